@@ -1,0 +1,52 @@
+#pragma once
+// Who answers the operator's dialogs: the Qt windows in the program, scripted answers in
+// tests. The logic decides what a dialog shows; the host only shows it and returns the
+// operator's answer.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace common {
+
+enum class DialogIcon { None, Information, Question, Exclamation, Critical };
+
+// What the query box shows, worked out by the logic before the window opens.
+struct QueryBoxView {
+  std::string title;   // window caption
+  std::string prompt;
+  DialogIcon icon = DialogIcon::None;
+  std::array<std::string, 4> buttons;       // captions of Button(1..4)
+  std::array<bool, 4> buttonVisible{};      // which of them are shown
+  std::string cancelCaption;
+  bool cancelVisible = true;
+  int focus = 1;                            // 1..4, or 0 for the cancel button
+  // Masked input (QueryInput only).
+  bool hasInput = false;
+  std::string inputText;
+  float format = 0;
+  int maxLength = 0;
+  int decimals = 0;
+};
+
+class DialogHost {
+ public:
+  virtual ~DialogHost() = default;
+  // The system message box: result IDOK 1 .. IDNO 7 by the buttons style.
+  virtual int MessageBox(const std::string& prompt, int buttons, const std::string& title) = 0;
+  // The system input box: the typed text, empty on cancel.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText) = 0;
+  // The query box: the number of the button pressed (1..4), 0 for the cancel button.
+  // For a masked input, *typed receives the field's text whichever button closed it.
+  virtual int QueryBox(const QueryBoxView& view, std::string* typed) = 0;
+  // The query list: the chosen entry, " " for a blank pick, empty on cancel.
+  virtual std::string QueryList(const std::string& prompt,
+                                const std::vector<std::string>& choices, int defaultIndex) = 0;
+};
+
+// The installed host; nullptr until the program or a test installs one. Without a host,
+// dialogs answer as if cancelled (OK for the message box).
+DialogHost* GetDialogHost();
+void SetDialogHost(DialogHost* host);
+
+}  // namespace common

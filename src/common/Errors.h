@@ -1,0 +1,51 @@
+#pragma once
+// The error state every routine shares, the common error dialog, the numbered operator
+// messages, and the one error trap every routine runs its failing steps through.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// Run-time error numbers as the race files and the error dialog know them.
+enum ErrorNumber {
+  kErrInvalidCall = 5, kErrOverflow = 6, kErrSubscript = 9, kErrTypeMismatch = 13,
+  kErrBadFileName = 52, kErrFileNotFound = 53, kErrTooManyFiles = 67,
+  kErrPermissionDenied = 70, kErrPathFileAccess = 75, kErrPathNotFound = 76,
+};
+
+extern int ErrNum;
+extern std::string ErrDesc;
+extern std::string ErrSource;
+extern int ErrState;
+extern int ErrAnswer;
+extern bool MessageShowing;
+
+// What a failing step throws; the trap turns it into the error state and the dialog.
+struct RunError : std::runtime_error {
+  RunError(int number, const std::string& description)
+      : std::runtime_error(description), number(number) {}
+  int number;
+};
+
+// Shows the error dialog for ErrNum/ErrDesc/ErrSource: 4 Retry, 5 Ignore; Abort ends the
+// program through EndProgram and does not return.
+int HandleError();
+
+// Runs one step under the error trap: a RunError (or any std::exception, as error 5)
+// fills the error state and asks HandleError; Retry runs the step again, Ignore returns
+// false so the caller goes on with the next step. Returns true when the step completed.
+bool TrapErrors(const std::string& source, const std::function<void()>& step);
+
+// The 123 numbered messages in the current language (texts 1201..1323).
+extern std::vector<std::string> MsgTable;  // index 1..123; index 0 unused
+void LoadMessageTable();
+// Message n when n > 0, else the text itself; with its warning sound.
+void ShowMsgNo(int messageNumber, const std::string& text = "");
+void PlaySystemSound(const std::string& soundName, bool play = true);
+
+// Back to a clean error state (tests call it between cases).
+void ResetErrorState();
+
+}  // namespace common

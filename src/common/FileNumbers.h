@@ -1,0 +1,75 @@
+#pragma once
+// Open files by number (1..511), as every routine that reads or writes a file uses them:
+// take a number from GetFreeFile just before opening, open under it, close before return.
+// Failures throw common::RunError with the run-time error numbers of Errors.h
+// (52 bad file number, 53 file not found, 54 bad file mode, 55 file already open,
+// 61 disk full, 63 bad record number, 67 too many files, 70 permission denied,
+// 75 path/file access error, 76 path not found), so TrapErrors can handle them.
+#include <string>
+
+namespace common {
+
+inline constexpr int kMaxFileNumber = 511;
+
+enum class FileMode {
+  Input,   // lines, reading; a missing file is error 53
+  Output,  // lines, writing; an existing file is emptied, a missing one created
+  Append,  // lines, writing at the end; a missing file is created
+  Random,  // fixed-length records numbered from 1; a missing file is created (unless Read)
+  Binary,  // bytes by position from 1; a missing file is created (unless Read)
+};
+enum class FileAccess { ReadWrite, Read, Write };
+
+// The lowest free number of 1..255, else of 256..511. With all 511 in use: the error
+// dialog with 67 "Too many files opened" and 0 whatever the answer.
+int GetFreeFile();
+
+void OpenFile(int fileNumber, const std::string& path, FileMode mode, int recordLength = 0,
+              FileAccess access = FileAccess::ReadWrite);
+// Does nothing for a number that is not open.
+void CloseFile(int fileNumber);
+// Closes every open number (program end; tests between cases).
+void CloseAllFiles();
+bool IsFileOpen(int fileNumber);
+int OpenFileCount();
+std::string OpenFilePath(int fileNumber);
+
+// Line files: a line ends at CR LF or a lone CR; a lone LF stays in the line; a final line
+// break gives no extra empty line. False at the end of the file (line unchanged).
+bool ReadLine(int fileNumber, std::string& line);
+bool AtEndOfFile(int fileNumber);
+// Writes the line and CR LF.
+void WriteLine(int fileNumber, const std::string& line);
+// Writes the bytes as they are.
+void WriteText(int fileNumber, const std::string& text);
+// Pushes what was written to the file (errors show here, e.g. a full disk: 61).
+void FlushFile(int fileNumber);
+
+// Length in bytes of the open file.
+long long FileLength(int fileNumber);
+int RecordLength(int fileNumber);
+// File length / record length, rounded to the nearest whole number (halves to even).
+long long RecordCount(int fileNumber);
+// Record n (from 1) of a Random file; bytes beyond the end of the file read as NUL.
+std::string GetRecord(int fileNumber, long long recordNumber);
+// Writes record n: the text filled with blanks or cut to the record length.
+void PutRecord(int fileNumber, long long recordNumber, const std::string& record);
+// Binary files: count bytes from byte position (from 1); fewer at the end of the file.
+std::string GetBytes(int fileNumber, long long position, long long count);
+void PutBytes(int fileNumber, long long position, const std::string& bytes);
+
+// Closes its number when it goes out of scope (every path of a routine closes its file).
+class FileNumberGuard {
+ public:
+  explicit FileNumberGuard(int fileNumber = 0) : number_(fileNumber) {}
+  ~FileNumberGuard() { CloseFile(number_); }
+  FileNumberGuard(const FileNumberGuard&) = delete;
+  FileNumberGuard& operator=(const FileNumberGuard&) = delete;
+  void reset(int fileNumber) { CloseFile(number_); number_ = fileNumber; }
+  int get() const { return number_; }
+
+ private:
+  int number_;
+};
+
+}  // namespace common

@@ -1,0 +1,14 @@
+#pragma once
+// The one way the program ends at once (Abort in the error dialog, a self-test abort).
+// Tests replace it so that the ending can be observed without losing the test process.
+#include <functional>
+
+namespace common {
+
+[[noreturn]] void EndProgram(int exitCode);
+
+// Replaces the routine EndProgram runs; nullptr restores the real process exit.
+// A replacement must not return (it may throw).
+void SetEndProgramHandler(std::function<void(int)> handler);
+
+}  // namespace common

@@ -1,0 +1,43 @@
+#pragma once
+// Small text routines over Windows-1252 byte texts: trimming, tests, fields and tokens,
+// casing, centring, name splitting, hot keys, the output character set and XML escaping.
+// Positions count from 1; 0 means not found.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace common {
+
+// Upper- and lower-casing of Windows-1252 texts, accented letters included.
+char UCaseChar(char c);
+char LCaseChar(char c);
+std::string UCase(std::string text);
+std::string LCase(std::string text);
+
+std::string TrimStr(const std::string& text);
+std::string CenterText(const std::string& text, int width, int pad);
+bool IsNumericText(const std::string& text, bool colonAllowed, bool minusAnywhere);
+bool HasNoLowerCase(const std::string& text, bool fullStopAllowed);
+bool IsRecreationalRace(const std::string& raceCodex);
+int CountOccurrences(const std::string& text, const std::string& find);
+int LastPos(const std::string& text, const std::string& find);
+int LastCharPos(const std::string& character, const std::string& text);
+std::string NextToken(std::string& text, const std::string& delimiter);
+std::string NextField(int& position, const std::string& text, std::string& delimiter,
+                      const std::string& quoteChar = "");
+std::vector<std::string> SplitNonEmpty(const std::string& text, const std::string& delimiter);
+std::string StripLeadingZeros(const std::string& text);
+std::string StripHotKeys(const std::string& text);
+std::string ProperCase(const std::string& text);
+void SplitRacerName(const std::string& fullName, std::string& lastName, std::string& firstName);
+template <typename T>
+void SwapValues(T& a, T& b) { std::swap(a, b); }
+bool IsAllowedChar(char c);
+std::string KeepAllowedChars(const std::string& text);
+std::string XmlEscape(const std::string& text, bool attribute = false);
+// Blocks for the given seconds; does nothing in a headless run (tests, self-test).
+void Pause(float seconds);
+// Headless runs set this so pauses and progress windows never block.
+extern bool Headless;
+
+}  // namespace common

@@ -1,0 +1,19 @@
+#pragma once
+// INI file sections, read the way the program's INI files are written by hand: every
+// line of the section in file order, whole, whatever its length.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The lines of section [section] (name compared without regard to case) in file order,
+// up to the next section header: each line trimmed of surrounding blanks and tabs, blank
+// lines left out, lines without "=" kept as they stand. A missing file or section gives
+// no lines. Lines end at CR LF, LF or a lone CR.
+std::vector<std::string> ReadIniSection(const std::string& path, const std::string& section);
+
+// The same section as the classic section buffer: each line followed by a NUL. Its
+// length is what the classic reader reported as the number of characters returned.
+std::string ReadIniSectionBuffer(const std::string& path, const std::string& section);
+
+}  // namespace platform

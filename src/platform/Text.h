@@ -1,0 +1,19 @@
+#pragma once
+// Text in memory is single-byte Windows-1252; these convert at the boundary to UTF-8.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Every byte maps to one code point; the five bytes Windows-1252 leaves unassigned
+// (81, 8D, 8F, 90, 9D) map to the C1 controls of the same value, so all 256 round-trip.
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// Characters outside Windows-1252 become "?"; malformed UTF-8 bytes do too.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// Code point of a Windows-1252 byte, and the byte of a code point (-1 when none).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+int CodePointToCp1252(char32_t cp);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The field tables through which every record type (header, jury, forerunners, weather,
+// racer) is read, written and entered: values, type letters and masks (cFLD), screen
+// layout and entry order (iFLD), display-only fields, caption labels and the numeric
+// parameters of each editable field. They describe the record type prepared last.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace racefile {
+
+constexpr int kFieldRows = 49;   // field numbers 1..48; row 0 unused
+constexpr int kLabelRows = 47;   // label numbers 1..46
+constexpr int kCommonField = 48; // defined for every record type, on no list
+
+// cFLD[k][1] value, [2] type letter ("A", "I", "N", "D", "T"), [3] mask; [0] unused.
+extern std::array<std::array<std::string, 4>, kFieldRows> cFLD;
+// iFLD[i][0] editable list (field numbers in entry order, i = 1..ActiveFieldCount);
+// iFLD[k][1] row, [2] column, [3] width, [4] help number (text 1500 + n),
+// [5] position of field k in the editable list.
+extern std::array<std::array<int16_t, 6>, kFieldRows> iFLD;
+extern int16_t ActiveFieldCount;
+extern std::array<int16_t, 47> ShownFields;  // slots 1..46: display-only fields
+extern int16_t ShownFieldCount;
+
+// Caption labels: iLBL[n][1] row, [2] column, [3] width, [4] alignment (0 left, 1 right,
+// 2 centred); cLBL[n] caption.
+extern std::array<std::array<int16_t, 5>, kLabelRows> iLBL;
+extern std::array<std::string, kLabelRows> cLBL;
+extern int16_t LabelCount;
+
+struct FieldParm {
+  int16_t IntDigits = 0;  // digits before the point; the width for text fields
+  float TypeCode = 0;     // 0 text, 3 numeric, 4 integer, 5 decimal, 6..8 time
+  int16_t Width = 0;
+  int16_t Decimals = 0;
+};
+// By position in the editable list, 1..ActiveFieldCount (0 unused).
+extern std::array<FieldParm, 51> FldParm;
+
+// Prepares the tables for "HDR", "JRY", "FOR", "WTH", "RCR" or "STR2" (exact); any other
+// text prepares no editable field. Always defines field 48 and ends with SetFldParms.
+void DefineRecordFields(const std::string& recType);
+// Caption labels for "HDR", "JRY", "FOR", "WTH" or "RCR"; any other text changes nothing.
+void SetFieldLabels(const std::string& recType);
+// Racer branch only: puts a racer field on the editable list, the display-only list or
+// neither, by the entry-mode flags.
+void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount);
+// FldParm 1..ActiveFieldCount from the type letters, masks and widths.
+void SetFldParms();
+// Position of the field in ShownFields (1..ShownFieldCount), 0 when not shown.
+int16_t FindShownField(int16_t field);
+
+// All tables empty, as at start-up.
+void ResetFieldTables();
+
+}  // namespace racefile

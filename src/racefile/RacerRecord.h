@@ -1,0 +1,91 @@
+#pragma once
+// The racer record of the racer file (RCR): 243 bytes per racer, records numbered from 1,
+// no header. Texts are single-byte and blank-padded; the number fields are 4-byte IEEE
+// singles, least significant byte first. A deleted racer keeps its record with the name
+// "DELETED RECORD" and every reader skips it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace racefile {
+
+constexpr int kRacerRecordLength = 243;
+constexpr int kRacerFieldCount = 45;       // fields 1..45; row 46 of cFLD gets the version
+constexpr int kRacerVersionOffset = 237;   // single
+constexpr int kRacerLineEndOffset = 241;   // CR LF
+constexpr float kRacerRecordVersion = 7.1f;  // bits 40E33333
+inline constexpr const char* kDeletedRacerName = "DELETED RECORD";
+
+enum class RacerFieldKind { TextLeft, TextRight, Single };
+
+struct RacerFieldLayout {
+  int offset;
+  int width;
+  RacerFieldKind kind;
+};
+
+// Layout of fields 1..45 (index 0 unused).
+extern const std::array<RacerFieldLayout, kRacerFieldCount + 1> RacerFieldLayouts;
+
+// One racer record as its bytes, with field access that never goes through texts of
+// limited width (singles are read and written as they stand).
+struct RacerRecord {
+  std::array<char, kRacerRecordLength> bytes{};
+
+  RacerRecord();  // all blanks, version 0 bytes, no line end
+  // The stored characters of a text field, fill blanks included.
+  std::string Text(int field) const;
+  // Puts a text into a text field, left- or right-aligned by the layout, cut to its width.
+  void SetText(int field, const std::string& text);
+  float Single(int field) const;
+  void SetSingle(int field, float value);
+  float Version() const;
+  void SetVersion(float version);
+  bool HasLineEnd() const;
+  void SetLineEnd();
+  std::string Bytes() const;                 // exactly 243 bytes
+  void SetBytes(const std::string& bytes);   // shorter input is blank-filled
+  bool IsDeleted() const;                    // name is "DELETED RECORD"
+};
+
+// The one buffer every read and write of the racer file goes through.
+extern RacerRecord RacerRec;
+
+// In-memory state of the last whole-file reader (indexes 1 .. records + 10).
+extern int16_t RacerFileNo;
+extern int16_t RacerCount;         // live racers
+extern int16_t RacerRecordCount;   // records, deleted ones included
+extern std::vector<int16_t> SortRecNo;
+extern std::vector<float> SortValue;
+extern std::vector<std::string> SortKey;  // 68-character keys
+extern bool LegacySeedPoints;
+
+// cFLD column 1 rows 1..45 -> RacerRec (blank seed points 27..33 become "-001.00" first).
+void PackRacerRecord();
+// RacerRec -> cFLD column 1 rows 1..46; sets LegacySeedPoints.
+void UnpackRacerRecord();
+// Reads record recNo of the open race's racer file into RacerRec and unpacks it.
+// 0 done, -1 the read failed and the error dialog was not answered Retry.
+int16_t ReadRacerRecord(int16_t recNo);
+// Reads the racer file (and sorts when mode is "SORT"); direction "A" or "D".
+void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
+                      const std::string& direction, bool grouped);
+// Loads the racers by bib; time rule "" none, "Y" run 1 required, other both runs.
+// 0 done, 10 a required run time is missing.
+int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& timeRule);
+// True when every live racer of the open race has a non-blank value in the field.
+bool AllRacersHaveField(int16_t field);
+
+// Whole-file helpers over the 243-byte records (used by the readers above and by others
+// that walk the racer file): record count by the rounding rule (length / 243, halves to
+// even), one record (false beyond the end), one write. Like every race record file, a
+// missing racer file is created empty by opening it.
+int16_t RacerFileRecordCount(const std::string& racerFilePath);
+bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record);
+void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record);
+
+// Back to empty: buffer, sorted lists, counts, LegacySeedPoints.
+void ResetRacerState();
+
+}  // namespace racefile

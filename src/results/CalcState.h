@@ -1,0 +1,17 @@
+#pragma once
+// The calculation state of the open race: whether run times changed since the last
+// calculation, for how many runs it was made, and the report run flags. It travels with
+// the race through the race state file.
+#include <string>
+
+namespace results {
+
+extern bool RecalcNeeded;        // run times changed since the last calculation
+extern std::string CalcRunsDone; // "0" none, "1" or "2"
+extern bool UnofficialMode;
+extern bool RptCancel;
+
+// Back to a race without calculation (opening another race, tests).
+void ResetCalcState();
+
+}  // namespace results

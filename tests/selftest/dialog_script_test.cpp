@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "common/ProgramExit.h"
+#include "selftest/DialogScript.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+using namespace selftest;
+
+namespace {
+
+struct Ended : std::runtime_error {
+  explicit Ended(int code) : std::runtime_error("ended"), code(code) {}
+  int code;
+};
+
+class DialogScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    setenv("QVX_SELFTEST_OUT", out.path().c_str(), 1);
+    common::SetEndProgramHandler([](int code) { throw Ended(code); });
+  }
+  void TearDown() override {
+    common::SetEndProgramHandler(nullptr);
+    ResetState();
+  }
+  testsupport::TempDir out;
+};
+
+}  // namespace
+
+TEST_F(DialogScriptTest, ScriptAnswersFirstMatchingLiveSlot) {
+  AddScriptedAnswer("", "never");
+  AddScriptedAnswer("points list", "3");
+  AddScriptedAnswer("list", "9");
+  std::string answer = "old";
+  EXPECT_TRUE(GetScriptedAnswer("Which points list?", answer));
+  EXPECT_EQ(answer, "3");
+  EXPECT_EQ(DialogLog, "[scripted] Which points list? -> '3'\r\n");
+  answer = "old";
+  EXPECT_FALSE(GetScriptedAnswer("Which POINTS LIST?", answer) && answer == "3");
+  EXPECT_FALSE(GetScriptedAnswer("Nothing here", answer));
+  EXPECT_EQ(DialogCount, 0);
+}
+
+TEST_F(DialogScriptTest, EleventhAnswerIsIgnored) {
+  for (int i = 0; i < 11; ++i) AddScriptedAnswer("q" + std::to_string(i), std::to_string(i));
+  EXPECT_EQ(ScriptedAnswerCount, 10);
+  std::string answer;
+  EXPECT_FALSE(GetScriptedAnswer("q10", answer) && answer == "10");
+  ClearScriptedAnswers();
+  EXPECT_FALSE(GetScriptedAnswer("q1", answer));
+}
+
+TEST_F(DialogScriptTest, MsgBoxAnswersByStyleInSelfTestMode) {
+  SelfTestMode = true;
+  struct Case { int buttons, result; };
+  const Case cases[] = {{MB_OK, IDOK},          {MB_OKCANCEL, IDCANCEL},
+                        {MB_ABORTRETRYIGNORE, IDIGNORE}, {MB_YESNOCANCEL, IDCANCEL},
+                        {MB_YESNO | MB_ICONQUESTION, IDNO}, {MB_RETRYCANCEL, IDCANCEL},
+                        {6, IDOK}, {7, IDOK}};
+  for (const auto& c : cases) EXPECT_EQ(MsgBox("p", c.buttons), c.result) << c.buttons;
+  EXPECT_EQ(DialogCount, 8);
+  EXPECT_EQ(DialogLog.substr(0, 12), "[MsgBox] p\r\n");
+  EXPECT_EQ(InputBox("Name?"), "");
+  EXPECT_EQ(DialogCount, 9);
+}
+
+TEST_F(DialogScriptTest, OutsideSelfTestTheHostAnswersAndNothingIsLogged) {
+  testsupport::ScriptedDialogs host;
+  host.Answer("Sure?", "6");
+  EXPECT_EQ(MsgBox("Sure?", MB_YESNO), IDYES);
+  EXPECT_TRUE(DialogLog.empty());
+  EXPECT_EQ(DialogCount, 0);
+}
+
+TEST_F(DialogScriptTest, TwentyFirstUnansweredDialogAbortsWithExitCode4) {
+  SelfTestMode = true;
+  for (int i = 1; i <= 20; ++i) RecordDialog("prompt " + std::to_string(i));
+  try {
+    RecordDialog("prompt 21");
+    FAIL() << "the run went on";
+  } catch (const Ended& e) {
+    EXPECT_EQ(e.code, 4);
+  }
+  std::string abort = testsupport::ReadFileBytes(out.file("abort.txt"));
+  EXPECT_EQ(abort.rfind("Aborted: more than 20 dialogs (probable error loop)\r\nMessages so far:\r\n"
+                        "prompt 1\r\n", 0), 0u);
+  EXPECT_NE(abort.find("prompt 21\r\n\r\n"), std::string::npos);
+}
+
+TEST_F(DialogScriptTest, FiftyFirstInputPromptAborts) {
+  SelfTestMode = true;
+  for (int i = 0; i < 50; ++i) CountQueryInput();
+  EXPECT_THROW(CountQueryInput(), Ended);
+  EXPECT_EQ(testsupport::ReadFileBytes(out.file("abort.txt")).substr(0, 75),
+            "Aborted: more than 50 QueryInput calls (probable ask-until-answered loop)\r\n");
+}
