@@ -28,6 +28,25 @@ struct QueryBoxView {
   int decimals = 0;
 };
 
+// The progress window: caption line and bar.
+struct ProgressView {
+  std::string caption;
+  int minimum = 0;
+  int maximum = 0;
+  int value = 0;
+};
+
+// The flash message: its lines already cut, alignment "R", "C" or left, title, and where
+// it stands (twips below its owner's top; the owner by window name, empty for the main
+// window).
+struct FlashView {
+  std::vector<std::string> lines;
+  std::string alignment;
+  std::string title;
+  int top = 1000;
+  std::string ownerName;
+};
+
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -42,6 +61,14 @@ class DialogHost {
   // The query list: the chosen entry, " " for a blank pick, empty on cancel.
   virtual std::string QueryList(const std::string& prompt,
                                 const std::vector<std::string>& choices, int defaultIndex) = 0;
+
+  // Modeless windows; they never wait for the operator. A host without windows shows
+  // nothing.
+  virtual void ShowProgress(const ProgressView& view) {}
+  virtual void SetProgressValue(int value) {}
+  virtual void CloseProgress() {}
+  virtual void ShowFlash(const FlashView& view) {}
+  virtual void CloseFlash() {}
 };
 
 // The installed host; nullptr until the program or a test installs one. Without a host,

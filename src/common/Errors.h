@@ -45,6 +45,25 @@ void LoadMessageTable();
 void ShowMsgNo(int messageNumber, const std::string& text = "");
 void PlaySystemSound(const std::string& soundName, bool play = true);
 
+// The one message of a numbered message or a free text, in the query box with one Okay
+// button (only ShowMsgNo calls it).
+void ShowMessageBox(const std::string& text);
+
+// Exit code of the program when the operator chooses Abort in the error dialog.
+constexpr int kAbortExitCode = 1;
+
+// Like TrapErrors, but an error number for which expected() answers true is handled
+// quietly: the error state is filled, ErrState becomes 1 and no dialog is shown.
+bool TrapErrors(const std::string& source, const std::function<void()>& step,
+                const std::function<bool(int)>& expected);
+
+// The system beep, the given number of times (nothing audible in a headless run).
+void Beep(int times);
+
+// What was sounded, newest last ("Windows XP Exclamation", "Beep"...; a beep is "beep"),
+// so tests can tell; kept short.
+extern std::vector<std::string> SoundLog;
+
 // Back to a clean error state (tests call it between cases).
 void ResetErrorState();
 

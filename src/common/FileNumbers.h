@@ -11,6 +11,11 @@ namespace common {
 
 inline constexpr int kMaxFileNumber = 511;
 
+// Paths are Windows-1252 in memory like every text; the file system spells them in UTF-8.
+// Every file access converts with these (plain ASCII paths are the same in both).
+std::string NativePath(const std::string& path);
+std::string MemoryPath(const std::string& nativePath);
+
 enum class FileMode {
   Input,   // lines, reading; a missing file is error 53
   Output,  // lines, writing; an existing file is emptied, a missing one created
@@ -26,8 +31,10 @@ int GetFreeFile();
 
 void OpenFile(int fileNumber, const std::string& path, FileMode mode, int recordLength = 0,
               FileAccess access = FileAccess::ReadWrite);
-// Does nothing for a number that is not open.
-void CloseFile(int fileNumber);
+// Does nothing for a number that is not open. Never throws: returns 0, or the run-time
+// error number when what was written could not be put in the file (61 disk full ...);
+// the number is free afterwards either way.
+int CloseFile(int fileNumber);
 // Closes every open number (program end; tests between cases).
 void CloseAllFiles();
 bool IsFileOpen(int fileNumber);

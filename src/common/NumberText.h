@@ -8,6 +8,7 @@ namespace common {
 // The leading number of a text: blanks, tabs and line feeds anywhere are skipped; an
 // optional sign, digits with at most one full stop and an optional exponent (E or D) are
 // read up to the first other character; no digits gives 0 ('27,36' is 27, 'DNS' is 0).
+// Independent of the C locale.
 double LeadingNumber(const std::string& text);
 
 // width >= 0 zero-fills to width places before the point (sign included), < 0 no fill;

@@ -31,7 +31,8 @@ std::string FormatUnitText(const std::string& text, int width) {
 }
 
 void ShowErrorMessage(const std::string& message) {
-  common::QueryBox(message, common::GetResString(1101), common::GetResString(1082));
+  // "&Okay" in the second place is the query box's one-button form without cancel button.
+  common::QueryBox(message, common::GetResString(1101), "", common::GetResString(1082));
 }
 
 void ShowErrorMessage(int textNumber) { ShowErrorMessage(common::GetResString(textNumber)); }

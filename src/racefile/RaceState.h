@@ -18,6 +18,16 @@ extern bool SnowSeedActive;
 // RaceFolder + RaceName with the extension set ("RCR", "HDR", ...).
 std::string RaceFilePath(const std::string& extension);
 
+// Record recNo of an open record file (common::FileMode::Random) with the bytes beyond the
+// end of the file read as blanks, as the text record readers take them.
+std::string GetRecordBlankFilled(int fileNumber, long long recNo);
+
+// The file name of a path (after its last "/" or "\"), as the progress window shows it.
+std::string FileNameOf(const std::string& path);
+
+// Deletes a file when it is there; failures are passed over.
+void DeleteFileQuietly(const std::string& path);
+
 // Clears all race state of the race file store: the race globals above, the header,
 // jury and weather globals, the field and label tables, the racer record buffer and the
 // sorted racer lists. Tests call it between cases.

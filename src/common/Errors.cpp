@@ -1,0 +1,154 @@
+#include "common/Errors.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "common/Dialogs.h"
+#include "common/ProgramExit.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "platform/Sound.h"
+
+namespace common {
+
+int ErrNum = 0;
+std::string ErrDesc;
+std::string ErrSource;
+int ErrState = 0;
+int ErrAnswer = 0;
+bool MessageShowing = false;
+std::vector<std::string> MsgTable;
+std::vector<std::string> SoundLog;
+
+namespace {
+
+constexpr int kMessageCount = 123;
+constexpr size_t kMessageWidth = 150;
+constexpr size_t kSoundLogLimit = 200;
+
+void LogSound(const std::string& what) {
+  if (SoundLog.size() >= kSoundLogLimit) SoundLog.erase(SoundLog.begin());
+  SoundLog.push_back(what);
+}
+
+// Str$ of a number: a leading blank for zero and positive values.
+std::string SignedText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+void StoreError(int number, const std::string& description, const std::string& source) {
+  ErrNum = number;
+  ErrDesc = description;
+  ErrSource = source;
+}
+
+}  // namespace
+
+void Beep(int times) {
+  for (int i = 0; i < times; ++i) {
+    LogSound("beep");
+    if (!Headless) platform::Beep();
+  }
+}
+
+void PlaySystemSound(const std::string& soundName, bool play) {
+  if (!play) return;
+  std::string name = soundName.empty() ? std::string("Beep") : soundName;
+  if (Headless) {
+    // Nothing audible in tests and the self-test; what would sound is still told.
+    LogSound(name);
+    return;
+  }
+  std::string file = platform::ThemeSoundFile(name);
+  if (!file.empty() && platform::HasAudioOutput() && platform::StartSoundFile(file)) {
+    LogSound(name);
+    return;
+  }
+  Beep(2);
+}
+
+int HandleError() {
+  Beep(3);
+  std::string prompt = "Error # " + SignedText(ErrNum) + " " + GetResString(1103) + " " +
+                       ErrSource + "\r" + ErrDesc + "\r" + GetResString(1104);
+  int pressed = QueryBox(prompt, GetResString(1102), GetResString(2012), GetResString(2011));
+  int answer = pressed == 1 ? 4 : pressed == 2 ? 3 : 5;
+  if (answer == 3) EndProgram(kAbortExitCode);
+  return answer;
+}
+
+bool TrapErrors(const std::string& source, const std::function<void()>& step,
+                const std::function<bool(int)>& expected) {
+  for (;;) {
+    try {
+      step();
+      return true;
+    } catch (const RunError& e) {
+      StoreError(e.number, e.what(), source);
+    } catch (const std::bad_alloc&) {
+      StoreError(7, "Out of memory", source);
+    } catch (const std::out_of_range& e) {
+      StoreError(kErrSubscript, e.what(), source);
+    } catch (const std::exception& e) {
+      StoreError(kErrInvalidCall, e.what(), source);
+    }
+    if (expected && expected(ErrNum)) {
+      ErrState = 1;
+      return false;
+    }
+    ErrState = 0;
+    ErrAnswer = HandleError();
+    if (ErrAnswer != 4) return false;
+  }
+}
+
+bool TrapErrors(const std::string& source, const std::function<void()>& step) {
+  return TrapErrors(source, step, nullptr);
+}
+
+void LoadMessageTable() {
+  std::vector<std::string> table(kMessageCount + 1);
+  for (int i = 1; i <= kMessageCount; ++i) {
+    std::string text = GetResString(1200 + i);
+    text.resize(kMessageWidth, ' ');
+    table[i] = text;
+  }
+  MsgTable = std::move(table);
+}
+
+void ShowMessageBox(const std::string& text) {
+  QueryBox(text, GetResString(1101), "", GetResString(1082));
+}
+
+void ShowMsgNo(int messageNumber, const std::string& text) {
+  ErrState = 0;
+  std::string shown;
+  if (messageNumber > 0) {
+    // The table is loaded at start-up; a routine that runs before that still gets its text.
+    if (MsgTable.size() != kMessageCount + 1) LoadMessageTable();
+    if (messageNumber > kMessageCount) {
+      ErrNum = kErrSubscript;
+      ErrDesc = "Subscript out of range";
+      ErrState = 1;
+      messageNumber = 21;
+    }
+    shown = TrimStr(MsgTable[messageNumber]);
+  } else {
+    shown = TrimStr(text);
+  }
+  PlaySystemSound("Windows XP Exclamation", true);
+  MessageShowing = true;
+  ShowMessageBox(shown);
+  MessageShowing = false;
+}
+
+void ResetErrorState() {
+  ErrNum = 0;
+  ErrDesc.clear();
+  ErrSource.clear();
+  ErrState = 0;
+  ErrAnswer = 0;
+  MessageShowing = false;
+  MsgTable.clear();
+  SoundLog.clear();
+}
+
+}  // namespace common

@@ -1,0 +1,314 @@
+#include "common/FileNumbers.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "common/Errors.h"
+#include "platform/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace common {
+
+namespace {
+
+constexpr int kErrBadFileMode = 54;
+constexpr int kErrFileAlreadyOpen = 55;
+constexpr int kErrDeviceIO = 57;
+constexpr int kErrDiskFull = 61;
+constexpr int kErrBadRecordNumber = 63;
+
+struct OpenEntry {
+  std::FILE* fp = nullptr;
+  FileMode mode = FileMode::Input;
+  int recordLength = 0;
+  std::string path;
+  bool writable = false;
+  bool readable = false;
+};
+
+std::array<OpenEntry, kMaxFileNumber + 1>& Table() {
+  static std::array<OpenEntry, kMaxFileNumber + 1> table;
+  return table;
+}
+
+const char* Describe(int number) {
+  switch (number) {
+    case 5: return "Invalid procedure call or argument";
+    case 52: return "Bad file name or number";
+    case 53: return "File not found";
+    case 54: return "Bad file mode";
+    case 55: return "File already open";
+    case 57: return "Device I/O error";
+    case 61: return "Disk full";
+    case 63: return "Bad record number";
+    case 67: return "Too many files";
+    case 70: return "Permission denied";
+    case 75: return "Path/File access error";
+    case 76: return "Path not found";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+[[noreturn]] void Fail(int number) { throw RunError(number, Describe(number)); }
+
+int OpenErrorNumber(int err, const std::string& native) {
+  switch (err) {
+    case ENOENT: {
+      std::error_code ec;
+      const fs::path parent = fs::path(native).parent_path();
+      return (parent.empty() || fs::is_directory(parent, ec)) ? kErrFileNotFound : kErrPathNotFound;
+    }
+    case ENOTDIR: return kErrPathNotFound;
+    case EACCES:
+    case EPERM: return kErrPermissionDenied;
+    case EMFILE:
+    case ENFILE: return kErrTooManyFiles;
+    case ENAMETOOLONG:
+    case EINVAL: return kErrBadFileName;
+    case ENOSPC: return kErrDiskFull;
+    default: return kErrPathFileAccess;
+  }
+}
+
+int WriteErrorNumber(int err) { return err == ENOSPC ? kErrDiskFull : kErrDeviceIO; }
+
+OpenEntry& Entry(int fileNumber) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber || !Table()[fileNumber].fp) Fail(kErrBadFileName);
+  return Table()[fileNumber];
+}
+
+bool IsLineMode(FileMode m) { return m == FileMode::Input || m == FileMode::Output || m == FileMode::Append; }
+
+void Seek(OpenEntry& e, long long offset) {
+  if (std::fseek(e.fp, static_cast<long>(offset), SEEK_SET) != 0) Fail(kErrDeviceIO);
+}
+
+void WriteRaw(OpenEntry& e, const std::string& bytes) {
+  if (!e.writable) Fail(kErrBadFileMode);
+  if (bytes.empty()) return;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), e.fp) != bytes.size()) {
+    const int err = errno;
+    std::clearerr(e.fp);
+    Fail(WriteErrorNumber(err));
+  }
+}
+
+}  // namespace
+
+std::string NativePath(const std::string& path) { return platform::Cp1252ToUtf8(path); }
+
+std::string MemoryPath(const std::string& nativePath) { return platform::Utf8ToCp1252(nativePath); }
+
+int GetFreeFile() {
+  auto& table = Table();
+  // 1..255 come before 256..511 simply by being lower.
+  for (int n = 1; n <= kMaxFileNumber; ++n)
+    if (!table[n].fp) return n;
+  ErrNum = kErrTooManyFiles;
+  ErrDesc = "Too many files opened";
+  ErrSource = "GetFreeFile";
+  ErrState = 1;
+  ErrAnswer = HandleError();
+  return 0;
+}
+
+void OpenFile(int fileNumber, const std::string& path, FileMode mode, int recordLength,
+              FileAccess access) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber) Fail(kErrBadFileName);
+  OpenEntry& e = Table()[fileNumber];
+  if (e.fp) Fail(kErrFileAlreadyOpen);
+  if (path.empty()) Fail(kErrBadFileName);
+  if (mode == FileMode::Random && recordLength <= 0) Fail(kErrInvalidCall);
+  const std::string native = NativePath(path);
+  std::error_code ec;
+  if (fs::is_directory(native, ec)) Fail(kErrPathFileAccess);
+
+  const char* how = "rb";
+  bool readable = true, writable = false;
+  switch (mode) {
+    case FileMode::Input: break;
+    case FileMode::Output: how = "wb"; readable = false; writable = true; break;
+    case FileMode::Append: how = "ab"; readable = false; writable = true; break;
+    case FileMode::Random:
+    case FileMode::Binary:
+      if (access == FileAccess::Read) break;
+      writable = true;
+      // A missing record file is created empty.
+      how = fs::exists(native, ec) ? "r+b" : "w+b";
+      break;
+  }
+  errno = 0;
+  std::FILE* fp = std::fopen(native.c_str(), how);
+  if (!fp) Fail(OpenErrorNumber(errno, native));
+  e.fp = fp;
+  e.mode = mode;
+  e.recordLength = mode == FileMode::Random ? recordLength : 0;
+  e.path = path;
+  e.readable = readable;
+  e.writable = writable;
+}
+
+int CloseFile(int fileNumber) {
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber) return 0;
+  OpenEntry& e = Table()[fileNumber];
+  if (!e.fp) return 0;
+  const bool hadError = std::ferror(e.fp) != 0;
+  errno = 0;
+  const int rc = std::fclose(e.fp);
+  const int err = errno;
+  e = OpenEntry{};
+  if (rc != 0) return WriteErrorNumber(err);
+  return hadError ? kErrDeviceIO : 0;
+}
+
+void CloseAllFiles() {
+  for (int n = 1; n <= kMaxFileNumber; ++n) CloseFile(n);
+}
+
+bool IsFileOpen(int fileNumber) {
+  return fileNumber >= 1 && fileNumber <= kMaxFileNumber && Table()[fileNumber].fp != nullptr;
+}
+
+int OpenFileCount() {
+  int count = 0;
+  for (int n = 1; n <= kMaxFileNumber; ++n)
+    if (Table()[n].fp) ++count;
+  return count;
+}
+
+std::string OpenFilePath(int fileNumber) { return IsFileOpen(fileNumber) ? Table()[fileNumber].path : ""; }
+
+bool ReadLine(int fileNumber, std::string& line) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode != FileMode::Input) Fail(kErrBadFileMode);
+  int c = std::getc(e.fp);
+  if (c == EOF) {
+    if (std::ferror(e.fp)) {
+      std::clearerr(e.fp);
+      Fail(kErrDeviceIO);
+    }
+    return false;
+  }
+  std::string text;
+  while (c != EOF && c != '\r') {
+    text += static_cast<char>(c);
+    c = std::getc(e.fp);
+  }
+  if (c == '\r') {
+    const int next = std::getc(e.fp);
+    if (next != '\n' && next != EOF) std::ungetc(next, e.fp);
+  } else if (std::ferror(e.fp)) {
+    std::clearerr(e.fp);
+    Fail(kErrDeviceIO);
+  }
+  line = std::move(text);
+  return true;
+}
+
+bool AtEndOfFile(int fileNumber) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode == FileMode::Input) {
+    const int c = std::getc(e.fp);
+    if (c == EOF) return true;
+    std::ungetc(c, e.fp);
+    return false;
+  }
+  const long pos = std::ftell(e.fp);
+  return pos >= FileLength(fileNumber);
+}
+
+void WriteLine(int fileNumber, const std::string& line) { WriteText(fileNumber, line + "\r\n"); }
+
+void WriteText(int fileNumber, const std::string& text) {
+  OpenEntry& e = Entry(fileNumber);
+  if (!IsLineMode(e.mode)) Fail(kErrBadFileMode);
+  WriteRaw(e, text);
+}
+
+void FlushFile(int fileNumber) {
+  OpenEntry& e = Entry(fileNumber);
+  errno = 0;
+  if (std::fflush(e.fp) != 0) {
+    const int err = errno;
+    std::clearerr(e.fp);
+    Fail(WriteErrorNumber(err));
+  }
+}
+
+long long FileLength(int fileNumber) {
+  OpenEntry& e = Entry(fileNumber);
+  const long pos = std::ftell(e.fp);
+  if (std::fseek(e.fp, 0, SEEK_END) != 0) Fail(kErrDeviceIO);
+  const long end = std::ftell(e.fp);
+  std::fseek(e.fp, pos, SEEK_SET);
+  return end;
+}
+
+int RecordLength(int fileNumber) { return Entry(fileNumber).recordLength; }
+
+long long RecordCount(int fileNumber) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
+  const long long len = FileLength(fileNumber);
+  const long long rl = e.recordLength;
+  long long q = len / rl;
+  const long long twice = 2 * (len % rl);
+  if (twice > rl || (twice == rl && q % 2 == 1)) ++q;
+  return q;
+}
+
+std::string GetRecord(int fileNumber, long long recordNumber) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
+  if (recordNumber < 1) Fail(kErrBadRecordNumber);
+  std::string record(static_cast<size_t>(e.recordLength), '\0');
+  Seek(e, (recordNumber - 1) * e.recordLength);
+  const size_t got = std::fread(record.data(), 1, record.size(), e.fp);
+  if (got < record.size() && std::ferror(e.fp)) {
+    std::clearerr(e.fp);
+    Fail(kErrDeviceIO);
+  }
+  std::clearerr(e.fp);
+  return record;
+}
+
+void PutRecord(int fileNumber, long long recordNumber, const std::string& record) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
+  if (recordNumber < 1) Fail(kErrBadRecordNumber);
+  std::string bytes = record;
+  bytes.resize(static_cast<size_t>(e.recordLength), ' ');
+  Seek(e, (recordNumber - 1) * e.recordLength);
+  WriteRaw(e, bytes);
+}
+
+std::string GetBytes(int fileNumber, long long position, long long count) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode != FileMode::Binary) Fail(kErrBadFileMode);
+  if (position < 1 || count < 0) Fail(kErrBadRecordNumber);
+  std::string bytes(static_cast<size_t>(count), '\0');
+  Seek(e, position - 1);
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), e.fp);
+  if (got < bytes.size() && std::ferror(e.fp)) {
+    std::clearerr(e.fp);
+    Fail(kErrDeviceIO);
+  }
+  std::clearerr(e.fp);
+  bytes.resize(got);
+  return bytes;
+}
+
+void PutBytes(int fileNumber, long long position, const std::string& bytes) {
+  OpenEntry& e = Entry(fileNumber);
+  if (e.mode != FileMode::Binary) Fail(kErrBadFileMode);
+  if (position < 1) Fail(kErrBadRecordNumber);
+  Seek(e, position - 1);
+  WriteRaw(e, bytes);
+}
+
+}  // namespace common

@@ -1,0 +1,115 @@
+#include "common/QtKeyFilter.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "common/KeyChecks.h"
+#include "common/QtDialogScaling.h"
+#include "platform/QtText.h"
+
+namespace common {
+namespace {
+
+int CaretPosition(const QLineEdit* box) {
+  return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+}
+
+// The character code of a key press as the checks know it; -1 for keys they leave alone.
+int KeyCharacter(const QKeyEvent* e) {
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Backspace: return ctrl ? kKeyCtrlBackspace : kKeyBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
+    default: break;
+  }
+  if (ctrl || (e->modifiers() & Qt::AltModifier)) return -1;
+  QString text = e->text();
+  if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
+  std::string byte = platform::FromQString(text);
+  if (byte.size() != 1) return -1;
+  return static_cast<unsigned char>(byte[0]);
+}
+
+}  // namespace
+
+FieldKeyFilter::FieldKeyFilter(QLineEdit* box, float typeCode, int width, int decimals,
+                               DeleteCheck deleteCheck, int caretHeight, int caretInsertWidth,
+                               int caretOvertypeWidth)
+    : QObject(box),
+      box_(box),
+      typeCode_(typeCode),
+      width_(width),
+      decimals_(decimals),
+      deleteCheck_(deleteCheck),
+      caretHeight_(caretHeight),
+      caretInsertWidth_(caretInsertWidth),
+      caretOvertypeWidth_(caretOvertypeWidth) {
+  box->installEventFilter(this);
+}
+
+void FieldKeyFilter::SetField(float typeCode, int width, int decimals) {
+  typeCode_ = typeCode;
+  width_ = width;
+  decimals_ = decimals;
+}
+
+void FieldKeyFilter::ShowCaret() {
+  ShowCustomCaret(box_, OvertypeOn == 1 ? caretOvertypeWidth_ : caretInsertWidth_,
+                  caretHeight_);
+}
+
+bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != box_) return false;
+  if (event->type() == QEvent::FocusIn) {
+    ShowCaret();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const std::string text = platform::FromQString(box_->text());
+  const int caret = CaretPosition(box_);
+
+  // Key down: Delete and Insert.
+  if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert) {
+    const int code = key->key() == Qt::Key_Delete ? kKeyDelete : kKeyInsert;
+    KeyCheckResult r =
+        deleteCheck_ == DeleteCheck::BlockPointDelete
+            ? BlockPointDelete(text, caret, code, 0, typeCode_)
+            : ValidateDecimalKey(text, caret, code, 0, typeCode_, width_, decimals_, OvertypeOn,
+                                 false, caretHeight_, caretInsertWidth_, caretOvertypeWidth_);
+    OvertypeOn = r.overtype;
+    if (r.caretWidth > 0) ShowCustomCaret(box_, r.caretWidth, r.caretHeight);
+    SoundAndShow(r);
+    if (code == kKeyInsert) return true;
+    return r.key == 0;
+  }
+
+  const int ch = KeyCharacter(key);
+  if (ch < 0) return false;
+  KeyCheckResult r = ValidateFieldKey(text, caret, ch, typeCode_, width_, decimals_, OvertypeOn,
+                                      caretHeight_, caretInsertWidth_, caretOvertypeWidth_);
+  if (r.textWritten) box_->setText(platform::ToQString(r.text));
+  if (r.textWritten || r.selStart != caret) box_->setCursorPosition(r.selStart);
+  if (r.caretWidth > 0) ShowCustomCaret(box_, r.caretWidth, r.caretHeight);
+  SoundAndShow(r);
+  box_->setFocus();
+  if (ch == kKeyEnter || ch == kKeyEscape) {
+    if (r.moveCode != 0) emit moveRequested(r.moveCode);
+    return true;
+  }
+  if (ch == kKeyTab) return false;
+  if (r.key == 0) return true;
+  if (r.key == kKeyBackspace) return false;  // the box deletes as usual
+  if (r.key >= 32 && r.key != kKeyCtrlBackspace) {
+    box_->insert(platform::ToQString(std::string(1, static_cast<char>(r.key))));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace common

@@ -1,0 +1,38 @@
+#pragma once
+// The league object of the open race and its saved form, the race's LGR file. Until the
+// league rules are built the object keeps the saved bytes it was restored from, so that
+// opening a race restores it and switching races clears it.
+#include <string>
+
+namespace league {
+
+class LGR {
+ public:
+  // Restores the object from the bytes of an LGR file.
+  void Unserialize(const std::string& bytes) {
+    saved_ = bytes;
+    loaded_ = true;
+  }
+  bool IsLoaded() const { return loaded_; }
+  const std::string& SavedBytes() const { return saved_; }
+  void Clear() {
+    saved_.clear();
+    loaded_ = false;
+  }
+
+ private:
+  std::string saved_;
+  bool loaded_ = false;
+};
+
+// The one league object, created on first use.
+LGR& CurrentLeague();
+
+// Reads the open race's LGR file whole and restores CurrentLeague from it; any failure
+// (a missing file among them) leaves the object as it was.
+void LoadLeagueFile();
+
+// An empty league object (opening another race, tests).
+void ResetLeagueState();
+
+}  // namespace league

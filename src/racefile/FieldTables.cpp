@@ -1,0 +1,362 @@
+#include "racefile/FieldTables.h"
+
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "entry/EntryModes.h"
+#include "points/ParaFactors.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "selftest/DialogScript.h"
+
+namespace racefile {
+
+std::array<std::array<std::string, 4>, kFieldRows> cFLD;
+std::array<std::array<int16_t, 6>, kFieldRows> iFLD{};
+int16_t ActiveFieldCount = 0;
+std::array<int16_t, 47> ShownFields{};
+int16_t ShownFieldCount = 0;
+std::array<std::array<int16_t, 5>, kLabelRows> iLBL{};
+std::array<std::string, kLabelRows> cLBL;
+int16_t LabelCount = 0;
+std::array<FieldParm, 51> FldParm{};
+
+namespace {
+
+// Appends field k to the editable list.
+void Append(int16_t k, int16_t& count) {
+  ++count;
+  iFLD[count][0] = k;
+  iFLD[k][5] = count;
+}
+
+// Layout and texts of one field. A field left off the list also loses a list position
+// an earlier preparation gave it (rows above 42 are not cleared by the preparation).
+void Define(int16_t k, int row, int col, int width, int help, const std::string& type,
+            const std::string& mask, const std::string& start, bool editable, int16_t& count) {
+  if (editable)
+    Append(k, count);
+  else
+    iFLD[k][5] = 0;
+  iFLD[k][1] = static_cast<int16_t>(row);
+  iFLD[k][2] = static_cast<int16_t>(col);
+  iFLD[k][3] = static_cast<int16_t>(width);
+  iFLD[k][4] = static_cast<int16_t>(help);
+  cFLD[k][3] = mask;
+  cFLD[k][2] = type;
+  cFLD[k][1] = start;
+}
+
+void DefineHeader(int16_t& count) {
+  struct Row { int16_t k; int row, col, width, help; };
+  static const Row rows[] = {
+      {1, 5, 21, 40, 52},  {2, 6, 11, 60, 54}, {3, 7, 8, 65, 56},   {4, 8, 8, 65, 57},
+      {5, 9, 8, 65, 58},   {7, 12, 19, 2, 60}, {12, 12, 39, 3, 62}, {8, 12, 61, 1, 61},
+      {6, 15, 19, 43, 59}, {9, 18, 8, 65, 63}, {10, 19, 8, 65, 64}, {11, 20, 8, 65, 65}};
+  for (const Row& r : rows) Define(r.k, r.row, r.col, r.width, r.help, "A", "", "", true, count);
+}
+
+void DefineJury(int16_t& count) {
+  const std::string disc = common::TrimStr(RaceDiscipline);
+  const bool td = TdCandidateLine;
+  const bool assist = disc == "D" || disc == "SG" || disc == "SC" || disc == "AC";
+  const bool length = assist || disc == "SX";
+  const bool comb = disc == "SC" || disc == "AC";
+  const bool notSrs = RaceLevel != "SRS";
+  auto text = [&](int16_t k, int row, int col, int width, int help, bool editable) {
+    Define(k, row, col, width, help, "A", "", "", editable, count);
+  };
+  // Elevations and lengths: the jury command has set their masks; the width follows.
+  auto number = [&](int16_t k, int row, int col, int help, bool editable) {
+    if (editable)
+      Append(k, count);
+    else
+      iFLD[k][5] = 0;
+    iFLD[k][1] = static_cast<int16_t>(row);
+    iFLD[k][2] = static_cast<int16_t>(col);
+    iFLD[k][3] = static_cast<int16_t>(cFLD[k][3].size());
+    iFLD[k][4] = static_cast<int16_t>(help);
+    cFLD[k][2] = "I";
+    cFLD[k][1] = "";
+  };
+  text(1, 7, 19, 25, 21, true);
+  text(4, 8, 19, 25, 66, td);
+  text(10, 9, 19, 25, 26, true);
+  text(7, 10, 19, 25, 26, true);
+  text(13, 11, 19, 25, 26, assist);
+  text(22, 14, 19, 25, 26, true);
+  text(16, 15, 19, 25, 30, true);
+  text(19, 16, 19, 25, 31, true);
+  text(25, 17, 19, 25, 78, true);
+  text(28, 18, 19, 25, 79, true);
+  text(2, 8, comb ? 44 : 62, 16, 22, true);
+  number(8, 10, 62, 25, true);
+  number(11, 11, 62, 27, true);
+  number(14, 12, 62, 29, true);
+  number(17, 13, 62, 50, length);
+  text(23, 16, comb ? 44 : 62, 16, 32, true);
+  text(3, 8, 62, 16, 22, comb);
+  text(5, 9, 23, 4, 50, false);
+  text(6, 9, 23, 4, 50, false);
+  number(9, 10, 72, 25, comb);
+  number(12, 11, 72, 27, comb);
+  number(15, 12, 72, 29, comb);
+  number(18, 13, 72, 50, comb);
+  text(20, 14, 62, 15, 30, false);
+  text(21, 14, 62, 15, 30, false);
+  text(24, 16, 62, 16, 32, comb);
+  text(26, 17, 23, 4, 50, false);
+  text(27, 17, 23, 4, 50, false);
+  text(29, 18, 23, 4, 50, false);
+  text(30, 18, 62, 16, 51, notSrs);
+}
+
+void DefineForerunners(int16_t& count) {
+  const bool skiCross = RaceDiscipline.find("SX") != std::string::npos;
+  struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
+  static const Row rows[] = {
+      {1, 7, 28, 19, 33, "A", ""},      {3, 9, 28, 19, 39, "A", ""},
+      {5, 10, 28, 19, 39, "A", ""},     {7, 11, 28, 19, 39, "A", ""},
+      {9, 12, 28, 19, 39, "A", ""},     {11, 13, 28, 19, 39, "A", ""},
+      {13, 14, 28, 19, 39, "A", ""},    {15, 16, 28, 3, 35, "I", "###"},
+      {19, 16, 33, 3, 76, "I", "###"},  {17, 17, 28, 5, 37, "T", "##.##"},
+      {2, 7, 50, 19, 34, "A", ""},      {4, 9, 50, 19, 40, "A", ""},
+      {6, 10, 50, 19, 40, "A", ""},     {8, 11, 50, 19, 40, "A", ""},
+      {10, 12, 50, 19, 40, "A", ""},    {12, 13, 50, 19, 40, "A", ""},
+      {14, 14, 50, 19, 40, "A", ""},    {16, 16, 50, 3, 36, "I", "###"},
+      {20, 16, 55, 3, 77, "I", "###"},  {18, 17, 50, 5, 38, "T", "##.##"}};
+  for (const Row& r : rows) {
+    bool editable = !(skiCross && (r.k == 19 || r.k == 20));
+    Define(r.k, r.row, r.col, r.width, r.help, r.type, r.mask, "", editable, count);
+  }
+}
+
+void DefineWeather(int16_t& count) {
+  const bool sx = RaceDiscipline == "SX";
+  const bool fis = RaceLevel == "FIS";
+  const int a = (!sx && RaceLevel == "NAT") ? 2 : (sx ? -3 : 0);
+  std::string fStart;
+  if (DisciplineFValue > 0) fStart = common::STRNUM(DisciplineFValue, -4, -1);
+  const bool fisNotSx = fis && !sx;
+  Define(1, a + 11, 41, 30, 41, "A", "", "", true, count);
+  Define(2, a + 12, 41, 19, 42, "A", "", "", true, count);
+  Define(3, a + 13, 41, 3, 43, "N", "###", "", true, count);
+  Define(4, a + 14, 41, 3, 44, "N", "###", "", true, count);
+  Define(5, a + 15, 41, 4, 45, "I", "####", fStart, (fis || RaceLevel == "NAT") && !sx, count);
+  Define(6, a + 16, 41, 6, 46, "N", "###.##", "000.00", fisNotSx, count);
+  Define(7, a + 17, 41, 2, 47, "I", "##", "0", fisNotSx, count);
+  Define(8, a + 18, 41, 2, 90, "A", "", "", sx || fis, count);
+  Define(9, a + 19, 41, 2, 47, "I", "##", "", fisNotSx, count);
+  Define(10, a + 20, 41, 3, 47, "I", "###", "", fisNotSx, count);
+}
+
+void DefineRacer(int16_t& count, int16_t& shown) {
+  const int s = RaceLevel == "SRS" ? 1 : 0;
+  const int l = RaceLevel == "LGR" ? -3 : 0;
+  const int p = points::RaceParaFactors().isParaActive() ? -3 : 0;
+  struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
+  const Row rows[] = {
+      {1, 6, 4, 40, 1, "A", ""},
+      {20, 6, 49, 5, 16, "A", ""},
+      {2, 6, 59, 7, 17, "A", ""},
+      {21, 9, 12, 1, 80, "A", ""},
+      {19, 9, 23, 4, 48, "I", "####"},
+      {3, 9, 36, 5, 19, "A", ""},
+      {8, 9, 51, 3, 18, "A", ""},
+      {35, 9, 61, 10, 8, "A", ""},
+      {4, 6, 71, 7, 20, "D", "####.##"},
+      {5, s + 13, p + l + 25, 3, 71, "I", "###"},
+      {6, s + 15, p + l + 25, 3, 72, "I", "###"},
+      {17, s + 16, p + l + 25, 7, 73, "T", "#:##.##"},
+      {15, s + 16, l + 34, 6, 73, "D", "###.##"},
+      {12, s + 17, p + l + 25, 3, 74, "A", ""},
+      {7, s + 15, l + 42, 3, 0, "I", "###"},
+      {18, s + 16, l + 42, 7, 73, "T", "#:##.##"},
+      {16, s + 16, l + 51, 6, 73, "D", "###.##"},
+      {13, s + 17, l + 42, 3, 74, "A", ""},
+      {14, s + 18, p + l + 25, 3, 75, "I", "###"},
+      {45, s + 18, l + 42, 3, 0, "I", "###"},
+      {22, s + 16, 58, 7, 0, "D", "####.##"},
+      {10, s + 16, 68, 7, 0, "D", "####.##"},
+      {11, s + 18, 68, 7, 0, "D", "####.##"}};
+  for (const Row& r : rows) {
+    int16_t before = count;
+    SelectEntryField(r.k, count, shown);
+    if (count == before) iFLD[r.k][5] = 0;
+    iFLD[r.k][1] = static_cast<int16_t>(r.row);
+    iFLD[r.k][2] = static_cast<int16_t>(r.col);
+    iFLD[r.k][3] = static_cast<int16_t>(r.width);
+    iFLD[r.k][4] = static_cast<int16_t>(r.help);
+    cFLD[r.k][3] = r.mask;
+    cFLD[r.k][2] = r.type;
+    cFLD[r.k][1] = "";
+    if (r.k == 5 && entry::RunNumber == 2) iFLD[5][2] = static_cast<int16_t>(l + 42);
+  }
+}
+
+}  // namespace
+
+void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount) {
+  using namespace entry;
+  enum { kEditable, kShown, kNeither } place = kShown;
+  const bool addOrEdit = AddRacerMode || EditRacerMode;
+  const bool bibModes = BibEntryMode || LateEntryMode || ChangeStartMode;
+  switch (field) {
+    case 1:
+      place = (AddRacerMode || EditRacerMode || DeleteRacerMode || ChangeNameMode ||
+               BibEntryMode || LateEntryMode) ? kEditable : kShown;
+      break;
+    case 2: case 3: case 4: case 8: case 19: case 20: case 21: case 35:
+      place = addOrEdit ? kEditable : kShown;
+      break;
+    case 5:
+      place = (RunNumber > 0 || bibModes) ? kEditable : kShown;
+      break;
+    case 6:
+      place = bibModes ? kEditable : kShown;
+      break;
+    case 12: case 14: case 17:
+      place = RunNumber == 1 ? kEditable : kShown;
+      break;
+    case 13: case 18: case 45:
+      place = RunNumber == 2 ? kEditable : kShown;
+      break;
+    case 7: case 10: case 11:
+      place = kShown;
+      break;
+    case 15: case 16:
+      place = points::RaceParaFactors().isParaActive() ? kShown : kNeither;
+      break;
+    case 22:
+      place = racefile::RaceLevel == "LGR" ? kShown : kNeither;
+      break;
+    default:
+      if (field == 9 || (field >= 23 && field <= 34) || (field >= 36 && field <= 44))
+        place = kNeither;
+      break;
+  }
+  if (place == kEditable) {
+    ++editableCount;
+    iFLD[editableCount][0] = field;
+    iFLD[field][5] = editableCount;
+  } else if (place == kShown) {
+    ++shownCount;
+    ShownFields[shownCount] = field;
+  }
+}
+
+void DefineRecordFields(const std::string& recType) {
+  ActiveFieldCount = 0;
+  ShownFieldCount = 0;
+  for (int k = 1; k <= 42; ++k) iFLD[k].fill(0);
+  int16_t count = 0, shown = 0;
+  if (recType == "HDR") {
+    DefineHeader(count);
+    ActiveFieldCount = count;
+  } else if (recType == "JRY") {
+    DefineJury(count);
+    ActiveFieldCount = count;
+  } else if (recType == "FOR") {
+    DefineForerunners(count);
+    ActiveFieldCount = count;
+  } else if (recType == "WTH") {
+    DefineWeather(count);
+    ActiveFieldCount = count;
+  } else if (recType == "RCR") {
+    DefineRacer(count, shown);
+    ActiveFieldCount = count;
+    ShownFieldCount = shown;
+  } else if (recType == "STR2") {
+    Define(1, 12, 40, 3, 0, "I", "###", "", true, count);
+    ActiveFieldCount = count;
+  }
+  iFLD[kCommonField][1] = 22;
+  iFLD[kCommonField][2] = 55;
+  iFLD[kCommonField][3] = 1;
+  cFLD[kCommonField][3] = "";
+  cFLD[kCommonField][2] = "A";
+  cFLD[kCommonField][1] = "";
+  SetFldParms();
+}
+
+void SetFldParms() {
+  for (int i = 1; i <= ActiveFieldCount; ++i) {
+    const int k = iFLD[i][0];
+    const std::string& m = cFLD[k][3];
+    const int L = static_cast<int>(m.size());
+    const std::string& t = cFLD[k][2];
+    FieldParm& fp = FldParm[i];
+    fp.IntDigits = iFLD[k][3];
+    fp.Width = iFLD[k][3];
+    fp.Decimals = 0;
+    auto pos = [&](char c, size_t from = 0) {
+      size_t found = m.find(c, from);
+      return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+    };
+    if (t == "A") {
+      fp.TypeCode = 0;
+    } else if (t == "N") {
+      fp.TypeCode = 3;
+      int p = pos('.');
+      if (p > 0) {
+        fp.IntDigits = static_cast<int16_t>(p - 1);
+        fp.Decimals = static_cast<int16_t>(L - p);
+      } else {
+        fp.IntDigits = static_cast<int16_t>(L);
+        fp.Decimals = 0;
+      }
+    } else if (t == "I") {
+      fp.TypeCode = 4;
+    } else if (t == "D") {
+      fp.TypeCode = 5;
+      int p = pos('.');
+      if (p > 0) {
+        fp.IntDigits = static_cast<int16_t>(p - 1);
+        fp.Decimals = static_cast<int16_t>(L - p);
+      } else {
+        selftest::MsgBox("SetFldParms Error - Decimal Missing in 'D' cFLD$() Format",
+                         selftest::MB_OK);
+      }
+    } else if (t == "T") {
+      int c1 = pos(':');
+      int c2 = pos(':', static_cast<size_t>(c1));  // searched from c1 + 1
+      int p = pos('.');
+      if (c1 > 0) {
+        fp.TypeCode = 6;
+        if (c2 > 0) fp.TypeCode = 7;
+      }
+      if (p > 0 && c1 == 0 && c2 == 0)
+        fp.TypeCode = 8;
+      else
+        fp.TypeCode += 0.1f * static_cast<float>(c1 - 1);
+      if (p > 0) {
+        fp.IntDigits = static_cast<int16_t>(p - 1);
+        fp.Decimals = static_cast<int16_t>(L - p);
+      } else {
+        selftest::MsgBox("SetFldParms Error - Decimal Missing in 'T' cFLD$() Format",
+                         selftest::MB_OK);
+      }
+    } else {
+      selftest::MsgBox("SetFldParms Error - UnKnown Field Type <" + t + ">", selftest::MB_OK);
+    }
+  }
+}
+
+int16_t FindShownField(int16_t field) {
+  for (int16_t i = 1; i <= ShownFieldCount; ++i)
+    if (ShownFields[i] == field) return i;
+  return 0;
+}
+
+void ResetFieldTables() {
+  for (auto& row : cFLD) row.fill("");
+  for (auto& row : iFLD) row.fill(0);
+  ActiveFieldCount = 0;
+  ShownFields.fill(0);
+  ShownFieldCount = 0;
+  for (auto& row : iLBL) row.fill(0);
+  cLBL.fill("");
+  LabelCount = 0;
+  FldParm.fill(FieldParm{});
+}
+
+}  // namespace racefile

@@ -1,0 +1,81 @@
+#include "racefile/ForerunnerFile.h"
+
+#include "common/FileNumbers.h"
+#include "common/Progress.h"
+#include "common/NumberText.h"
+#include "common/StringTable.h"
+#include "racefile/FieldTables.h"
+#include "racefile/RaceState.h"
+
+namespace racefile {
+
+std::string ForerunnerRec;
+
+namespace {
+
+std::string Fit(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string RightTrim(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
+std::string StartTime(const std::string& value) {
+  const double number = common::LeadingNumber(value);
+  return number == 0 ? "" : common::STRNUM(number, -2, 2);
+}
+
+}  // namespace
+
+void BuildForerunnerRecord(int16_t index) {
+  std::string run1 = cFLD[static_cast<size_t>(index)][1];
+  std::string run2 = cFLD[static_cast<size_t>(index + 1)][1];
+  std::string caption = " ";
+  switch (index) {
+    case 1: caption = common::GetResString(4204) + ":"; break;
+    case 3: caption = common::GetResString(4205) + ":"; break;
+    case 15: caption = common::GetResString(4206) + ":"; break;
+    case 17:
+      caption = common::GetResString(4207) + ":";
+      run1 = StartTime(run1);
+      run2 = StartTime(run2);
+      break;
+    default: break;
+  }
+  ForerunnerRec = Fit(caption, 19) + "  " + Fit(run1, 19) + "  " + Fit(run2, 19);
+}
+
+void WriteForerunnerFile() {
+  common::FileNumberGuard file(common::GetFreeFile());
+  const std::string path = RaceFilePath("FOR");
+  common::OpenFile(file.get(), path, common::FileMode::Random, kForerunnerRecordLength);
+  common::ShowProgress(0, 9, 1137, FileNameOf(path));
+  for (int16_t index = 1, record = 1; index <= 17; index += 2, ++record) {
+    BuildForerunnerRecord(index);
+    common::PutRecord(file.get(), record, ForerunnerRec);
+    common::StepProgress();
+  }
+  file.reset(0);
+  common::UnloadProgress();
+}
+
+int16_t ReadForerunnerFile(const std::string& path) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, kForerunnerRecordLength);
+  const long long count = common::RecordCount(file.get());
+  if (count == 0) return 1;
+  // Fields reach 48; records of a longer file beyond them have no place.
+  for (long long k = 1; k <= count && 2 * k <= kFieldRows - 1; ++k) {
+    ForerunnerRec = GetRecordBlankFilled(file.get(), k);
+    cFLD[static_cast<size_t>(2 * k - 1)][1] = RightTrim(ForerunnerRec.substr(21, 19));
+    cFLD[static_cast<size_t>(2 * k)][1] = RightTrim(ForerunnerRec.substr(42, 19));
+  }
+  cFLD[20][1].clear();
+  return 0;
+}
+
+}  // namespace racefile

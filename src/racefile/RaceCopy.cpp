@@ -1,0 +1,367 @@
+#include "racefile/RaceCopy.h"
+
+#include <vector>
+
+#include "common/Dialogs.h"
+#include "common/DialogHost.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/NumberText.h"
+#include "common/Paths.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/AgeCategory.h"
+#include "entry/EntryTextHelpers.h"
+#include "racefile/CopyOptions.h"
+#include "racefile/FieldTables.h"
+#include "racefile/ForerunnerFile.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "racefile/RacerConversion.h"
+#include "racefile/RacerFileVersions.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/WeatherFile.h"
+#include "selftest/DialogScript.h"
+
+namespace racefile {
+
+namespace {
+
+constexpr const char* kSource = "CopyRaceComponent";
+constexpr int kTextSameFile = 9610;
+
+std::string FileNameOf(const std::string& path) {
+  std::string drive, folder;
+  return common::SplitFilePath(path, drive, folder);
+}
+
+std::string ReadWhole(const std::string& path) {
+  const int f = common::GetFreeFile();
+  common::FileNumberGuard guard(f);
+  common::OpenFile(f, path, common::FileMode::Binary, 0, common::FileAccess::Read);
+  return common::GetBytes(f, 1, common::FileLength(f));
+}
+
+void WriteWhole(const std::string& path, const std::string& bytes) {
+  const int f = common::GetFreeFile();
+  common::FileNumberGuard guard(f);
+  common::OpenFile(f, path, common::FileMode::Output);
+  if (!bytes.empty()) common::WriteText(f, bytes);
+  common::FlushFile(f);
+}
+
+// Record i (from 1) of the bytes; beyond the end it reads as NUL, like a record file.
+std::string RecordAt(const std::string& bytes, long long i, int length) {
+  const size_t from = static_cast<size_t>((i - 1) * length);
+  std::string r = from < bytes.size() ? bytes.substr(from, length) : "";
+  r.resize(length, '\0');
+  return r;
+}
+
+// The lines of a text file as written again: each line followed by CR LF.
+std::string AsCrLfLines(const std::string& bytes) {
+  std::string out, line;
+  bool pending = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      out += line + "\r\n";
+      line.clear();
+      pending = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+      pending = true;
+    }
+  }
+  if (pending) out += line + "\r\n";
+  return out;
+}
+
+void ShowCopyError(const std::string& sourceName, const std::string& text) {
+  entry::ShowErrorMessage(common::GetResString(1125) + " <" + sourceName + "> " + text);
+}
+
+void NoRecords(const std::string& sourceName) {
+  ShowCopyError(sourceName, common::GetResString(1126));
+}
+
+// A file copied onto itself would be emptied before it is read.
+bool RefusedAsSameFile(const std::string& from, const std::string& to) {
+  if (!common::SamePath(from, to)) return false;
+  ShowCopyError(FileNameOf(from), common::GetResString(kTextSameFile));
+  return true;
+}
+
+void CheckCount(long long count) {
+  if (count > 32767) throw common::RunError(common::kErrOverflow, "Overflow");
+}
+
+std::string Fit(const std::string& text, int width) {
+  std::string t = text.substr(0, static_cast<size_t>(width));
+  t.resize(static_cast<size_t>(width), ' ');
+  return t;
+}
+
+void PutLeft(RacerRecord& rec, int field, const std::string& text) {
+  const RacerFieldLayout& l = RacerFieldLayouts[field];
+  const std::string t = Fit(text, l.width);
+  for (int i = 0; i < l.width; ++i) rec.bytes[static_cast<size_t>(l.offset + i)] = t[static_cast<size_t>(i)];
+}
+
+bool IsLeagueCategory(const std::string& c) {
+  return c == "EL" || c == "K1" || c == "K2" || c == "J1" || c == "J2";
+}
+
+// The current record from a record of version 6.7 or later.
+RacerRecord FromVersionFields(const OldRacerRecordFields& o, const std::string& option) {
+  RacerRecord rec;
+  PutLeft(rec, 1, o.name);
+  PutLeft(rec, 2, o.card);
+  PutLeft(rec, 3, o.club);
+  PutLeft(rec, 4, o.seedPointsText);
+  std::string bibs = Fit(o.bibAndStarts, 9);
+  if (option == "O") bibs = bibs.substr(0, 6) + "   ";
+  if (option == "S") bibs = bibs.substr(0, 3) + "      ";
+  if (option == "Y") bibs = std::string(9, ' ');
+  PutLeft(rec, 5, bibs.substr(0, 3));
+  PutLeft(rec, 6, bibs.substr(3, 3));
+  PutLeft(rec, 7, bibs.substr(6, 3));
+
+  std::string category = common::UCase(common::TrimStr(o.category));
+  if (!IsLeagueCategory(category)) {
+    std::string birthYear = Fit(o.birthYearAndNation, 9).substr(0, 4);
+    std::string level = RaceLevel;  // the rule must not change the header global
+    category = entry::CalcAgeCategory(birthYear, category, level);
+  }
+  PutLeft(rec, 8, category);
+  PutLeft(rec, 9, o.birthYear2);
+
+  const bool blank = option == "Y" || option == "O" || option == "S";
+  const std::string statuses = blank ? std::string(6, ' ') : Fit(o.runStatuses, 6);
+  rec.SetSingle(10, blank ? 0.0f : o.totalTime);
+  rec.SetSingle(11, blank ? 0.0f : o.racePoints);
+  PutLeft(rec, 12, statuses.substr(0, 3));
+  PutLeft(rec, 13, statuses.substr(3, 3));
+  PutLeft(rec, 14, blank ? "" : o.run1Gate);
+  rec.SetSingle(15, blank ? 0.0f : o.run1Time);
+  rec.SetSingle(16, blank ? 0.0f : o.run2Time);
+  rec.SetSingle(17, blank ? 0.0f : o.run1Entered);
+  rec.SetSingle(18, blank ? 0.0f : o.run2Entered);
+  const std::string byn = Fit(o.birthYearAndNation, 9);
+  PutLeft(rec, 19, byn.substr(0, 4));
+  PutLeft(rec, 20, byn.substr(4, 5));
+  PutLeft(rec, 21, o.gender);
+  rec.SetSingle(22, blank ? 0.0f : o.bestOfTime);
+  PutLeft(rec, 23, o.place);
+  PutLeft(rec, 24, o.field24);
+  PutLeft(rec, 25, o.field25);
+  PutLeft(rec, 26, o.field26);
+  for (int i = 0; i < 7; ++i) rec.SetSingle(27 + i, o.seedPoints[static_cast<size_t>(i)]);
+  PutLeft(rec, 34, o.sxSeedRank);
+  PutLeft(rec, 35, o.group);
+  PutLeft(rec, 36, o.field36);
+  rec.SetSingle(37, o.field37);
+  rec.SetSingle(38, blank ? 0.0f : o.field38);
+  rec.SetSingle(39, blank ? 0.0f : o.field39);
+  PutLeft(rec, 40, o.alpineCard);
+  PutLeft(rec, 41, o.sxCard);
+  PutLeft(rec, 42, o.field42);
+  PutLeft(rec, 43, o.field43);
+  PutLeft(rec, 44, o.field44);
+  PutLeft(rec, 45, blank ? "" : o.run2Gate);
+  rec.SetVersion(kRacerRecordVersion);
+  rec.SetLineEnd();
+  return rec;
+}
+
+// The racer file: layout detected, every record made current, the target written whole.
+void CopyRacerFile(const std::string& from, const std::string& to, const std::string& option) {
+  DefineRecordFields("RCR");
+  const std::string sourceName = FileNameOf(from);
+  if (common::FileExists(from) != 1) {
+    NoRecords(sourceName);
+    return;
+  }
+  if (RefusedAsSameFile(from, to)) return;
+  std::string bytes;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+
+  std::string converted;
+  bool ready = false;
+  common::TrapErrors(kSource, [&] {
+    converted.clear();
+    const long long count138 = RoundedRecordCount(static_cast<long long>(bytes.size()), 138);
+    if (count138 == 0) {
+      NoRecords(sourceName);
+      return;
+    }
+    const std::string first = RecordAt(bytes, 1, 138);
+    if (first.substr(136, 2) == "\r\n") {
+      CheckCount(count138);
+      for (long long i = 1; i <= count138; ++i)
+        converted += ConvertOldRacerRecord(RecordAt(bytes, i, 138), OldRacerLayout::Bytes138, option).Bytes();
+      ready = true;
+      return;
+    }
+    float version = 0;
+    const int length = GetRacerFileVersion(from, version);
+    if (length == -1) {
+      ShowCopyError(sourceName, "\r\n" + common::GetResString(1229));
+      return;
+    }
+    const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), length);
+    if (count == 0) {
+      NoRecords(sourceName);
+      return;
+    }
+    CheckCount(count);
+    for (long long i = 1; i <= count; ++i) {
+      const std::string record = RecordAt(bytes, i, length);
+      if (length == 128) {
+        converted += ConvertOldRacerRecord(record, OldRacerLayout::Text128, option).Bytes();
+      } else if (version >= 6.7f) {
+        // Every record is read with the file's layout, whatever a damaged record stores.
+        DecodeOldRacerRecord(record, version);
+        converted += FromVersionFields(OldRacerFields, option).Bytes();
+      } else {
+        const std::string r157 = version == 6.0f ? WidenVersion60Record(record) : record;
+        converted += ConvertOldRacerRecord(r157, OldRacerLayout::Bytes157, option).Bytes();
+      }
+    }
+    ready = true;
+  });
+  if (!ready) return;
+  common::TrapErrors(kSource, [&] { WriteWhole(to, converted); });
+}
+
+// The header: records copied in place, the parameter record normalised.
+void CopyHeaderFile(const std::string& from, const std::string& to) {
+  const std::string sourceName = FileNameOf(from);
+  if (common::FileExists(from) != 1) {
+    NoRecords(sourceName);
+    return;
+  }
+  if (RefusedAsSameFile(from, to)) return;
+  std::string bytes;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), kHeaderRecordLength);
+  if (count == 0) {
+    NoRecords(sourceName);
+    return;
+  }
+  RaceLevel.clear();
+  NatRacerPad.clear();
+  std::string out;
+  for (long long i = 1; i <= count; ++i) {
+    std::string rec = RecordAt(bytes, i, kHeaderRecordLength);
+    if (rec.compare(0, 3, "XXX") == 0) {
+      std::string level = rec.substr(49, 3);
+      const std::string pad = rec.substr(52, 7);
+      if (common::TrimStr(level).empty()) {
+        const std::string answer =
+            common::UCase(common::TrimStr(common::AskChoice(common::GetResString(2002), common::GetResString(2003))));
+        level = answer == "F" ? "FIS" : answer == "S" ? "SRS" : "NAT";
+      }
+      RaceLevel = level;
+      NatRacerPad = level == "NAT" ? "0000.00" : pad;
+      if (level == "FIS" && pad != "0000.00" && common::LeadingNumber(pad) == 0) {
+        std::string answer;
+        // Asked again while empty, as long as someone can answer.
+        for (int asked = 0; answer.empty() && asked < 100; ++asked) {
+          if (asked > 0 && !common::GetDialogHost() && !selftest::SelfTestMode) break;
+          answer = common::TrimStr(common::AskChoice("NATIONAL SEED POINTS WERE PADDED WITH: ", "/####.##"));
+        }
+        NatRacerPad = answer.empty() ? pad : common::STRNUM(common::LeadingNumber(answer), 4, 2);
+      }
+      // Characters 60-65 (series type and province) stay as the source has them, so the
+      // copy is calculated under the same series rules.
+      rec = rec.substr(0, 49) + Fit(RaceLevel, 3) + Fit(NatRacerPad, 7) + rec.substr(59, 6);
+    }
+    out += rec;
+  }
+  common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
+}
+
+// Jury, forerunner and weather files: records copied unchanged, or an empty target.
+void CopyRecordFile(const std::string& from, const std::string& to, int length,
+                    const std::string& option) {
+  if (RaceLevel == "LGR") return;
+  const std::string sourceName = FileNameOf(from);
+  if (common::FileExists(from) != 1) {
+    NoRecords(sourceName);
+    return;
+  }
+  if (RefusedAsSameFile(from, to)) return;
+  std::string bytes;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), length);
+  if (count == 0) {
+    NoRecords(sourceName);
+    return;
+  }
+  std::string out;
+  if (option != "Y")
+    for (long long i = 1; i <= count; ++i) out += RecordAt(bytes, i, length);
+  common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
+}
+
+// Draw, racer-list, league state and snow-seed files: only a source with data is copied.
+void CopyTextFile(const std::string& from, const std::string& to, bool lineByLine) {
+  if (common::FileExists(from) < 1) return;
+  if (RefusedAsSameFile(from, to)) return;
+  std::string bytes;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  const std::string out = lineByLine ? AsCrLfLines(bytes) : bytes;
+  common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
+}
+
+}  // namespace
+
+long long RoundedRecordCount(long long fileLength, int recordLength) {
+  if (recordLength <= 0 || fileLength <= 0) return 0;
+  long long q = fileLength / recordLength;
+  const long long twice = 2 * (fileLength % recordLength);
+  if (twice > recordLength || (twice == recordLength && q % 2 == 1)) ++q;
+  return q;
+}
+
+void CopyRaceComponent(const std::string& source, const std::string& target,
+                       const std::string& extension, const std::string& option) {
+  std::string from = common::AddExt(source, extension);
+  if (common::GetExtension(source) == "OLD" && extension == "RCR") from = source;
+  const std::string to = common::AddExt(target, extension);
+
+  if (extension == "RCR") {
+    CopyRacerFile(from, to, option);
+  } else if (extension == "HDR") {
+    CopyHeaderFile(from, to);
+  } else if (extension == "JRY") {
+    CopyRecordFile(from, to, kJuryRecordLength, option);
+  } else if (extension == "FOR") {
+    CopyRecordFile(from, to, kForerunnerRecordLength, option);
+  } else if (extension == "WTH") {
+    CopyRecordFile(from, to, kWeatherRecordLength, option);
+  } else if (extension == "DRW" || extension == "INC") {
+    if (RaceLevel != "LGR") CopyTextFile(from, to, true);
+  } else if (extension == "LGR") {
+    // The league state is the league object's saved form: copied byte for byte.
+    if (RaceLevel == "LGR") CopyTextFile(from, to, false);
+  } else if (extension == "SNS") {
+    if (CopyRacerData && option != "Y") CopyTextFile(from, to, true);
+  }
+}
+
+void BackupRaceComponent(const std::string& source, const std::string& target,
+                         const std::string& extension) {
+  const std::string from = common::AddExt(source, extension);
+  const std::string to = common::AddExt(target, extension);
+  if (common::FileExists(from) != 1) return;
+  if (RefusedAsSameFile(from, to)) return;
+  std::string bytes;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  common::TrapErrors(kSource, [&] { WriteWhole(to, bytes); });
+}
+
+}  // namespace racefile

@@ -1,0 +1,469 @@
+#include "racefile/RaceOpen.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/NumberText.h"
+#include "common/Paths.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/AgeCategory.h"
+#include "entry/EntryTextHelpers.h"
+#include "entry/RacerGender.h"
+#include "league/LeagueFile.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "points/ParaFactors.h"
+#include "racefile/CopyOptions.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "racefile/RaceCopy.h"
+#include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerFileVersions.h"
+#include "racefile/RacerRecord.h"
+#include "results/CalcState.h"
+#include "shell/RaceChooser.h"
+#include "shell/RaceStateFile.h"
+#include "shell/ShellState.h"
+#include "startorder/DrawState.h"
+
+namespace racefile {
+
+std::string IniFilePath;
+int IniSectionLength = 0;
+std::function<void()> ShowRaceOptionsDialog;
+std::function<void()> ShowCopyOptionsDialog;
+
+namespace {
+
+constexpr const char* kSource = "OpenRaceFile";
+constexpr int kTextSameFile = 9610;
+constexpr int kTextConversionStopped = 9611;
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "";
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Lines end at CR LF, a lone CR or a lone LF.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool pending = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      pending = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+      pending = true;
+    }
+  }
+  if (pending) lines.push_back(line);
+  return lines;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+long long SizeOf(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  return ec ? -1 : static_cast<long long>(size);
+}
+
+// A copy of a file that is known to be whole: the copy has the original's size.
+bool CopyVerified(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  const long long size = SizeOf(from);
+  return size >= 0 && SizeOf(to) == size;
+}
+
+bool AnswerYes(int textNumber) {
+  return common::QueryBox(common::GetResString(textNumber), common::GetResString(1100),
+                          common::GetResString(2142)) == 1;
+}
+
+void ConversionStopped() {
+  entry::ShowErrorMessage(common::GetResString(kTextConversionStopped));
+}
+
+// Converts the racer file from a backup already made (backup) into a new file beside
+// the race, checks it holds every record, and only then puts it in the racer file's place.
+bool ConvertFromBackup(const std::string& backup, long long expectedRecords) {
+  const std::string racerFile = RaceFilePath("RCR");
+  const std::string work = RaceFolder + RaceName + "~conversion.RCR";
+  std::error_code ec;
+  fs::remove(work, ec);
+  CopyRaceComponent(backup, work, "RCR", "N");
+  const long long size = SizeOf(work);
+  if (expectedRecords <= 0 || size != expectedRecords * kRacerRecordLength) {
+    fs::remove(work, ec);
+    return false;
+  }
+  fs::rename(work, racerFile, ec);
+  if (ec) {
+    fs::remove(work, ec);
+    return false;
+  }
+  return true;
+}
+
+// The 138-byte layout: the race's files are kept under "Old " + the race name first.
+bool Convert138() {
+  if (!AnswerYes(2005)) return false;
+  const std::string oldBase = RaceFolder + "Old " + RaceName;
+  for (const char* ext : {"HDR", "FOR", "JRY", "WTH", "SNS"}) {
+    const std::string from = RaceFilePath(ext);
+    if (common::FileExists(from) == 0) continue;  // nothing of that kind to keep
+    if (!CopyVerified(from, common::AddExt(oldBase, ext))) {
+      ConversionStopped();
+      return false;
+    }
+  }
+  const std::string racerFile = RaceFilePath("RCR");
+  const std::string oldRacerFile = common::AddExt(oldBase, "RCR");
+  if (!CopyVerified(racerFile, oldRacerFile)) {
+    ConversionStopped();
+    return false;
+  }
+  if (!ConvertFromBackup(oldRacerFile, RoundedRecordCount(SizeOf(oldRacerFile), 138))) {
+    ConversionStopped();
+    return false;
+  }
+  // The old racer file now lives only under its new name, as a move would have left it.
+  return true;
+}
+
+// Versions 6.0 to 7.0 (and the 128-byte layout): the racer file is kept as the race's
+// OLD file first.
+bool ConvertVersion(int recordLength) {
+  if (!AnswerYes(2005)) return false;
+  const std::string header = RaceFilePath("HDR");
+  const bool headerHasRecords =
+      common::FileExists(header) == 1 && HDRREAD(header, "CHECK") == 0;
+  if (headerHasRecords) {
+    ConversionGender = RaceGender;
+  } else {
+    ConversionGender = entry::AskRacerGender();
+    if (common::TrimStr(ConversionGender).empty()) {
+      common::ShowMsgNo(118);
+      return false;
+    }
+  }
+  const std::string racerFile = RaceFilePath("RCR");
+  const std::string oldFile = RaceFilePath("OLD");
+  if (!CopyVerified(racerFile, oldFile) ||
+      !ConvertFromBackup(oldFile, RoundedRecordCount(SizeOf(oldFile), recordLength))) {
+    ConversionStopped();
+    return false;
+  }
+  return true;
+}
+
+bool IsConvertedVersion(int length, float version) {
+  if (length == 128) return true;
+  for (float v : {6.0f, 6.6f, 6.7f, 6.8f, 6.9f, 7.0f})
+    if (version == v) return true;
+  return false;
+}
+
+void FailOpen() {
+  shell::SetMainCaption(common::kProgramTitle);
+  shell::ShowSplash(0);
+  entry::ShowErrorMessage(1108);
+  shell::ShowSplash(1);
+  shell::SetToolbarButtons(false, false);
+  shell::SetMainMenuEnabled(false);
+  RaceOpen = false;
+  SeriesType = 0;
+  SeriesProvince = 0;
+  shell::SetStatusPanel(0, "", 1);
+  shell::ShowMainWindow();
+}
+
+// A new race: the race options, then optionally data and state taken from an old race.
+void CreateRace() {
+  shell::ShowSplash(0);
+  if (ShowRaceOptionsDialog) ShowRaceOptionsDialog();
+  if (AnswerYes(2001)) {
+    const std::string source = common::TrimStr(shell::ChooseFileLastPath(
+        common::GetResString(1112), "Race Path", common::GetResString(1014) + " (*.rcr)|*.rcr", 1));
+    if (!source.empty()) {
+      CopyHeaderData = false;
+      CopyRacerData = false;
+      if (ShowCopyOptionsDialog) ShowCopyOptionsDialog();
+      if (common::SamePath(common::AddExt(source, "RCR"), LastRaceFile)) {
+        // The new race cannot take its data from itself.
+        std::string drive, folder;
+        entry::ShowErrorMessage(common::GetResString(1125) + " <" +
+                                common::SplitFilePath(source, drive, folder) + "> " +
+                                common::GetResString(kTextSameFile));
+      } else {
+        if (CopyHeaderData) {
+          CopyRaceComponent(source, LastRaceFile, "HDR", "");
+          CopyRaceComponent(source, LastRaceFile, "JRY", "");
+          CopyRaceComponent(source, LastRaceFile, "FOR", HeaderCopyOption);
+          CopyRaceComponent(source, LastRaceFile, "WTH", HeaderCopyOption);
+          CopyRaceComponent(source, LastRaceFile, "DRW", "");
+          CopyRaceComponent(source, LastRaceFile, "INC", "");
+          CopyRaceComponent(source, LastRaceFile, "LGR", "");
+        }
+        if (CopyRacerData) {
+          CopyRaceComponent(source, LastRaceFile, "RCR", RacerCopyOption);
+          CopyRaceComponent(source, LastRaceFile, "SNS", RacerCopyOption);
+        }
+        ReadRaceStateFile(source);
+        common::TrapErrors(kSource, [] { shell::WriteRaceStateFile(LastRaceFile); });
+      }
+    }
+  }
+  shell::ShowSplash(1);
+}
+
+// An existing racer file: current, or converted after a question. False when the open
+// fails.
+bool CheckRacerFileVersion() {
+  const std::string racerFile = RaceFilePath("RCR");
+  RacerRecord first;
+  if (!ReadRacerFileRecord(racerFile, 1, first)) first = RacerRecord{};
+  if (first.HasLineEnd()) return true;
+
+  std::string record138;
+  {
+    const int f = common::GetFreeFile();
+    common::FileNumberGuard guard(f);
+    common::OpenFile(f, racerFile, common::FileMode::Random, 138, common::FileAccess::Read);
+    record138 = common::GetRecord(f, 1);
+  }
+  shell::ShowSplash(0);
+  bool converted;
+  if (record138.size() >= 138 && record138.compare(136, 2, "\r\n") == 0) {
+    converted = Convert138();
+  } else {
+    float version = 0;
+    const int length = GetRacerFileVersion(racerFile, version);
+    if (length != -1 && IsConvertedVersion(length, version)) {
+      converted = ConvertVersion(length);
+    } else {
+      common::ShowMsgNo(29);
+      return false;
+    }
+  }
+  if (!converted) return false;
+  shell::ShowSplash(1);
+  return true;
+}
+
+}  // namespace
+
+bool IsKnownRaceExtension(const std::string& path) {
+  static const char* kKnown[] = {"RCR", "WTH", "JRY", "FOR", "HDR", "LST", "PTS", "LBL", "CRD",
+                                 "RN1", "RN2", "RC1", "RC2", "TRN", "CLC", "UFC", "OFC", "SD2",
+                                 "SD3", "SD6", "SD7", "DRW", "INC", "SRT", "MSR"};
+  const std::string ext = common::GetExtension(path);
+  for (const char* k : kKnown)
+    if (ext == k) return true;
+  return false;
+}
+
+void ResetAllRaceState() {
+  ResetRaceData();
+  results::ResetCalcState();
+  startorder::ResetDrawState();
+  points::ResetParaFactors();
+  league::ResetLeagueState();
+  shell::ResetRaceStateValues();
+  entry::GroupWidth = 3;
+  IniFilePath.clear();
+  IniSectionLength = 0;
+}
+
+void OpenRaceFile(const std::string& path, int newRace) {
+  common::ErrState = 0;
+  // Nothing of the race open so far may leak into the next one.
+  ResetAllRaceState();
+
+  // Choosing the racer file.
+  if (!path.empty()) {
+    // A file named on the command line must be a race or report file of a race whose
+    // racer file exists; a path that names no file makes a new race there.
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+      if (!IsKnownRaceExtension(path) || common::FileExists(common::AddExt(path, "RCR")) == 0) {
+        common::ShowMsgNo(29);
+        FailOpen();
+        return;
+      }
+    }
+    LastRaceFile = path;
+  } else if (newRace != 0) {
+    LastRaceFile.clear();
+    shell::ShowSplash(0);
+    const std::string chosen =
+        shell::ChooseRacePath(common::GetResString(1431), "Race Files(*.RCR)|*.RCR", "Race Path", true);
+    if (chosen.empty()) {
+      FailOpen();
+      return;
+    }
+    LastRaceFile = common::AddExt(chosen, "RCR");
+  } else {
+    const std::string chosen = shell::ChooseFileLastPath(
+        common::GetResString(1399), "Race Path", common::GetResString(1014) + " (*.rcr)|*.rcr", 1);
+    if (!chosen.empty()) LastRaceFile = chosen;
+  }
+  if (LastRaceFile.empty()) {
+    FailOpen();
+    return;
+  }
+
+  // Naming the race.
+  {
+    std::string drive, folder;
+    const std::string fileName = common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
+    RaceName = fileName.substr(0, fileName.find('.'));
+    RaceFolder = drive + folder;
+    if (!RaceFolder.empty() && RaceFolder.front() != '/') {
+      std::error_code ec;
+      const fs::path absolute = fs::absolute(RaceFolder, ec);
+      if (!ec) RaceFolder = absolute.string();
+      if (RaceFolder.back() != '/') RaceFolder += '/';
+    } else if (RaceFolder.empty()) {
+      std::error_code ec;
+      RaceFolder = fs::current_path(ec).string() + "/";
+    }
+    // Every race file is RaceFolder + RaceName with its extension; so is the racer file.
+    LastRaceFile = RaceFilePath("RCR");
+  }
+  platform::SaveSetting(common::kProgramTitle, "Paths", "Last Path", RaceFolder);
+  platform::SaveSetting(common::kProgramTitle, "Paths", "Race Path", RaceFolder);
+  RaceOpen = true;
+
+  long long length = -1;
+  common::TrapErrors(kSource, [&] {
+    const int f = common::GetFreeFile();
+    common::FileNumberGuard guard(f);
+    common::OpenFile(f, LastRaceFile, common::FileMode::Random, kRacerRecordLength);
+    length = common::FileLength(f);
+  });
+  if (length < 0) {
+    FailOpen();
+    return;
+  }
+
+  if (length == 0) {
+    CreateRace();
+  } else {
+    bool current = false;
+    common::TrapErrors(kSource, [&] { current = CheckRacerFileVersion(); });
+    if (!current) {
+      FailOpen();
+      return;
+    }
+  }
+
+  // Finishing a successful open.
+  shell::SetMainMenuEnabled(true);
+  shell::SetToolbarButtons(true, CheckRecordFiles("H", "SILENT"));
+  LeagueRegVersion.clear();
+  if (RaceLevel == "LGR") {
+    LeagueRegVersion = ReadLeagueRegVersion();
+    league::LoadLeagueFile();
+  }
+  ReadRaceStateFile(LastRaceFile);
+  shell::SetMainCaption(std::string(common::kProgramTitle) + " " + common::ShortPathForDisplay(LastRaceFile));
+  shell::SetStatusPanel(4, common::GetResString(1127), 2);
+  if (!shell::IsMainWindowVisible()) shell::ShowMainWindow();
+  common::TrapErrors(kSource, [] { entry::CalcGroupWidth(); });
+  if (!RaceName.empty()) {
+    const std::string jury = RaceFilePath("JRY");
+    if (common::FileExists(jury) != 0) common::TrapErrors(kSource, [&] { ReadJuryFile(jury); });
+    ReadSnowSeedFile();
+  }
+}
+
+std::string ReadRaceStateFile(const std::string& path) {
+  results::RecalcNeeded = false;
+  TwoRunSpeedRace = false;
+  shell::PointsListUsed = "0";
+  shell::RaceTypeCode = "0";
+  if (path.empty()) return "";
+  const std::string statePath = common::AddExt(path, "MSR");
+  const long long size = SizeOf(statePath);
+  if (size < 0) return path;  // no state file; none is made
+  if (RoundedRecordCount(size, 10) == 0) {
+    std::error_code ec;
+    fs::remove(statePath, ec);
+    return path;
+  }
+  const std::vector<std::string> read = SplitLines(ReadBytes(statePath));
+  // Lines the file does not hold keep these values.
+  std::vector<std::string> line(12);
+  line[4] = "0";
+  line[6] = "0";
+  line[7] = "0";
+  line[8] = "0";
+  line[9] = "0";
+  line[10] = results::CalcRunsDone;
+  line[11] = "0";
+  for (size_t i = 0; i < read.size() && i < 11; ++i) line[i + 1] = read[i];
+
+  if (line[4] == "1") results::RecalcNeeded = true;
+  shell::PointsListUsed = line[6];
+  if (line[7] == "2") TwoRunSpeedRace = true;
+  shell::RaceTypeCode = line[8];
+  if (line[9] == "1") points::RaceParaFactors().SetParaActive();
+  results::CalcRunsDone = line[10];
+  const std::string top = common::TrimStr(line[11]);
+  if (!top.empty()) {
+    const double value = common::LeadingNumber(top);
+    // A whole 16-bit number, halves to the even neighbour; beyond the range it stays.
+    const double whole = std::nearbyint(value);
+    if (whole >= -32768 && whole <= 32767) startorder::TopSeedCount = static_cast<int16_t>(whole);
+  }
+
+  const std::string first = common::TrimStr(line[1]);
+  if (first.size() < 4 || EndsWith(first, "$OPEN$NEW$")) return "";
+  return path;
+}
+
+std::string ReadLeagueRegVersion() {
+  if (RaceLevel != "LGR") return "";
+  IniFilePath = shell::ProgramFolder + "LGR Registration.ini";
+  const std::string buffer = platform::ReadIniSectionBuffer(IniFilePath, "VERSION");
+  IniSectionLength = static_cast<int>(buffer.size());
+  return common::TrimStr(buffer.substr(0, buffer.find('\0')));
+}
+
+void ReadSnowSeedFile() {
+  const std::string path = RaceFilePath("SNS");
+  if (common::FileExists(path) == 0) {
+    SnowSeedActive = false;
+    return;
+  }
+  SnowSeedPositions.assign(1, "");
+  for (std::string line : SplitLines(ReadBytes(path))) {
+    line.resize(5, ' ');
+    SnowSeedPositions.push_back(line.substr(3, 2));
+  }
+  SnowSeedActive = true;
+}
+
+}  // namespace racefile

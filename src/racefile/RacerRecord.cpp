@@ -1,0 +1,423 @@
+#include "racefile/RacerRecord.h"
+
+#include <cstring>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/LineFiles.h"
+#include "common/NumberText.h"
+#include "common/Progress.h"
+#include "common/TextHelpers.h"
+#include "entry/EntryTextHelpers.h"
+#include "points/ParaFactors.h"
+#include "racefile/FieldTables.h"
+#include "racefile/RaceState.h"
+#include "reports/LineBuffer.h"
+#include "reports/ReportTextHelpers.h"
+#include "reports/SortOptions.h"
+
+namespace racefile {
+
+using K = RacerFieldKind;
+
+const std::array<RacerFieldLayout, kRacerFieldCount + 1> RacerFieldLayouts = {{
+    {0, 0, K::TextLeft},                                                      // unused
+    {0, 40, K::TextLeft},    {40, 7, K::TextRight},  {47, 5, K::TextRight},   // 1-3
+    {52, 7, K::TextLeft},    {59, 3, K::TextRight},  {62, 3, K::TextRight},   // 4-6
+    {65, 3, K::TextRight},   {68, 3, K::TextLeft},   {71, 2, K::TextLeft},    // 7-9
+    {73, 4, K::Single},      {77, 4, K::Single},     {81, 3, K::TextLeft},    // 10-12
+    {84, 3, K::TextLeft},    {87, 3, K::TextRight},  {90, 4, K::Single},      // 13-15
+    {94, 4, K::Single},      {98, 4, K::Single},     {102, 4, K::Single},     // 16-18
+    {106, 4, K::TextLeft},   {110, 5, K::TextLeft},  {115, 1, K::TextLeft},   // 19-21
+    {116, 4, K::Single},     {120, 4, K::TextRight}, {124, 8, K::TextLeft},   // 22-24
+    {132, 8, K::TextRight},  {140, 8, K::TextRight}, {148, 4, K::Single},     // 25-27
+    {152, 4, K::Single},     {156, 4, K::Single},    {160, 4, K::Single},     // 28-30
+    {164, 4, K::Single},     {168, 4, K::Single},    {172, 4, K::Single},     // 31-33
+    {176, 10, K::TextLeft},  {186, 10, K::TextLeft}, {196, 3, K::TextLeft},   // 34-36
+    {199, 4, K::Single},     {203, 4, K::Single},    {207, 4, K::Single},     // 37-39
+    {211, 7, K::TextLeft},   {218, 7, K::TextLeft},  {225, 3, K::TextLeft},   // 40-42
+    {228, 3, K::TextLeft},   {231, 3, K::TextLeft},  {234, 3, K::TextLeft},   // 43-45
+}};
+
+RacerRecord RacerRec;
+int16_t RacerFileNo = 0;
+int16_t RacerCount = 0;
+int16_t RacerRecordCount = 0;
+std::vector<int16_t> SortRecNo;
+std::vector<float> SortValue;
+std::vector<std::string> SortKey;
+bool LegacySeedPoints = false;
+
+namespace {
+
+const RacerFieldLayout& LayoutOf(int field) {
+  if (field < 1 || field > kRacerFieldCount)
+    throw common::RunError(common::kErrSubscript, "Subscript out of range");
+  return RacerFieldLayouts[field];
+}
+
+float ReadSingle(const char* p) {
+  unsigned char b[4];
+  std::memcpy(b, p, 4);
+  uint32_t bits = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                  (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  float value;
+  std::memcpy(&value, &bits, 4);
+  return value;
+}
+
+void WriteSingle(char* p, float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+bool IsSeedPointsField(int field) { return field >= 27 && field <= 33; }
+
+// Width and decimals of the number texts of the single fields.
+void SingleFormat(int field, int& width, int& decimals) {
+  width = 3;
+  decimals = 2;
+  if (field == 11) width = 4;
+  if (field == 37) { width = 2; decimals = 7; }
+  if (IsSeedPointsField(field)) width = -4;
+}
+
+const std::string kBlankTime(6, ' ');
+const std::string kBlankStatus(3, ' ');
+
+void SizeSortLists(int records) {
+  const size_t size = static_cast<size_t>(records) + 11;
+  SortRecNo.assign(size, 0);
+  SortValue.assign(size, 0.0f);
+}
+
+float FieldValue(int16_t field) {
+  if (field < 0 || field >= kFieldRows)
+    throw common::RunError(common::kErrSubscript, "Subscript out of range");
+  return static_cast<float>(common::LeadingNumber(cFLD[field][1]));
+}
+
+}  // namespace
+
+// --- RacerRecord -------------------------------------------------------------------
+
+RacerRecord::RacerRecord() { bytes.fill(' '); std::memset(&bytes[kRacerVersionOffset], 0, 4); }
+
+std::string RacerRecord::Text(int field) const {
+  const RacerFieldLayout& f = LayoutOf(field);
+  return std::string(&bytes[f.offset], static_cast<size_t>(f.width));
+}
+
+void RacerRecord::SetText(int field, const std::string& text) {
+  const RacerFieldLayout& f = LayoutOf(field);
+  const size_t width = static_cast<size_t>(f.width);
+  std::string value = text.substr(0, width);  // a longer value keeps its first characters
+  if (f.kind == K::TextRight)
+    value.insert(0, width - value.size(), ' ');
+  else
+    value.resize(width, ' ');
+  std::memcpy(&bytes[f.offset], value.data(), width);
+}
+
+float RacerRecord::Single(int field) const { return ReadSingle(&bytes[LayoutOf(field).offset]); }
+
+void RacerRecord::SetSingle(int field, float value) {
+  WriteSingle(&bytes[LayoutOf(field).offset], value);
+}
+
+float RacerRecord::Version() const { return ReadSingle(&bytes[kRacerVersionOffset]); }
+void RacerRecord::SetVersion(float version) { WriteSingle(&bytes[kRacerVersionOffset], version); }
+
+bool RacerRecord::HasLineEnd() const {
+  return bytes[kRacerLineEndOffset] == '\r' && bytes[kRacerLineEndOffset + 1] == '\n';
+}
+
+void RacerRecord::SetLineEnd() {
+  bytes[kRacerLineEndOffset] = '\r';
+  bytes[kRacerLineEndOffset + 1] = '\n';
+}
+
+std::string RacerRecord::Bytes() const { return std::string(bytes.data(), bytes.size()); }
+
+void RacerRecord::SetBytes(const std::string& data) {
+  bytes.fill(' ');
+  std::memcpy(bytes.data(), data.data(), std::min(data.size(), bytes.size()));
+}
+
+bool RacerRecord::IsDeleted() const {
+  return common::TrimStr(Text(1)) == kDeletedRacerName;
+}
+
+// --- packing ---------------------------------------------------------------------
+
+void PackRacerRecord() {
+  for (int field = 1; field <= kRacerFieldCount; ++field) {
+    std::string& value = cFLD[field][1];
+    if (IsSeedPointsField(field) && common::TrimStr(value).empty()) value = "-001.00";
+    if (RacerFieldLayouts[field].kind == K::Single)
+      RacerRec.SetSingle(field, static_cast<float>(common::LeadingNumber(value)));
+    else
+      RacerRec.SetText(field, value);
+  }
+  RacerRec.SetVersion(kRacerRecordVersion);
+  RacerRec.SetLineEnd();
+}
+
+void UnpackRacerRecord() {
+  LegacySeedPoints = false;
+  const float version = RacerRec.Version();
+  for (int field = 1; field <= kRacerFieldCount; ++field) {
+    if (RacerFieldLayouts[field].kind != K::Single) {
+      std::string text = RacerRec.Text(field);
+      if (field == 1) text.erase(text.find_last_not_of(' ') + 1);
+      cFLD[field][1] = text;
+      continue;
+    }
+    int width, decimals;
+    SingleFormat(field, width, decimals);
+    float value = RacerRec.Single(field);
+    cFLD[field][1] = common::STRNUM(value, width, decimals);
+    if (IsSeedPointsField(field)) {
+      if (version == 0.0f && value == 0.0f) {
+        value = -1.0f;
+        LegacySeedPoints = true;
+      }
+      if (value == -1.0f) cFLD[field][1] = std::string(7, ' ');
+    }
+  }
+  cFLD[46][1] = common::STRNUM(version, 3, 2);
+  cFLD[19][1] = entry::BirthYearText();
+  const bool run1Blank = cFLD[12][1] == kBlankStatus;
+  const bool bothBlank = run1Blank && cFLD[13][1] == kBlankStatus;
+  if (run1Blank && RacerRec.Single(15) == 0.0f) cFLD[15][1] = cFLD[17][1] = kBlankTime;
+  if (bothBlank && RacerRec.Single(16) == 0.0f) cFLD[16][1] = cFLD[18][1] = kBlankTime;
+  if (bothBlank && RacerRec.Single(10) == 0.0f) cFLD[10][1] = kBlankTime;
+}
+
+// --- the racer file ----------------------------------------------------------------
+
+int16_t RacerFileRecordCount(const std::string& racerFilePath) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
+  return static_cast<int16_t>(common::RecordCount(file.get()));
+}
+
+bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
+  if (recNo < 1 || recNo > common::RecordCount(file.get())) return false;
+  record.SetBytes(common::GetRecord(file.get(), recNo));
+  return true;
+}
+
+void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
+  common::PutRecord(file.get(), recNo, record.Bytes());
+}
+
+int16_t ReadRacerRecord(int16_t recNo) {
+  const std::string source = "ReadRacerRecord";
+  common::FileNumberGuard file;
+  int number = 0;
+  auto fail = [&]() -> int16_t {
+    file.reset(0);
+    return -1;
+  };
+  common::ErrState = 0;
+  if (!common::TrapErrors(source, [&] { number = common::GetFreeFile(); })) return fail();
+  if (!common::TrapErrors(source, [&] {
+        common::OpenFile(number, RaceFilePath("RCR"), common::FileMode::Random,
+                         kRacerRecordLength);
+        file.reset(number);
+      }))
+    return fail();
+  if (!common::TrapErrors(source, [&] { RacerRec.SetBytes(common::GetRecord(number, recNo)); }))
+    return fail();
+  if (!common::TrapErrors(source, [&] { UnpackRacerRecord(); })) return fail();
+  if (!common::TrapErrors(source, [&] { file.reset(0); })) return fail();
+  return 0;
+}
+
+void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
+                      const std::string& direction, bool grouped) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
+  const int n = static_cast<int>(common::RecordCount(file.get()));
+  SortRecNo.clear();
+  SortValue.clear();
+  SizeSortLists(n);
+  std::vector<std::string> keys(static_cast<size_t>(n) + 11);
+  RacerRecordCount = static_cast<int16_t>(n);
+  RacerCount = static_cast<int16_t>(n);
+  int deleted = 0, k = 0;
+  if (n > 0) common::ShowProgress(0, RacerCount, 1146, "None");
+  for (int j = 1; j <= n; ++j) {
+    RacerRec.SetBytes(common::GetRecord(file.get(), j));
+    UnpackRacerRecord();
+    common::StepProgress();
+    if (RacerRec.IsDeleted()) {
+      ++deleted;
+      continue;
+    }
+    ++k;
+    if (grouped) {
+      std::string key(20, ' ');
+      if (reports::SrtByNation)
+        key = reports::OverlayText(key, common::TrimStr(cFLD[20][1]), 1, 5);
+      if (reports::SrtByClub)
+        key = reports::OverlayText(key, common::TrimStr(cFLD[3][1]), 6, 5);
+      if (reports::SrtByCategory)
+        key = reports::OverlayText(
+            key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[8][1])), 12, 3);
+      if (reports::SrtByBirthYear)
+        key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
+      key.resize(30, ' ');
+      keys[static_cast<size_t>(k)] = key;
+    }
+    SortValue[static_cast<size_t>(k)] = FieldValue(field);
+    SortRecNo[static_cast<size_t>(k)] = static_cast<int16_t>(j);
+  }
+  RacerCount = static_cast<int16_t>(RacerCount - deleted);
+  if (n > 0) common::UnloadProgress();
+  if (mode == "SORT" && RacerCount > 0) {
+    const bool ascending = direction == "A";
+    const bool descending = direction == "D";
+    common::ShowProgress(0, RacerCount, 1147, "None");
+    int furthest = 0;
+    common::DiminishingGapSort(
+        RacerCount,
+        [&](int i, int j) {
+          if (i > furthest) {
+            furthest = i;
+            common::StepProgress();
+          }
+          if (grouped) {
+            if (keys[i] > keys[j]) return true;
+            if (keys[i] != keys[j]) return false;
+          }
+          return (ascending && SortValue[i] > SortValue[j]) ||
+                 (descending && SortValue[i] < SortValue[j]);
+        },
+        [&](int i, int j) {
+          std::swap(keys[i], keys[j]);
+          std::swap(SortValue[i], SortValue[j]);
+          std::swap(SortRecNo[i], SortRecNo[j]);
+        });
+    common::UnloadProgress();
+  }
+}
+
+int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& timeRule) {
+  common::ErrNum = 0;
+  RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
+  common::FileNumberGuard file(RacerFileNo);
+  common::OpenFile(RacerFileNo, racerFilePath, common::FileMode::Random, kRacerRecordLength);
+  const int n = static_cast<int>(common::RecordCount(RacerFileNo));
+  SortValue.clear();
+  SortRecNo.clear();
+  SortKey.clear();
+  SizeSortLists(n);
+  SortKey.assign(static_cast<size_t>(n) + 11, "");
+  RacerRecordCount = static_cast<int16_t>(n);
+  RacerCount = static_cast<int16_t>(n);
+  const bool paraEvent = points::RaceParaFactors().isParaActive();
+  int deleted = 0, k = 0;
+  bool stopped = false;
+  if (n > 0) common::ShowProgress(0, RacerCount, 1146, "None");
+  for (int i = 1; i <= n; ++i) {
+    common::StepProgress();
+    RacerRec.SetBytes(common::GetRecord(RacerFileNo, i));
+    UnpackRacerRecord();
+    if (RacerRec.IsDeleted()) {
+      ++deleted;
+      continue;
+    }
+    if ((!timeRule.empty() && cFLD[15][1] == kBlankTime) ||
+        (!timeRule.empty() && timeRule != "Y" && cFLD[16][1] == kBlankTime)) {
+      common::ErrNum = 10;
+      common::UnloadProgress();
+      common::ShowMsgNo(10);
+      common::ErrNum = 10;
+      stopped = true;
+      break;
+    }
+    ++k;
+    std::string key = cFLD[5][1];
+    key.resize(68, ' ');
+    SortKey[static_cast<size_t>(k)] = key;
+    SortValue[static_cast<size_t>(k)] = static_cast<float>(common::LeadingNumber(cFLD[5][1]));
+    SortRecNo[static_cast<size_t>(k)] = static_cast<int16_t>(i);
+    if (!paraEvent) {
+      // The times as entered follow the run times, copied as stored: a repack through the
+      // field texts would cut totals of 1000 seconds and more and round the factors.
+      RacerRec.SetSingle(17, RacerRec.Single(15));
+      RacerRec.SetSingle(18, RacerRec.Single(16));
+      RacerRec.SetLineEnd();
+      cFLD[17][1] = cFLD[15][1];
+      cFLD[18][1] = cFLD[16][1];
+      common::PutRecord(RacerFileNo, i, RacerRec.Bytes());
+    }
+  }
+  if (!stopped) {
+    if (n > 0) common::UnloadProgress();
+    RacerCount = static_cast<int16_t>(RacerCount - deleted);
+    if (RacerCount > 0) {
+      common::ShowProgress(0, RacerCount, 1147, "None");
+      int furthest = 0;
+      common::DiminishingGapSort(
+          RacerCount,
+          [&](int i, int j) {
+            if (i > furthest) {
+              furthest = i;
+              common::StepProgress();
+            }
+            return SortValue[i] > SortValue[j];
+          },
+          [&](int i, int j) {
+            std::swap(SortValue[i], SortValue[j]);
+            std::swap(SortKey[i], SortKey[j]);
+            std::swap(SortRecNo[i], SortRecNo[j]);
+          });
+      common::UnloadProgress();
+    }
+  }
+  if (timeRule.empty()) cFLD[5][1] = "";
+  file.reset(0);
+  return static_cast<int16_t>(common::ErrNum);
+}
+
+bool AllRacersHaveField(int16_t field) {
+  const std::string path = RaceFilePath("RCR");
+  if (common::FileExists(path) == -2) {
+    common::ShowMsgNo(3);
+    return false;
+  }
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, kRacerRecordLength);
+  const long long n = common::RecordCount(file.get());
+  for (long long i = 1; i <= n; ++i) {
+    RacerRec.SetBytes(common::GetRecord(file.get(), i));
+    UnpackRacerRecord();
+    if (RacerRec.IsDeleted()) continue;
+    if (field < 0 || field >= kFieldRows)
+      throw common::RunError(common::kErrSubscript, "Subscript out of range");
+    if (common::TrimStr(cFLD[field][1]).empty()) return false;
+  }
+  return true;
+}
+
+void ResetRacerState() {
+  RacerRec = RacerRecord();
+  RacerFileNo = 0;
+  RacerCount = 0;
+  RacerRecordCount = 0;
+  SortRecNo.clear();
+  SortValue.clear();
+  SortKey.clear();
+  LegacySeedPoints = false;
+}
+
+}  // namespace racefile

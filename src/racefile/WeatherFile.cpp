@@ -1,0 +1,143 @@
+#include "racefile/WeatherFile.h"
+
+#include "common/FileNumbers.h"
+#include "common/Progress.h"
+#include "common/FileTests.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+
+namespace racefile {
+
+std::string WeatherRec;
+std::string RaceClassLevel;
+double ZFactor = 0;
+double CategoryAdder = 0;
+double WeatherValue9 = 0;
+double WeatherValue10 = 0;
+
+namespace {
+
+std::string Fit(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string FitRight(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  return std::string(width - s.size(), ' ') + s;
+}
+
+const std::string& Field(int k) { return cFLD[static_cast<size_t>(k)][1]; }
+
+// The three characters that follow a word in record 2, after the two that come next.
+std::string AfterWord(const std::string& part, const std::string& word) {
+  size_t p = part.find(word);
+  if (p == std::string::npos) return "";
+  size_t start = p + word.size() + 2;
+  return start >= part.size() ? "" : common::TrimStr(part.substr(start, 3));
+}
+
+}  // namespace
+
+void BuildWeatherRecord(int16_t key) {
+  switch (key) {
+    case 1:
+      WeatherRec = Fit("WEATHER:", 13) + FitRight(common::TrimStr(Field(8)), 2) +
+                   Fit(Field(1), 30) + "  " + Fit("SNOW:", 9) + Fit(Field(2), 19);
+      break;
+    case 3:
+      WeatherRec = Fit("TEMPERATURE:", 13) + "  " +
+                   Fit("START  " + Fit(Field(3), 3) + " C  FINISH  " + Fit(Field(4), 3) +
+                           " C  A",
+                       30) +
+                   "DD" + Fit("ER =" + FitRight(common::TrimStr(Field(7)), 2) + "  Z", 9) +
+                   Fit(" = " + Fit(Field(6), 6) + "  F = " + FitRight(common::TrimStr(Field(5)), 4), 19);
+      break;
+    case 5:
+      WeatherRec = std::string(13, ' ') + "  " + Fit(common::TrimStr(Field(9)), 30) + "  " +
+                   Fit(common::TrimStr(Field(10)), 9) + std::string(19, ' ');
+      break;
+    default:
+      break;
+  }
+}
+
+void WriteWeatherFile() {
+  common::FileNumberGuard file(common::GetFreeFile());
+  const std::string path = RaceFilePath("WTH");
+  common::OpenFile(file.get(), path, common::FileMode::Random, kWeatherRecordLength);
+  common::ShowProgress(0, 3, 1137, FileNameOf(path));
+  for (int16_t key = 1, record = 1; key <= 5; key += 2, ++record) {
+    BuildWeatherRecord(key);
+    common::PutRecord(file.get(), record, WeatherRec);
+    common::StepProgress();
+  }
+  file.reset(0);
+  common::UnloadProgress();
+}
+
+int16_t ReadWeatherFile(const std::string& path) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, kWeatherRecordLength);
+  const long long count = common::RecordCount(file.get());
+  if (count == 0) {
+    file.reset(0);
+    if (common::FileExists(path) != 0) DeleteFileQuietly(path);
+    return 1;
+  }
+  WeatherRec = GetRecordBlankFilled(file.get(), 1);
+  cFLD[8][1] = common::TrimStr(WeatherRec.substr(13, 2));
+  RaceClassLevel = RaceLevel == "FIS" ? cFLD[8][1] : "";
+  cFLD[1][1] = common::TrimStr(WeatherRec.substr(15, 30));
+  cFLD[2][1] = common::TrimStr(WeatherRec.substr(56, 19));
+
+  WeatherRec = GetRecordBlankFilled(file.get(), 2);
+  const std::string temperatures = WeatherRec.substr(15, 30);
+  cFLD[3][1] = AfterWord(temperatures, "START");
+  cFLD[4][1] = AfterWord(temperatures, "FINISH");
+  cFLD[5][1] = common::TrimStr(WeatherRec.substr(71, 4));
+  cFLD[6][1] = common::TrimStr(WeatherRec.substr(59, 6));
+  cFLD[7][1] = common::TrimStr(WeatherRec.substr(51, 2));
+
+  ZFactor = CategoryAdder = WeatherValue9 = 0;
+  auto readPenalties = [&] {
+    WeatherRec = GetRecordBlankFilled(file.get(), 3);
+    cFLD[9][1] = common::TrimStr(WeatherRec.substr(15, 30));
+    cFLD[10][1] = common::TrimStr(WeatherRec.substr(47, 9));
+  };
+  if (FisRules) {
+    ZFactor = common::LeadingNumber(Field(6));
+    CategoryAdder = common::LeadingNumber(Field(7));
+    bool maximumGiven = false;
+    if (count >= 3) {
+      readPenalties();
+      if (!Field(9).empty()) WeatherValue9 = common::LeadingNumber(Field(9));
+      if (!Field(10).empty()) {
+        WeatherValue10 = common::LeadingNumber(Field(10));
+        maximumGiven = true;
+      }
+    }
+    if (!maximumGiven) {
+      if (RaceClassLevel == "1") { WeatherValue9 = 6; WeatherValue10 = 999; }
+      else if (RaceClassLevel == "2") { WeatherValue9 = 8; WeatherValue10 = 999; }
+      else if (RaceClassLevel == "3") { WeatherValue9 = 9; WeatherValue10 = 999; }
+      else if (RaceClassLevel == "4") { WeatherValue9 = 40; WeatherValue10 = 999; }
+      else WeatherValue9 = 0;
+    }
+  } else if (count > 2) {
+    readPenalties();
+  }
+  return 0;
+}
+
+void ResetWeatherState() {
+  WeatherRec.clear();
+  RaceClassLevel.clear();
+  ZFactor = CategoryAdder = WeatherValue9 = WeatherValue10 = 0;
+}
+
+}  // namespace racefile

@@ -1,0 +1,145 @@
+#include "common/Dates.h"
+
+#include "lib_fixture.h"
+
+using namespace common;
+
+namespace {
+
+class Dates : public libtest::LibTest {
+ protected:
+  int ErrorOf(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const RunError& e) {
+      return e.number;
+    }
+    return 0;
+  }
+};
+
+std::string Ymd(const DateValue& d) {
+  return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+}
+
+}  // namespace
+
+TEST_F(Dates, ParseDateByLayout) {
+  struct Case { const char* text; const char* layout; const char* date; };
+  const Case cases[] = {
+      {"03-15-2024", "MM-DD-YYYY", "2024-3-15"},
+      {"15-03-24", "DD-MM-YY", "2024-3-15"},
+      {"15-03-75", "dd-mm-yy", "1975-3-15"},
+      {"15-03-2024", "DD-MM-YYYY-X", "2024-3-15"},
+      {"02-30-2024", "MM-DD-YYYY", "2024-3-1"},
+      {"13-01-2024", "MM-DD-YYYY", "2025-1-1"},
+      {"00-10-2024", "MM-DD-YYYY", "2023-12-10"},
+      {"03-00-2024", "MM-DD-YYYY", "2024-2-29"},
+      {"15-03-50", "DD-MM-YY", "1950-3-15"},
+      {"15-03-49", "DD-MM-YY", "2049-3-15"},
+      {"2024-3-15", "YYYY-M-D", "2024-3-15"},
+      {"1-2024-9-5", "D-YYYY-M-D", "2024-9-5"},  // the later part wins
+      {"2.5-3-2024", "D-M-YYYY", "2024-3-2"},     // halves to even
+      {"3.5-3-2024", "D-M-YYYY", "2024-3-4"},
+  };
+  for (const auto& c : cases) {
+    const DateValue d = ParseDate(c.text, c.layout);
+    EXPECT_EQ(Ymd(d), c.date) << c.text;
+    EXPECT_EQ(d.hour, 0);
+  }
+}
+
+TEST_F(Dates, ParseDateFailures) {
+  struct Case { const char* text; const char* layout; int error; };
+  const Case cases[] = {
+      {"2024-03", "YYYY-MM-DD", 5},       {"2024-03-15-1", "YYYY-MM-DD", 5},
+      {"15-03-0099", "DD-MM-YYYY", 5},    {"15-03-100", "DD-MM-YY", 5},
+      {"15-03-2024", "DD-MM-YYY", 5},     {"15-Mar-2024", "DD-MM-YYYY", 13},
+      {"15--2024", "DD-MM-YYYY", 13},     {"15-40000-2024", "DD-MM-YYYY", 6},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { ParseDate(c.text, c.layout); }), c.error) << c.text;
+  EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(Dates, HoursSince1900) {
+  EXPECT_EQ(HoursSince1900({1900, 1, 2}), 24);
+  EXPECT_EQ(HoursSince1900({1900, 1, 1, 23, 59, 0}), 23);
+  EXPECT_EQ(HoursSince1900({1900, 1, 1}), 0);
+  EXPECT_EQ(HoursSince1900({1899, 12, 31, 23, 30, 0}), -1);
+  EXPECT_EQ(HoursSince1900({1900, 3, 1}), (31 + 28) * 24) << "1900 is no leap year";
+  EXPECT_EQ(HoursSince1900({2024, 3, 15}), 1088736);
+}
+
+TEST_F(Dates, MonthCodes) {
+  const std::pair<const char*, const char*> codes[] = {
+      {"3", "MAR"}, {"03", "MAR"}, {"10", "OCT"}, {"1", "JAN"}, {"12", "DEC"},
+      {"13", "BAD"}, {"001", "BAD"}, {" 3", "BAD"}, {"0", "BAD"}, {"", "BAD"}, {"010", "BAD"},
+  };
+  for (const auto& [in, out] : codes) EXPECT_EQ(MonthCode(in), out) << in;
+  const std::pair<const char*, const char*> numbers[] = {
+      {"JAN", "201"}, {"dec", "212"}, {"Sep", "209"}, {"December", "200"}, {"", "200"}, {"BAD", "200"},
+  };
+  for (const auto& [in, out] : numbers) EXPECT_EQ(MonthNumberCode(in), out) << in;
+}
+
+TEST_F(Dates, GetDateOrderUnderInjectedShortDates) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dd/MM/yyyy", "1;2;3"}, {"MM/dd/yyyy", "2;1;3"}, {"M/d/yy", "2;1;3"},
+      {"yyyy-MM-dd", "3;2;1"}, {"dd-MMM-yyyy", "1;2M;3"}, {"dd.MM.yyyy", ";;3"},
+      {"d/M/yyyy", "1;2;3"},
+  };
+  for (const auto& [pattern, order] : cases) {
+    platform::SetRegionalFormat(libtest::DecimalPoint(pattern));
+    EXPECT_EQ(GetDateOrder(), order) << pattern;
+  }
+}
+
+TEST_F(Dates, RaceDateHoursWhateverTheShortDate) {
+  const long hours = HoursSince1900({2024, 3, 15});
+  struct Case { const char* pattern; const char* local; };
+  const Case cases[] = {
+      {"dd/MM/yyyy", "15-03-2024"}, {"MM/dd/yyyy", "03-15-2024"}, {"yyyy-MM-dd", "2024-03-15"},
+      {"dd-MMM-yyyy", "15-MAR-2024"}, {"dd.MM.yyyy", "15-03-2024"},
+  };
+  for (const auto& c : cases) {
+    platform::SetRegionalFormat(libtest::DecimalPoint(c.pattern));
+    std::string local = "old";
+    EXPECT_EQ(DateToLocalOrder("15-03-2024", local), hours) << c.pattern;
+    EXPECT_EQ(local, c.local) << c.pattern;
+  }
+  platform::SetRegionalFormat(libtest::DecimalComma("dd.MM.yyyy"));
+  std::string local;
+  EXPECT_EQ(DateToLocalOrder("15/3/2024", local), hours);
+  EXPECT_EQ(DateToLocalOrder("15-MAR-2024", local), hours);
+  EXPECT_EQ(DateToLocalOrder("15-03-24", local), hours);
+}
+
+TEST_F(Dates, RaceDateThatIsNoDate) {
+  std::string local;
+  for (const char* text : {"31-02-2024", "15.03.2024", "abc", "", "15-13-2024", "x-03-2024"})
+    EXPECT_EQ(ErrorOf([&] { DateToLocalOrder(text, local); }), 13) << text;
+  EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(Dates, ExpandBirthYear) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"5", "2005"}, {"39", "2039"}, {"40", "1940"}, {"99", "1999"}, {"00", ""}, {"0", ""},
+      {"1985", "1985"}, {"198", ""}, {" 07 ", "2007"}, {"7a", ""}, {"", ""}, {"0000", ""},
+      {"19850", ""}, {"-5", ""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(ExpandBirthYear(in), out) << in;
+}
+
+TEST_F(Dates, PlatformShortDate) {
+  platform::SetRegionalFormat(libtest::DecimalPoint("dd-MMM-yyyy"));
+  EXPECT_EQ(platform::FormatShortDate(1900, 12, 13), "13-Dec-1900");
+  int y = 0, m = 0, d = 0;
+  EXPECT_TRUE(platform::ParseShortDate("13-dec-1900", y, m, d));
+  EXPECT_EQ(y * 10000 + m * 100 + d, 19001213);
+  platform::SetRegionalFormat(libtest::DecimalPoint("M/d/yy"));
+  EXPECT_EQ(platform::FormatShortDate(2024, 3, 5), "3/5/24");
+  EXPECT_TRUE(platform::ParseShortDate("3/5/24", y, m, d));
+  EXPECT_EQ(y * 10000 + m * 100 + d, 20240305);
+  EXPECT_FALSE(platform::ParseShortDate("2/30/24", y, m, d));
+  EXPECT_FALSE(platform::ParseShortDate("3/5", y, m, d));
+}

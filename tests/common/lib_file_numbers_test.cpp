@@ -1,0 +1,177 @@
+#include <cstring>
+#include <filesystem>
+
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "lib_fixture.h"
+
+using namespace common;
+namespace fs = std::filesystem;
+
+namespace {
+class FileNumbers : public libtest::LibTest {
+ protected:
+  int ErrorOf(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const RunError& e) {
+      return e.number;
+    }
+    return 0;
+  }
+};
+}  // namespace
+
+TEST_F(FileNumbers, FileExistsResults) {
+  testsupport::WriteFileBytes(tmp.file("empty.RCR"), "");
+  testsupport::WriteFileBytes(tmp.file("data.RCR"), "x");
+  fs::create_directory(tmp.path() / "folder.RCR");
+  struct Case { std::string path; int result; int errState; };
+  const Case cases[] = {
+      {tmp.file("data.RCR"), 1, 0},
+      {tmp.file("empty.RCR"), -1, 0},
+      {tmp.file("missing.RCR"), 0, -1},
+      {tmp.file("nofolder/x.RCR"), 0, -1},
+      {tmp.file("folder.RCR"), 0, 2},
+      {tmp.file("data.RCR/x"), 0, -1},  // a file used as a folder
+      {"", 0, 0},
+  };
+  for (const auto& c : cases) {
+    ErrState = 0;
+    EXPECT_EQ(FileExists(c.path), c.result) << c.path;
+    EXPECT_EQ(ErrState, c.errState) << c.path;
+  }
+  EXPECT_TRUE(Prompts().empty());
+  EXPECT_EQ(OpenFileCount(), 0) << "every number is closed again";
+}
+
+TEST_F(FileNumbers, GetFreeFileRangesAndTheLimit) {
+  EXPECT_EQ(GetFreeFile(), 1);
+  EXPECT_EQ(GetFreeFile(), 1) << "a number is only taken by opening under it";
+  const std::string path = tmp.file("shared.txt");
+  testsupport::WriteFileBytes(path, "x");
+  for (int n = 1; n <= 255; ++n) OpenFile(n, path, FileMode::Input);
+  EXPECT_EQ(GetFreeFile(), 256);
+  CloseFile(17);
+  EXPECT_EQ(GetFreeFile(), 17);
+  OpenFile(17, path, FileMode::Input);
+  for (int n = 256; n <= 511; ++n) OpenFile(n, path, FileMode::Input);
+  EXPECT_TRUE(Prompts().empty());
+
+  EXPECT_EQ(GetFreeFile(), 0);
+  EXPECT_EQ(ErrNum, 67);
+  EXPECT_EQ(ErrDesc, "Too many files opened");
+  ASSERT_EQ(Prompts().size(), 1u);
+  EXPECT_NE(Prompts()[0].find("Too many files opened"), std::string::npos);
+  EXPECT_EQ(ErrorOf([&] { OpenFile(0, path, FileMode::Input); }), 52);
+  CloseAllFiles();
+  EXPECT_EQ(OpenFileCount(), 0);
+  EXPECT_EQ(GetFreeFile(), 1);
+}
+
+TEST_F(FileNumbers, OpenErrors) {
+  const std::string path = tmp.file("a.txt");
+  testsupport::WriteFileBytes(path, "x");
+  EXPECT_EQ(ErrorOf([&] { OpenFile(1, tmp.file("missing.txt"), FileMode::Input); }), 53);
+  EXPECT_EQ(ErrorOf([&] { OpenFile(1, tmp.file("none/a.txt"), FileMode::Output); }), 76);
+  EXPECT_EQ(ErrorOf([&] { OpenFile(1, tmp.folder(), FileMode::Input); }), 75);
+  EXPECT_EQ(ErrorOf([&] { OpenFile(512, path, FileMode::Input); }), 52);
+  OpenFile(1, path, FileMode::Input);
+  EXPECT_EQ(ErrorOf([&] { OpenFile(1, path, FileMode::Input); }), 55);
+  EXPECT_EQ(ErrorOf([&] { WriteLine(1, "x"); }), 54);
+  EXPECT_EQ(ErrorOf([&] { std::string l; ReadLine(2, l); }), 52);
+  EXPECT_EQ(ErrorOf([&] { OpenFile(3, tmp.file("missing.RCR"), FileMode::Random, 10, FileAccess::Read); }), 53);
+  EXPECT_FALSE(fs::exists(tmp.file("missing.RCR")));
+}
+
+TEST_F(FileNumbers, RandomRecordsFromOne) {
+  const std::string path = tmp.file("SL1.JRY");
+  {
+    FileNumberGuard file(GetFreeFile());
+    OpenFile(file.get(), path, FileMode::Random, 5);  // a missing record file is created
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(RecordCount(file.get()), 0);
+    PutRecord(file.get(), 1, "AAAAA");
+    PutRecord(file.get(), 3, "CC");          // filled with blanks
+    PutRecord(file.get(), 2, "BBBBBBBBBB");  // cut to the record length
+    EXPECT_EQ(RecordCount(file.get()), 3);
+    EXPECT_EQ(GetRecord(file.get(), 2), "BBBBB");
+    EXPECT_EQ(GetRecord(file.get(), 4), std::string(5, '\0'));
+    EXPECT_EQ(ErrorOf([&] { GetRecord(file.get(), 0); }), 63);
+  }
+  EXPECT_EQ(OpenFileCount(), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "AAAAABBBBBCC   ");
+
+  // The count is the length over the record length, rounded to the nearest (halves even).
+  struct Count { size_t bytes; int recordLength; long long count; };
+  const Count counts[] = {{12, 5, 2}, {13, 5, 3}, {2, 5, 0}, {3, 5, 1},
+                          {6, 4, 2}, {10, 4, 2}, {14, 4, 4}, {2, 4, 0}};
+  for (const auto& [bytes, recordLength, count] : counts) {
+    testsupport::WriteFileBytes(path, std::string(bytes, 'x'));
+    OpenFile(1, path, FileMode::Random, recordLength, FileAccess::Read);
+    EXPECT_EQ(RecordCount(1), count) << bytes;
+    CloseFile(1);
+  }
+}
+
+TEST_F(FileNumbers, LineEndsWhenReading) {
+  const std::string path = tmp.file("lines.txt");
+  struct Case { std::string bytes; std::vector<std::string> lines; };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r\n\r\nc", {"a", "b", "", "c"}},
+      {"a\nb\n", {"a\nb\n"}},
+      {"", {}},
+      {"\r\n", {""}},
+  };
+  for (const auto& c : cases) {
+    testsupport::WriteFileBytes(path, c.bytes);
+    OpenFile(1, path, FileMode::Input);
+    std::vector<std::string> lines;
+    std::string line;
+    while (ReadLine(1, line)) lines.push_back(line);
+    EXPECT_TRUE(AtEndOfFile(1));
+    CloseFile(1);
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+  }
+  OpenFile(1, path, FileMode::Output);
+  WriteLine(1, "x\xE9");
+  WriteText(1, "y");
+  EXPECT_EQ(CloseFile(1), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "x\xE9\r\ny");
+  OpenFile(1, path, FileMode::Append);
+  WriteLine(1, "z");
+  CloseFile(1);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "x\xE9\r\nyz\r\n");
+}
+
+TEST_F(FileNumbers, BinaryBytesAndCp1252PathsOnDisk) {
+  // A name with an accent is Windows-1252 in memory and UTF-8 on disk.
+  const std::string memoryPath = tmp.folder() + "Z\xFCrich.DAT";
+  OpenFile(1, memoryPath, FileMode::Binary);
+  PutBytes(1, 3, "cd");
+  PutBytes(1, 1, "ab");
+  EXPECT_EQ(GetBytes(1, 2, 10), "bcd");
+  EXPECT_EQ(FileLength(1), 4);
+  CloseFile(1);
+  EXPECT_TRUE(fs::exists(tmp.path() / "Z\xC3\xBCrich.DAT"));
+  EXPECT_EQ(FileExists(memoryPath), 1);
+}
+
+TEST_F(FileNumbers, FourCharsToSingle) {
+  const float value = 7.1f;
+  std::string bytes(4, '\0');
+  std::memcpy(bytes.data(), &value, 4);  // little-endian machine
+  bool failed = true;
+  EXPECT_EQ(FourCharsToSingle(bytes, failed), 7.1f);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(FourCharsToSingle(bytes + "xyz", failed), 7.1f);
+
+  float blanks;
+  std::memcpy(&blanks, "AB  ", 4);
+  EXPECT_EQ(FourCharsToSingle("AB", failed), blanks);
+  EXPECT_FALSE(failed);
+  // no scratch file is left in the current folder
+  EXPECT_FALSE(fs::exists("MyMemFile.Dat"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Shared set-up of the common-library tests: a clean error state, no open file numbers,
+// a known regional format and the real clock, a scripted dialog host that records prompts.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/TextHelpers.h"
+#include "platform/Clock.h"
+#include "platform/Locale.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace libtest {
+
+inline platform::RegionalFormat DecimalPoint(const std::string& datePattern = "dd/MM/yyyy") {
+  platform::RegionalFormat f;
+  f.decimalSeparator = '.';
+  f.groupSeparator = ',';
+  f.shortDatePattern = datePattern;
+  return f;
+}
+
+inline platform::RegionalFormat DecimalComma(const std::string& datePattern = "dd.MM.yyyy") {
+  platform::RegionalFormat f;
+  f.decimalSeparator = ',';
+  f.groupSeparator = '.';
+  f.shortDatePattern = datePattern;
+  return f;
+}
+
+class LibTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clean();
+    platform::SetRegionalFormat(DecimalPoint());
+    dialogs = std::make_unique<testsupport::ScriptedDialogs>();
+  }
+  void TearDown() override {
+    dialogs.reset();
+    Clean();
+  }
+  static void Clean() {
+    common::Headless = true;
+    common::ResetErrorState();
+    common::CloseAllFiles();
+    platform::ResetRegionalFormat();
+    platform::ResetClock();
+  }
+  // A fresh host (the old one must go first: it restores the host it replaced).
+  void NewDialogs() {
+    dialogs.reset();
+    dialogs = std::make_unique<testsupport::ScriptedDialogs>();
+  }
+  // Prompts shown since the test began.
+  const std::vector<std::string>& Prompts() const { return dialogs->Prompts(); }
+
+  std::unique_ptr<testsupport::ScriptedDialogs> dialogs;
+  testsupport::TempDir tmp;
+};
+
+}  // namespace libtest

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/FileNumbers.h"
+#include "common/StringTable.h"
+#include "platform/Text.h"
+#include "points/FValues.h"
+#include "points/ParaFactors.h"
+#include "racefile/FieldTables.h"
+#include "racefile/ForerunnerFile.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/WeatherFile.h"
+#include "rec_Support.h"
+
+using namespace racefile;
+using rectest::Left;
+using rectest::Right;
+
+namespace {
+
+class ForerunnerFileTest : public rectest::RecordsTest {
+ protected:
+  static std::string Record(const std::string& caption, const std::string& run1,
+                            const std::string& run2) {
+    return Left(caption, 19) + "  " + Left(run1, 19) + "  " + Left(run2, 19);
+  }
+};
+
+TEST_F(ForerunnerFileTest, WrittenByteForByteAndReadBack) {
+  cFLD[1][1] = "SETTER ONE WITH A VERY LONG NAME";
+  cFLD[2][1] = "SETTER TWO";
+  cFLD[3][1] = "RUNNER A";
+  cFLD[14][1] = "RUNNER Z";
+  cFLD[15][1] = "45/43";
+  cFLD[16][1] = "44/42";
+  cFLD[17][1] = "9.3";
+  cFLD[18][1] = "0";
+  WriteForerunnerFile();
+  const std::string expected =
+      Record("COURSE SETTER:", "SETTER ONE WITH A V", "SETTER TWO") +
+      Record("FORERUNNERS:", "RUNNER A", "") + Record("", "", "") + Record("", "", "") +
+      Record("", "", "") + Record("", "", "") + Record("", "", "RUNNER Z") +
+      Record("NO. OF GATES:", "45/43", "44/42") + Record("START TIME:", "9.30", "");
+  EXPECT_EQ(testsupport::ReadFileBytes(Path("FOR")), expected);
+  EXPECT_EQ(common::OpenFileCount(), 0);
+
+  ResetFieldTables();
+  EXPECT_EQ(ReadForerunnerFile(Path("FOR")), 0);
+  EXPECT_EQ(cFLD[1][1], "SETTER ONE WITH A V");
+  EXPECT_EQ(cFLD[14][1], "RUNNER Z");
+  EXPECT_EQ(cFLD[15][1], "45/43");
+  EXPECT_EQ(cFLD[17][1], "9.30");
+  EXPECT_EQ(cFLD[18][1], "");
+}
+
+TEST_F(ForerunnerFileTest, FrenchCaptionsReadTheSame) {
+  common::LangIndex = 1;
+  cFLD[1][1] = "TRACEUR";
+  cFLD[17][1] = "10";
+  WriteForerunnerFile();
+  const std::string bytes = testsupport::ReadFileBytes(Path("FOR"));
+  EXPECT_EQ(bytes.substr(0, 19), Left("TRACEUR:", 19));
+  EXPECT_EQ(bytes.substr(8 * 61, 19), Left(platform::Utf8ToCp1252("HEURE DE DÉPART:"), 19));
+  common::LangIndex = 0;
+  ResetFieldTables();
+  ReadForerunnerFile(Path("FOR"));
+  EXPECT_EQ(cFLD[1][1], "TRACEUR");
+  EXPECT_EQ(cFLD[17][1], "10.00");
+}
+
+TEST_F(ForerunnerFileTest, TenthRecordOfAnOlderFile) {
+  std::string bytes;
+  for (int r = 1; r <= 9; ++r) bytes += Record("", "R" + std::to_string(r), "");
+  bytes += Record("", "12", "11");
+  testsupport::WriteFileBytes(Path("FOR"), bytes);
+  EXPECT_EQ(ReadForerunnerFile(Path("FOR")), 0);
+  EXPECT_EQ(cFLD[19][1], "12");
+  EXPECT_EQ(cFLD[20][1], "");
+}
+
+TEST_F(ForerunnerFileTest, EmptyFileKeepsTheFields) {
+  cFLD[1][1] = "KEPT";
+  EXPECT_EQ(ReadForerunnerFile(Path("FOR")), 1);
+  EXPECT_EQ(cFLD[1][1], "KEPT");
+  EXPECT_TRUE(std::filesystem::exists(Path("FOR")));
+}
+
+class WeatherFileTest : public rectest::RecordsTest {
+ protected:
+  void Fill(const char* f8, const char* f9, const char* f10) {
+    const char* values[] = {nullptr, "SUNNY", "HARD PACKED", "-5", "-2", "1010", "000.00",
+                            "0", f8, f9, f10};
+    for (int k = 1; k <= 10; ++k) cFLD[k][1] = values[k];
+  }
+};
+
+TEST_F(WeatherFileTest, WrittenByteForByteAndReadBack) {
+  Fill("2", "15", "500");
+  WriteWeatherFile();
+  const std::string expected =
+      Left("WEATHER:", 13) + " 2" + Left("SUNNY", 30) + "  " + Left("SNOW:", 9) +
+      Left("HARD PACKED", 19) +
+      "TEMPERATURE:   START  -5  C  FINISH  -2  C  ADDER = 0  Z = 000.00  F = 1010" +
+      std::string(15, ' ') + Left("15", 30) + "  " + Left("500", 9) + std::string(19, ' ');
+  EXPECT_EQ(testsupport::ReadFileBytes(Path("WTH")), expected);
+  EXPECT_EQ(common::OpenFileCount(), 0);
+
+  ResetFieldTables();
+  RaceLevel = "FIS";
+  FisRules = true;
+  EXPECT_EQ(ReadWeatherFile(Path("WTH")), 0);
+  const char* back[] = {nullptr, "SUNNY", "HARD PACKED", "-5", "-2", "1010", "000.00", "0",
+                        "2", "15", "500"};
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(cFLD[k][1], back[k]) << k;
+  EXPECT_EQ(RaceClassLevel, "2");
+  EXPECT_DOUBLE_EQ(WeatherValue9, 15);
+  EXPECT_DOUBLE_EQ(WeatherValue10, 500);
+}
+
+TEST_F(WeatherFileTest, ThreeDigitFValue) {
+  Fill("", "", "");
+  cFLD[5][1] = "730";
+  WriteWeatherFile();
+  EXPECT_EQ(testsupport::ReadFileBytes(Path("WTH")).substr(75 + 71, 4), " 730");
+  ReadWeatherFile(Path("WTH"));
+  EXPECT_EQ(cFLD[5][1], "730");
+}
+
+TEST_F(WeatherFileTest, PenaltiesOfAFisRace) {
+  struct Case {
+    const char* level;
+    const char* minimum;
+    const char* maximum;
+    bool thirdRecord;
+    double v9, v10;
+  };
+  const Case cases[] = {
+      {"2", "15", "", true, 8, 999},  {"2", "15", "500", true, 15, 500},
+      {"1", "", "", false, 6, 999},   {"3", "", "", true, 9, 999},
+      {"4", "20", "", false, 40, 999}, {"5", "20", "", true, 0, 123},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + "/" + c.minimum + "/" + c.maximum);
+    Fill(c.level, c.minimum, c.maximum);
+    WriteWeatherFile();
+    if (!c.thirdRecord) {
+      std::string bytes = testsupport::ReadFileBytes(Path("WTH"));
+      testsupport::WriteFileBytes(Path("WTH"), bytes.substr(0, 150));
+    }
+    RaceLevel = "FIS";
+    FisRules = true;
+    WeatherValue10 = 123;
+    ReadWeatherFile(Path("WTH"));
+    EXPECT_DOUBLE_EQ(WeatherValue9, c.v9);
+    EXPECT_DOUBLE_EQ(WeatherValue10, c.v10);
+    EXPECT_DOUBLE_EQ(ZFactor, 0);
+  }
+}
+
+TEST_F(WeatherFileTest, SeriesUnderFisRulesHasNoClassLevel) {
+  Fill("2", "15", "");
+  WriteWeatherFile();
+  cFLD[6][1] = "";
+  RaceLevel = "SRS";
+  FisRules = true;
+  WeatherValue10 = 330;
+  ReadWeatherFile(Path("WTH"));
+  EXPECT_EQ(RaceClassLevel, "");
+  EXPECT_EQ(cFLD[8][1], "2");
+  EXPECT_DOUBLE_EQ(WeatherValue9, 0);
+  EXPECT_DOUBLE_EQ(WeatherValue10, 330);
+}
+
+TEST_F(WeatherFileTest, NationalRaceSetsNoFactor) {
+  Fill("", "15", "500");
+  cFLD[6][1] = "012.50";
+  cFLD[7][1] = "3";
+  WriteWeatherFile();
+  ResetFieldTables();
+  RaceLevel = "NAT";
+  FisRules = false;
+  ZFactor = CategoryAdder = WeatherValue9 = 7;
+  WeatherValue10 = 330;
+  ReadWeatherFile(Path("WTH"));
+  EXPECT_DOUBLE_EQ(ZFactor, 0);
+  EXPECT_DOUBLE_EQ(CategoryAdder, 0);
+  EXPECT_DOUBLE_EQ(WeatherValue9, 0);
+  EXPECT_DOUBLE_EQ(WeatherValue10, 330);
+  EXPECT_EQ(cFLD[6][1], "012.50");
+  EXPECT_EQ(cFLD[7][1], "3");
+  EXPECT_EQ(cFLD[9][1], "15");
+  EXPECT_EQ(cFLD[10][1], "500");
+
+  RaceLevel = "FIS";
+  FisRules = true;
+  ReadWeatherFile(Path("WTH"));
+  EXPECT_DOUBLE_EQ(ZFactor, 12.5);
+  EXPECT_DOUBLE_EQ(CategoryAdder, 3);
+}
+
+TEST_F(WeatherFileTest, RecordTwoWithoutFinish) {
+  testsupport::WriteFileBytes(
+      Path("WTH"),
+      Left("WEATHER:", 75) + Left("TEMPERATURE:   START  -5  C  END", 75) + Left("", 75));
+  cFLD[4][1] = "old";
+  ReadWeatherFile(Path("WTH"));
+  EXPECT_EQ(cFLD[3][1], "-5");
+  EXPECT_EQ(cFLD[4][1], "");
+}
+
+TEST_F(WeatherFileTest, EmptyFileIsRemoved) {
+  testsupport::WriteFileBytes(Path("WTH"), "");
+  EXPECT_EQ(ReadWeatherFile(Path("WTH")), 1);
+  EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
+  EXPECT_EQ(ReadWeatherFile(Path("WTH")), 1);  // missing: created by opening, then removed
+  EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
+}
+
+TEST_F(WeatherFileTest, BuildWeatherRecordIgnoresOtherKeys) {
+  WeatherRec = "unchanged";
+  BuildWeatherRecord(2);
+  EXPECT_EQ(WeatherRec, "unchanged");
+}
+
+TEST_F(WeatherFileTest, DefaultFValues) {
+  struct Case { const char* discipline; bool para; double f; };
+  const Case cases[] = {{" D", false, 1250}, {"d", false, 1250}, {" S", false, 730},
+                        {" G", false, 1010}, {"SG", false, 1190}, {"SC", false, 1360},
+                        {"AC", true, 1360},  {"KK", false, 870},  {"KK", true, 0},
+                        {"SX", false, 0},    {"", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.discipline);
+    rectest::ResetAll();
+    RaceDiscipline = c.discipline;
+    if (c.para) points::RaceParaFactors().SetParaActive();
+    double f = -1;
+    points::GetFValue(Path("WTH"), f);
+    EXPECT_DOUBLE_EQ(f, c.f);
+    EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
+  }
+}
+
+TEST_F(WeatherFileTest, FValueOfTheWeatherFileWins) {
+  RaceDiscipline = " S";
+  Fill("", "", "");
+  cFLD[5][1] = "1100";
+  WriteWeatherFile();
+  double f = 0;
+  points::GetFValue(Path("WTH"), f);
+  EXPECT_DOUBLE_EQ(f, 1100);
+  // A file of one record: record 2 is blank, the default applies and the file stays.
+  std::string bytes = testsupport::ReadFileBytes(Path("WTH"));
+  testsupport::WriteFileBytes(Path("WTH"), bytes.substr(0, 75));
+  points::GetFValue(Path("WTH"), f);
+  EXPECT_DOUBLE_EQ(f, 730);
+  EXPECT_TRUE(std::filesystem::exists(Path("WTH")));
+}
+
+}  // namespace

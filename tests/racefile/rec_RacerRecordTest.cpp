@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "racefile/FieldTables.h"
+#include "racefile/RacerRecord.h"
+#include "rec_Support.h"
+#include "reports/SortOptions.h"
+#include "support/TempDir.h"
+
+using namespace racefile;
+using rectest::Left;
+using rectest::Right;
+using rectest::SingleBytes;
+
+namespace {
+
+void ClearRacerFields() {
+  for (int k = 1; k <= 46; ++k) cFLD[k][1].clear();
+}
+
+// One racer written through the field table as a caller of the record routines does.
+struct Racer {
+  std::string name, bib = "", category = "", birthYear = "", points = "0";
+  std::string status1 = "", status2 = "", run1 = "0", run2 = "0", group = "";
+};
+
+void Store(const std::string& path, int recNo, const Racer& r) {
+  ClearRacerFields();
+  cFLD[1][1] = r.name;
+  cFLD[5][1] = r.bib;
+  cFLD[8][1] = r.category;
+  cFLD[19][1] = r.birthYear;
+  cFLD[11][1] = r.points;
+  cFLD[12][1] = r.status1;
+  cFLD[13][1] = r.status2;
+  cFLD[15][1] = r.run1;
+  cFLD[16][1] = r.run2;
+  cFLD[35][1] = r.group;
+  PackRacerRecord();
+  WriteRacerFileRecord(path, recNo, RacerRec);
+}
+
+class RacerRecordTest : public rectest::RecordsTest {};
+
+TEST_F(RacerRecordTest, PackLaysOutEveryFieldByteForByte) {
+  ClearRacerFields();
+  const char* values[46] = {nullptr, "SMITH John", "12345", "SKIM", "0012.50", "7", "3", "12",
+                            "U16", "", "95.12", "45.67", "", "DNF", "", "47.50", "0", "47.50",
+                            "0", "2008", "CAN", "M", "0", "1M", "A1", "x", "", "12.5", "",
+                            "30", "", "", "", "0", "5", "GRP", "", "1.0", "0", "0", "12345",
+                            "", " ", "", "", "12"};
+  for (int k = 1; k <= 45; ++k) cFLD[k][1] = values[k];
+  PackRacerRecord();
+
+  std::string expected = Left("SMITH John", 40) + Right("12345", 7) + Right("SKIM", 5) +
+                         "0012.50" + "  7" + "  3" + " 12" + "U16" + "  " +
+                         SingleBytes(95.12f) + SingleBytes(45.67f) + "   " + "DNF" + "   " +
+                         SingleBytes(47.5f) + SingleBytes(0) + SingleBytes(47.5f) +
+                         SingleBytes(0) + "2008" + "CAN  " + "M" + SingleBytes(0) + "  1M" +
+                         Left("A1", 8) + Right("x", 8) + std::string(8, ' ') +
+                         SingleBytes(12.5f) + SingleBytes(-1) + SingleBytes(30) +
+                         SingleBytes(-1) + SingleBytes(-1) + SingleBytes(-1) + SingleBytes(0) +
+                         Left("5", 10) + Left("GRP", 10) + "   " + SingleBytes(1.0f) +
+                         SingleBytes(0) + SingleBytes(0) + "12345  " + std::string(7, ' ') +
+                         "   " + "   " + "   " + "12 ";
+  ASSERT_EQ(expected.size(), 237u);
+  expected += std::string("\x33\x33\xE3\x40", 4) + "\r\n";
+
+  const std::string bytes = RacerRec.Bytes();
+  ASSERT_EQ(bytes.size(), 243u);
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(bytes.substr(237, 4), std::string("\x33\x33\xE3\x40", 4));
+  EXPECT_EQ(bytes.substr(241, 2), "\r\n");
+  // Blank seed points are stored as -1 and the field table keeps "-001.00".
+  EXPECT_EQ(cFLD[28][1], "-001.00");
+  EXPECT_EQ(cFLD[32][1], "-001.00");
+  EXPECT_EQ(cFLD[27][1], "12.5");
+}
+
+TEST_F(RacerRecordTest, LongerTextsKeepTheirFirstCharacters) {
+  ClearRacerFields();
+  cFLD[2][1] = "ABCDEFGHIJ";  // right-aligned field of 7
+  cFLD[8][1] = "U16X";
+  PackRacerRecord();
+  EXPECT_EQ(RacerRec.Text(2), "ABCDEFG");
+  EXPECT_EQ(RacerRec.Text(8), "U16");
+}
+
+TEST_F(RacerRecordTest, UnpackGivesTheFieldTexts) {
+  ClearRacerFields();
+  cFLD[1][1] = "SMITH John";
+  cFLD[10][1] = "95.12";
+  cFLD[11][1] = "45.67";
+  cFLD[13][1] = "DNF";
+  cFLD[15][1] = "47.5";
+  cFLD[27][1] = "12.5";
+  cFLD[33][1] = "0";
+  cFLD[37][1] = "0.8893412";
+  PackRacerRecord();
+  ClearRacerFields();
+  UnpackRacerRecord();
+  EXPECT_EQ(cFLD[1][1], "SMITH John");
+  EXPECT_EQ(cFLD[2][1], "       ");  // fill blanks kept
+  EXPECT_EQ(cFLD[10][1], "095.12");
+  EXPECT_EQ(cFLD[11][1], "0045.67");
+  EXPECT_EQ(cFLD[15][1], "047.50");
+  EXPECT_EQ(cFLD[17][1], "000.00");  // run 1 has a time: the entered time is not blanked
+  EXPECT_EQ(cFLD[16][1], "000.00");  // run 2 has a status (DNF): zero time shown
+  EXPECT_EQ(cFLD[27][1], "12.50");
+  EXPECT_EQ(cFLD[28][1], std::string(7, ' '));  // blank seed points: -1 shown as 7 blanks
+  EXPECT_EQ(cFLD[33][1], "0.00");               // a real 0 in a current record
+  EXPECT_EQ(cFLD[37][1], "00.8893412");
+  EXPECT_EQ(cFLD[46][1], "007.10");
+  EXPECT_FALSE(LegacySeedPoints);
+}
+
+TEST_F(RacerRecordTest, ZeroTimesWithoutStatusUnpackAsBlanks) {
+  struct Case {
+    const char* status1;
+    const char* status2;
+    const char* run1;
+    const char* f15;
+    const char* f16;
+    const char* f10;
+  };
+  const Case cases[] = {
+      {"", "", "0", "      ", "      ", "      "},
+      {"", "", "45.3", "045.30", "      ", "      "},
+      {"DNF", "", "0", "000.00", "000.00", "000.00"},
+      {"", "DSQ", "0", "      ", "000.00", "000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.status1) + "/" + c.status2 + "/" + c.run1);
+    ClearRacerFields();
+    cFLD[12][1] = c.status1;
+    cFLD[13][1] = c.status2;
+    cFLD[15][1] = c.run1;
+    cFLD[17][1] = c.run1;
+    PackRacerRecord();
+    UnpackRacerRecord();
+    EXPECT_EQ(cFLD[15][1], c.f15);
+    EXPECT_EQ(cFLD[17][1], c.f15);
+    EXPECT_EQ(cFLD[16][1], c.f16);
+    EXPECT_EQ(cFLD[18][1], c.f16);
+    EXPECT_EQ(cFLD[10][1], c.f10);
+  }
+}
+
+TEST_F(RacerRecordTest, VersionZeroRecordWithZeroSeedPointsIsLegacy) {
+  ClearRacerFields();
+  cFLD[27][1] = "0";
+  cFLD[29][1] = "25";
+  PackRacerRecord();
+  RacerRec.SetVersion(0);
+  UnpackRacerRecord();
+  EXPECT_EQ(cFLD[27][1], std::string(7, ' '));
+  EXPECT_EQ(cFLD[29][1], "25.00");
+  EXPECT_EQ(cFLD[46][1], "000.00");
+  EXPECT_TRUE(LegacySeedPoints);
+
+  // The same record at the current version holds a real zero.
+  RacerRec.SetVersion(kRacerRecordVersion);
+  UnpackRacerRecord();
+  EXPECT_EQ(cFLD[27][1], "0.00");
+  EXPECT_FALSE(LegacySeedPoints);
+}
+
+TEST_F(RacerRecordTest, BirthYearFromTheTwoDigitField) {
+  struct Case { const char* year4; const char* year2; const char* expected; };
+  const Case cases[] = {{"*", "87", "1987"}, {"", "85", "1985"}, {"2008", "87", "2008"},
+                        {"", "", ""}, {"*", "", ""}};
+  for (const Case& c : cases) {
+    ClearRacerFields();
+    cFLD[19][1] = c.year4;
+    cFLD[9][1] = c.year2;
+    PackRacerRecord();
+    UnpackRacerRecord();
+    EXPECT_EQ(cFLD[19][1], c.expected) << c.year4 << "/" << c.year2;
+  }
+}
+
+TEST_F(RacerRecordTest, ReadRacerRecordReadsTheOpenRace) {
+  Store(Path("RCR"), 1, {"FIRST Anna", "1"});
+  Store(Path("RCR"), 2, {"SECOND Bea", "2"});
+  ClearRacerFields();
+  EXPECT_EQ(ReadRacerRecord(2), 0);
+  EXPECT_EQ(cFLD[1][1], "SECOND Bea");
+  EXPECT_EQ(cFLD[5][1], "  2");
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+TEST_F(RacerRecordTest, ReadRacerRecordFailureIgnoredReturnsMinusOne) {
+  // The race folder is missing: opening fails and the operator answers Ignore.
+  RaceFolder = dir.folder() + "missing/";
+  dialogs.Answer("ReadRacerRecord", "0");  // cancel button of the error dialog: Ignore
+  EXPECT_EQ(ReadRacerRecord(1), -1);
+  EXPECT_TRUE(dialogs.WasAsked("ReadRacerRecord"));
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+TEST_F(RacerRecordTest, LoadSortedRacersSkipsDeletedRacers) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"ALPHA A", "3", "", "", "30"});
+  Store(path, 2, {kDeletedRacerName, "9", "", "", "1"});
+  Store(path, 3, {"GAMMA C", "1", "", "", "10"});
+  Store(path, 4, {"DELTA D", "2", "", "", "20"});
+  LoadSortedRacers(path, 11, "SORT", "A", false);
+  EXPECT_EQ(RacerRecordCount, 4);
+  EXPECT_EQ(RacerCount, 3);
+  ASSERT_EQ(SortRecNo.size(), 15u);  // indexes 0 .. 4 + 10
+  EXPECT_EQ(SortRecNo[1], 3);
+  EXPECT_EQ(SortRecNo[2], 4);
+  EXPECT_EQ(SortRecNo[3], 1);
+  EXPECT_FLOAT_EQ(SortValue[1], 10);
+  EXPECT_FLOAT_EQ(SortValue[3], 30);
+  EXPECT_EQ(common::OpenFileCount(), 0);
+
+  // Without "SORT" the racers stay in file order.
+  LoadSortedRacers(path, 11, "LOAD", "A", false);
+  EXPECT_EQ(SortRecNo[1], 1);
+  EXPECT_EQ(SortRecNo[2], 3);
+  EXPECT_EQ(SortRecNo[3], 4);
+}
+
+TEST_F(RacerRecordTest, AllDeletedLeavesNoRacer) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {kDeletedRacerName});
+  Store(path, 2, {kDeletedRacerName});
+  LoadSortedRacers(path, 11, "SORT", "A", true);
+  EXPECT_EQ(RacerCount, 0);
+  EXPECT_EQ(RacerRecordCount, 2);
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+TEST_F(RacerRecordTest, DescendingSortNeverExchangesEqualValues) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "", "", "", "1"});
+  Store(path, 2, {"B", "", "", "", "5"});
+  Store(path, 3, {"C", "", "", "", "5"});
+  Store(path, 4, {"D", "", "", "", "9"});
+  LoadSortedRacers(path, 11, "SORT", "D", false);
+  // The gap passes carry record 3 past record 2; no tie-break puts them back.
+  EXPECT_EQ(SortRecNo[1], 4);
+  EXPECT_EQ(SortRecNo[2], 3);
+  EXPECT_EQ(SortRecNo[3], 2);
+  EXPECT_EQ(SortRecNo[4], 1);
+}
+
+TEST_F(RacerRecordTest, GroupedByCategoryThenBirthYearThenValue) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "", "U16", "2008", "10"});
+  Store(path, 2, {"B", "", "U14", "2010", "50"});
+  Store(path, 3, {"C", "", "U14", "2011", "5"});
+  Store(path, 4, {"D", "", "U14", "2010", "20"});
+  Store(path, 5, {"E", "", "U16", "2009", "1"});
+  reports::SrtByCategory = true;
+  reports::SrtByBirthYear = true;
+  LoadSortedRacers(path, 11, "SORT", "A", true);
+  const int16_t expected[] = {4, 2, 3, 1, 5};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SortRecNo[i + 1], expected[i]) << i + 1;
+}
+
+TEST_F(RacerRecordTest, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"ONE", "1"});
+  Store(path, 2, {"TWO", "2"});
+  const std::string two = testsupport::ReadFileBytes(path);
+  struct Case { size_t extra; int records; };
+  for (Case c : {Case{0, 2}, Case{100, 2}, Case{121, 2}, Case{122, 3}, Case{242, 3}}) {
+    SCOPED_TRACE(c.extra);
+    testsupport::WriteFileBytes(path, two + std::string(c.extra, 'X'));
+    EXPECT_EQ(RacerFileRecordCount(path), c.records);
+    LoadSortedRacers(path, 5, "LOAD", "A", false);
+    EXPECT_EQ(RacerRecordCount, c.records);
+    EXPECT_EQ(RacerCount, c.records);  // a partial record is not a deleted one
+    EXPECT_EQ(SortRecNo[1], 1);
+    EXPECT_EQ(common::OpenFileCount(), 0);
+  }
+  testsupport::WriteFileBytes(path, std::string(121, 'X'));
+  LoadSortedRacers(path, 5, "SORT", "A", false);
+  EXPECT_EQ(RacerRecordCount, 0);
+  EXPECT_EQ(RacerCount, 0);
+}
+
+TEST_F(RacerRecordTest, MissingRacerFileIsCreatedEmptyByTheReaders) {
+  const std::string path = Path("RCR");
+  LoadSortedRacers(path, 5, "SORT", "A", false);
+  EXPECT_EQ(RacerCount, 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST_F(RacerRecordTest, SortRacersByValueOrdersByBib) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "12", "", "", "0", "", "", "40", "41"});
+  Store(path, 2, {kDeletedRacerName, "1"});
+  Store(path, 3, {"C", "3", "", "", "0", "", "", "42", "43"});
+  Store(path, 4, {"D", "7", "", "", "0", "", "", "44", "45"});
+  EXPECT_EQ(SortRacersByValue(path, ""), 0);
+  EXPECT_EQ(RacerCount, 3);
+  EXPECT_EQ(RacerRecordCount, 4);
+  EXPECT_EQ(SortRecNo[1], 3);
+  EXPECT_EQ(SortRecNo[2], 4);
+  EXPECT_EQ(SortRecNo[3], 1);
+  EXPECT_EQ(SortKey[1], Left("  3", 68));
+  EXPECT_FLOAT_EQ(SortValue[3], 12);
+  EXPECT_EQ(cFLD[5][1], "");  // no time rule: the bib field is emptied
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+TEST_F(RacerRecordTest, SortRacersByValueTimeRules) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "1", "", "", "0", "", "", "40", "41"});
+  Store(path, 2, {"B", "2", "", "", "0", "", "", "42", "0"});  // no run-2 time
+  Store(path, 3, {"C", "3", "", "", "0", "", "", "43", "44"});
+  EXPECT_EQ(SortRacersByValue(path, "Y"), 0);
+  EXPECT_EQ(RacerCount, 3);
+  EXPECT_FALSE(dialogs.WasAsked("RACER TIME MISSING"));
+
+  EXPECT_EQ(SortRacersByValue(path, "N"), 10);
+  EXPECT_EQ(common::ErrNum, 10);
+  EXPECT_TRUE(dialogs.WasAsked("RACER TIME MISSING, PROCESSING ABORTED"));
+  EXPECT_EQ(RacerCount, 3);      // the full record count after the stop
+  EXPECT_EQ(SortRecNo[1], 1);    // what was read before the stop stays
+  EXPECT_EQ(SortRecNo[2], 0);
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  EXPECT_FALSE(common::ProgressShowing);
+}
+
+TEST_F(RacerRecordTest, SortRacersByValueCopiesRunTimesAsStored) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "1", "", "", "0", "", "", "61.37", "58.02"});
+  // A total of 1000 seconds and more and a factor of seven decimals, set as stored.
+  ReadRacerFileRecord(path, 1, RacerRec);
+  RacerRec.SetSingle(10, 1234.56f);
+  RacerRec.SetSingle(37, 0.8893412f);
+  RacerRec.SetSingle(17, 99.0f);
+  WriteRacerFileRecord(path, 1, RacerRec);
+  const std::string before = testsupport::ReadFileBytes(path);
+
+  ASSERT_EQ(SortRacersByValue(path, "Y"), 0);
+  const std::string after = testsupport::ReadFileBytes(path);
+  ASSERT_EQ(after.size(), 243u);
+  // Only the times as entered (fields 17 and 18, offsets 98..105) change.
+  EXPECT_EQ(after.substr(0, 98), before.substr(0, 98));
+  EXPECT_EQ(after.substr(106), before.substr(106));
+  EXPECT_EQ(after.substr(98, 4), SingleBytes(61.37f));
+  EXPECT_EQ(after.substr(102, 4), SingleBytes(58.02f));
+  EXPECT_EQ(after.substr(73, 4), SingleBytes(1234.56f));
+}
+
+TEST_F(RacerRecordTest, SortRacersByValueLeavesAParaEventAlone) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "1", "", "", "0", "", "", "61.37", "58.02"});
+  ReadRacerFileRecord(path, 1, RacerRec);
+  RacerRec.SetSingle(17, 70.0f);
+  WriteRacerFileRecord(path, 1, RacerRec);
+  const std::string before = testsupport::ReadFileBytes(path);
+  points::RaceParaFactors().SetParaActive();
+  ASSERT_EQ(SortRacersByValue(path, "Y"), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before);
+}
+
+TEST_F(RacerRecordTest, AllRacersHaveFieldSkipsDeletedRacers) {
+  const std::string path = Path("RCR");
+  Store(path, 1, {"A", "1", "", "", "0", "", "", "0", "0", "G1"});
+  Store(path, 2, {kDeletedRacerName, "", "", "", "0", "", "", "0", "0", ""});
+  Store(path, 3, {"C", "3", "", "", "0", "", "", "0", "0", ""});
+  EXPECT_TRUE(AllRacersHaveField(5));
+  EXPECT_FALSE(AllRacersHaveField(35));
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// Shared set-up of the race record tests: a race folder in a temporary folder, every
+// piece of state the record routines touch reset, and byte helpers for fixtures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/Progress.h"
+#include "common/StringTable.h"
+#include "entry/EntryModes.h"
+#include "points/ParaFactors.h"
+#include "racefile/FieldTables.h"
+#include "racefile/RaceState.h"
+#include "reports/SortOptions.h"
+#include "selftest/DialogScript.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace rectest {
+
+inline void ResetAll() {
+  common::CloseAllFiles();
+  racefile::ResetState();
+  points::ResetParaFactors();
+  entry::ResetEntryModes();
+  reports::ResetSortState();
+  common::ResetErrorState();
+  common::ResetDialogState();
+  common::ResetProgressState();
+  common::ResetLanguageState();
+  common::LoadButtonCaptions();
+  selftest::ResetState();
+  testsupport::ClearTemporaryHome();
+}
+
+// The four little-endian bytes of a single.
+inline std::string SingleBytes(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  return out;
+}
+
+// Left- or right-aligned in width, cut to its first characters.
+inline std::string Left(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  s.resize(width, ' ');
+  return s;
+}
+inline std::string Right(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  return std::string(width - s.size(), ' ') + s;
+}
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAll();
+    racefile::RaceFolder = dir.folder();
+    racefile::RaceName = "SL1";
+    racefile::RaceOpen = true;
+  }
+  void TearDown() override { ResetAll(); }
+
+  std::string Path(const std::string& extension) const {
+    return dir.file("SL1." + extension);
+  }
+
+  testsupport::TempDir dir;
+  testsupport::ScriptedDialogs dialogs;
+};
+
+}  // namespace rectest
