@@ -188,6 +188,8 @@ double LeadingNumber(const std::string& text) {
 }
 
 std::string STRNUM(double value, int width, int decimals) {
+  // No number text exists for these; the caller's error handling gets an overflow.
+  if (!std::isfinite(value)) throw RunError(kErrOverflow, "Overflow");
   const bool fill = width >= 0;
   int w = width < 0 ? -width : width;
   const int d = decimals > 0 ? decimals : 0;

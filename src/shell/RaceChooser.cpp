@@ -85,9 +85,10 @@ std::string ChooseRacePath(const std::string& title, const std::string& filter,
     request.filter = filter;
     const std::string chosen = ShowFileDialog(request);
     if (chosen.empty()) return "";
-    std::string drive, folder;
-    const std::string fileName = common::SplitPath(chosen, drive, folder);
-    std::string folderText = drive + folder + "/";
+    // The dialog names a file: its name follows the last separator.
+    const size_t sep = chosen.find_last_of("/\\");
+    const std::string fileName = sep == std::string::npos ? chosen : chosen.substr(sep + 1);
+    std::string folderText = sep == std::string::npos ? "" : chosen.substr(0, sep) + "/";
     for (size_t p; (p = folderText.find("//")) != std::string::npos;) folderText.erase(p, 1);
 
     std::string name = fileName, extension;

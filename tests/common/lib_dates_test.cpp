@@ -6,7 +6,7 @@ using namespace common;
 
 namespace {
 
-class Dates : public libtest::LibTest {
+class LibDates : public libtest::LibTest {
  protected:
   int ErrorOf(const std::function<void()>& step) {
     try {
@@ -24,7 +24,7 @@ std::string Ymd(const DateValue& d) {
 
 }  // namespace
 
-TEST_F(Dates, ParseDateByLayout) {
+TEST_F(LibDates, ParseDateByLayout) {
   struct Case { const char* text; const char* layout; const char* date; };
   const Case cases[] = {
       {"03-15-2024", "MM-DD-YYYY", "2024-3-15"},
@@ -49,7 +49,7 @@ TEST_F(Dates, ParseDateByLayout) {
   }
 }
 
-TEST_F(Dates, ParseDateFailures) {
+TEST_F(LibDates, ParseDateFailures) {
   struct Case { const char* text; const char* layout; int error; };
   const Case cases[] = {
       {"2024-03", "YYYY-MM-DD", 5},       {"2024-03-15-1", "YYYY-MM-DD", 5},
@@ -61,7 +61,7 @@ TEST_F(Dates, ParseDateFailures) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(Dates, HoursSince1900) {
+TEST_F(LibDates, HoursSince1900) {
   EXPECT_EQ(HoursSince1900({1900, 1, 2}), 24);
   EXPECT_EQ(HoursSince1900({1900, 1, 1, 23, 59, 0}), 23);
   EXPECT_EQ(HoursSince1900({1900, 1, 1}), 0);
@@ -70,7 +70,7 @@ TEST_F(Dates, HoursSince1900) {
   EXPECT_EQ(HoursSince1900({2024, 3, 15}), 1088736);
 }
 
-TEST_F(Dates, MonthCodes) {
+TEST_F(LibDates, MonthCodes) {
   const std::pair<const char*, const char*> codes[] = {
       {"3", "MAR"}, {"03", "MAR"}, {"10", "OCT"}, {"1", "JAN"}, {"12", "DEC"},
       {"13", "BAD"}, {"001", "BAD"}, {" 3", "BAD"}, {"0", "BAD"}, {"", "BAD"}, {"010", "BAD"},
@@ -82,7 +82,7 @@ TEST_F(Dates, MonthCodes) {
   for (const auto& [in, out] : numbers) EXPECT_EQ(MonthNumberCode(in), out) << in;
 }
 
-TEST_F(Dates, GetDateOrderUnderInjectedShortDates) {
+TEST_F(LibDates, GetDateOrderUnderInjectedShortDates) {
   const std::pair<const char*, const char*> cases[] = {
       {"dd/MM/yyyy", "1;2;3"}, {"MM/dd/yyyy", "2;1;3"}, {"M/d/yy", "2;1;3"},
       {"yyyy-MM-dd", "3;2;1"}, {"dd-MMM-yyyy", "1;2M;3"}, {"dd.MM.yyyy", ";;3"},
@@ -94,7 +94,7 @@ TEST_F(Dates, GetDateOrderUnderInjectedShortDates) {
   }
 }
 
-TEST_F(Dates, RaceDateHoursWhateverTheShortDate) {
+TEST_F(LibDates, RaceDateHoursWhateverTheShortDate) {
   const long hours = HoursSince1900({2024, 3, 15});
   struct Case { const char* pattern; const char* local; };
   const Case cases[] = {
@@ -114,14 +114,14 @@ TEST_F(Dates, RaceDateHoursWhateverTheShortDate) {
   EXPECT_EQ(DateToLocalOrder("15-03-24", local), hours);
 }
 
-TEST_F(Dates, RaceDateThatIsNoDate) {
+TEST_F(LibDates, RaceDateThatIsNoDate) {
   std::string local;
   for (const char* text : {"31-02-2024", "15.03.2024", "abc", "", "15-13-2024", "x-03-2024"})
     EXPECT_EQ(ErrorOf([&] { DateToLocalOrder(text, local); }), 13) << text;
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(Dates, ExpandBirthYear) {
+TEST_F(LibDates, ExpandBirthYear) {
   const std::pair<const char*, const char*> cases[] = {
       {"5", "2005"}, {"39", "2039"}, {"40", "1940"}, {"99", "1999"}, {"00", ""}, {"0", ""},
       {"1985", "1985"}, {"198", ""}, {" 07 ", "2007"}, {"7a", ""}, {"", ""}, {"0000", ""},
@@ -130,7 +130,7 @@ TEST_F(Dates, ExpandBirthYear) {
   for (const auto& [in, out] : cases) EXPECT_EQ(ExpandBirthYear(in), out) << in;
 }
 
-TEST_F(Dates, PlatformShortDate) {
+TEST_F(LibDates, PlatformShortDate) {
   platform::SetRegionalFormat(libtest::DecimalPoint("dd-MMM-yyyy"));
   EXPECT_EQ(platform::FormatShortDate(1900, 12, 13), "13-Dec-1900");
   int y = 0, m = 0, d = 0;
@@ -142,4 +142,15 @@ TEST_F(Dates, PlatformShortDate) {
   EXPECT_EQ(y * 10000 + m * 100 + d, 20240305);
   EXPECT_FALSE(platform::ParseShortDate("2/30/24", y, m, d));
   EXPECT_FALSE(platform::ParseShortDate("3/5", y, m, d));
+}
+
+TEST_F(LibDates, SystemFormatAndClockWithoutOverrides) {
+  platform::ResetRegionalFormat();
+  const platform::RegionalFormat& f = platform::GetRegionalFormat();
+  EXPECT_TRUE(f.decimalSeparator == '.' || f.decimalSeparator == ',');
+  EXPECT_FALSE(platform::FormatShortDate(1900, 12, 13).empty());
+  platform::ResetClock();
+  const platform::LocalDateTime now = platform::Now();
+  EXPECT_GE(now.year, 2024);
+  EXPECT_TRUE(now.month >= 1 && now.month <= 12);
 }

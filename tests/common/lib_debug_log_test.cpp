@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DebugLogTest : public libtest::LibTest {
+class LibDebugLog : public libtest::LibTest {
  protected:
   void SetUp() override {
     LibTest::SetUp();
@@ -29,7 +29,7 @@ class DebugLogTest : public libtest::LibTest {
 
 }  // namespace
 
-TEST_F(DebugLogTest, OneLinePerEntryRewrittenAtEveryStart) {
+TEST_F(LibDebugLog, OneLinePerEntryRewrittenAtEveryStart) {
   DebugLog().CreateLogFile("Trivenko");
   EXPECT_EQ(DebugLog().LogPath(), LogFile());
   DebugLog().writeDebug("Trivenko Started");
@@ -46,7 +46,7 @@ TEST_F(DebugLogTest, OneLinePerEntryRewrittenAtEveryStart) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(DebugLogTest, UnwritableFolderTurnsLoggingOff) {
+TEST_F(LibDebugLog, UnwritableFolderTurnsLoggingOff) {
   setenv("HOME", tmp.file("no/such/folder").c_str(), 1);
   DebugLog().CreateLogFile("Trivenko");
   EXPECT_EQ(DebugLog().FileNumber(), -99);
@@ -59,7 +59,7 @@ TEST_F(DebugLogTest, UnwritableFolderTurnsLoggingOff) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(DebugLogTest, FailedWriteReopensForAppending) {
+TEST_F(LibDebugLog, FailedWriteReopensForAppending) {
   DebugLog().CreateLogFile("Trivenko");
   DebugLog().writeDebug("one");
   const int number = DebugLog().FileNumber();

@@ -9,7 +9,7 @@ using namespace common;
 namespace fs = std::filesystem;
 
 namespace {
-class FileNumbers : public libtest::LibTest {
+class LibFileNumbers : public libtest::LibTest {
  protected:
   int ErrorOf(const std::function<void()>& step) {
     try {
@@ -22,7 +22,7 @@ class FileNumbers : public libtest::LibTest {
 };
 }  // namespace
 
-TEST_F(FileNumbers, FileExistsResults) {
+TEST_F(LibFileNumbers, FileExistsResults) {
   testsupport::WriteFileBytes(tmp.file("empty.RCR"), "");
   testsupport::WriteFileBytes(tmp.file("data.RCR"), "x");
   fs::create_directory(tmp.path() / "folder.RCR");
@@ -45,7 +45,7 @@ TEST_F(FileNumbers, FileExistsResults) {
   EXPECT_EQ(OpenFileCount(), 0) << "every number is closed again";
 }
 
-TEST_F(FileNumbers, GetFreeFileRangesAndTheLimit) {
+TEST_F(LibFileNumbers, GetFreeFileRangesAndTheLimit) {
   EXPECT_EQ(GetFreeFile(), 1);
   EXPECT_EQ(GetFreeFile(), 1) << "a number is only taken by opening under it";
   const std::string path = tmp.file("shared.txt");
@@ -69,7 +69,7 @@ TEST_F(FileNumbers, GetFreeFileRangesAndTheLimit) {
   EXPECT_EQ(GetFreeFile(), 1);
 }
 
-TEST_F(FileNumbers, OpenErrors) {
+TEST_F(LibFileNumbers, OpenErrors) {
   const std::string path = tmp.file("a.txt");
   testsupport::WriteFileBytes(path, "x");
   EXPECT_EQ(ErrorOf([&] { OpenFile(1, tmp.file("missing.txt"), FileMode::Input); }), 53);
@@ -84,7 +84,7 @@ TEST_F(FileNumbers, OpenErrors) {
   EXPECT_FALSE(fs::exists(tmp.file("missing.RCR")));
 }
 
-TEST_F(FileNumbers, RandomRecordsFromOne) {
+TEST_F(LibFileNumbers, RandomRecordsFromOne) {
   const std::string path = tmp.file("SL1.JRY");
   {
     FileNumberGuard file(GetFreeFile());
@@ -114,7 +114,7 @@ TEST_F(FileNumbers, RandomRecordsFromOne) {
   }
 }
 
-TEST_F(FileNumbers, LineEndsWhenReading) {
+TEST_F(LibFileNumbers, LineEndsWhenReading) {
   const std::string path = tmp.file("lines.txt");
   struct Case { std::string bytes; std::vector<std::string> lines; };
   const Case cases[] = {
@@ -146,7 +146,7 @@ TEST_F(FileNumbers, LineEndsWhenReading) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), "x\xE9\r\nyz\r\n");
 }
 
-TEST_F(FileNumbers, BinaryBytesAndCp1252PathsOnDisk) {
+TEST_F(LibFileNumbers, BinaryBytesAndCp1252PathsOnDisk) {
   // A name with an accent is Windows-1252 in memory and UTF-8 on disk.
   const std::string memoryPath = tmp.folder() + "Z\xFCrich.DAT";
   OpenFile(1, memoryPath, FileMode::Binary);
@@ -159,7 +159,7 @@ TEST_F(FileNumbers, BinaryBytesAndCp1252PathsOnDisk) {
   EXPECT_EQ(FileExists(memoryPath), 1);
 }
 
-TEST_F(FileNumbers, FourCharsToSingle) {
+TEST_F(LibFileNumbers, FourCharsToSingle) {
   const float value = 7.1f;
   std::string bytes(4, '\0');
   std::memcpy(bytes.data(), &value, 4);  // little-endian machine

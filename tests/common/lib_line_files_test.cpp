@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LineFiles : public libtest::LibTest {
+class LibLineFiles : public libtest::LibTest {
  protected:
   // Every line RWFILE gives for a file, and the code that ended the reading.
   std::vector<std::string> ReadAll(const std::string& path, int& endCode) {
@@ -31,7 +31,7 @@ using Table = std::vector<std::vector<std::string>>;
 
 }  // namespace
 
-TEST_F(LineFiles, RwfileWritesAndReadsLines) {
+TEST_F(LibLineFiles, RwfileWritesAndReadsLines) {
   const std::string path = tmp.file("SL1.SD7");
   int n = GetFreeFile();
   std::string line;
@@ -47,7 +47,7 @@ TEST_F(LineFiles, RwfileWritesAndReadsLines) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(LineFiles, RwfileLineEndsOnReading) {
+TEST_F(LibLineFiles, RwfileLineEndsOnReading) {
   const std::string path = tmp.file("in.txt");
   int n = GetFreeFile();
   std::string line = "unchanged";
@@ -67,7 +67,7 @@ TEST_F(LineFiles, RwfileLineEndsOnReading) {
   EXPECT_EQ(ReadAll(path, end), (std::vector<std::string>{"a\nb\n"}));
 }
 
-TEST_F(LineFiles, RwfileResultCodesAndMessages) {
+TEST_F(LibLineFiles, RwfileResultCodesAndMessages) {
   std::string line = "x";
   int zero = 0;
   EXPECT_EQ(RWFILE(zero, "", "R", line), 98);
@@ -95,14 +95,14 @@ TEST_F(LineFiles, RwfileResultCodesAndMessages) {
   EXPECT_EQ(n, 0);
 }
 
-TEST_F(LineFiles, SortGaps) {
+TEST_F(LibLineFiles, SortGaps) {
   EXPECT_EQ(SortGaps(5), (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(SortGaps(10), (std::vector<int>{5, 3, 2, 1}));
   EXPECT_EQ(SortGaps(1), (std::vector<int>{1}));
   EXPECT_TRUE(SortGaps(0).empty());
 }
 
-TEST_F(LineFiles, SortArrayLeavesElementZero) {
+TEST_F(LibLineFiles, SortArrayLeavesElementZero) {
   std::vector<std::string> list{"zero", "C", "A", "B"};
   SortArray(list, "A");
   EXPECT_EQ(list, (std::vector<std::string>{"zero", "A", "B", "C"}));
@@ -127,7 +127,7 @@ TEST_F(LineFiles, SortArrayLeavesElementZero) {
   EXPECT_EQ(mixed, (std::vector<Value>{0.0, 5.0, std::string("1"), std::string("a")}));
 }
 
-TEST_F(LineFiles, EqualKeysFollowTheExchanges) {
+TEST_F(LibLineFiles, EqualKeysFollowTheExchanges) {
   // Record by field: field 1 the key, field 2 the original position.
   Table rows{{"", "", ""}, {"x", "2", "a"}, {"x", "1", "b"}, {"x", "1", "c"}};
   SortRowsByKeys(rows, "1-A");
@@ -144,7 +144,7 @@ TEST_F(LineFiles, EqualKeysFollowTheExchanges) {
   EXPECT_EQ(order, "bdac");
 }
 
-TEST_F(LineFiles, KeyedSortsOnSeveralKeys) {
+TEST_F(LibLineFiles, KeyedSortsOnSeveralKeys) {
   // Field by record: table[field][record].
   Table t(5, std::vector<std::string>(6));
   const char* f3[] = {"", "1", "2", "2", "1", "3"};
@@ -172,7 +172,7 @@ TEST_F(LineFiles, KeyedSortsOnSeveralKeys) {
   EXPECT_TRUE(ParseSortKeys("6-A, 3 - D")[1].descending);
 }
 
-TEST_F(LineFiles, SortDelimitedFile) {
+TEST_F(LibLineFiles, SortDelimitedFile) {
   const std::string path = tmp.file("SL1.SD7");
   EXPECT_TRUE(SortDelimitedFile(path, ";", 5, 3, "A"));
   EXPECT_FALSE(fs::exists(path)) << "a missing file is not created";
@@ -196,7 +196,7 @@ TEST_F(LineFiles, SortDelimitedFile) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(LineFiles, SortDelimitedFileFailureLeavesTheFile) {
+TEST_F(LibLineFiles, SortDelimitedFileFailureLeavesTheFile) {
   const std::string path = tmp.file("SL1.SD7");
   const std::string bytes = "a;1\r\nb;2;extra\r\n";
   testsupport::WriteFileBytes(path, bytes);

@@ -1,12 +1,15 @@
 #include "common/NumberText.h"
 
+#include <cmath>
+#include <limits>
+
 #include "lib_fixture.h"
 
 using namespace common;
 
 namespace {
 
-class NumberText : public libtest::LibTest {
+class LibNumberText : public libtest::LibTest {
  protected:
   int CountPrompts(const std::string& part) const {
     int n = 0;
@@ -35,20 +38,20 @@ const StrnumCase kStrnumCases[] = {
 
 }  // namespace
 
-TEST_F(NumberText, StrnumWorkedValues) {
+TEST_F(LibNumberText, StrnumWorkedValues) {
   for (const auto& c : kStrnumCases)
     EXPECT_EQ(STRNUM(c.value, c.width, c.decimals), c.text)
         << c.value << " w" << c.width << " d" << c.decimals;
   EXPECT_TRUE(Prompts().empty()) << "no value here is above its maximum";
 }
 
-TEST_F(NumberText, StrnumSameUnderDecimalComma) {
+TEST_F(LibNumberText, StrnumSameUnderDecimalComma) {
   platform::SetRegionalFormat(libtest::DecimalComma());
   for (const auto& c : kStrnumCases)
     EXPECT_EQ(STRNUM(c.value, c.width, c.decimals), c.text) << c.value;
 }
 
-TEST_F(NumberText, StrnumAboveMaximumShowsBothMessagesAndWritesAnyway) {
+TEST_F(LibNumberText, StrnumAboveMaximumShowsBothMessagesAndWritesAnyway) {
   struct Case { double value; int width, decimals; const char* text; const char* first; const char* max; };
   const Case cases[] = {
       {999.995, 3, 2, "000.00", "<1000>", "999.99 is Maximum - Results may be Incorrect"},
@@ -68,14 +71,25 @@ TEST_F(NumberText, StrnumAboveMaximumShowsBothMessagesAndWritesAnyway) {
   }
 }
 
-TEST_F(NumberText, RightAlignNumber) {
+TEST_F(LibNumberText, StrnumOfNoFiniteNumberIsAnOverflow) {
+  for (double v : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+    try {
+      STRNUM(v, 3, 2);
+      ADD_FAILURE() << v;
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.number, 6);
+    }
+  }
+}
+
+TEST_F(LibNumberText, RightAlignNumber) {
   EXPECT_EQ(RightAlignNumber(12.345, 4, 2), "  12.35");
   EXPECT_EQ(RightAlignNumber(7, 3, 0), "  7");
   EXPECT_EQ(RightAlignNumber(-12.5, 3, 1), "-12.5");
   EXPECT_EQ(RightAlignNumber(12.5, -4, 2), "  12.50");
 }
 
-TEST_F(NumberText, TimeTexts) {
+TEST_F(LibNumberText, TimeTexts) {
   struct Case { double seconds; const char* minSec; const char* hms; const char* hmsForced; };
   const Case cases[] = {
       {87.36, "1:27.36", "1:27.36", "00:01:27.36"},
@@ -102,7 +116,7 @@ TEST_F(NumberText, TimeTexts) {
   EXPECT_EQ(FormatRunTime(59.996), "60.00");
 }
 
-TEST_F(NumberText, TimeTextsReadBack) {
+TEST_F(LibNumberText, TimeTextsReadBack) {
   struct Case { const char* text; double seconds; };
   const Case cases[] = {
       {"1:27.36", 87.36}, {"2:37.39", 157.39}, {"1:02:03.5", 3723.5}, {"43.84", 43.84},
@@ -112,7 +126,7 @@ TEST_F(NumberText, TimeTextsReadBack) {
   for (const auto& c : cases) EXPECT_NEAR(TimeToSeconds(c.text), c.seconds, 1e-9) << c.text;
 }
 
-TEST_F(NumberText, TmeValUnderBothDecimalMarks) {
+TEST_F(LibNumberText, TmeValUnderBothDecimalMarks) {
   struct Case { const char* text; double point; double comma; };
   const Case cases[] = {
       {"1:27.36", 87.36, 87.36}, {"43.84", 43.84, 43.84}, {"2:37.39", 157.39, 157.39},
@@ -129,7 +143,7 @@ TEST_F(NumberText, TmeValUnderBothDecimalMarks) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(NumberText, SmallColumnTexts) {
+TEST_F(LibNumberText, SmallColumnTexts) {
   const std::pair<const char*, const char*> numText[] = {
       {"12.50", "13"}, {"12.4", "12"}, {"999.00", "999"}, {"1000", "1000"},
       {"0", "0"},      {"", "0"},      {"0.3", ""},
@@ -151,7 +165,7 @@ TEST_F(NumberText, SmallColumnTexts) {
   EXPECT_EQ(RightAlignInt(-5), "  -5");
 }
 
-TEST_F(NumberText, PointsSortKeyOrdersPointsThenEmptyThenZero) {
+TEST_F(LibNumberText, PointsSortKeyOrdersPointsThenEmptyThenZero) {
   const std::pair<const char*, const char*> keys[] = {
       {"", " 999999"}, {"12.34", "  12.34"}, {"123.45", " 123.45"}, {"0.00", "0000000"},
       {"1234.56", "1234.56"}, {"   ", "0000000"}, {"DNS", "0000000"}, {"12.34  ", "  12.34"},
@@ -162,7 +176,7 @@ TEST_F(NumberText, PointsSortKeyOrdersPointsThenEmptyThenZero) {
   EXPECT_LT(PointsSortKey(""), PointsSortKey("0.00"));
 }
 
-TEST_F(NumberText, LeadingNumber) {
+TEST_F(LibNumberText, LeadingNumber) {
   const std::pair<const char*, double> cases[] = {
       {"27,36", 27}, {"DNS", 0}, {" 1 2", 12}, {"1.5E2", 150}, {"2D1", 20}, {"-.5", -0.5},
       {"\t7\n", 7},  {"1.2.3", 1.2}, {"+3x", 3}, {"1e", 1}, {"", 0}, {"-", 0},
@@ -170,7 +184,7 @@ TEST_F(NumberText, LeadingNumber) {
   for (const auto& [in, v] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(in), v) << in;
 }
 
-TEST_F(NumberText, ToDoubleReadsRegionalNumbers) {
+TEST_F(LibNumberText, ToDoubleReadsRegionalNumbers) {
   struct Case { const char* text; double point; double comma; };
   const Case cases[] = {
       {"1.5", 1.5, 1.5},   {"1,5", 1.5, 1.5}, {" -2.25 ", -2.25, -2.25},
@@ -187,7 +201,7 @@ TEST_F(NumberText, ToDoubleReadsRegionalNumbers) {
   EXPECT_DOUBLE_EQ(ToDouble(42.5), 42.5);
 }
 
-TEST_F(NumberText, ToDoubleOfNoNumberIsZeroWithTypeMismatchAndNoDialog) {
+TEST_F(LibNumberText, ToDoubleOfNoNumberIsZeroWithTypeMismatchAndNoDialog) {
   for (const char* text : {"abc", "", "1.234,5", "1,234.5", "12a"}) {
     ResetErrorState();
     EXPECT_EQ(ToDouble(text), 0) << text;
@@ -197,7 +211,7 @@ TEST_F(NumberText, ToDoubleOfNoNumberIsZeroWithTypeMismatchAndNoDialog) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(NumberText, ToDoubleOverflowGoesToTheErrorDialog) {
+TEST_F(LibNumberText, ToDoubleOverflowGoesToTheErrorDialog) {
   EXPECT_EQ(ToDouble("1e999"), 0);  // unanswered dialog: Ignore
   EXPECT_EQ(ErrNum, 6);
   ASSERT_EQ(Prompts().size(), 1u);

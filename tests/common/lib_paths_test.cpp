@@ -9,10 +9,10 @@ using namespace common;
 namespace fs = std::filesystem;
 
 namespace {
-class Paths : public libtest::LibTest {};
+class LibPaths : public libtest::LibTest {};
 }  // namespace
 
-TEST_F(Paths, ExtensionsWorkOnTheLastComponentOnly) {
+TEST_F(LibPaths, ExtensionsWorkOnTheLastComponentOnly) {
   struct Case { const char* path; const char* ext; const char* added; const char* getExt; const char* stripped; };
   const Case cases[] = {
       {"C:\\RACES\\SL1.RCR", "HDR", "C:\\RACES\\SL1.HDR", "RCR", "C:\\RACES\\SL1"},
@@ -36,7 +36,7 @@ TEST_F(Paths, ExtensionsWorkOnTheLastComponentOnly) {
   }
 }
 
-TEST_F(Paths, GetPathFolderNormalises) {
+TEST_F(LibPaths, GetPathFolderNormalises) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\Races\\SL1.RCR", "C:/Races/"},
       {"C:\\Races\\Events", "C:/Races/Events/"},
@@ -55,7 +55,7 @@ TEST_F(Paths, GetPathFolderNormalises) {
   for (const auto& [in, out] : cases) EXPECT_EQ(GetPathFolder(in), out) << in;
 }
 
-TEST_F(Paths, SplitPathAndSplitFilePath) {
+TEST_F(LibPaths, SplitPathAndSplitFilePath) {
   struct Case { const char* path; const char* drive; const char* folder; const char* fileFolder; const char* file; };
   const Case cases[] = {
       {"C:\\Races\\SL1.RCR", "C:", "\\Races", "/Races/", "SL1.RCR"},
@@ -79,7 +79,7 @@ TEST_F(Paths, SplitPathAndSplitFilePath) {
   }
 }
 
-TEST_F(Paths, ShortPathForDisplay) {
+TEST_F(LibPaths, ShortPathForDisplay) {
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\Races\\2024\\SL1.RCR", "C:/.../2024/SL1.RCR"},
       {"C:\\Races\\SL1.RCR", "C:/Races/SL1.RCR"},
@@ -91,7 +91,7 @@ TEST_F(Paths, ShortPathForDisplay) {
   for (const auto& [in, out] : cases) EXPECT_EQ(ShortPathForDisplay(in), out) << in;
 }
 
-TEST_F(Paths, RaceFolderUnderDottedTemporaryPath) {
+TEST_F(LibPaths, RaceFolderUnderDottedTemporaryPath) {
   // mktemp names the folder "triv.XXXXXX": the full stop must not count as an extension.
   const std::string folder = tmp.folder();
   ASSERT_NE(folder.find('.'), std::string::npos);
@@ -117,7 +117,7 @@ TEST_F(Paths, RaceFolderUnderDottedTemporaryPath) {
   EXPECT_FALSE(SamePath(folder + "SL1.RCR", folder + "SL2.RCR"));
 }
 
-TEST_F(Paths, MakeFolderPathCreatesEveryLevel) {
+TEST_F(LibPaths, MakeFolderPathCreatesEveryLevel) {
   const std::string base = tmp.folder();
   MakeFolderPath(base + "Races\\2024");
   EXPECT_TRUE(fs::is_directory(tmp.path() / "Races" / "2024"));
@@ -133,7 +133,7 @@ TEST_F(Paths, MakeFolderPathCreatesEveryLevel) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(Paths, FindFolderOnDrivesLooksInHomeAndDataFolder) {
+TEST_F(LibPaths, FindFolderOnDrivesLooksInHomeAndDataFolder) {
   const std::string home = std::getenv("HOME");
   fs::create_directories(fs::path(home) / "Races" / "Events");
   fs::create_directories(fs::path(home) / "Trivenko" / "Seasons" / "2025");

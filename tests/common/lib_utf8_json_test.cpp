@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Utf8Json : public libtest::LibTest {
+class LibUtf8Json : public libtest::LibTest {
  protected:
   // Files in the test folder other than the ones named.
   int CountFiles() const {
@@ -21,7 +21,7 @@ class Utf8Json : public libtest::LibTest {
 
 }  // namespace
 
-TEST_F(Utf8Json, WritesUtf8BytesOnly) {
+TEST_F(LibUtf8Json, WritesUtf8BytesOnly) {
   const std::string path = tmp.file("results.xml");
   EXPECT_EQ(WriteUTF8FileEx(path, "Z\xFCrich"), "");
   EXPECT_EQ(testsupport::ReadFileBytes(path), "\x5A\xC3\xBC\x72\x69\x63\x68");
@@ -38,7 +38,7 @@ TEST_F(Utf8Json, WritesUtf8BytesOnly) {
   EXPECT_TRUE(ArrayHasData("x"));
 }
 
-TEST_F(Utf8Json, FailedWriteIsReportedAndLeavesTheOldFile) {
+TEST_F(LibUtf8Json, FailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(WriteUTF8FileEx(tmp.file("none/out.xml"), "x"), "WriteUTF8FileEx 76: Path not found");
   EXPECT_FALSE(fs::exists(tmp.path() / "none"));
 
@@ -51,7 +51,7 @@ TEST_F(Utf8Json, FailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_TRUE(Prompts().empty());
 }
 
-TEST_F(Utf8Json, UpdateCheckAnswer) {
+TEST_F(LibUtf8Json, UpdateCheckAnswer) {
   const auto doc = ParseJsonText(
       "{\"status\":\"ok\",\"data\":{\"info\":{\"version\":\"6.27.1\",\"size\":1.50}}}");
   ASSERT_TRUE(doc);
@@ -62,7 +62,7 @@ TEST_F(Utf8Json, UpdateCheckAnswer) {
   EXPECT_EQ((*doc)["status"]["info"].kind, JsonValue::Kind::Empty);
 }
 
-TEST_F(Utf8Json, LenientForms) {
+TEST_F(LibUtf8Json, LenientForms) {
   auto doc = ParseJsonText("  /* note */ ( {\"a\":1 \"b\":[1 2,3]} )");
   ASSERT_TRUE(doc);
   EXPECT_EQ((*doc)["a"].number, 1);
@@ -103,7 +103,7 @@ TEST_F(Utf8Json, LenientForms) {
   EXPECT_EQ((*doc)[0].text, longText);
 }
 
-TEST_F(Utf8Json, NoResultForWhatIsNoDocument) {
+TEST_F(LibUtf8Json, NoResultForWhatIsNoDocument) {
   const std::string deep = std::string(10000, '[') + std::string(10000, ']');
   const std::string depth64 = std::string(64, '[') + std::string(64, ']');
   const std::string depth65 = std::string(65, '[') + std::string(65, ']');

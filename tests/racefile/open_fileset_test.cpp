@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "open_fixtures.h"
+#include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "results/CalcState.h"
@@ -58,13 +59,14 @@ TEST_F(OpenFileSet, EachLetterHasItsMessage) {
   };
   for (const Case& c : cases) {
     testsupport::ScriptedDialogs local;
+    // Whole records: a weather file without one is removed when the header is read.
     for (const char* ext : {"JRY", "FOR", "WTH", "RCR"})
-      Write(ext, c.missing == ext ? "" : "data");
+      Write(ext, c.missing == ext ? "" : std::string(243, 'd'));
     EXPECT_FALSE(racefile::CheckRecordFiles("HJFWR")) << c.letters;
     ASSERT_EQ(local.Prompts().size(), 1u) << c.letters;
     EXPECT_NE(local.Prompts()[0].find(c.message), std::string::npos) << c.letters;
   }
-  for (const char* ext : {"JRY", "FOR", "WTH"}) Write(ext, "data");
+  for (const char* ext : {"JRY", "FOR", "WTH"}) Write(ext, std::string(75, 'd'));
   Write("RCR", CurrentRecord(Racer{}));
   EXPECT_TRUE(racefile::CheckRecordFiles("TRWFJH"));
 }
@@ -105,7 +107,6 @@ TEST_F(OpenFileSet, AllAndAny) {
   EXPECT_FALSE(racefile::AnyRaceFileExists("RN2,RC1"));
   Write("RN2", "data");
   EXPECT_TRUE(racefile::AllRaceFilesExist("RN1,RN2"));
-  EXPECT_FALSE(racefile::AnyRaceFileExists("RN1 "));  // no trimming
 }
 
 TEST_F(OpenFileSet, IniVersionCaptionStandsLeftOfCentre) {

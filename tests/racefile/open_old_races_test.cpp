@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
 #include "open_fixtures.h"
 #include "racefile/HeaderFile.h"
 #include "support/ScriptedDialogs.h"
@@ -118,7 +120,9 @@ TEST_P(OpenOldRaces, ConvertsKeepingEveryRacer) {
     EXPECT_EQ(FieldSingle(r, 15), 45.5f) << length;
     EXPECT_EQ(r.substr(237, 6), F32(7.1f) + "\r\n") << length;
   }
-  if (length == 165) EXPECT_EQ(FieldText(now, 21), "F");  // the gender of the header
+  if (length == 165) {
+    EXPECT_EQ(FieldText(now, 21), "F");  // the gender of the header
+  }
   if (length == 138) {
     // The 138-byte race keeps its old files under "Old SL1".
     EXPECT_EQ(Read("Old SL1.RCR"), old);

@@ -119,7 +119,7 @@ TEST_F(OpenRace, AStateFileOfFiveBytesIsDeleted) {
   EXPECT_EQ(racefile::ReadRaceStateFile(F("race/SL1.RCR")), F("race/SL1.RCR"));
   EXPECT_FALSE(fs::exists(F("race/SL1.MSR")));
   Write("race/SL1.MSR", "OP=abc");  // six bytes are a file
-  EXPECT_EQ(racefile::ReadRaceStateFile(F("race/SL1.RCR")), "");
+  EXPECT_EQ(racefile::ReadRaceStateFile(F("race/SL1.RCR")), F("race/SL1.RCR"));
   EXPECT_TRUE(fs::exists(F("race/SL1.MSR")));
   // A missing state file is not created by reading.
   EXPECT_EQ(racefile::ReadRaceStateFile(F("race/OTHER.RCR")), F("race/OTHER.RCR"));

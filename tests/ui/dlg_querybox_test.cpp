@@ -1,0 +1,246 @@
+// The query box and the error dialog on real windows: buttons, keys and the masked input.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/KeyChecks.h"
+#include "common/ProgramExit.h"
+#include "common/QtDialogHost.h"
+#include "common/StringTable.h"
+#include "common/frmQueryBox.h"
+#include "selftest/DialogScript.h"
+
+using namespace common;
+
+namespace {
+
+struct ProgramEnded {
+  int code;
+};
+
+// Runs act on the modal window as soon as it is up (the caller then blocks in it).
+void OnModal(std::function<void(frmQueryBox*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* box = qobject_cast<frmQueryBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(box);
+  });
+  timer->start();
+}
+
+// Visible buttons from left to right.
+QStringList Row(frmQueryBox* box) {
+  QList<QPushButton*> shown;
+  for (int i = 1; i <= 4; ++i)
+    if (box->NumberedButton(i)->isVisible()) shown << box->NumberedButton(i);
+  if (box->CancelButton()->isVisible()) shown << box->CancelButton();
+  std::sort(shown.begin(), shown.end(),
+            [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+  QStringList row;
+  for (auto* b : shown) row << b->text();
+  return row;
+}
+
+}  // namespace
+
+class QueryBoxWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    selftest::ResetState();
+    ResetLanguageState();
+    ResetErrorState();
+    ResetDialogState();
+    host_.Install();
+  }
+  void cleanup() { SetEndProgramHandler(nullptr); }
+
+  void opensWithTheButtonsOfEachStyle() {
+    struct Case {
+      std::array<const char*, 4> captions;
+      QStringList row;
+      QString focus;
+    } cases[] = {
+        {{"&Yes", "&No", "", ""}, {"&No", "&Yes", "&Cancel"}, "&No"},
+        {{"&Yes", "", "", ""}, {"&Yes", "&No"}, "&Yes"},
+        {{"", "", "", ""}, {"&Okay", "&Cancel"}, "&Okay"},
+        {{"&Okay", "", "", ""}, {"&Okay", "E&xit"}, "&Okay"},
+        {{"&Retry", "&Abort", "", ""}, {"&Abort", "&Retry", "&Ignore"}, "&Abort"},
+    };
+    for (const auto& c : cases) {
+      QStringList row;
+      QString focus;
+      OnModal([&](frmQueryBox* box) {
+        row = Row(box);
+        if (auto* b = qobject_cast<QPushButton*>(box->focusWidget())) focus = b->text();
+        box->NumberedButton(box->NumberedButton(2)->isVisible() ? 2 : 1)->click();
+      });
+      QueryBox("Which one?", "", c.captions[0], c.captions[1], c.captions[2], c.captions[3]);
+      QCOMPARE(row, c.row);
+      QCOMPARE(focus, c.focus);
+    }
+  }
+
+  void enterPressesTheFocusedButtonAndEscapeDoesNothing() {
+    bool stillOpen = false;
+    OnModal([&](frmQueryBox* box) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      stillOpen = box->isVisible();
+      QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(QueryBox("Save?", "", "&Yes", "&No"), 2);  // focus starts on No
+    QVERIFY(stillOpen);
+
+    OnModal([&](frmQueryBox* box) {
+      box->NumberedButton(1)->setFocus();
+      QTest::keyClick(box->NumberedButton(1), Qt::Key_Space);
+    });
+    QCOMPARE(QueryBox("Save?", "", "&Yes", "&No"), 1);
+
+    OnModal([&](frmQueryBox* box) { box->CancelButton()->click(); });
+    QCOMPARE(QueryBox("Save?", "", "&Yes", "&No"), 0);
+  }
+
+  void messageShowsOneOkayWithTheMessageIcon() {
+    QString title, prompt;
+    QStringList row;
+    OnModal([&](frmQueryBox* box) {
+      title = box->windowTitle();
+      prompt = box->PromptLabel()->text();
+      row = Row(box);
+      box->NumberedButton(2)->click();
+    });
+    ShowMsgNo(9);
+    QCOMPARE(title, QString("Trivenko Message"));
+    QCOMPARE(prompt, QString("JURY & TECH. DATA MISSING"));
+    QCOMPARE(row, QStringList({"&Okay"}));
+    QVERIFY(!MessageShowing);
+  }
+
+  void longPromptIsWrappedAndTheWindowGrows() {
+    int shortHeight = 0, longHeight = 0;
+    QString wrapped;
+    OnModal([&](frmQueryBox* box) {
+      shortHeight = box->height();
+      box->NumberedButton(1)->click();
+    });
+    QueryBox("One line");
+    OnModal([&](frmQueryBox* box) {
+      longHeight = box->height();
+      wrapped = box->PromptLabel()->text();
+      QVERIFY(box->CancelButton()->geometry().bottom() < box->height());
+      QVERIFY(box->PromptLabel()->geometry().bottom() < box->CancelButton()->y());
+      box->NumberedButton(1)->click();
+    });
+    QueryBox(std::string(100, 'A') + "\rB");
+    QCOMPARE(wrapped, QString(80, 'A') + "\n" + QString(20, 'A') + "\nB");
+    QVERIFY(longHeight > shortHeight);
+  }
+
+  void maskedInputRefusesWhatItsMaskRefuses() {
+    OnModal([&](frmQueryBox* box) {
+      QLineEdit* field = box->InputField();
+      QVERIFY(field->isVisible());
+      QVERIFY(field->hasFocus());
+      QTest::keyClicks(field, "12a3-4.5:67");
+      QCOMPARE(field->text(), QString("1234.56"));
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+    std::string answer;
+    QCOMPARE(QueryInput("Seed points", "", 5, 7, 2, answer), 1);
+    QCOMPARE(answer, std::string("1234.56"));
+    QVERIFY(SoundLog.size() >= 2);  // refused keys beeped
+  }
+
+  void runTimeInputWithFormatMessage() {
+    OnModal([&](frmQueryBox* box) {
+      QLineEdit* field = box->InputField();
+      QTest::keyClicks(field, "1/27.36");
+      QCOMPARE(field->text(), QString("1:27.36"));
+      field->setCursorPosition(5);
+      QTest::keyClick(field, Qt::Key_Backspace);  // right after the point: 2736 is over 59
+      QCOMPARE(field->text(), QString("1:27.36"));
+      field->setCursorPosition(3);
+      QTest::keyClicks(field, "9");  // the seconds would read 297
+      QCOMPARE(field->text(), QString("1:27.36"));
+      box->NumberedButton(1)->click();
+    });
+    std::string answer;
+    QueryInput("Run time", "", 6.1f, 7, 2, answer);
+    QCOMPARE(answer, std::string("1:27.36"));
+    QVERIFY(selftest::DialogLog.empty());
+  }
+
+  void enterOnBlankInputDoesNothingAndCancelKeepsTheText() {
+    OnModal([&](frmQueryBox* box) {
+      QLineEdit* field = box->InputField();
+      QTest::keyClicks(field, "  ");
+      QTest::keyClick(field, Qt::Key_Return);
+      QVERIFY(box->isVisible());
+      QTest::keyClicks(field, "x");
+      box->CancelButton()->click();
+    });
+    std::string answer;
+    QCOMPARE(QueryInput("Name", "", 0, 10, 0, answer), 0);
+    QCOMPARE(answer, std::string("  X"));
+  }
+
+  void defaultTextStartsInOvertype() {
+    OvertypeOn = 0;
+    OnModal([&](frmQueryBox* box) {
+      QLineEdit* field = box->InputField();
+      QCOMPARE(field->text(), QString("ABC"));
+      field->setCursorPosition(0);
+      QTest::keyClicks(field, "x");
+      QCOMPARE(field->text(), QString("XBC"));
+      QTest::keyClick(field, Qt::Key_Insert);
+      QCOMPARE(OvertypeOn, 0);
+      box->NumberedButton(1)->click();
+    });
+    std::string answer;
+    QCOMPARE(QueryInput("Code", "ABC", 0, 5, 0, answer), 1);
+    QCOMPARE(answer, std::string("XBC"));
+  }
+
+  void errorDialogButtonsReturnRetryIgnoreAndAbort() {
+    ErrNum = 76;
+    ErrSource = "RaceFile";
+    ErrDesc = "Path not found";
+    QString title;
+    OnModal([&](frmQueryBox* box) {
+      title = box->windowTitle();
+      box->NumberedButton(1)->click();  // Retry
+    });
+    QCOMPARE(HandleError(), 4);
+    QCOMPARE(title, QString("Error Message"));
+
+    OnModal([&](frmQueryBox* box) { box->CancelButton()->click(); });  // Ignore
+    QCOMPARE(HandleError(), 5);
+
+    int ended = -1;
+    SetEndProgramHandler([](int code) { throw ProgramEnded{code}; });
+    OnModal([&](frmQueryBox* box) { box->NumberedButton(2)->click(); });  // Abort
+    try {
+      HandleError();
+    } catch (const ProgramEnded& e) {
+      ended = e.code;
+    }
+    QCOMPARE(ended, kAbortExitCode);
+  }
+
+ private:
+  QtDialogHost host_;
+};
+
+QTEST_MAIN(QueryBoxWindowTest)
+#include "dlg_querybox_test.moc"
