@@ -9,6 +9,7 @@
 #include "common/FileTests.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
+#include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
@@ -77,6 +78,14 @@ std::string AsCrLfLines(const std::string& bytes) {
   }
   if (pending) out += line + "\r\n";
   return out;
+}
+
+// Writes the records of a copy whole, with the progress window over its records.
+void WriteRecords(const std::string& to, const std::string& bytes, long long records) {
+  common::ShowProgress(0, static_cast<int>(records), 1137, FileNameOf(to));
+  common::TrapErrors(kSource, [&] { WriteWhole(to, bytes); });
+  common::SetProgressValue(static_cast<int>(records));
+  common::UnloadProgress();
 }
 
 void ShowCopyError(const std::string& sourceName, const std::string& text) {
@@ -189,6 +198,7 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
   if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
 
   std::string converted;
+  long long written = 0;
   bool ready = false;
   common::TrapErrors(kSource, [&] {
     converted.clear();
@@ -202,6 +212,7 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
       CheckCount(count138);
       for (long long i = 1; i <= count138; ++i)
         converted += ConvertOldRacerRecord(RecordAt(bytes, i, 138), OldRacerLayout::Bytes138, option).Bytes();
+      written = count138;
       ready = true;
       return;
     }
@@ -230,10 +241,11 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
         converted += ConvertOldRacerRecord(r157, OldRacerLayout::Bytes157, option).Bytes();
       }
     }
+    written = count;
     ready = true;
   });
   if (!ready) return;
-  common::TrapErrors(kSource, [&] { WriteWhole(to, converted); });
+  WriteRecords(to, converted, written);
 }
 
 // The header: records copied in place, the parameter record normalised.
@@ -281,7 +293,7 @@ void CopyHeaderFile(const std::string& from, const std::string& to) {
     }
     out += rec;
   }
-  common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
+  WriteRecords(to, out, count);
 }
 
 // Jury, forerunner and weather files: records copied unchanged, or an empty target.
@@ -301,10 +313,13 @@ void CopyRecordFile(const std::string& from, const std::string& to, int length,
     NoRecords(sourceName);
     return;
   }
+  if (option == "Y") {
+    common::TrapErrors(kSource, [&] { WriteWhole(to, ""); });
+    return;
+  }
   std::string out;
-  if (option != "Y")
-    for (long long i = 1; i <= count; ++i) out += RecordAt(bytes, i, length);
-  common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
+  for (long long i = 1; i <= count; ++i) out += RecordAt(bytes, i, length);
+  WriteRecords(to, out, count);
 }
 
 // Draw, racer-list, league state and snow-seed files: only a source with data is copied.

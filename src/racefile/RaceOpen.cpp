@@ -327,7 +327,16 @@ void OpenRaceFile(const std::string& path, int newRace) {
   } else {
     const std::string chosen = shell::ChooseFileLastPath(
         common::GetResString(1399), "Race Path", common::GetResString(1014) + " (*.rcr)|*.rcr", 1);
-    if (!chosen.empty()) LastRaceFile = chosen;
+    if (!chosen.empty()) {
+      // A file whose race has no racer file of that exact name would open as a new,
+      // empty race beside it ("sl1.rcr" is not "sl1.RCR" here).
+      if (common::FileExists(common::AddExt(chosen, "RCR")) == 0) {
+        common::ShowMsgNo(29);
+        FailOpen();
+        return;
+      }
+      LastRaceFile = chosen;
+    }
   }
   if (LastRaceFile.empty()) {
     FailOpen();
@@ -338,6 +347,13 @@ void OpenRaceFile(const std::string& path, int newRace) {
   {
     std::string drive, folder;
     const std::string fileName = common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
+    // Every race file is the race name with one extension; a name holding a full stop of
+    // its own cannot name the race's other files.
+    if (fileName.find('.') != fileName.rfind('.')) {
+      common::ShowMsgNo(29);
+      FailOpen();
+      return;
+    }
     RaceName = fileName.substr(0, fileName.find('.'));
     RaceFolder = drive + folder;
     if (!RaceFolder.empty() && RaceFolder.front() != '/') {

@@ -355,3 +355,21 @@ TEST_F(OpenRace, AMissingSnowSeedFileIsNoSnowSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpenRace, FilesThatCannotNameARaceAreRefused) {
+  // A dotted race name, and a racer file whose extension differs in case.
+  Write("race/cup.2024.RCR", CurrentRecord(Racer{}));
+  racefile::OpenRaceFile(F("race/cup.2024.RCR"), 0);
+  EXPECT_FALSE(racefile::RaceOpen);
+  EXPECT_FALSE(fs::exists(F("race/cup.RCR")));
+  Write("race/sl1.rcr", CurrentRecord(Racer{}));
+  chooserAnswers.push_back(F("race/sl1.rcr"));
+  racefile::OpenRaceFile("", 0);
+  EXPECT_FALSE(racefile::RaceOpen);
+  EXPECT_FALSE(fs::exists(F("race/sl1.RCR")));
+  EXPECT_TRUE(dialogs.WasAsked("FILE FORMAT WAS NOT RECOGNIZABLE"));
+}
+
+}  // namespace

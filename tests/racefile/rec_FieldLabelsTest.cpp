@@ -13,7 +13,7 @@ using namespace racefile;
 
 namespace {
 
-class FieldLabelsTest : public rectest::RecordsTest {};
+class RecFieldLabels : public rectest::RecordsTest {};
 
 void ExpectLabel(int n, int row, int col, int width, int align, const std::string& caption) {
   SCOPED_TRACE("label " + std::to_string(n));
@@ -24,7 +24,7 @@ void ExpectLabel(int n, int row, int col, int width, int align, const std::strin
   EXPECT_EQ(cLBL[n], caption);
 }
 
-TEST_F(FieldLabelsTest, HeaderLabelsInBothLanguages) {
+TEST_F(RecFieldLabels, HeaderLabelsInBothLanguages) {
   SetFieldLabels("HDR");
   EXPECT_EQ(LabelCount, 8);
   ExpectLabel(8, 4, 8, 65, 2, "REPORT TITLE LINES");
@@ -36,7 +36,7 @@ TEST_F(FieldLabelsTest, HeaderLabelsInBothLanguages) {
   EXPECT_EQ(cLBL[3], "SEXE");
 }
 
-TEST_F(FieldLabelsTest, UnknownRecordTypeChangesNothing) {
+TEST_F(RecFieldLabels, UnknownRecordTypeChangesNothing) {
   SetFieldLabels("HDR");
   for (const char* type : {"STR2", "LGR", "rcr"}) {
     SetFieldLabels(type);
@@ -45,7 +45,7 @@ TEST_F(FieldLabelsTest, UnknownRecordTypeChangesNothing) {
   }
 }
 
-TEST_F(FieldLabelsTest, RacerLabelsOfALeagueRace) {
+TEST_F(RecFieldLabels, RacerLabelsOfALeagueRace) {
   RaceLevel = "LGR";
   RaceDiscipline = " S";
   SetFieldLabels("RCR");
@@ -57,7 +57,7 @@ TEST_F(FieldLabelsTest, RacerLabelsOfALeagueRace) {
   ExpectLabel(2, 5, 47, 9, 2, "NATION");
 }
 
-TEST_F(FieldLabelsTest, RacerLabelsMoveWithLevelRunAndParaEvent) {
+TEST_F(RecFieldLabels, RacerLabelsMoveWithLevelRunAndParaEvent) {
   RaceLevel = "SRS";
   SetFieldLabels("RCR");
   EXPECT_EQ(LabelCount, 22);
@@ -86,7 +86,7 @@ TEST_F(FieldLabelsTest, RacerLabelsMoveWithLevelRunAndParaEvent) {
   EXPECT_EQ(iLBL[14][2], 0);
 }
 
-TEST_F(FieldLabelsTest, RacerBannerByDiscipline) {
+TEST_F(RecFieldLabels, RacerBannerByDiscipline) {
   struct Case { const char* discipline; bool twoRuns; const char* banner; };
   const Case cases[] = {
       {" D", false, "*** DOWNHILL ***"},
@@ -114,7 +114,7 @@ TEST_F(FieldLabelsTest, RacerBannerByDiscipline) {
   EXPECT_EQ(cLBL[3], "NOM");
 }
 
-TEST_F(FieldLabelsTest, JuryLabelsOfACombinedEvent) {
+TEST_F(RecFieldLabels, JuryLabelsOfACombinedEvent) {
   RaceDiscipline = "AC";
   RaceLevel = "NAT";
   iLBL[25][2] = 68;  // set by the jury command, left alone here
@@ -132,7 +132,7 @@ TEST_F(FieldLabelsTest, JuryLabelsOfACombinedEvent) {
   EXPECT_EQ(cLBL[5], "");  // no TD candidate line
 }
 
-TEST_F(FieldLabelsTest, JuryLabelsOfASeriesSlalom) {
+TEST_F(RecFieldLabels, JuryLabelsOfASeriesSlalom) {
   RaceDiscipline = " S";
   RaceLevel = "SRS";
   TdCandidateLine = true;
@@ -152,7 +152,7 @@ TEST_F(FieldLabelsTest, JuryLabelsOfASeriesSlalom) {
   EXPECT_EQ(cLBL[21], "");
 }
 
-TEST_F(FieldLabelsTest, ForerunnerGateLine) {
+TEST_F(RecFieldLabels, ForerunnerGateLine) {
   RaceDiscipline = " G";
   SetFieldLabels("FOR");
   EXPECT_EQ(LabelCount, 12);
@@ -167,7 +167,7 @@ TEST_F(FieldLabelsTest, ForerunnerGateLine) {
   EXPECT_EQ(cLBL[12], " ");
 }
 
-TEST_F(FieldLabelsTest, WeatherLabelsOfANationalRace) {
+TEST_F(RecFieldLabels, WeatherLabelsOfANationalRace) {
   RaceDiscipline = " S";
   RaceLevel = "NAT";
   SetFieldLabels("WTH");
@@ -183,7 +183,7 @@ TEST_F(FieldLabelsTest, WeatherLabelsOfANationalRace) {
   EXPECT_EQ(cLBL[15], "");
 }
 
-TEST_F(FieldLabelsTest, WeatherLabelsOfFisSkiCrossAndParaEvents) {
+TEST_F(RecFieldLabels, WeatherLabelsOfFisSkiCrossAndParaEvents) {
   RaceDiscipline = "SC";
   RaceLevel = "FIS";
   SetFieldLabels("WTH");

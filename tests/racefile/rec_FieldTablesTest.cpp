@@ -31,9 +31,9 @@ void ExpectListInvariant() {
   for (int i = 1; i <= ActiveFieldCount; ++i) EXPECT_EQ(iFLD[iFLD[i][0]][5], i) << i;
 }
 
-class FieldTablesTest : public rectest::RecordsTest {};
+class RecFieldTables : public rectest::RecordsTest {};
 
-TEST_F(FieldTablesTest, RacerEntryModes) {
+TEST_F(RecFieldTables, RacerEntryModes) {
   struct Case {
     const char* name;
     std::function<void()> setup;
@@ -87,7 +87,7 @@ TEST_F(FieldTablesTest, RacerEntryModes) {
   }
 }
 
-TEST_F(FieldTablesTest, RacerFieldLayoutAndMasks) {
+TEST_F(RecFieldTables, RacerFieldLayoutAndMasks) {
   RaceLevel = "SRS";
   points::RaceParaFactors().SetParaActive();
   DefineRecordFields("RCR");
@@ -109,7 +109,7 @@ TEST_F(FieldTablesTest, RacerFieldLayoutAndMasks) {
   }
 }
 
-TEST_F(FieldTablesTest, FieldFortyFiveLosesAStalePosition) {
+TEST_F(RecFieldTables, FieldFortyFiveLosesAStalePosition) {
   entry::RunNumber = 2;
   DefineRecordFields("RCR");
   EXPECT_EQ(iFLD[45][5], 4);
@@ -119,7 +119,7 @@ TEST_F(FieldTablesTest, FieldFortyFiveLosesAStalePosition) {
   ExpectListInvariant();
 }
 
-TEST_F(FieldTablesTest, HeaderHasTwelveFieldsInEntryOrder) {
+TEST_F(RecFieldTables, HeaderHasTwelveFieldsInEntryOrder) {
   cFLD[3][1] = "left over";
   DefineRecordFields("HDR");
   EXPECT_EQ(Editable(), (std::vector<int>{1, 2, 3, 4, 5, 7, 12, 8, 6, 9, 10, 11}));
@@ -138,7 +138,7 @@ void SetJuryMasks(const std::string& mask) {
   for (int k : {8, 9, 11, 12, 14, 15, 17, 18}) cFLD[k][3] = mask;
 }
 
-TEST_F(FieldTablesTest, JuryConditions) {
+TEST_F(RecFieldTables, JuryConditions) {
   struct Case {
     const char* discipline;
     const char* level;
@@ -166,7 +166,7 @@ TEST_F(FieldTablesTest, JuryConditions) {
   }
 }
 
-TEST_F(FieldTablesTest, JuryColumnsOfTheCombinedEvents) {
+TEST_F(RecFieldTables, JuryColumnsOfTheCombinedEvents) {
   RaceDiscipline = "SC";
   RaceLevel = "FIS";
   SetJuryMasks("####");
@@ -182,7 +182,7 @@ TEST_F(FieldTablesTest, JuryColumnsOfTheCombinedEvents) {
   EXPECT_EQ(iFLD[23][2], 62);
 }
 
-TEST_F(FieldTablesTest, JuryWidthsFollowTheLengthUnitMasks) {
+TEST_F(RecFieldTables, JuryWidthsFollowTheLengthUnitMasks) {
   RaceDiscipline = "SC";
   for (auto [mask, width] : {std::pair{"#####", 5}, std::pair{"####", 4}}) {
     SetJuryMasks(mask);
@@ -197,7 +197,7 @@ TEST_F(FieldTablesTest, JuryWidthsFollowTheLengthUnitMasks) {
   }
 }
 
-TEST_F(FieldTablesTest, ForerunnersOfSkiCross) {
+TEST_F(RecFieldTables, ForerunnersOfSkiCross) {
   RaceDiscipline = "SX";
   DefineRecordFields("FOR");
   EXPECT_EQ(Editable(), (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12,
@@ -211,7 +211,7 @@ TEST_F(FieldTablesTest, ForerunnersOfSkiCross) {
   EXPECT_EQ(FldParm[iFLD[17][5]].TypeCode, 8);
 }
 
-TEST_F(FieldTablesTest, WeatherByLevelAndDiscipline) {
+TEST_F(RecFieldTables, WeatherByLevelAndDiscipline) {
   struct Case {
     const char* discipline;
     const char* level;
@@ -245,7 +245,7 @@ TEST_F(FieldTablesTest, WeatherByLevelAndDiscipline) {
   }
 }
 
-TEST_F(FieldTablesTest, UnknownRecordTypeDefinesOnlyTheCommonField) {
+TEST_F(RecFieldTables, UnknownRecordTypeDefinesOnlyTheCommonField) {
   for (const char* type : {"LGR", "hdr"}) {
     SCOPED_TRACE(type);
     rectest::ResetAll();
@@ -266,7 +266,7 @@ TEST_F(FieldTablesTest, UnknownRecordTypeDefinesOnlyTheCommonField) {
   }
 }
 
-TEST_F(FieldTablesTest, Str2HasOneField) {
+TEST_F(RecFieldTables, Str2HasOneField) {
   DefineRecordFields("RCR");
   DefineRecordFields("STR2");
   EXPECT_EQ(Editable(), std::vector<int>{1});
@@ -278,7 +278,7 @@ TEST_F(FieldTablesTest, Str2HasOneField) {
   EXPECT_EQ(FldParm[1].IntDigits, 3);
 }
 
-TEST_F(FieldTablesTest, ShownFieldsOutliveTheirCount) {
+TEST_F(RecFieldTables, ShownFieldsOutliveTheirCount) {
   entry::AddRacerMode = true;
   DefineRecordFields("RCR");
   EXPECT_EQ(FindShownField(17), 3);
@@ -292,7 +292,7 @@ TEST_F(FieldTablesTest, ShownFieldsOutliveTheirCount) {
   EXPECT_EQ(FindShownField(5), 1);
 }
 
-TEST_F(FieldTablesTest, SetFldParmsByTypeAndMask) {
+TEST_F(RecFieldTables, SetFldParmsByTypeAndMask) {
   struct Case {
     const char* type;
     const char* mask;
@@ -324,7 +324,7 @@ TEST_F(FieldTablesTest, SetFldParmsByTypeAndMask) {
   EXPECT_TRUE(dialogs.Prompts().empty());
 }
 
-TEST_F(FieldTablesTest, SetFldParmsReportsBadMasksAndGoesOn) {
+TEST_F(RecFieldTables, SetFldParmsReportsBadMasksAndGoesOn) {
   ActiveFieldCount = 3;
   iFLD[1][0] = 30;
   iFLD[2][0] = 31;

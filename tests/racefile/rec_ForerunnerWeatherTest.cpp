@@ -19,7 +19,7 @@ using rectest::Right;
 
 namespace {
 
-class ForerunnerFileTest : public rectest::RecordsTest {
+class RecForerunnerFile : public rectest::RecordsTest {
  protected:
   static std::string Record(const std::string& caption, const std::string& run1,
                             const std::string& run2) {
@@ -27,7 +27,7 @@ class ForerunnerFileTest : public rectest::RecordsTest {
   }
 };
 
-TEST_F(ForerunnerFileTest, WrittenByteForByteAndReadBack) {
+TEST_F(RecForerunnerFile, WrittenByteForByteAndReadBack) {
   cFLD[1][1] = "SETTER ONE WITH A VERY LONG NAME";
   cFLD[2][1] = "SETTER TWO";
   cFLD[3][1] = "RUNNER A";
@@ -54,7 +54,7 @@ TEST_F(ForerunnerFileTest, WrittenByteForByteAndReadBack) {
   EXPECT_EQ(cFLD[18][1], "");
 }
 
-TEST_F(ForerunnerFileTest, FrenchCaptionsReadTheSame) {
+TEST_F(RecForerunnerFile, FrenchCaptionsReadTheSame) {
   common::LangIndex = 1;
   cFLD[1][1] = "TRACEUR";
   cFLD[17][1] = "10";
@@ -69,7 +69,7 @@ TEST_F(ForerunnerFileTest, FrenchCaptionsReadTheSame) {
   EXPECT_EQ(cFLD[17][1], "10.00");
 }
 
-TEST_F(ForerunnerFileTest, TenthRecordOfAnOlderFile) {
+TEST_F(RecForerunnerFile, TenthRecordOfAnOlderFile) {
   std::string bytes;
   for (int r = 1; r <= 9; ++r) bytes += Record("", "R" + std::to_string(r), "");
   bytes += Record("", "12", "11");
@@ -79,14 +79,14 @@ TEST_F(ForerunnerFileTest, TenthRecordOfAnOlderFile) {
   EXPECT_EQ(cFLD[20][1], "");
 }
 
-TEST_F(ForerunnerFileTest, EmptyFileKeepsTheFields) {
+TEST_F(RecForerunnerFile, EmptyFileKeepsTheFields) {
   cFLD[1][1] = "KEPT";
   EXPECT_EQ(ReadForerunnerFile(Path("FOR")), 1);
   EXPECT_EQ(cFLD[1][1], "KEPT");
   EXPECT_TRUE(std::filesystem::exists(Path("FOR")));
 }
 
-class WeatherFileTest : public rectest::RecordsTest {
+class RecWeatherFile : public rectest::RecordsTest {
  protected:
   void Fill(const char* f8, const char* f9, const char* f10) {
     const char* values[] = {nullptr, "SUNNY", "HARD PACKED", "-5", "-2", "1010", "000.00",
@@ -95,7 +95,7 @@ class WeatherFileTest : public rectest::RecordsTest {
   }
 };
 
-TEST_F(WeatherFileTest, WrittenByteForByteAndReadBack) {
+TEST_F(RecWeatherFile, WrittenByteForByteAndReadBack) {
   Fill("2", "15", "500");
   WriteWeatherFile();
   const std::string expected =
@@ -118,7 +118,7 @@ TEST_F(WeatherFileTest, WrittenByteForByteAndReadBack) {
   EXPECT_DOUBLE_EQ(WeatherValue10, 500);
 }
 
-TEST_F(WeatherFileTest, ThreeDigitFValue) {
+TEST_F(RecWeatherFile, ThreeDigitFValue) {
   Fill("", "", "");
   cFLD[5][1] = "730";
   WriteWeatherFile();
@@ -127,7 +127,7 @@ TEST_F(WeatherFileTest, ThreeDigitFValue) {
   EXPECT_EQ(cFLD[5][1], "730");
 }
 
-TEST_F(WeatherFileTest, PenaltiesOfAFisRace) {
+TEST_F(RecWeatherFile, PenaltiesOfAFisRace) {
   struct Case {
     const char* level;
     const char* minimum;
@@ -158,7 +158,7 @@ TEST_F(WeatherFileTest, PenaltiesOfAFisRace) {
   }
 }
 
-TEST_F(WeatherFileTest, SeriesUnderFisRulesHasNoClassLevel) {
+TEST_F(RecWeatherFile, SeriesUnderFisRulesHasNoClassLevel) {
   Fill("2", "15", "");
   WriteWeatherFile();
   cFLD[6][1] = "";
@@ -172,7 +172,7 @@ TEST_F(WeatherFileTest, SeriesUnderFisRulesHasNoClassLevel) {
   EXPECT_DOUBLE_EQ(WeatherValue10, 330);
 }
 
-TEST_F(WeatherFileTest, NationalRaceSetsNoFactor) {
+TEST_F(RecWeatherFile, NationalRaceSetsNoFactor) {
   Fill("", "15", "500");
   cFLD[6][1] = "012.50";
   cFLD[7][1] = "3";
@@ -199,7 +199,7 @@ TEST_F(WeatherFileTest, NationalRaceSetsNoFactor) {
   EXPECT_DOUBLE_EQ(CategoryAdder, 3);
 }
 
-TEST_F(WeatherFileTest, RecordTwoWithoutFinish) {
+TEST_F(RecWeatherFile, RecordTwoWithoutFinish) {
   testsupport::WriteFileBytes(
       Path("WTH"),
       Left("WEATHER:", 75) + Left("TEMPERATURE:   START  -5  C  END", 75) + Left("", 75));
@@ -209,7 +209,7 @@ TEST_F(WeatherFileTest, RecordTwoWithoutFinish) {
   EXPECT_EQ(cFLD[4][1], "");
 }
 
-TEST_F(WeatherFileTest, EmptyFileIsRemoved) {
+TEST_F(RecWeatherFile, EmptyFileIsRemoved) {
   testsupport::WriteFileBytes(Path("WTH"), "");
   EXPECT_EQ(ReadWeatherFile(Path("WTH")), 1);
   EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
@@ -217,13 +217,13 @@ TEST_F(WeatherFileTest, EmptyFileIsRemoved) {
   EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
 }
 
-TEST_F(WeatherFileTest, BuildWeatherRecordIgnoresOtherKeys) {
+TEST_F(RecWeatherFile, BuildWeatherRecordIgnoresOtherKeys) {
   WeatherRec = "unchanged";
   BuildWeatherRecord(2);
   EXPECT_EQ(WeatherRec, "unchanged");
 }
 
-TEST_F(WeatherFileTest, DefaultFValues) {
+TEST_F(RecWeatherFile, DefaultFValues) {
   struct Case { const char* discipline; bool para; double f; };
   const Case cases[] = {{" D", false, 1250}, {"d", false, 1250}, {" S", false, 730},
                         {" G", false, 1010}, {"SG", false, 1190}, {"SC", false, 1360},
@@ -241,7 +241,7 @@ TEST_F(WeatherFileTest, DefaultFValues) {
   }
 }
 
-TEST_F(WeatherFileTest, FValueOfTheWeatherFileWins) {
+TEST_F(RecWeatherFile, FValueOfTheWeatherFileWins) {
   RaceDiscipline = " S";
   Fill("", "", "");
   cFLD[5][1] = "1100";

@@ -13,7 +13,7 @@ using rectest::Left;
 
 namespace {
 
-class HeaderFileTest : public rectest::RecordsTest {
+class RecHeaderFile : public rectest::RecordsTest {
  protected:
   void FillHeaderFields() {
     const char* values[] = {nullptr, "ALPINE SKI CLUB", "SPRING CUP", "TITLE 3", "", "TITLE 5",
@@ -30,7 +30,7 @@ class HeaderFileTest : public rectest::RecordsTest {
   }
 };
 
-TEST_F(HeaderFileTest, WrittenByteForByte) {
+TEST_F(RecHeaderFile, WrittenByteForByte) {
   FillHeaderFields();
   SeriesType = 2;
   SeriesProvince = 7;
@@ -48,14 +48,14 @@ TEST_F(HeaderFileTest, WrittenByteForByte) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(HeaderFileTest, EmptyGenderLeavesABlank) {
+TEST_F(RecHeaderFile, EmptyGenderLeavesABlank) {
   FillHeaderFields();
   cFLD[8][1] = "";
   WriteHeaderFile();
   EXPECT_EQ(testsupport::ReadFileBytes(Path("HDR")).substr(5 * 65 + 48, 1), " ");
 }
 
-TEST_F(HeaderFileTest, WriterFValueOfKinderInAParaEvent) {
+TEST_F(RecHeaderFile, WriterFValueOfKinderInAParaEvent) {
   FillHeaderFields();
   cFLD[7][1] = "KK";
   WriteHeaderFile();
@@ -65,7 +65,7 @@ TEST_F(HeaderFileTest, WriterFValueOfKinderInAParaEvent) {
   EXPECT_DOUBLE_EQ(DisciplineFValue, 0);
 }
 
-TEST_F(HeaderFileTest, ReadBackInEntryMode) {
+TEST_F(RecHeaderFile, ReadBackInEntryMode) {
   FillHeaderFields();
   SeriesType = 3;
   SeriesProvince = 12;
@@ -99,7 +99,7 @@ TEST_F(HeaderFileTest, ReadBackInEntryMode) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(HeaderFileTest, MissingHeaderIsCreatedEmptyAndChangesNothing) {
+TEST_F(RecHeaderFile, MissingHeaderIsCreatedEmptyAndChangesNothing) {
   RaceLevel = "FIS";
   RaceDiscipline = " G";
   EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 1);
@@ -109,7 +109,7 @@ TEST_F(HeaderFileTest, MissingHeaderIsCreatedEmptyAndChangesNothing) {
   EXPECT_EQ(RaceDiscipline, " G");
 }
 
-TEST_F(HeaderFileTest, BlankLevelAndPad) {
+TEST_F(RecHeaderFile, BlankLevelAndPad) {
   testsupport::WriteFileBytes(Path("HDR"),
                               HeaderBytes("XXX" + Left("", 43) + "SG" + "M", "   "));
   EXPECT_EQ(HDRREAD(Path("HDR"), "ENTRY"), 0);
@@ -122,7 +122,7 @@ TEST_F(HeaderFileTest, BlankLevelAndPad) {
   EXPECT_EQ(DisciplineName, "    SUPER G.");
 }
 
-TEST_F(HeaderFileTest, LadderCodeNeedsATenthRecord) {
+TEST_F(RecHeaderFile, LadderCodeNeedsATenthRecord) {
   std::string bytes = HeaderBytes("XXX" + Left("", 43) + " G" + "M" + "FIS", "  M16 xyz");
   testsupport::WriteFileBytes(Path("HDR"), bytes.substr(0, 9 * 65));
   LadderCode = "OLD";
@@ -137,7 +137,7 @@ TEST_F(HeaderFileTest, LadderCodeNeedsATenthRecord) {
   EXPECT_EQ(LadderCode, "M16");
 }
 
-TEST_F(HeaderFileTest, DisciplineNames) {
+TEST_F(RecHeaderFile, DisciplineNames) {
   struct Case { const char* code; const char* name; };
   const Case cases[] = {{" D", "    DOWNHILL"}, {"KK", "KINDER KOMPI"},
                         {"SX", "            "}, {"SC", "SUPER COMBINED"},
@@ -150,7 +150,7 @@ TEST_F(HeaderFileTest, DisciplineNames) {
   }
 }
 
-TEST_F(HeaderFileTest, FisRulesByLevelAndSeriesType) {
+TEST_F(RecHeaderFile, FisRulesByLevelAndSeriesType) {
   struct Case { const char* level; const char* type; bool fis; };
   const Case cases[] = {{"FIS", "0", true},  {"SRS", "1", true}, {"SRS", "3", true},
                         {"SRS", "2", false}, {"SRS", " ", false}, {"NAT", "1", false},
@@ -165,7 +165,7 @@ TEST_F(HeaderFileTest, FisRulesByLevelAndSeriesType) {
   }
 }
 
-TEST_F(HeaderFileTest, ParameterRecordThirdKeepsLaterTitles) {
+TEST_F(RecHeaderFile, ParameterRecordThirdKeepsLaterTitles) {
   HeaderTitles[3] = "OLD 3";
   HeaderTitles[5] = "OLD 5";
   testsupport::WriteFileBytes(Path("HDR"), Left("ONE", 65) + Left("TWO", 65) +
@@ -180,7 +180,7 @@ TEST_F(HeaderFileTest, ParameterRecordThirdKeepsLaterTitles) {
   EXPECT_EQ(RaceLevel, "FIS");
 }
 
-TEST_F(HeaderFileTest, HeaderWithoutParameterRecordUsesItsLastRecord) {
+TEST_F(RecHeaderFile, HeaderWithoutParameterRecordUsesItsLastRecord) {
   testsupport::WriteFileBytes(Path("HDR"), Left("ONE", 65) +
                                                Left("ABC" + Left("", 43) + " G" + "M" + "FIS", 65));
   EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 0);
@@ -189,7 +189,7 @@ TEST_F(HeaderFileTest, HeaderWithoutParameterRecordUsesItsLastRecord) {
   EXPECT_EQ(LadderCode, "");
 }
 
-TEST_F(HeaderFileTest, SixthTitleGoesToTheErrorDialog) {
+TEST_F(RecHeaderFile, SixthTitleGoesToTheErrorDialog) {
   std::string bytes;
   for (int i = 1; i <= 6; ++i) bytes += Left("T" + std::to_string(i), 65);
   bytes += Left("XXX" + Left("", 43) + " S" + "M" + "NAT", 65);
@@ -201,7 +201,7 @@ TEST_F(HeaderFileTest, SixthTitleGoesToTheErrorDialog) {
   EXPECT_EQ(RaceDiscipline, " S");
 }
 
-TEST_F(HeaderFileTest, FValueFromTheWeatherFile) {
+TEST_F(RecHeaderFile, FValueFromTheWeatherFile) {
   testsupport::WriteFileBytes(Path("HDR"), HeaderBytes("XXX" + Left("", 43) + " S" + "M" + "NAT", ""));
   std::string record2 = Left("TEMPERATURE:", 71) + "1100";
   testsupport::WriteFileBytes(Path("WTH"), Left("WEATHER:", 75) + record2 + Left("", 75));

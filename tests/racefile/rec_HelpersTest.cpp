@@ -12,16 +12,16 @@
 
 namespace {
 
-class HelpersTest : public rectest::RecordsTest {};
+class RecHelpers : public rectest::RecordsTest {};
 
-TEST_F(HelpersTest, OverlayText) {
+TEST_F(RecHelpers, OverlayText) {
   EXPECT_EQ(reports::OverlayText("ABCDEFGH", "xy", 3, 4), "ABxy  GH");
   EXPECT_EQ(reports::OverlayText("ABCDEFGH", "xyz", 7, 4), "ABCDEFxyz ");
   EXPECT_EQ(reports::OverlayText("ABC", "xyz", 6, 2), "ABCxy");
   EXPECT_EQ(reports::OverlayText(std::string(20, ' '), "CANADA", 1, 5), "CANAD" + std::string(15, ' '));
 }
 
-TEST_F(HelpersTest, RightJustify) {
+TEST_F(RecHelpers, RightJustify) {
   std::string line(10, ' ');
   EXPECT_EQ(reports::RightJustify(line, "ABC", 0), "       ABC");
   EXPECT_EQ(reports::RightJustify(line, "ABC", 5), "  ABC");
@@ -30,14 +30,14 @@ TEST_F(HelpersTest, RightJustify) {
   EXPECT_EQ(reports::RightJustify(line, "SUPER COMBINED", 0), "SUPER COMBINED");
 }
 
-TEST_F(HelpersTest, NormaliseCategoryCode) {
+TEST_F(RecHelpers, NormaliseCategoryCode) {
   struct Case { const char* in; const char* out; };
   const Case cases[] = {{" U6 ", "U06"}, {"R6", "R06"}, {"U8", "U08"}, {"R8", "R08"},
                         {"SR", "USR"}, {"SA ", "RSA"}, {"U16", "U16"}, {" U14 ", " U14 "}};
   for (const Case& c : cases) EXPECT_EQ(reports::NormaliseCategoryCode(c.in), c.out) << c.in;
 }
 
-TEST_F(HelpersTest, NormaliseNumberText) {
+TEST_F(RecHelpers, NormaliseNumberText) {
   racefile::cFLD[17][2] = "T";
   racefile::cFLD[8][2] = "I";
   struct Case { const char* in; int field; const char* out; };
@@ -48,7 +48,7 @@ TEST_F(HelpersTest, NormaliseNumberText) {
     EXPECT_EQ(entry::NormaliseNumberText(c.in, c.field), c.out) << c.in << " " << c.field;
 }
 
-TEST_F(HelpersTest, FormatUnitText) {
+TEST_F(RecHelpers, FormatUnitText) {
   racefile::LengthUnit = "m";
   EXPECT_EQ(entry::FormatUnitText("2150", 5), " 2150 m");
   EXPECT_EQ(entry::FormatUnitText(" 2150 m", 5), " 2150 m");
@@ -57,7 +57,7 @@ TEST_F(HelpersTest, FormatUnitText) {
   EXPECT_EQ(entry::FormatUnitText("650", 4), " 650 '");
 }
 
-TEST_F(HelpersTest, GetFactorDisc) {
+TEST_F(RecHelpers, GetFactorDisc) {
   const points::ParaFactors& para = points::RaceParaFactors();
   EXPECT_EQ(para.GetFactorDisc(" D"), "DH");
   EXPECT_EQ(para.GetFactorDisc("GS"), "GS");
@@ -71,7 +71,7 @@ TEST_F(HelpersTest, GetFactorDisc) {
   EXPECT_FALSE(points::RaceParaFactors().isParaActive());
 }
 
-TEST_F(HelpersTest, ShowErrorMessageHasOneOkayButton) {
+TEST_F(RecHelpers, ShowErrorMessageHasOneOkayButton) {
   entry::ShowErrorMessage(1100);
   entry::ShowErrorMessage("Plain text");
   ASSERT_EQ(dialogs.Views().size(), 2u);

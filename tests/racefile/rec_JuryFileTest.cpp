@@ -13,7 +13,7 @@ using rectest::Left;
 
 namespace {
 
-class JuryFileTest : public rectest::RecordsTest {
+class RecJuryFile : public rectest::RecordsTest {
  protected:
   void PrepareJury(const std::string& mask) {
     RaceDiscipline = "SC";
@@ -28,7 +28,7 @@ class JuryFileTest : public rectest::RecordsTest {
   }
 };
 
-TEST_F(JuryFileTest, WrittenByteForByteAndReadBack) {
+TEST_F(RecJuryFile, WrittenByteForByteAndReadBack) {
   PrepareJury("####");
   cFLD[1][1] = "J.DOE CAN - 12345";
   cFLD[2][1] = "GRAND PRIX";
@@ -65,7 +65,7 @@ TEST_F(JuryFileTest, WrittenByteForByteAndReadBack) {
   EXPECT_EQ(RaceCodex, "CAN0012.1");
 }
 
-TEST_F(JuryFileTest, NamePieceOfTwentyToTwentyFiveIsCut) {
+TEST_F(RecJuryFile, NamePieceOfTwentyToTwentyFiveIsCut) {
   cFLD[1][1] = "ABCDEFGHIJ KLMNOPQRSTU - 5";  // 21 characters before the dash
   BuildJuryRecord(1);
   EXPECT_EQ(JuryRec.substr(21, 19), "ABCDEFGHIJ KLMNOPQR");
@@ -75,7 +75,7 @@ TEST_F(JuryFileTest, NamePieceOfTwentyToTwentyFiveIsCut) {
   EXPECT_EQ(JuryRec.substr(21, 19), Left("SHORT  NAME", 19));
 }
 
-TEST_F(JuryFileTest, FeetAreStoredAsMetres) {
+TEST_F(RecJuryFile, FeetAreStoredAsMetres) {
   PrepareJury("#####");
   LengthUnit = "'";
   struct Case { const char* typed; const char* stored; };
@@ -94,7 +94,7 @@ TEST_F(JuryFileTest, FeetAreStoredAsMetres) {
   EXPECT_EQ(JuryRec.substr(42, 16), Left("3281", 16));
 }
 
-TEST_F(JuryFileTest, OlderLabelledLayout) {
+TEST_F(RecJuryFile, OlderLabelledLayout) {
   std::string bytes = Record("", "J.DOE CAN", "NAME OF COURSE:", "GRAND PRIX");
   for (int r = 2; r <= 8; ++r) bytes += Record("", "", "CAPTION", "V" + std::to_string(r));
   bytes += Record("", "ADMIN A CAN", "CODEX:", "CAN0012.1");
@@ -110,7 +110,7 @@ TEST_F(JuryFileTest, OlderLabelledLayout) {
   EXPECT_EQ(RaceCodex, "CAN0012.1");
 }
 
-TEST_F(JuryFileTest, CodexOnlyFromATenRecordFile) {
+TEST_F(RecJuryFile, CodexOnlyFromATenRecordFile) {
   std::string bytes;
   for (int r = 1; r <= 9; ++r) bytes += Record("", "", "", "");
   testsupport::WriteFileBytes(Path("JRY"), bytes + Record("", "", "", "NAT26.0001"));
@@ -123,12 +123,12 @@ TEST_F(JuryFileTest, CodexOnlyFromATenRecordFile) {
   EXPECT_EQ(cFLD[30][1], "kept");  // fields beyond the records present stay
 }
 
-TEST_F(JuryFileTest, EmptyJuryFileGivesOneAndStays) {
+TEST_F(RecJuryFile, EmptyJuryFileGivesOneAndStays) {
   EXPECT_EQ(ReadJuryFile(Path("JRY")), 1);
   EXPECT_TRUE(std::filesystem::exists(Path("JRY")));
 }
 
-TEST_F(JuryFileTest, CheckCodexTable) {
+TEST_F(RecJuryFile, CheckCodexTable) {
   struct Case { const char* level; const char* codex; int result; bool message; };
   const Case cases[] = {
       {"NAT", "NAT1234", 0, false},   {"NAT", "nat26.0001", 0, false},
@@ -154,7 +154,7 @@ TEST_F(JuryFileTest, CheckCodexTable) {
   }
 }
 
-TEST_F(JuryFileTest, NationalCodexInARaceOfBothGenders) {
+TEST_F(RecJuryFile, NationalCodexInARaceOfBothGenders) {
   RaceLevel = "NAT";
   RaceGender = "B";
   std::string codex = "NAT1234";
@@ -174,7 +174,7 @@ TEST_F(JuryFileTest, NationalCodexInARaceOfBothGenders) {
   EXPECT_EQ(codex, "");
 }
 
-TEST_F(JuryFileTest, SplitNameAndNation) {
+TEST_F(RecJuryFile, SplitNameAndNation) {
   std::string name = "SMITH", nation = "x";
   EXPECT_EQ(SplitNameAndNation("", name, nation), 1);
   EXPECT_EQ(nation, "SMITH");
@@ -193,7 +193,7 @@ TEST_F(JuryFileTest, SplitNameAndNation) {
   EXPECT_EQ(nation, "");
 }
 
-TEST_F(JuryFileTest, ParseOfficialName) {
+TEST_F(RecJuryFile, ParseOfficialName) {
   struct Case {
     const char* entry;
     int result;
@@ -222,7 +222,7 @@ TEST_F(JuryFileTest, ParseOfficialName) {
   EXPECT_EQ(GetPartAfterDash("A--B"), "B");
 }
 
-TEST_F(JuryFileTest, JuryOptionsLiveInTheSettings) {
+TEST_F(RecJuryFile, JuryOptionsLiveInTheSettings) {
   JuryOptionChecks checks = LoadJuryOptions();
   EXPECT_FALSE(checks.tdCandidate);
   EXPECT_FALSE(checks.feet);

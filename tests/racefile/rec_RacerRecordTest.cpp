@@ -41,9 +41,9 @@ void Store(const std::string& path, int recNo, const Racer& r) {
   WriteRacerFileRecord(path, recNo, RacerRec);
 }
 
-class RacerRecordTest : public rectest::RecordsTest {};
+class RecRacerRecord : public rectest::RecordsTest {};
 
-TEST_F(RacerRecordTest, PackLaysOutEveryFieldByteForByte) {
+TEST_F(RecRacerRecord, PackLaysOutEveryFieldByteForByte) {
   ClearRacerFields();
   const char* values[46] = {nullptr, "SMITH John", "12345", "SKIM", "0012.50", "7", "3", "12",
                             "U16", "", "95.12", "45.67", "", "DNF", "", "47.50", "0", "47.50",
@@ -78,7 +78,7 @@ TEST_F(RacerRecordTest, PackLaysOutEveryFieldByteForByte) {
   EXPECT_EQ(cFLD[27][1], "12.5");
 }
 
-TEST_F(RacerRecordTest, LongerTextsKeepTheirFirstCharacters) {
+TEST_F(RecRacerRecord, LongerTextsKeepTheirFirstCharacters) {
   ClearRacerFields();
   cFLD[2][1] = "ABCDEFGHIJ";  // right-aligned field of 7
   cFLD[8][1] = "U16X";
@@ -87,7 +87,7 @@ TEST_F(RacerRecordTest, LongerTextsKeepTheirFirstCharacters) {
   EXPECT_EQ(RacerRec.Text(8), "U16");
 }
 
-TEST_F(RacerRecordTest, UnpackGivesTheFieldTexts) {
+TEST_F(RecRacerRecord, UnpackGivesTheFieldTexts) {
   ClearRacerFields();
   cFLD[1][1] = "SMITH John";
   cFLD[10][1] = "95.12";
@@ -115,7 +115,7 @@ TEST_F(RacerRecordTest, UnpackGivesTheFieldTexts) {
   EXPECT_FALSE(LegacySeedPoints);
 }
 
-TEST_F(RacerRecordTest, ZeroTimesWithoutStatusUnpackAsBlanks) {
+TEST_F(RecRacerRecord, ZeroTimesWithoutStatusUnpackAsBlanks) {
   struct Case {
     const char* status1;
     const char* status2;
@@ -147,7 +147,7 @@ TEST_F(RacerRecordTest, ZeroTimesWithoutStatusUnpackAsBlanks) {
   }
 }
 
-TEST_F(RacerRecordTest, VersionZeroRecordWithZeroSeedPointsIsLegacy) {
+TEST_F(RecRacerRecord, VersionZeroRecordWithZeroSeedPointsIsLegacy) {
   ClearRacerFields();
   cFLD[27][1] = "0";
   cFLD[29][1] = "25";
@@ -166,7 +166,7 @@ TEST_F(RacerRecordTest, VersionZeroRecordWithZeroSeedPointsIsLegacy) {
   EXPECT_FALSE(LegacySeedPoints);
 }
 
-TEST_F(RacerRecordTest, BirthYearFromTheTwoDigitField) {
+TEST_F(RecRacerRecord, BirthYearFromTheTwoDigitField) {
   struct Case { const char* year4; const char* year2; const char* expected; };
   const Case cases[] = {{"*", "87", "1987"}, {"", "85", "1985"}, {"2008", "87", "2008"},
                         {"", "", ""}, {"*", "", ""}};
@@ -180,7 +180,7 @@ TEST_F(RacerRecordTest, BirthYearFromTheTwoDigitField) {
   }
 }
 
-TEST_F(RacerRecordTest, ReadRacerRecordReadsTheOpenRace) {
+TEST_F(RecRacerRecord, ReadRacerRecordReadsTheOpenRace) {
   Store(Path("RCR"), 1, {"FIRST Anna", "1"});
   Store(Path("RCR"), 2, {"SECOND Bea", "2"});
   ClearRacerFields();
@@ -190,7 +190,7 @@ TEST_F(RacerRecordTest, ReadRacerRecordReadsTheOpenRace) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(RacerRecordTest, ReadRacerRecordFailureIgnoredReturnsMinusOne) {
+TEST_F(RecRacerRecord, ReadRacerRecordFailureIgnoredReturnsMinusOne) {
   // The race folder is missing: opening fails and the operator answers Ignore.
   RaceFolder = dir.folder() + "missing/";
   dialogs.Answer("ReadRacerRecord", "0");  // cancel button of the error dialog: Ignore
@@ -199,7 +199,7 @@ TEST_F(RacerRecordTest, ReadRacerRecordFailureIgnoredReturnsMinusOne) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(RacerRecordTest, LoadSortedRacersSkipsDeletedRacers) {
+TEST_F(RecRacerRecord, LoadSortedRacersSkipsDeletedRacers) {
   const std::string path = Path("RCR");
   Store(path, 1, {"ALPHA A", "3", "", "", "30"});
   Store(path, 2, {kDeletedRacerName, "9", "", "", "1"});
@@ -223,7 +223,7 @@ TEST_F(RacerRecordTest, LoadSortedRacersSkipsDeletedRacers) {
   EXPECT_EQ(SortRecNo[3], 4);
 }
 
-TEST_F(RacerRecordTest, AllDeletedLeavesNoRacer) {
+TEST_F(RecRacerRecord, AllDeletedLeavesNoRacer) {
   const std::string path = Path("RCR");
   Store(path, 1, {kDeletedRacerName});
   Store(path, 2, {kDeletedRacerName});
@@ -233,7 +233,7 @@ TEST_F(RacerRecordTest, AllDeletedLeavesNoRacer) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(RacerRecordTest, DescendingSortNeverExchangesEqualValues) {
+TEST_F(RecRacerRecord, DescendingSortNeverExchangesEqualValues) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "", "", "", "1"});
   Store(path, 2, {"B", "", "", "", "5"});
@@ -247,7 +247,7 @@ TEST_F(RacerRecordTest, DescendingSortNeverExchangesEqualValues) {
   EXPECT_EQ(SortRecNo[4], 1);
 }
 
-TEST_F(RacerRecordTest, GroupedByCategoryThenBirthYearThenValue) {
+TEST_F(RecRacerRecord, GroupedByCategoryThenBirthYearThenValue) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "", "U16", "2008", "10"});
   Store(path, 2, {"B", "", "U14", "2010", "50"});
@@ -261,7 +261,7 @@ TEST_F(RacerRecordTest, GroupedByCategoryThenBirthYearThenValue) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(SortRecNo[i + 1], expected[i]) << i + 1;
 }
 
-TEST_F(RacerRecordTest, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
+TEST_F(RecRacerRecord, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
   const std::string path = Path("RCR");
   Store(path, 1, {"ONE", "1"});
   Store(path, 2, {"TWO", "2"});
@@ -283,7 +283,7 @@ TEST_F(RacerRecordTest, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
   EXPECT_EQ(RacerCount, 0);
 }
 
-TEST_F(RacerRecordTest, MissingRacerFileIsCreatedEmptyByTheReaders) {
+TEST_F(RecRacerRecord, MissingRacerFileIsCreatedEmptyByTheReaders) {
   const std::string path = Path("RCR");
   LoadSortedRacers(path, 5, "SORT", "A", false);
   EXPECT_EQ(RacerCount, 0);
@@ -291,7 +291,7 @@ TEST_F(RacerRecordTest, MissingRacerFileIsCreatedEmptyByTheReaders) {
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
-TEST_F(RacerRecordTest, SortRacersByValueOrdersByBib) {
+TEST_F(RecRacerRecord, SortRacersByValueOrdersByBib) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "12", "", "", "0", "", "", "40", "41"});
   Store(path, 2, {kDeletedRacerName, "1"});
@@ -309,7 +309,7 @@ TEST_F(RacerRecordTest, SortRacersByValueOrdersByBib) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(RacerRecordTest, SortRacersByValueTimeRules) {
+TEST_F(RecRacerRecord, SortRacersByValueTimeRules) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "1", "", "", "0", "", "", "40", "41"});
   Store(path, 2, {"B", "2", "", "", "0", "", "", "42", "0"});  // no run-2 time
@@ -328,7 +328,7 @@ TEST_F(RacerRecordTest, SortRacersByValueTimeRules) {
   EXPECT_FALSE(common::ProgressShowing);
 }
 
-TEST_F(RacerRecordTest, SortRacersByValueCopiesRunTimesAsStored) {
+TEST_F(RecRacerRecord, SortRacersByValueCopiesRunTimesAsStored) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "1", "", "", "0", "", "", "61.37", "58.02"});
   // A total of 1000 seconds and more and a factor of seven decimals, set as stored.
@@ -350,7 +350,7 @@ TEST_F(RacerRecordTest, SortRacersByValueCopiesRunTimesAsStored) {
   EXPECT_EQ(after.substr(73, 4), SingleBytes(1234.56f));
 }
 
-TEST_F(RacerRecordTest, SortRacersByValueLeavesAParaEventAlone) {
+TEST_F(RecRacerRecord, SortRacersByValueLeavesAParaEventAlone) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "1", "", "", "0", "", "", "61.37", "58.02"});
   ReadRacerFileRecord(path, 1, RacerRec);
@@ -362,7 +362,7 @@ TEST_F(RacerRecordTest, SortRacersByValueLeavesAParaEventAlone) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), before);
 }
 
-TEST_F(RacerRecordTest, AllRacersHaveFieldSkipsDeletedRacers) {
+TEST_F(RecRacerRecord, AllRacersHaveFieldSkipsDeletedRacers) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "1", "", "", "0", "", "", "0", "0", "G1"});
   Store(path, 2, {kDeletedRacerName, "", "", "", "0", "", "", "0", "0", ""});

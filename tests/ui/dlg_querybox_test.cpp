@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -36,6 +37,20 @@ void OnModal(std::function<void(frmQueryBox*)> act) {
     act(box);
   });
   timer->start();
+}
+
+// Answers every system message box that comes up while the box is open, noting its text.
+QTimer* AnswerMessageBoxes(QStringList* seen) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [seen] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *seen << box->text();
+      box->accept();
+    }
+  });
+  timer->start();
+  return timer;
 }
 
 // Visible buttons from left to right.
@@ -163,6 +178,8 @@ class QueryBoxWindowTest : public QObject {
   }
 
   void runTimeInputWithFormatMessage() {
+    QStringList messages;
+    QTimer* answering = AnswerMessageBoxes(&messages);
     OnModal([&](frmQueryBox* box) {
       QLineEdit* field = box->InputField();
       QTest::keyClicks(field, "1/27.36");
@@ -177,8 +194,9 @@ class QueryBoxWindowTest : public QObject {
     });
     std::string answer;
     QueryInput("Run time", "", 6.1f, 7, 2, answer);
+    delete answering;
     QCOMPARE(answer, std::string("1:27.36"));
-    QVERIFY(selftest::DialogLog.empty());
+    QCOMPARE(messages, QStringList({"Entry Error- Field Format is M:SS.##"}));
   }
 
   void enterOnBlankInputDoesNothingAndCancelKeepsTheText() {
