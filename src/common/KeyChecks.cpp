@@ -227,7 +227,9 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
 
   const TextParts p = PartsOf(view, f);
   const int cp = selStart + 1;
-  const bool printable = keyChar >= 32 && keyChar <= 126;
+  // Accented letters (Windows-1252 above 127) are characters like any other: upper-cased
+  // in a text field, refused in a number field, and never beyond the field's width.
+  const bool printable = (keyChar >= 32 && keyChar <= 126) || (keyChar >= 128 && keyChar <= 255);
 
   r.moveCode = 0;
   r.caretWidth = overtype == 1 ? caretOvertypeWidth : caretInsertWidth;

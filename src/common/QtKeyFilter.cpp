@@ -4,12 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "common/Errors.h"
 #include "common/KeyChecks.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
 
 namespace common {
 namespace {
+
+constexpr int kNotInCodePage = -2;
 
 int CaretPosition(const QLineEdit* box) {
   return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
@@ -31,7 +34,8 @@ int KeyCharacter(const QKeyEvent* e) {
   QString text = e->text();
   if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
   std::string byte = platform::FromQString(text);
-  if (byte.size() != 1) return -1;
+  // A character Windows-1252 cannot hold never reaches the field.
+  if (byte.size() != 1 || platform::ToQString(byte) != text) return kNotInCodePage;
   return static_cast<unsigned char>(byte[0]);
 }
 
@@ -90,6 +94,10 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
 
   const int ch = KeyCharacter(key);
+  if (ch == kNotInCodePage) {
+    Beep(2);
+    return true;
+  }
   if (ch < 0) return false;
   KeyCheckResult r = ValidateFieldKey(text, caret, ch, typeCode_, width_, decimals_, OvertypeOn,
                                       caretHeight_, caretInsertWidth_, caretOvertypeWidth_);

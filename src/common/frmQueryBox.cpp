@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/Dialogs.h"
@@ -158,6 +159,12 @@ void frmQueryBox::Activate() {
     if (view_.buttonVisible[static_cast<size_t>(i)]) buttons_[static_cast<size_t>(i)]->setFocus();
   if (input_->isVisibleTo(this)) {
     input_->setFocus();
+    // The field starts with its caret before the first character, nothing selected (the
+    // dialog's own focus handling selects all once it is shown).
+    QTimer::singleShot(0, input_, [field = input_] {
+      field->deselect();
+      field->setCursorPosition(0);
+    });
     if (keys_) keys_->ShowCaret();
   }
   QueryBoxLoaded = true;

@@ -258,3 +258,14 @@ TEST_F(KeyCheckTest, FormatMessageGoesThroughTheMessageBox) {
   EXPECT_TRUE(WouldExceedMax("65", 59, '1', 3, false, "M:SS.##"));
   EXPECT_FALSE(WouldExceedMax("35", 59, '1', 3, false, "M:SS.##"));
 }
+
+TEST_F(KeyCheckTest, AccentedLettersAreCharactersLikeOthers) {
+  const char e = '\xE9';  // é
+  TypeSteps(kText5, Box{"ABCD", 4}, {{e, "ABCD\xC9"}, {e, "ABCD\xC9", 0}});
+  TypeSteps(kDecimal, {{e, "", 2}});
+  TypeSteps(kWhole2, {{e, "", 2}});
+  Box box;
+  auto r = ValidateFieldKey(box.text, box.caret, 0xE9, 2, 8, 0, 0);
+  EXPECT_EQ(r.key, 0);
+  EXPECT_EQ(r.beeps, 0);
+}

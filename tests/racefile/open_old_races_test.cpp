@@ -140,7 +140,7 @@ TEST_P(OpenOldRaces, ConvertsKeepingEveryRacer) {
   EXPECT_TRUE(again.Prompts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, OpenOldRaces,
+INSTANTIATE_TEST_SUITE_P(OpenLayouts, OpenOldRaces,
                          ::testing::Values(128, 138, 149, 157, 165, 179, 236, 242));
 
 class OpenOldRace : public OpenOldRaces {};

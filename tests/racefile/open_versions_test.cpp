@@ -172,3 +172,44 @@ TEST_F(OpenVersions, Version60NameIsWidenedTo40) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OpenVersions, RecordReadersTakeTheCallersFileNumber) {
+  std::string first = Record67("      ", "   ");
+  std::string second = Record67("DSQ   ", " 33");
+  Put(second, 0, "SECOND Racer");
+  const std::string path = File(first + second);
+  float version = 6.7f;
+  const int f = common::GetFreeFile();
+  common::FileNumberGuard guard(f);
+  common::OpenFile(f, path, common::FileMode::Random, 138);
+  racefile::ReadOldRacerRecord(path, f, 2, version);
+  EXPECT_EQ(racefile::OldRacerFields.name.substr(0, 12), "SECOND Racer");
+  EXPECT_EQ(racefile::OldRacerFields.run1Gate, " 33");
+  EXPECT_EQ(version, 6.7f);
+  EXPECT_EQ(common::RecordLength(f), 165);
+
+  std::string old66 = BlankRecord(157);
+  Put(old66, 0, "SIX SIX");
+  PutF(old66, 151, 6.6f);
+  std::string old60 = BlankRecord(149);
+  Put(old60, 0, "SIX ZERO");
+  const std::string path66 = dir.file("V66.RCR");
+  testsupport::WriteFileBytes(path66, old66 + old66);
+  const std::string path60 = dir.file("V60.RCR");
+  testsupport::WriteFileBytes(path60, old60);
+  std::string record;
+  const int g = common::GetFreeFile();
+  common::FileNumberGuard guard2(g);
+  common::OpenFile(g, path66, common::FileMode::Random, 157);
+  racefile::ReadVersion6Record(g, 2, record, 6.6f);
+  EXPECT_EQ(record, old66);
+  common::CloseFile(g);
+  common::OpenFile(g, path60, common::FileMode::Random, 149);
+  racefile::ReadVersion6Record(g, 1, record, 6.0f);
+  EXPECT_EQ(record.substr(0, 40), "SIX ZERO" + std::string(32, ' '));
+  EXPECT_EQ(record.size(), 157u);
+}
+
+}  // namespace
