@@ -1,5 +1,7 @@
 #include "common/ProgramExit.h"
 
+#include "common/FileNumbers.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,8 @@ std::function<void(int)>& Handler() {
 
 void EndProgram(int exitCode) {
   if (Handler()) Handler()(exitCode);
+  // Ending at once still closes the open files, so what was written reaches the disk.
+  CloseAllFiles();
   std::fflush(nullptr);
   std::_Exit(exitCode);
 }

@@ -8,6 +8,7 @@ class frmMain : public QMainWindow {
   Q_OBJECT
  public:
   explicit frmMain(QWidget* parent = nullptr);
+  ~frmMain() override;
 };
 
 }  // namespace shell
