@@ -7,6 +7,7 @@
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 
 namespace points {
@@ -26,16 +27,18 @@ void GetFValue(const std::string& weatherFilePath, double& fValue) {
   const double fallback =
       DefaultFValue(racefile::RaceDiscipline, RaceParaFactors().isParaActive());
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), weatherFilePath, common::FileMode::Random,
-                   racefile::kWeatherRecordLength);
-  if (common::RecordCount(file.get()) > 0) {
+  if (racefile::OpenRecordsIfPresent(file.get(), weatherFilePath,
+                                     racefile::kWeatherRecordLength) > 0) {
     const std::string record = racefile::GetRecordBlankFilled(file.get(), 2);
     const std::string text = common::TrimStr(record.substr(71, 4));
     fValue = text.empty() ? fallback : common::LeadingNumber(text);
     return;
   }
+  // A weather file without records is removed; a missing one is left missing.
+  const bool present = common::IsFileOpen(file.get());
   file.reset(0);
-  if (common::FileExists(weatherFilePath) != 0) racefile::DeleteFileQuietly(weatherFilePath);
+  if (present && common::FileExists(weatherFilePath) != 0)
+    racefile::DeleteFileQuietly(weatherFilePath);
   fValue = fallback;
 }
 

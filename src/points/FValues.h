@@ -10,8 +10,8 @@ namespace points {
 double DefaultFValue(const std::string& discipline, bool paraEvent);
 
 // Sets fValue from columns 72-75 of record 2 of the weather file, or to the default of
-// racefile::RaceDiscipline when they are blank. A weather file without records is deleted
-// (opening it has created it) and the default taken.
+// racefile::RaceDiscipline when they are blank. Without records the default is taken:
+// an empty weather file is deleted, a missing one is not created.
 void GetFValue(const std::string& weatherFilePath, double& fValue);
 
 }  // namespace points

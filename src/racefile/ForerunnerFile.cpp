@@ -6,6 +6,7 @@
 #include "common/StringTable.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 
 namespace racefile {
 
@@ -65,8 +66,7 @@ void WriteForerunnerFile() {
 
 int16_t ReadForerunnerFile(const std::string& path) {
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, kForerunnerRecordLength);
-  const long long count = common::RecordCount(file.get());
+  const long long count = OpenRecordsIfPresent(file.get(), path, kForerunnerRecordLength);
   if (count == 0) return 1;
   // Fields reach 48; records of a longer file beyond them have no place.
   for (long long k = 1; k <= count && 2 * k <= kFieldRows - 1; ++k) {

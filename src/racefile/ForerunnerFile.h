@@ -14,7 +14,8 @@ extern std::string ForerunnerRec;  // record buffer, 61 characters
 void WriteForerunnerFile();
 // Fills ForerunnerRec for the row whose run-1 field is index (1, 3, ..., 17).
 void BuildForerunnerRecord(int16_t index);
-// Reads a forerunner file into cFLD; 1 when it holds no record.
+// Reads a forerunner file into cFLD; 1 when it holds no record (a missing file is not
+// created).
 int16_t ReadForerunnerFile(const std::string& path);
 
 }  // namespace racefile

@@ -11,6 +11,7 @@
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 #include "reports/LineBuffer.h"
 
 namespace racefile {
@@ -84,10 +85,9 @@ int16_t HDRREAD(const std::string& path, const std::string& mode) {
 
   step([&] {
     number = common::GetFreeFile();
-    common::OpenFile(number, path, common::FileMode::Random, kHeaderRecordLength);
-    file.reset(number);
+    count = OpenRecordsIfPresent(number, path, kHeaderRecordLength);
+    if (common::IsFileOpen(number)) file.reset(number);
   });
-  step([&] { count = common::RecordCount(number); });
   if (count == 0) {
     file.reset(0);
     return 1;

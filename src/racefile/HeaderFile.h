@@ -29,7 +29,7 @@ extern bool TwoRunSpeedRace;          // a downhill or super-G run in two runs
 
 // Reads the header file at path. Mode "READ" or "CHECK" sets the header globals, "ENTRY"
 // also fills the header screen's fields 1..13 of cFLD. 1 when the file holds no record
-// (a missing file is left created empty, no global changes), 0 otherwise.
+// (a missing file stays missing; no global changes), 0 otherwise.
 int16_t HDRREAD(const std::string& path, const std::string& mode);
 // Writes the open race's header file from cFLD fields 1..12 and SeriesType,
 // SeriesProvince and LadderCode.

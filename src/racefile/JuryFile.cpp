@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 
 namespace racefile {
 
@@ -101,8 +102,7 @@ void WriteJuryFile() {
 
 int16_t ReadJuryFile(const std::string& path) {
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, kJuryRecordLength);
-  const long long count = common::RecordCount(file.get());
+  const long long count = OpenRecordsIfPresent(file.get(), path, kJuryRecordLength);
   if (count == 0) return 1;
   bool older = false;
   // Only the ten rows of the jury screen have fields; later records of a longer file

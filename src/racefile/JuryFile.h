@@ -19,7 +19,8 @@ extern std::string LengthUnit;   // "m" metres or "'" feet
 void WriteJuryFile();
 // Fills JuryRec from fields index, index+1 and index+2 (index 1, 4, ..., 28).
 void BuildJuryRecord(int16_t index);
-// Reads a jury file into cFLD fields 1..30 and sets RaceCodex. 1 when it holds no record.
+// Reads a jury file into cFLD fields 1..30 and sets RaceCodex. 1 when it holds no record
+// (a missing file is not created).
 int16_t ReadJuryFile(const std::string& path);
 // 0 valid, 1 invalid (message shown), -1 blank or cleared. May change the codex.
 int16_t CheckCodex(std::string& codex, int16_t silent);

@@ -13,6 +13,7 @@
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 #include "reports/LineBuffer.h"
 #include "reports/ReportTextHelpers.h"
 #include "reports/SortOptions.h"
@@ -85,6 +86,7 @@ void SingleFormat(int field, int& width, int& decimals) {
 }
 
 const std::string kBlankTime(6, ' ');
+constexpr int kBadRecordNumber = 63;  // run-time error "Bad record number"
 const std::string kBlankStatus(3, ' ');
 
 void SizeSortLists(int records) {
@@ -200,14 +202,13 @@ void UnpackRacerRecord() {
 
 int16_t RacerFileRecordCount(const std::string& racerFilePath) {
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
-  return static_cast<int16_t>(common::RecordCount(file.get()));
+  return static_cast<int16_t>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
 }
 
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record) {
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
-  if (recNo < 1 || recNo > common::RecordCount(file.get())) return false;
+  const long long count = OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength);
+  if (recNo < 1 || recNo > count) return false;
   record.SetBytes(common::GetRecord(file.get(), recNo));
   return true;
 }
@@ -229,12 +230,19 @@ int16_t ReadRacerRecord(int16_t recNo) {
   common::ErrState = 0;
   if (!common::TrapErrors(source, [&] { number = common::GetFreeFile(); })) return fail();
   if (!common::TrapErrors(source, [&] {
-        common::OpenFile(number, RaceFilePath("RCR"), common::FileMode::Random,
-                         kRacerRecordLength);
-        file.reset(number);
+        OpenRecordsIfPresent(number, RaceFilePath("RCR"), kRacerRecordLength);
+        if (common::IsFileOpen(number)) file.reset(number);
       }))
     return fail();
-  if (!common::TrapErrors(source, [&] { RacerRec.SetBytes(common::GetRecord(number, recNo)); }))
+  if (!common::TrapErrors(source, [&] {
+        if (file.get() != 0) {
+          RacerRec.SetBytes(common::GetRecord(number, recNo));
+          return;
+        }
+        // No racer file: the record reads as one beyond the end of an empty file.
+        if (recNo < 1) throw common::RunError(kBadRecordNumber, "Bad record number");
+        RacerRec.SetBytes(std::string(kRacerRecordLength, '\0'));
+      }))
     return fail();
   if (!common::TrapErrors(source, [&] { UnpackRacerRecord(); })) return fail();
   if (!common::TrapErrors(source, [&] { file.reset(0); })) return fail();
@@ -244,8 +252,7 @@ int16_t ReadRacerRecord(int16_t recNo) {
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
                       const std::string& direction, bool grouped) {
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
-  const int n = static_cast<int>(common::RecordCount(file.get()));
+  const int n = static_cast<int>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
   SortRecNo.clear();
   SortValue.clear();
   SizeSortLists(n);
@@ -314,8 +321,10 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
   common::ErrNum = 0;
   RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
   common::FileNumberGuard file(RacerFileNo);
-  common::OpenFile(RacerFileNo, racerFilePath, common::FileMode::Random, kRacerRecordLength);
-  const int n = static_cast<int>(common::RecordCount(RacerFileNo));
+  // Records are written back, but a missing racer file is not made: it has none to sort.
+  const int n = static_cast<int>(OpenRecordsIfPresent(RacerFileNo, racerFilePath,
+                                                      kRacerRecordLength,
+                                                      common::FileAccess::ReadWrite));
   SortValue.clear();
   SortRecNo.clear();
   SortKey.clear();
@@ -396,8 +405,7 @@ bool AllRacersHaveField(int16_t field) {
     return false;
   }
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, kRacerRecordLength);
-  const long long n = common::RecordCount(file.get());
+  const long long n = OpenRecordsIfPresent(file.get(), path, kRacerRecordLength);
   for (long long i = 1; i <= n; ++i) {
     RacerRec.SetBytes(common::GetRecord(file.get(), i));
     UnpackRacerRecord();

@@ -79,8 +79,8 @@ bool AllRacersHaveField(int16_t field);
 
 // Whole-file helpers over the 243-byte records (used by the readers above and by others
 // that walk the racer file): record count by the rounding rule (length / 243, halves to
-// even), one record (false beyond the end), one write. Like every race record file, a
-// missing racer file is created empty by opening it.
+// even), one record (false beyond the end), one write. The readers here take a missing
+// racer file as one without records and create nothing; only the write creates it.
 int16_t RacerFileRecordCount(const std::string& racerFilePath);
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record);
 void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record);

@@ -8,6 +8,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 
 namespace racefile {
 
@@ -82,11 +83,12 @@ void WriteWeatherFile() {
 
 int16_t ReadWeatherFile(const std::string& path) {
   common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, kWeatherRecordLength);
-  const long long count = common::RecordCount(file.get());
+  const long long count = OpenRecordsIfPresent(file.get(), path, kWeatherRecordLength);
   if (count == 0) {
+    // A weather file without records is removed; a missing one is left missing.
+    const bool present = common::IsFileOpen(file.get());
     file.reset(0);
-    if (common::FileExists(path) != 0) DeleteFileQuietly(path);
+    if (present && common::FileExists(path) != 0) DeleteFileQuietly(path);
     return 1;
   }
   WeatherRec = GetRecordBlankFilled(file.get(), 1);

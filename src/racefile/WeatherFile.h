@@ -21,7 +21,7 @@ void WriteWeatherFile();
 // Fills WeatherRec for record 1, 2 or 3 (key 1, 3 or 5); other keys change nothing.
 void BuildWeatherRecord(int16_t key);
 // Reads a weather file into cFLD fields 1..10 and the globals above. 1 when it holds no
-// record (the empty file is then deleted).
+// record (an empty file is then deleted; a missing one is not created).
 int16_t ReadWeatherFile(const std::string& path);
 
 void ResetWeatherState();

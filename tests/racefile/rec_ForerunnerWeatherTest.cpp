@@ -79,11 +79,15 @@ TEST_F(RecForerunnerFile, TenthRecordOfAnOlderFile) {
   EXPECT_EQ(cFLD[20][1], "");
 }
 
-TEST_F(RecForerunnerFile, EmptyFileKeepsTheFields) {
+TEST_F(RecForerunnerFile, MissingOrEmptyFileKeepsTheFieldsAndIsNotCreated) {
   cFLD[1][1] = "KEPT";
   EXPECT_EQ(ReadForerunnerFile(Path("FOR")), 1);
   EXPECT_EQ(cFLD[1][1], "KEPT");
-  EXPECT_TRUE(std::filesystem::exists(Path("FOR")));
+  EXPECT_FALSE(std::filesystem::exists(Path("FOR")));
+  testsupport::WriteFileBytes(Path("FOR"), "");
+  EXPECT_EQ(ReadForerunnerFile(Path("FOR")), 1);
+  EXPECT_EQ(cFLD[1][1], "KEPT");
+  EXPECT_TRUE(std::filesystem::exists(Path("FOR")));  // an empty file stays
 }
 
 class RecWeatherFile : public rectest::RecordsTest {
@@ -213,8 +217,9 @@ TEST_F(RecWeatherFile, EmptyFileIsRemoved) {
   testsupport::WriteFileBytes(Path("WTH"), "");
   EXPECT_EQ(ReadWeatherFile(Path("WTH")), 1);
   EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
-  EXPECT_EQ(ReadWeatherFile(Path("WTH")), 1);  // missing: created by opening, then removed
+  EXPECT_EQ(ReadWeatherFile(Path("WTH")), 1);  // missing: nothing is made
   EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
+  EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
 TEST_F(RecWeatherFile, BuildWeatherRecordIgnoresOtherKeys) {

@@ -99,14 +99,20 @@ TEST_F(RecHeaderFile, ReadBackInEntryMode) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
-TEST_F(RecHeaderFile, MissingHeaderIsCreatedEmptyAndChangesNothing) {
+TEST_F(RecHeaderFile, MissingHeaderIsNotCreatedAndChangesNothing) {
   RaceLevel = "FIS";
   RaceDiscipline = " G";
   EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 1);
-  EXPECT_TRUE(std::filesystem::exists(Path("HDR")));
-  EXPECT_EQ(std::filesystem::file_size(Path("HDR")), 0u);
+  EXPECT_FALSE(std::filesystem::exists(Path("HDR")));
+  EXPECT_FALSE(dialogs.WasAsked("HDRREAD"));  // no error either
   EXPECT_EQ(RaceLevel, "FIS");
   EXPECT_EQ(RaceDiscipline, " G");
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  // An empty header reads the same and stays as it is.
+  testsupport::WriteFileBytes(Path("HDR"), "");
+  EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 1);
+  EXPECT_TRUE(std::filesystem::exists(Path("HDR")));
+  EXPECT_EQ(RaceLevel, "FIS");
 }
 
 TEST_F(RecHeaderFile, BlankLevelAndPad) {

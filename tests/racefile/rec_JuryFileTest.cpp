@@ -123,9 +123,13 @@ TEST_F(RecJuryFile, CodexOnlyFromATenRecordFile) {
   EXPECT_EQ(cFLD[30][1], "kept");  // fields beyond the records present stay
 }
 
-TEST_F(RecJuryFile, EmptyJuryFileGivesOneAndStays) {
+TEST_F(RecJuryFile, MissingJuryFileGivesOneAndIsNotCreated) {
   EXPECT_EQ(ReadJuryFile(Path("JRY")), 1);
-  EXPECT_TRUE(std::filesystem::exists(Path("JRY")));
+  EXPECT_FALSE(std::filesystem::exists(Path("JRY")));
+  testsupport::WriteFileBytes(Path("JRY"), "");
+  EXPECT_EQ(ReadJuryFile(Path("JRY")), 1);
+  EXPECT_TRUE(std::filesystem::exists(Path("JRY")));  // an empty file stays
+  EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
 TEST_F(RecJuryFile, CheckCodexTable) {

@@ -283,12 +283,35 @@ TEST_F(RecRacerRecord, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
   EXPECT_EQ(RacerCount, 0);
 }
 
-TEST_F(RecRacerRecord, MissingRacerFileIsCreatedEmptyByTheReaders) {
+TEST_F(RecRacerRecord, MissingRacerFileIsNotCreatedByTheReaders) {
   const std::string path = Path("RCR");
+  RacerCount = RacerRecordCount = 5;
   LoadSortedRacers(path, 5, "SORT", "A", false);
   EXPECT_EQ(RacerCount, 0);
-  EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  EXPECT_EQ(RacerRecordCount, 0);
+  RacerCount = RacerRecordCount = 5;
+  EXPECT_EQ(SortRacersByValue(path, "Y"), 0);  // reads and writes back: still nothing made
+  EXPECT_EQ(RacerCount, 0);
+  EXPECT_EQ(RacerRecordCount, 0);
+  EXPECT_EQ(RacerFileRecordCount(path), 0);
+  RacerRecord record;
+  EXPECT_FALSE(ReadRacerFileRecord(path, 1, record));
+  EXPECT_TRUE(AllRacersHaveField(5));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+TEST_F(RecRacerRecord, ReadRacerRecordOfAMissingFileReadsAsAnEmptyFile) {
+  // The record beyond the end of an empty file and of a missing one read alike.
+  ASSERT_EQ(ReadRacerRecord(1), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("RCR")));
+  const std::string missing = RacerRec.Bytes();
+  testsupport::WriteFileBytes(Path("RCR"), "");
+  ASSERT_EQ(ReadRacerRecord(1), 0);
+  EXPECT_EQ(RacerRec.Bytes(), missing);
+  EXPECT_EQ(missing, std::string(kRacerRecordLength, '\0'));
+  EXPECT_FALSE(dialogs.WasAsked("ReadRacerRecord"));
+  EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
 TEST_F(RecRacerRecord, SortRacersByValueOrdersByBib) {

@@ -1,0 +1,20 @@
+#pragma once
+// Opening a race record file for a routine that only reads it (or rewrites records it
+// found). Opening for random access creates a missing file; a reader must not, since an
+// empty file left behind changes what later checks and opens see. Writers open their
+// files with common::OpenFile as before and so still create them.
+#include <string>
+
+#include "common/FileNumbers.h"
+
+namespace racefile {
+
+// Opens the record file under the number and returns its record count (length / record
+// length, halves to even). A missing file in an existing folder is a file without
+// records: 0 is returned, the number stays free and nothing is created. Every other
+// failure (missing folder, no permission, a folder of that name) is the open's run-time
+// error, as before. ReadWrite access is for a reader that writes back records it read.
+long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int recordLength,
+                               common::FileAccess access = common::FileAccess::Read);
+
+}  // namespace racefile
