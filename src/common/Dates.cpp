@@ -196,7 +196,8 @@ long DateToLocalOrder(const std::string& dayMonthYear, std::string& localDate) {
   std::vector<std::string> positions = SplitAt(order, ';');
   positions.resize(3);
   const bool monthAsName = positions[1].find('M') != std::string::npos;
-  const std::string monthOut = monthAsName ? MonthCode(monthText) : monthText;
+  // The month is known to be 1..12 here, also when the text wrote it as a name.
+  const std::string monthOut = monthAsName ? kMonthCodes[month - 1] : monthText;
   const int dp = std::atoi(positions[0].c_str());
   const int mp = std::atoi(positions[1].c_str());
   const int yp = std::atoi(positions[2].c_str());

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "common/Errors.h"
@@ -20,6 +21,8 @@ constexpr int kErrFileAlreadyOpen = 55;
 constexpr int kErrDeviceIO = 57;
 constexpr int kErrDiskFull = 61;
 constexpr int kErrBadRecordNumber = 63;
+// Record positions beyond this do not fit a file offset.
+constexpr long long kMaxRecordNumber = std::numeric_limits<long>::max();
 
 struct OpenEntry {
   std::FILE* fp = nullptr;
@@ -265,7 +268,7 @@ long long RecordCount(int fileNumber) {
 std::string GetRecord(int fileNumber, long long recordNumber) {
   OpenEntry& e = Entry(fileNumber);
   if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
-  if (recordNumber < 1) Fail(kErrBadRecordNumber);
+  if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength) Fail(kErrBadRecordNumber);
   std::string record(static_cast<size_t>(e.recordLength), '\0');
   Seek(e, (recordNumber - 1) * e.recordLength);
   const size_t got = std::fread(record.data(), 1, record.size(), e.fp);
@@ -280,7 +283,7 @@ std::string GetRecord(int fileNumber, long long recordNumber) {
 void PutRecord(int fileNumber, long long recordNumber, const std::string& record) {
   OpenEntry& e = Entry(fileNumber);
   if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
-  if (recordNumber < 1) Fail(kErrBadRecordNumber);
+  if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength) Fail(kErrBadRecordNumber);
   std::string bytes = record;
   bytes.resize(static_cast<size_t>(e.recordLength), ' ');
   Seek(e, (recordNumber - 1) * e.recordLength);

@@ -41,6 +41,15 @@ std::string From(const std::string& s, int position) {
   return position > static_cast<int>(s.size()) ? std::string() : s.substr(position - 1);
 }
 
+// Characters from position (1-based) up to the point (position, 0 for none) when the point
+// stands at or after it. The seconds of a time end at the point: read with their fraction,
+// 59.36 would count as more than 59.
+std::string UpToPoint(const std::string& s, int position, int point) {
+  std::string part = From(s, position);
+  if (point >= position) part.resize(static_cast<size_t>(point - std::max(position, 1)));
+  return part;
+}
+
 bool Exceeds(const std::string& part, double maximum, char c, int position, bool insert) {
   std::string s = part;
   int len = static_cast<int>(s.size());
@@ -112,7 +121,7 @@ RuleOutcome NumberPartRules(const FieldFormat& f, const std::string& view, const
     if (cp == 1) return beep();
     if (f.colons == 1) {
       double minutes = LeadingNumber(view.substr(0, static_cast<size_t>(cp - 1)));
-      double seconds = LeadingNumber(From(view, cp));
+      double seconds = LeadingNumber(UpToPoint(view, cp, p.point));
       if (minutes > Pow10Minus1(n) || seconds > 59) return message();
       return out;
     }
@@ -135,21 +144,24 @@ RuleOutcome NumberPartRules(const FieldFormat& f, const std::string& view, const
       // Typing over a colon would break the time apart.
       if (!insert && p.colons > 0 && (cp == p.lastColon || cp == p.firstColon)) return beep();
       if (p.colons >= 2 && cp > p.lastColon) {
-        if (Exceeds(From(view, p.lastColon + 1), 59, ch, cp - p.lastColon, insert))
+        if (Exceeds(UpToPoint(view, p.lastColon + 1, p.point), 59, ch, cp - p.lastColon,
+                    insert))
           return message();
       } else if (p.colons >= 2 && cp > p.firstColon) {
         std::string minutes = view.substr(static_cast<size_t>(p.firstColon),
                                           static_cast<size_t>(p.lastColon - p.firstColon - 1));
         if (Exceeds(minutes, 59, ch, cp - p.firstColon, insert)) return message();
       } else if (p.colons == 1 && cp > p.lastColon) {
-        if (Exceeds(From(view, p.lastColon + 1), 59, ch, cp - p.lastColon, insert))
+        if (Exceeds(UpToPoint(view, p.lastColon + 1, p.point), 59, ch, cp - p.lastColon,
+                    insert))
           return message();
       }
     } else if (f.colons == 1 && p.colons >= 1) {
       const int c = p.lastColon;
       if (!insert && cp == c) return beep();
       if (ch == '.' && insert && cp == c && p.point == 0) return beep();
-      if (cp > c && Exceeds(From(view, c + 1), 59, ch, cp - c, insert)) return message();
+      if (cp > c && Exceeds(UpToPoint(view, c + 1, p.point), 59, ch, cp - c, insert))
+        return message();
     }
     if (insert && ch != '.' &&
         static_cast<int>(p.integer.size()) >= f.capacity + p.colons)

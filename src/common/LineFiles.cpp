@@ -84,6 +84,8 @@ std::vector<int> SortGaps(int n) {
   return gaps;
 }
 
+void ThrowSubscriptOutOfRange() { throw RunError(kErrSubscript, "Subscript out of range"); }
+
 std::vector<SortKey> ParseSortKeys(const std::string& keyList) {
   std::vector<SortKey> keys;
   size_t from = 0;
@@ -96,8 +98,9 @@ std::vector<SortKey> ParseSortKeys(const std::string& keyList) {
     SortKey key;
     size_t i = item.find_first_not_of(' ');
     if (i == std::string::npos) i = item.size();
+    // A field number past any table stays past it without overflowing.
     for (; i < item.size() && item[i] >= '0' && item[i] <= '9'; ++i)
-      key.field = key.field * 10 + (item[i] - '0');
+      if (key.field < 100000000) key.field = key.field * 10 + (item[i] - '0');
     const size_t hyphen = item.find('-');
     const std::string direction = hyphen == std::string::npos ? "" : TrimStr(item.substr(hyphen + 1));
     key.descending = direction == "D";

@@ -47,6 +47,9 @@ struct SortKey {
 };
 std::vector<SortKey> ParseSortKeys(const std::string& keyList);
 
+// Run-time error 9, for the sorts' templates.
+[[noreturn]] void ThrowSubscriptOutOfRange();
+
 // Elements 1..size-1 take part; element 0 is never compared or moved. Values compare as
 // held (texts by character codes 0..255, numbers by value; with std::variant<double,
 // std::string> numbers come before texts).
@@ -78,6 +81,9 @@ template <typename T>
 void SortRowsByKeys(std::vector<std::vector<T>>& table, const std::string& keyList) {
   const std::vector<SortKey> keys = ParseSortKeys(keyList);
   if (keys.empty()) return;
+  // Records of different field counts cannot be exchanged whole: refuse the table.
+  for (size_t r = 2; r < table.size(); ++r)
+    if (table[r].size() != table[1].size()) ThrowSubscriptOutOfRange();
   DiminishingGapSort(
       static_cast<int>(table.size()) - 1,
       [&](int i, int j) {
@@ -95,6 +101,10 @@ void SortTableByKeys(std::vector<std::vector<T>>& table, const std::string& keyL
   const std::vector<SortKey> keys = ParseSortKeys(keyList);
   if (keys.empty() || table.empty()) return;
   const int records = static_cast<int>(table[0].size()) - 1;
+  // A field shorter than the record index would be exchanged beyond its end: refuse the
+  // table as it stands, as an out-of-range subscript.
+  for (size_t f = 1; f < table.size(); ++f)
+    if (records > 0 && static_cast<int>(table[f].size()) <= records) ThrowSubscriptOutOfRange();
   DiminishingGapSort(
       records,
       [&](int i, int j) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -23,7 +24,10 @@ std::string Sig15(double v) {
 
 double ReadDouble(std::string_view text) {
   double v = 0;
-  std::from_chars(text.data(), text.data() + text.size(), v);
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  // Rounded to 15 digits a value next to the largest double passes it: infinite, not 0.
+  if (res.ec == std::errc::result_out_of_range && !text.empty() && text.find("e-") == std::string_view::npos)
+    return text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
   return v;
 }
 
@@ -74,9 +78,19 @@ std::string RightChars(const std::string& s, size_t n) {
 }
 
 std::string WholeDigits(double v) {
-  char buf[64];
+  char buf[400];  // the widest double in plain digits has 309
   auto res = std::to_chars(buf, buf + sizeof buf, std::floor(v), std::chars_format::fixed, 0);
   return std::string(buf, res.ptr);
+}
+
+// Whole sixties of low carried into high ("while low >= 60: low -= 60, high += 1"), in one
+// step: on a huge time, subtracting 60 at a time would never end.
+void CarrySixty(double& low, double& high) {
+  if (low >= 60) {
+    const double rest = std::fmod(low, 60.0);  // exact
+    high += (low - rest) / 60;
+    low = rest;
+  }
 }
 
 // s rounded half up to d decimals, as the time texts round their seconds.
@@ -190,6 +204,9 @@ double LeadingNumber(const std::string& text) {
 std::string STRNUM(double value, int width, int decimals) {
   // No number text exists for these; the caller's error handling gets an overflow.
   if (!std::isfinite(value)) throw RunError(kErrOverflow, "Overflow");
+  // Width and decimals are 16-bit numbers.
+  if (width < -32768 || width > 32767 || decimals < -32768 || decimals > 32767)
+    throw RunError(kErrOverflow, "Overflow");
   const bool fill = width >= 0;
   int w = width < 0 ? -width : width;
   const int d = decimals > 0 ? decimals : 0;
@@ -199,6 +216,9 @@ std::string STRNUM(double value, int width, int decimals) {
   double t = (value + 5.0 * std::pow(10.0, -(d + 1))) * scale;
   t = ReadDouble(Sig15(t));
   const double r = std::floor(t) / scale;
+  // Beyond single precision (or too many decimals for a double) there are no digits.
+  if (!std::isfinite(r) || std::fabs(r) > std::numeric_limits<float>::max())
+    throw RunError(kErrOverflow, "Overflow");
 
   std::string intDigits, fracDigits;
   SevenDigits(static_cast<float>(r), intDigits, fracDigits);
@@ -261,10 +281,7 @@ std::string FormatMinSec(double seconds, int decimals) {
   const double a = std::fabs(seconds);
   double m = std::floor(a / 60);
   double s = a - 60 * m;
-  while (s >= 60) {
-    s -= 60;
-    m += 1;
-  }
+  CarrySixty(s, m);
   s = RoundSeconds(s, decimals);
   if (s >= 60) {
     s -= 60;
@@ -280,8 +297,8 @@ std::string FormatHMS(double seconds, int decimals, int forceHours) {
   a -= 3600 * h;
   double m = std::floor(a / 60);
   double s = a - 60 * m;
-  while (s >= 60) { s -= 60; m += 1; }
-  while (m >= 60) { m -= 60; h += 1; }
+  CarrySixty(s, m);
+  CarrySixty(m, h);
   s = RoundSeconds(s, decimals);
   if (s >= 60) { s -= 60; m += 1; }
   if (m >= 60) { m -= 60; h += 1; }
@@ -340,7 +357,7 @@ std::string FormatNumText(const std::string& text, int width, int) {
 }
 
 std::string ZeroPadNumber(const std::string& text, int width) {
-  if (LeadingNumber(text) < 0 || static_cast<int>(text.size()) == width) return text;
+  if (LeadingNumber(text) < 0 || static_cast<int>(TrimStr(text).size()) == width) return text;
   std::string t = text;
   const size_t point = t.find('.');
   if (point == std::string::npos) t += ".00";
@@ -391,7 +408,9 @@ double ToDouble(const std::string& value) {
         if (ParseRegional(value, decimal, result) == Parse::Overflow)
           throw RunError(kErrOverflow, "Overflow");
       });
-      return done ? result : 0;
+      if (done) return result;
+      ErrState = 1;  // answered Ignore: the caller can tell the 0 from a read 0
+      return 0;
     }
     ErrNum = kErrTypeMismatch;
     ErrDesc = "Type mismatch";

@@ -45,6 +45,7 @@ int QtDialogHost::MessageBox(const std::string& prompt, int buttons, const std::
   using namespace selftest;
   QMessageBox box(Owner());
   box.setWindowTitle(Q(title.empty() ? std::string(kProgramTitle) : title));
+  box.setTextFormat(Qt::PlainText);
   box.setText(Q(prompt));
   switch (buttons & 0x70) {
     case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <unordered_set>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -153,6 +154,7 @@ class JsonReader {
     JsonValue obj;
     obj.kind = JsonValue::Kind::Object;
     bool closedToMore = false;  // after a repeated key only the members before it count
+    std::unordered_set<std::string> seen;  // a look-up per key keeps a long object linear
     for (;;) {
       Skip();
       if (AtEnd()) Fail();  // a document cut off inside an object
@@ -168,7 +170,7 @@ class JsonReader {
       std::string key = Key();
       JsonValue value = Value();
       if (closedToMore) continue;
-      if (obj.Has(key)) {
+      if (!seen.insert(key).second) {
         closedToMore = true;
         continue;
       }

@@ -41,6 +41,7 @@ frmFlashMsg::frmFlashMsg(const FlashView& view, QWidget* parent)
 
   caption_ = new QLabel(platform::ToQString(view.title), this);
   caption_->setObjectName("lblCaption");
+  caption_->setTextFormat(Qt::PlainText);
   SetDesignFont(caption_, kFont, 12, true);
   caption_->setAlignment(Qt::AlignCenter);
   caption_->setStyleSheet("color: #0000FF; background: #FF0000;");
@@ -66,6 +67,7 @@ frmFlashMsg::frmFlashMsg(const FlashView& view, QWidget* parent)
   for (size_t j = 1; j <= view.lines.size(); ++j) {
     auto* label = new QLabel(platform::ToQString(view.lines[j - 1]), this);
     label->setObjectName("lblMsg");
+    label->setTextFormat(Qt::PlainText);
     label->setProperty("index", static_cast<int>(j));
     SetDesignFont(label, kFont, 8.25);
     label->setStyleSheet("color: #0000FF; background: transparent;");

@@ -21,6 +21,7 @@ frmProgress::frmProgress(QWidget* parent)
   label_ = new QLabel(this);
   label_->setObjectName("Label1");
   SetDesignFont(label_, "MS Sans Serif", 8.25);
+  label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(label_, 840, 120, 3480, 525);

@@ -67,6 +67,7 @@ frmQueryBox::frmQueryBox(const QueryBoxView& view, QWidget* parent)
   prompt_ = new QLabel(Q(GetResString(2127)), this);
   prompt_->setObjectName("Prompt");
   SetDesignFont(prompt_, kFont, kFontSize);
+  prompt_->setTextFormat(Qt::PlainText);  // a prompt holding "<P>" is text, not markup
   prompt_->setWordWrap(true);
   prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(prompt_, kPromptLeft, kPromptTop, kPromptWidth, kPromptHeight);

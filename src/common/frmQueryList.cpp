@@ -39,6 +39,7 @@ frmQueryList::frmQueryList(const std::string& prompt, const std::vector<std::str
   prompt_ = new QLabel(Q(prompt), this);
   prompt_->setObjectName("Prompt");
   SetDesignFont(prompt_, kFont, kFontSize);
+  prompt_->setTextFormat(Qt::PlainText);
   prompt_->setWordWrap(true);
   prompt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(prompt_, 660, 180, 3300, 750);

@@ -109,7 +109,8 @@ std::string FormatShortDate(int year, int month, int day) {
       if (item.count <= 2) out += item.count == 1 ? std::to_string(day) : Pad2(day);
       // day-of-week names are not written: the dates read back here never need them
     } else if (item.letter == 'M') {
-      if (item.count == 1) out += std::to_string(month);
+      // A month outside 1..12 has no name: its number is written.
+      if (item.count == 1 || month < 1 || month > 12) out += std::to_string(month);
       else if (item.count == 2) out += Pad2(month);
       else if (item.count == 3) out += kMonthNames[month - 1];
       else out += kFullMonthNames[month - 1];

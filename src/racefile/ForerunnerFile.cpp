@@ -1,5 +1,6 @@
 #include "racefile/ForerunnerFile.h"
 
+#include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
 #include "common/NumberText.h"
@@ -33,6 +34,8 @@ std::string StartTime(const std::string& value) {
 }  // namespace
 
 void BuildForerunnerRecord(int16_t index) {
+  if (index < 1 || index + 1 >= kFieldRows)
+    throw common::RunError(common::kErrSubscript, "Subscript out of range");
   std::string run1 = cFLD[static_cast<size_t>(index)][1];
   std::string run2 = cFLD[static_cast<size_t>(index + 1)][1];
   std::string caption = " ";

@@ -60,6 +60,8 @@ std::string UnitValue(int field, const std::string& value) {
 }  // namespace
 
 void BuildJuryRecord(int16_t index) {
+  if (index < 1 || index + 2 >= kFieldRows)
+    throw common::RunError(common::kErrSubscript, "Subscript out of range");
   const std::string entryText = cFLD[static_cast<size_t>(index)][1];
   std::string first = cFLD[static_cast<size_t>(index + 1)][1];
   std::string second = cFLD[static_cast<size_t>(index + 2)][1];

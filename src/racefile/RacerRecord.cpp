@@ -1,5 +1,7 @@
 #include "racefile/RacerRecord.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include "common/Errors.h"
@@ -76,6 +78,13 @@ void WriteSingle(char* p, float value) {
 
 bool IsSeedPointsField(int field) { return field >= 27 && field <= 33; }
 
+// A number text's value as a single: beyond the single range it is the run-time error
+// "Overflow" for the caller's trap, never an undefined conversion.
+float ToSingle(double value) {
+  if (!(std::fabs(value) <= FLT_MAX)) throw common::RunError(common::kErrOverflow, "Overflow");
+  return static_cast<float>(value);
+}
+
 // Width and decimals of the number texts of the single fields.
 void SingleFormat(int field, int& width, int& decimals) {
   width = 3;
@@ -98,7 +107,7 @@ void SizeSortLists(int records) {
 float FieldValue(int16_t field) {
   if (field < 0 || field >= kFieldRows)
     throw common::RunError(common::kErrSubscript, "Subscript out of range");
-  return static_cast<float>(common::LeadingNumber(cFLD[field][1]));
+  return ToSingle(common::LeadingNumber(cFLD[field][1]));
 }
 
 }  // namespace
@@ -159,7 +168,7 @@ void PackRacerRecord() {
     std::string& value = cFLD[field][1];
     if (IsSeedPointsField(field) && common::TrimStr(value).empty()) value = "-001.00";
     if (RacerFieldLayouts[field].kind == K::Single)
-      RacerRec.SetSingle(field, static_cast<float>(common::LeadingNumber(value)));
+      RacerRec.SetSingle(field, ToSingle(common::LeadingNumber(value)));
     else
       RacerRec.SetText(field, value);
   }

@@ -91,6 +91,9 @@ TEST_F(KeyCheckTest, NumericField) {
   TypeSteps(kNumeric3, {{'1', "1"}, {'-', "1", 2}});
   // With decimals the point is taken once.
   TypeSteps({3, 6, 1}, {{'1', "1"}, {'.', "1."}, {'.', "1.", 2}, {'5', "1.5"}, {'5', "1.5", 2}});
+  // A refused '-' right before the '-' steps over it; a refused '.' at the point too.
+  TypeSteps({3, 6, 1}, Box{"-12.5", 0}, {{'-', "-12.5", 2, "", 1}}, 0, "minus over minus");
+  TypeSteps({3, 6, 1}, Box{"-12.5", 3}, {{'.', "-12.5", 2, "", 4}}, 0, "point over point");
 }
 
 TEST_F(KeyCheckTest, WholeNumberTextAndAnyDigitFields) {
@@ -120,6 +123,12 @@ TEST_F(KeyCheckTest, RunTimeField) {
   TypeSteps(kRunTime, {{'1', "1"}, {':', "1:"}, {'2', "1:2"}, {':', "1:2", 0, "M:SS.##"}});
   TypeSteps(kRunTime, {{'1', "1"}, {'/', "1:"}});
   TypeSteps(kRunTime, {{'1', "1"}, {'2', "12"}, {'3', "123"}, {'4', "123", 2}});
+  // The seconds end at the point: 59 with a fraction behind it is still 59 seconds.
+  TypeSteps(kRunTime, Box{"1:27.36", 2}, {{'5', "1:57.36", 0, "", 3}, {'9', "1:59.36", 0, "", 4}},
+            1, "overtype seconds");
+  TypeSteps(kRunTime, Box{"1:5.36", 3}, {{'9', "1:59.36", 0, "", 4}}, 0, "insert seconds");
+  TypeSteps(kRunTime, Box{"159.36", 1}, {{':', "1:59.36", 0, "", 2}}, 0, "colon before 59");
+  TypeSteps(kRunTime, Box{"1:6.36", 3}, {{'0', "1:6.36", 0, "M:SS.##"}}, 0, "60 seconds");
 }
 
 TEST_F(KeyCheckTest, ClockTimeField) {
@@ -141,6 +150,13 @@ TEST_F(KeyCheckTest, TwoColonTimeField) {
   TypeSteps(kLongTime, {{'1', "1"}, {':', "1:"}, {'6', "1:6"}, {'0', "1:6", 0, "H:MM:SS.##"}});
   TypeSteps(kLongTime, Box{"1:23:6", 6}, {{'0', "1:23:6", 0, "H:MM:SS.##"}});
   TypeSteps(kLongTime, Box{"1:23:45", 7}, {{':', "1:23:45", 0, "H:MM:SS.##"}});
+  TypeSteps(kLongTime, Box{"1:23:5.6", 6}, {{'9', "1:23:59.6"}});
+  // A colon typed at one of the two colons beeps; at the second the caret steps over it.
+  TypeSteps(kLongTime, Box{"1:23:45", 1}, {{':', "1:23:45", 2, "", 1}}, 0, "at first colon");
+  TypeSteps(kLongTime, Box{"1:23:45", 4}, {{':', "1:23:45", 2, "", 5}}, 0, "at second colon");
+  TypeSteps(kLongTime, Box{"1:23", 4}, {{':', "1:23:", 0, "", 5}}, 0, "second colon");
+  TypeSteps(kLongTime, Box{"1:5.6", 3}, {{'9', "1:59.6"}});
+  TypeSteps(kLongTime, Box{"1:23:6.6", 6}, {{'0', "1:23:6.6", 0, "H:MM:SS.##"}});
 }
 
 TEST_F(KeyCheckTest, EnterEscapeBackspaceAndCtrlBackspace) {

@@ -34,6 +34,7 @@ TEST_F(RecFieldLabels, HeaderLabelsInBothLanguages) {
   SetFieldLabels("HDR");
   EXPECT_EQ(cLBL[8], "LIGNES DE TITRE DES RAPPORTS");
   EXPECT_EQ(cLBL[3], "SEXE");
+  EXPECT_EQ(cLBL[4], "LIGNES DE PIED DE PAGE DES RAPPORTS");
 }
 
 TEST_F(RecFieldLabels, UnknownRecordTypeChangesNothing) {

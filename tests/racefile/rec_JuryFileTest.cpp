@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "platform/Settings.h"
 #include "racefile/FieldTables.h"
+#include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "rec_Support.h"
@@ -224,6 +227,31 @@ TEST_F(RecJuryFile, ParseOfficialName) {
   EXPECT_EQ(GetPartAfterDash("J.DOE CAN -  12345 "), "12345");
   EXPECT_EQ(GetPartAfterDash("J.DOE CAN"), "");
   EXPECT_EQ(GetPartAfterDash("A--B"), "B");
+}
+
+TEST_F(RecJuryFile, RecordBuildersRefuseIndexesBeyondTheFields) {
+  // Indexes whose fields lie outside 1..48: error 9 for the caller's trap, no stray read.
+  struct Case { const char* builder; std::function<void()> run; };
+  const Case cases[] = {{"jury 0", [] { BuildJuryRecord(0); }},
+                        {"jury 47", [] { BuildJuryRecord(47); }},
+                        {"jury -2", [] { BuildJuryRecord(-2); }},
+                        {"forerunner 48", [] { BuildForerunnerRecord(48); }},
+                        {"forerunner 0", [] { BuildForerunnerRecord(0); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.builder);
+    try {
+      c.run();
+      ADD_FAILURE() << "no error";
+    } catch (const common::RunError& e) {
+      EXPECT_EQ(e.number, common::kErrSubscript);
+    }
+  }
+  cFLD[46][1] = "LAST";
+  BuildJuryRecord(46);  // fields 46 to 48 are still fields
+  EXPECT_EQ(JuryRec.substr(21, 19), Left("LAST", 19));
+  cFLD[47][1] = "RUN 1";
+  BuildForerunnerRecord(47);
+  EXPECT_EQ(ForerunnerRec.substr(21, 19), Left("RUN 1", 19));
 }
 
 TEST_F(RecJuryFile, JuryOptionsLiveInTheSettings) {

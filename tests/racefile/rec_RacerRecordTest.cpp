@@ -385,6 +385,36 @@ TEST_F(RecRacerRecord, SortRacersByValueLeavesAParaEventAlone) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), before);
 }
 
+TEST_F(RecRacerRecord, NumbersBeyondTheSingleRangeOverflow) {
+  // Texts whose number has no single: the run-time error 6 for the caller's trap.
+  for (const char* text : {"1E39", "-4D40", "1E999"}) {
+    SCOPED_TRACE(text);
+    ClearRacerFields();
+    cFLD[10][1] = text;
+    try {
+      PackRacerRecord();
+      ADD_FAILURE() << "no error";
+    } catch (const common::RunError& e) {
+      EXPECT_EQ(e.number, common::kErrOverflow);
+    }
+  }
+  ClearRacerFields();
+  cFLD[27][1] = "3.4E38";  // the largest singles still fit
+  PackRacerRecord();
+  EXPECT_FLOAT_EQ(RacerRec.Single(27), 3.4e38f);
+
+  // A sort by a text field whose text reads as such a number.
+  const std::string path = Path("RCR");
+  Store(path, 1, {"1E40 SMITH"});
+  try {
+    LoadSortedRacers(path, 1, "SORT", "A", false);
+    ADD_FAILURE() << "no error";
+  } catch (const common::RunError& e) {
+    EXPECT_EQ(e.number, common::kErrOverflow);
+  }
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
 TEST_F(RecRacerRecord, AllRacersHaveFieldSkipsDeletedRacers) {
   const std::string path = Path("RCR");
   Store(path, 1, {"A", "1", "", "", "0", "", "", "0", "0", "G1"});

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
@@ -25,18 +26,51 @@ struct ProgramEnded {
   int code;
 };
 
-// Runs act on the modal window as soon as it is up (the caller then blocks in it).
+// Runs act on the modal window as soon as it is up (the caller then blocks in it). When act
+// stops early (a failed check returns from it) the box is closed, so the test never hangs;
+// a box that never comes stops the polling after a few seconds.
 void OnModal(std::function<void(frmQueryBox*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
     auto* box = qobject_cast<frmQueryBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
+    if (!box || !box->isVisible()) {
+      if (++*ticks > 1000) {
+        timer->stop();
+        timer->deleteLater();
+      }
+      return;
+    }
     timer->stop();
     timer->deleteLater();
+    QPointer<frmQueryBox> guard(box);
     act(box);
+    if (guard && guard->isVisible()) guard->done(0);
   });
   timer->start();
+}
+
+// Closes any modal window that stays up for seconds (a test that forgot to answer it) and
+// fails the running test, instead of waiting for ever.
+QTimer* ModalWatchdog(QObject* owner) {
+  auto* timer = new QTimer(owner);
+  timer->setInterval(100);
+  auto since = std::make_shared<std::pair<QPointer<QWidget>, int>>();
+  QObject::connect(timer, &QTimer::timeout, [since] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal != since->first) {
+      *since = {modal, 0};
+      return;
+    }
+    if (++since->second < 50) return;
+    *since = {nullptr, 0};
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
+    else modal->close();
+    QFAIL("a modal window was left open");
+  });
+  timer->start();
+  return timer;
 }
 
 // Answers every system message box that comes up while the box is open, noting its text.
@@ -78,6 +112,7 @@ class QueryBoxWindowTest : public QObject {
     ResetDialogState();
     host_.Install();
   }
+  void initTestCase() { ModalWatchdog(this); }
   void cleanup() { SetEndProgramHandler(nullptr); }
 
   void opensWithTheButtonsOfEachStyle() {
@@ -140,6 +175,17 @@ class QueryBoxWindowTest : public QObject {
     QCOMPARE(prompt, QString("JURY & TECH. DATA MISSING"));
     QCOMPARE(row, QStringList({"&Okay"}));
     QVERIFY(!MessageShowing);
+  }
+
+  void promptIsPlainText() {
+    QString prompt;
+    OnModal([&](frmQueryBox* box) {
+      QCOMPARE(box->PromptLabel()->textFormat(), Qt::PlainText);
+      prompt = box->PromptLabel()->text();
+      box->NumberedButton(1)->click();
+    });
+    QueryBox("Bib <P> not found");
+    QCOMPARE(prompt, QString("Bib <P> not found"));
   }
 
   void longPromptIsWrappedAndTheWindowGrows() {
@@ -211,6 +257,14 @@ class QueryBoxWindowTest : public QObject {
     std::string answer;
     QCOMPARE(QueryInput("Name", "", 0, 10, 0, answer), 0);
     QCOMPARE(answer, std::string("  X"));
+  }
+
+  void okayWithoutTypingReturnsTheDefault() {
+    OnModal([&](frmQueryBox* box) { box->NumberedButton(1)->click(); });
+    std::string answer;
+    QCOMPARE(QueryInput("Name", "JONES", 0, 20, 0, answer), 1);
+    QCOMPARE(answer, std::string("JONES"));
+    QCOMPARE(QueryText, std::string("JONES"));
   }
 
   void defaultTextStartsInOvertype() {

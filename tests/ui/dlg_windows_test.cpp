@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "common/Dialogs.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
+#include "common/QtDialogScaling.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "common/frmQueryList.h"
@@ -20,15 +22,26 @@ using namespace common;
 
 namespace {
 
+// Runs act on the list as soon as it is up; when act stops early (a failed check) the list
+// is closed, so the test never hangs.
 void OnList(std::function<void(frmQueryList*)> act) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
     auto* list = qobject_cast<frmQueryList*>(QApplication::activeModalWidget());
-    if (!list || !list->isVisible()) return;
+    if (!list || !list->isVisible()) {
+      if (++*ticks > 1000) {
+        timer->stop();
+        timer->deleteLater();
+      }
+      return;
+    }
     timer->stop();
     timer->deleteLater();
+    QPointer<frmQueryList> guard(list);
     act(list);
+    if (guard && guard->isVisible()) guard->done(0);
   });
   timer->start();
 }
@@ -105,6 +118,35 @@ class DialogWindowsTest : public QObject {
     QCOMPARE(window->Bar()->value(), 0);
     UnloadProgress();
     QVERIFY(!window);
+  }
+
+  void progressIsFittedToTheMainWindowOnce() {
+    // A main window of 18000 x 13500 twips: the window is 1.5 times as wide, 13500/8500
+    // times as high, centred on it; its controls scale by 1.5 both ways (13500/9000).
+    QWidget main;
+    main.setObjectName("frmMain");
+    main.setGeometry(100, 50, 1200, 900);
+    QVERIFY(!IsFormVisible("frmMain"));  // loaded but hidden
+    main.show();
+    QVERIFY(IsFormVisible(" frmMain "));
+    QVERIFY(!IsFormVisible("frmNotLoaded"));
+
+    ShowProgress(0, 10, 1137, "X");
+    frmProgress* window = host_.ProgressWindow();
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(501, 119));  // 7515 x 1786.8 twips
+    QCOMPARE(window->pos(), QPoint(450, 440));   // left 6742.5, top 6606.6 twips
+    QCOMPARE(window->Label1()->geometry(), QRect(84, 12, 348, 53));
+    QCOMPARE(window->Bar()->geometry(), QRect(24, 87, 457, 25));
+    QCOMPARE(window->Label1()->font().pointSize(), 12);  // 8.25 x 1.5, whole points
+    QCOMPARE(window->Label1()->font().family(), QString("Liberation Sans"));
+
+    // Shown again without being unloaded: not fitted a second time.
+    window->hide();
+    window->show();
+    QCOMPARE(window->size(), QSize(501, 119));
+    QCOMPARE(window->Label1()->geometry(), QRect(84, 12, 348, 53));
+    UnloadProgress();
   }
 
   void progressShowsNothingHeadless() {
