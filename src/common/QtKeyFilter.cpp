@@ -1,6 +1,7 @@
 #include "common/QtKeyFilter.h"
 
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -32,6 +33,7 @@ int KeyCharacter(const QKeyEvent* e) {
   }
   if (ctrl || (e->modifiers() & Qt::AltModifier)) return -1;
   QString text = e->text();
+  if (text.size() > 1) return kNotInCodePage;  // outside the 16-bit range
   if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
   std::string byte = platform::FromQString(text);
   // A character Windows-1252 cannot hold never reaches the field.
@@ -72,6 +74,16 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     ShowCaret();
     return false;
+  }
+  if (event->type() == QEvent::InputMethod) {
+    // Text an input method composes (dead keys, compose sequences) takes the same checks as
+    // typed keys, one character at a time; nothing half-composed is shown in the field.
+    const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+    for (QChar c : committed) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      eventFilter(watched, &press);
+    }
+    return true;
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);

@@ -1,5 +1,6 @@
 // The query box and the error dialog on real windows: buttons, keys and the masked input.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -221,6 +222,21 @@ class QueryBoxWindowTest : public QObject {
     QCOMPARE(QueryInput("Seed points", "", 5, 7, 2, answer), 1);
     QCOMPARE(answer, std::string("1234.56"));
     QVERIFY(SoundLog.size() >= 2);  // refused keys beeped
+  }
+
+  void composedTextTakesTheSameChecks() {
+    OnModal([&](frmQueryBox* box) {
+      QLineEdit* field = box->InputField();
+      QInputMethodEvent composed;
+      composed.setCommitString(QString::fromUtf8("1\u00e92"));  // 1, é, 2
+      QApplication::sendEvent(field, &composed);
+      QCOMPARE(field->text(), QString("12"));
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+    std::string answer;
+    QCOMPARE(QueryInput("Bib", "", 4, 3, 0, answer), 1);
+    QCOMPARE(answer, std::string("12"));
+    QCOMPARE(SoundLog, std::vector<std::string>({"beep", "beep"}));  // the é
   }
 
   void runTimeInputWithFormatMessage() {
