@@ -348,8 +348,8 @@ void OpenRaceFile(const std::string& path, int newRace) {
     std::string drive, folder;
     const std::string fileName = common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
     // Every race file is the race name with one extension; a name holding a full stop of
-    // its own cannot name the race's other files.
-    if (fileName.find('.') != fileName.rfind('.')) {
+    // its own, or no name before the extension, cannot name the race's other files.
+    if (fileName.find('.') != fileName.rfind('.') || fileName.find('.') == 0) {
       common::ShowMsgNo(29);
       FailOpen();
       return;

@@ -23,7 +23,7 @@ struct Text128 {
 std::string Build(const Text128& t) {
   std::string r = BlankRecord(128);
   const bool a = t.variant == 'A';
-  const int nameWidth = a ? 21 : 20;
+  const int nameWidth = a || t.variant == 'B' ? 21 : 20;
   std::string name = t.name;
   name.resize(static_cast<size_t>(nameWidth), ' ');
   const int tailAt = nameWidth;
@@ -31,7 +31,7 @@ std::string Build(const Text128& t) {
   Put(r, tailAt, t.card);
   Put(r, tailAt + 7, t.club);
   Put(r, tailAt + 12, t.seed);
-  const int base = a ? 40 : 38;  // bib field
+  const int base = a ? 40 : t.variant == 'B' ? 39 : 38;  // bib field
   Put(r, base, t.bibs);
   Put(r, base + 9, t.run1);
   Put(r, base + 15, t.run2);
@@ -56,6 +56,9 @@ racefile::RacerRecord Convert(const Text128& t, const std::string& option = "N")
 TEST(OpenConversion, VariantsAreChosenByWhereTheLineEnds) {
   Text128 t;
   EXPECT_EQ(racefile::Text128Variant(Build(t)), 'A');
+  t.variant = 'B';
+  t.seed = "045.50";
+  EXPECT_EQ(racefile::Text128Variant(Build(t)), 'B');
   t.variant = 'C';
   t.seed = "045.50";
   EXPECT_EQ(racefile::Text128Variant(Build(t)), 'C');
@@ -94,6 +97,31 @@ TEST(OpenConversion, NarrowVariantsWidenTheirSeedPointsText) {
   EXPECT_EQ(FieldText(r, 1).substr(0, 21), "LONGNAMEOFTWENTYCHAR ");
   EXPECT_EQ(FieldText(r, 2), "0012345");
   EXPECT_EQ(FieldText(r, 4), "0045.50");
+}
+
+TEST(OpenConversion, VariantBKeepsA21CharacterNameAndShiftsByOne) {
+  Text128 t;
+  t.variant = 'B';
+  t.name = "TWENTYONECHARSNAME-XY";
+  t.seed = "045.50";
+  t.statuses = "   DSQ";
+  t.gate = " 9";
+  t.category = "U2";
+  t.birthYear = "81";
+  const std::string r = Convert(t).Bytes();
+  EXPECT_EQ(FieldText(r, 1).substr(0, 22), "TWENTYONECHARSNAME-XY ");
+  EXPECT_EQ(FieldText(r, 2), "0012345");
+  EXPECT_EQ(FieldText(r, 3), "MSA  ");
+  EXPECT_EQ(FieldText(r, 4), "0045.50");
+  EXPECT_EQ(FieldText(r, 5) + FieldText(r, 6) + FieldText(r, 7), " 12  3  9");
+  EXPECT_EQ(FieldSingle(r, 15), 45.5f);
+  EXPECT_EQ(FieldSingle(r, 16), 46.25f);
+  EXPECT_EQ(FieldSingle(r, 10), 91.75f);
+  EXPECT_EQ(FieldSingle(r, 11), 12.5f);
+  EXPECT_EQ(FieldText(r, 13), "DSQ");
+  EXPECT_EQ(FieldText(r, 45), "  9");
+  EXPECT_EQ(FieldText(r, 8), "U2 ");
+  EXPECT_EQ(FieldText(r, 19), "1981");
 }
 
 TEST(OpenConversion, RacePointsFollowTheOldFieldWidth) {

@@ -181,6 +181,28 @@ TEST_F(OpenCopy, BlankLevelAndPadAreAskedFor) {
   EXPECT_EQ(p.substr(0, 49), Read(Src("HDR")).substr(5 * 65, 49));
 }
 
+TEST_F(OpenCopy, BlankLevelAnswersGiveTheirLevel) {
+  struct Case {
+    std::string typed;  // "" cancels the question
+    std::string level;
+  } cases[] = {{"N", "NAT"}, {"", "NAT"}, {"S", "SRS"}, {"F", "FIS"}};
+  for (const Case& c : cases) {
+    testsupport::ScriptedDialogs local;
+    if (!c.typed.empty()) local.AnswerInput("WHAT IS RACE LEVEL", c.typed, 1);
+    local.AnswerInput("PADDED WITH", "250", 1);
+    Write(Src("HDR"), HeaderFile("S", "M", "   ", "       "));
+    racefile::CopyRaceComponent(source, target, "HDR", "");
+    EXPECT_EQ(racefile::RaceLevel, c.level) << c.typed;
+    EXPECT_EQ(Read(Dst("HDR")).substr(5 * 65 + 49, 3), c.level) << c.typed;
+    int asked = 0;
+    for (const std::string& p : local.Prompts())
+      if (p.find("WHAT IS RACE LEVEL") != std::string::npos) ++asked;
+    EXPECT_EQ(asked, 1) << c.typed;  // one parameter record, one question
+    EXPECT_EQ(racefile::NatRacerPad, c.level == "NAT" ? "0000.00" : c.level == "FIS" ? "0250.00" : "       ")
+        << c.typed;
+  }
+}
+
 TEST_F(OpenCopy, PadRules) {
   struct Case {
     std::string level, pad, expectPad;

@@ -364,6 +364,14 @@ TEST_F(OpenRace, FilesThatCannotNameARaceAreRefused) {
   racefile::OpenRaceFile(F("race/cup.2024.RCR"), 0);
   EXPECT_FALSE(racefile::RaceOpen);
   EXPECT_FALSE(fs::exists(F("race/cup.RCR")));
+  // A file name that is all extension names no race.
+  for (const std::string name : {"race/.RCR", "race/.hidden.RCR"}) {
+    testsupport::ScriptedDialogs local;
+    racefile::OpenRaceFile(F(name), 0);
+    EXPECT_FALSE(racefile::RaceOpen) << name;
+    EXPECT_TRUE(local.WasAsked("FILE FORMAT WAS NOT RECOGNIZABLE")) << name;
+    EXPECT_FALSE(local.WasAsked("Error #")) << name;
+  }
   Write("race/sl1.rcr", CurrentRecord(Racer{}));
   chooserAnswers.push_back(F("race/sl1.rcr"));
   racefile::OpenRaceFile("", 0);

@@ -160,6 +160,30 @@ TEST_F(OpenVersions, Version70ReadsEveryField) {
   EXPECT_EQ(o.seedPoints[5], 105.0f);
 }
 
+TEST_F(OpenVersions, Version69LeavesItsOneCharacterFieldsUnread) {
+  std::string r = BlankRecord(236);
+  Put(r, 114, "M");
+  Put(r, 175, "RANK69");
+  Put(r, 185, "GROUP69");
+  Put(r, 195, "F36");
+  Put(r, 210, "ALP0069");
+  Put(r, 217, "SXC0069");
+  Put(r, 224, "XYZ");  // the three 1-character fields
+  Put(r, 227, " 21");
+  PutF(r, 230, 6.9f);
+  racefile::DecodeOldRacerRecord(r, 6.9f);
+  const auto& o = racefile::OldRacerFields;
+  EXPECT_EQ(o.gender, "M");
+  EXPECT_EQ(o.sxSeedRank, "RANK69    ");
+  EXPECT_EQ(o.group, "GROUP69   ");
+  EXPECT_EQ(o.field36, "F36");
+  EXPECT_EQ(o.alpineCard, "ALP0069");
+  EXPECT_EQ(o.sxCard, "SXC0069");
+  EXPECT_EQ(o.field42 + o.field43 + o.field44, "");
+  EXPECT_EQ(o.run2Gate, " 21");
+  EXPECT_EQ(o.version, 6.9f);
+}
+
 TEST_F(OpenVersions, Version60NameIsWidenedTo40) {
   std::string r = BlankRecord(149);
   Put(r, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
