@@ -23,6 +23,26 @@ void ShowQuietly(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool pending = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      pending = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+      pending = true;
+    }
+  }
+  if (pending) lines.push_back(line);
+  return lines;
+}
+
 int RWFILE(int& fileNumber, const std::string& path, const std::string& command,
            std::string& line) {
   enum class Cmd { OW, OR, R, W, C } cmd;

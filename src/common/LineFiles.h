@@ -1,6 +1,6 @@
 #pragma once
 // Plain text files line by line through one routine that turns failures into result
-// codes, and the diminishing-gap exchange sort whose order of equal keys every sorted
+// codes, a text split into its lines, and the diminishing-gap exchange sort whose order of equal keys every sorted
 // report depends on.
 #include <algorithm>
 #include <string>
@@ -14,6 +14,10 @@ namespace common {
 // number, 99 unknown command, else the run-time error number (shown, except 53 on OR/R).
 int RWFILE(int& fileNumber, const std::string& path, const std::string& command,
            std::string& line);
+
+// The lines of a text: each ends at CR LF, a lone CR or a lone LF; a last line without an
+// end counts too.
+std::vector<std::string> SplitLines(const std::string& bytes);
 
 // The gaps the sort passes through for upper bound n (5 -> 3 2 1; 10 -> 5 3 2 1).
 std::vector<int> SortGaps(int n);

@@ -1,6 +1,6 @@
 #pragma once
 // Translation of a window's texts from the numbers its controls carry, and fonts from a
-// short spec. Carriers: the "tag" property of a window, label or other control; the text of
+// short font text. Carriers: the "tag" property of a window, label or other control; the text of
 // a menu action; a tab's data (caption) and tool tip; a tool button's tool tip; a list
 // header item's Qt::UserRole data.
 #include <QFont>
@@ -14,7 +14,7 @@ namespace common {
 inline constexpr const char* kTagProperty = "tag";
 
 void TranslateForm(QWidget* form, const std::string& keepFonts = "");
-void ApplyFontSpec(QWidget* control, const std::string& spec);
+void ApplyFontSpec(QWidget* control, const std::string& fontSpec);
 
 // The designed fonts are Windows fonts; these are their metric-compatible twins.
 QString MapFontFamily(const QString& family);

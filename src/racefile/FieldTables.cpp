@@ -29,14 +29,9 @@ void Append(int16_t k, int16_t& count) {
   iFLD[k][5] = count;
 }
 
-// Layout and texts of one field. A field left off the list also loses a list position
-// an earlier preparation gave it (rows above 42 are not cleared by the preparation).
-void Define(int16_t k, int row, int col, int width, int help, const std::string& type,
-            const std::string& mask, const std::string& start, bool editable, int16_t& count) {
-  if (editable)
-    Append(k, count);
-  else
-    iFLD[k][5] = 0;
+// Layout and texts of one field.
+void SetLayout(int16_t k, int row, int col, int width, int help, const std::string& type,
+               const std::string& mask, const std::string& start) {
   iFLD[k][1] = static_cast<int16_t>(row);
   iFLD[k][2] = static_cast<int16_t>(col);
   iFLD[k][3] = static_cast<int16_t>(width);
@@ -44,6 +39,18 @@ void Define(int16_t k, int row, int col, int width, int help, const std::string&
   cFLD[k][3] = mask;
   cFLD[k][2] = type;
   cFLD[k][1] = start;
+}
+
+// Layout and texts of one field, and its place on the editable list. A field left off the
+// list also loses a list position an earlier preparation gave it (rows above 42 are not
+// cleared by the preparation).
+void Define(int16_t k, int row, int col, int width, int help, const std::string& type,
+            const std::string& mask, const std::string& start, bool editable, int16_t& count) {
+  if (editable)
+    Append(k, count);
+  else
+    iFLD[k][5] = 0;
+  SetLayout(k, row, col, width, help, type, mask, start);
 }
 
 void DefineHeader(int16_t& count) {
@@ -67,16 +74,8 @@ void DefineJury(int16_t& count) {
   };
   // Elevations and lengths: the jury command has set their masks; the width follows.
   auto number = [&](int16_t k, int row, int col, int help, bool editable) {
-    if (editable)
-      Append(k, count);
-    else
-      iFLD[k][5] = 0;
-    iFLD[k][1] = static_cast<int16_t>(row);
-    iFLD[k][2] = static_cast<int16_t>(col);
-    iFLD[k][3] = static_cast<int16_t>(cFLD[k][3].size());
-    iFLD[k][4] = static_cast<int16_t>(help);
-    cFLD[k][2] = "I";
-    cFLD[k][1] = "";
+    const std::string mask = cFLD[k][3];
+    Define(k, row, col, static_cast<int>(mask.size()), help, "I", mask, "", editable, count);
   };
   text(1, 7, 19, 25, 21, true);
   text(4, 8, 19, 25, 66, td);
@@ -182,13 +181,7 @@ void DefineRacer(int16_t& count, int16_t& shown) {
     int16_t before = count;
     SelectEntryField(r.k, count, shown);
     if (count == before) iFLD[r.k][5] = 0;
-    iFLD[r.k][1] = static_cast<int16_t>(r.row);
-    iFLD[r.k][2] = static_cast<int16_t>(r.col);
-    iFLD[r.k][3] = static_cast<int16_t>(r.width);
-    iFLD[r.k][4] = static_cast<int16_t>(r.help);
-    cFLD[r.k][3] = r.mask;
-    cFLD[r.k][2] = r.type;
-    cFLD[r.k][1] = "";
+    SetLayout(r.k, r.row, r.col, r.width, r.help, r.type, r.mask, "");
     if (r.k == 5 && entry::RunNumber == 2) iFLD[5][2] = static_cast<int16_t>(l + 42);
   }
 }
@@ -235,9 +228,7 @@ void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount
       break;
   }
   if (place == kEditable) {
-    ++editableCount;
-    iFLD[editableCount][0] = field;
-    iFLD[field][5] = editableCount;
+    Append(field, editableCount);
   } else if (place == kShown) {
     ++shownCount;
     ShownFields[shownCount] = field;

@@ -2,7 +2,6 @@
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
-#include "common/Progress.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "racefile/FieldTables.h"
@@ -14,17 +13,6 @@ namespace racefile {
 std::string ForerunnerRec;
 
 namespace {
-
-std::string Fit(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-std::string RightTrim(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
 
 std::string StartTime(const std::string& value) {
   const double number = common::LeadingNumber(value);
@@ -54,17 +42,10 @@ void BuildForerunnerRecord(int16_t index) {
 }
 
 void WriteForerunnerFile() {
-  common::FileNumberGuard file(common::GetFreeFile());
-  const std::string path = RaceFilePath("FOR");
-  common::OpenFile(file.get(), path, common::FileMode::Random, kForerunnerRecordLength);
-  common::ShowProgress(0, 9, 1137, FileNameOf(path));
-  for (int16_t index = 1, record = 1; index <= 17; index += 2, ++record) {
-    BuildForerunnerRecord(index);
-    common::PutRecord(file.get(), record, ForerunnerRec);
-    common::StepProgress();
-  }
-  file.reset(0);
-  common::UnloadProgress();
+  WriteRecordFile("FOR", kForerunnerRecordLength, 9, [](int record) {
+    BuildForerunnerRecord(static_cast<int16_t>(2 * record - 1));
+    return ForerunnerRec;
+  });
 }
 
 int16_t ReadForerunnerFile(const std::string& path) {

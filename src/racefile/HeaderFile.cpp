@@ -35,24 +35,6 @@ bool TwoRunSpeedRace = false;
 
 namespace {
 
-// Padded with blanks or cut to the width.
-std::string Fit(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-// Right-aligned in the width; a longer text keeps its first characters.
-std::string FitRight(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  return std::string(width - s.size(), ' ') + s;
-}
-
-std::string RightTrim(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
-
 std::string LeftTrim(const std::string& text) {
   size_t start = text.find_first_not_of(' ');
   return start == std::string::npos ? "" : text.substr(start);

@@ -3,7 +3,6 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
-#include "common/Progress.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -21,17 +20,6 @@ bool TdCandidateLine = false;
 std::string LengthUnit = "m";
 
 namespace {
-
-std::string Fit(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-std::string RightTrim(const std::string& text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
 
 // Runs of blanks reduced to one.
 std::string SingleBlanks(const std::string& text) {
@@ -89,17 +77,10 @@ void BuildJuryRecord(int16_t index) {
 }
 
 void WriteJuryFile() {
-  common::FileNumberGuard file(common::GetFreeFile());
-  const std::string path = RaceFilePath("JRY");
-  common::OpenFile(file.get(), path, common::FileMode::Random, kJuryRecordLength);
-  common::ShowProgress(0, 10, 1137, FileNameOf(path));
-  for (int16_t index = 1, record = 1; index <= 28; index += 3, ++record) {
-    BuildJuryRecord(index);
-    common::PutRecord(file.get(), record, JuryRec);
-    common::StepProgress();
-  }
-  file.reset(0);
-  common::UnloadProgress();
+  WriteRecordFile("JRY", kJuryRecordLength, 10, [](int record) {
+    BuildJuryRecord(static_cast<int16_t>(3 * record - 2));
+    return JuryRec;
+  });
 }
 
 int16_t ReadJuryFile(const std::string& path) {

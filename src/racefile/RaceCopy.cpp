@@ -7,6 +7,7 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
+#include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/Progress.h"
@@ -22,6 +23,7 @@
 #include "racefile/RacerConversion.h"
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "selftest/DialogScript.h"
 
@@ -62,21 +64,8 @@ std::string RecordAt(const std::string& bytes, long long i, int length) {
 
 // The lines of a text file as written again: each line followed by CR LF.
 std::string AsCrLfLines(const std::string& bytes) {
-  std::string out, line;
-  bool pending = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      out += line + "\r\n";
-      line.clear();
-      pending = false;
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-      pending = true;
-    }
-  }
-  if (pending) out += line + "\r\n";
+  std::string out;
+  for (const std::string& line : common::SplitLines(bytes)) out += line + "\r\n";
   return out;
 }
 
@@ -103,19 +92,34 @@ bool RefusedAsSameFile(const std::string& from, const std::string& to) {
   return true;
 }
 
+// Reads a record file to copy whole. False when there is nothing to copy: a source without
+// data (said to the operator), a target that is the source, or a read that failed.
+bool ReadCopySource(const std::string& from, const std::string& to, std::string& bytes) {
+  if (common::FileExists(from) != 1) {
+    NoRecords(FileNameOf(from));
+    return false;
+  }
+  if (RefusedAsSameFile(from, to)) return false;
+  return common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); });
+}
+
+// As ReadCopySource, giving the count of records of that length; 0 when there is nothing to
+// copy (a source of no whole record said to the operator).
+long long ReadCopyRecords(const std::string& from, const std::string& to, int length,
+                          std::string& bytes) {
+  if (!ReadCopySource(from, to, bytes)) return 0;
+  const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), length);
+  if (count == 0) NoRecords(FileNameOf(from));
+  return count;
+}
+
 void CheckCount(long long count) {
   if (count > 32767) throw common::RunError(common::kErrOverflow, "Overflow");
 }
 
-std::string Fit(const std::string& text, int width) {
-  std::string t = text.substr(0, static_cast<size_t>(width));
-  t.resize(static_cast<size_t>(width), ' ');
-  return t;
-}
-
 void PutLeft(RacerRecord& rec, int field, const std::string& text) {
   const RacerFieldLayout& l = RacerFieldLayouts[field];
-  const std::string t = Fit(text, l.width);
+  const std::string t = Fit(text, static_cast<size_t>(l.width));
   for (int i = 0; i < l.width; ++i) rec.bytes[static_cast<size_t>(l.offset + i)] = t[static_cast<size_t>(i)];
 }
 
@@ -189,13 +193,8 @@ RacerRecord FromVersionFields(const OldRacerRecordFields& o, const std::string& 
 void CopyRacerFile(const std::string& from, const std::string& to, const std::string& option) {
   DefineRecordFields("RCR");
   const std::string sourceName = FileNameOf(from);
-  if (common::FileExists(from) != 1) {
-    NoRecords(sourceName);
-    return;
-  }
-  if (RefusedAsSameFile(from, to)) return;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  if (!ReadCopySource(from, to, bytes)) return;
 
   std::string converted;
   long long written = 0;
@@ -250,19 +249,9 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
 
 // The header: records copied in place, the parameter record normalised.
 void CopyHeaderFile(const std::string& from, const std::string& to) {
-  const std::string sourceName = FileNameOf(from);
-  if (common::FileExists(from) != 1) {
-    NoRecords(sourceName);
-    return;
-  }
-  if (RefusedAsSameFile(from, to)) return;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
-  const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), kHeaderRecordLength);
-  if (count == 0) {
-    NoRecords(sourceName);
-    return;
-  }
+  const long long count = ReadCopyRecords(from, to, kHeaderRecordLength, bytes);
+  if (count == 0) return;
   RaceLevel.clear();
   NatRacerPad.clear();
   std::string out;
@@ -300,19 +289,9 @@ void CopyHeaderFile(const std::string& from, const std::string& to) {
 void CopyRecordFile(const std::string& from, const std::string& to, int length,
                     const std::string& option) {
   if (RaceLevel == "LGR") return;
-  const std::string sourceName = FileNameOf(from);
-  if (common::FileExists(from) != 1) {
-    NoRecords(sourceName);
-    return;
-  }
-  if (RefusedAsSameFile(from, to)) return;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
-  const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), length);
-  if (count == 0) {
-    NoRecords(sourceName);
-    return;
-  }
+  const long long count = ReadCopyRecords(from, to, length, bytes);
+  if (count == 0) return;
   if (option == "Y") {
     common::TrapErrors(kSource, [&] { WriteWhole(to, ""); });
     return;

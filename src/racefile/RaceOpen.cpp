@@ -10,6 +10,7 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
+#include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
@@ -54,27 +55,6 @@ std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "";
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Lines end at CR LF, a lone CR or a lone LF.
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool pending = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      pending = false;
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-      pending = true;
-    }
-  }
-  if (pending) lines.push_back(line);
-  return lines;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -429,7 +409,7 @@ std::string ReadRaceStateFile(const std::string& path) {
     fs::remove(statePath, ec);
     return path;
   }
-  const std::vector<std::string> read = SplitLines(ReadBytes(statePath));
+  const std::vector<std::string> read = common::SplitLines(ReadBytes(statePath));
   // Lines the file does not hold keep these values.
   std::vector<std::string> line(12);
   line[4] = "0";
@@ -475,7 +455,7 @@ void ReadSnowSeedFile() {
     return;
   }
   SnowSeedPositions.assign(1, "");
-  for (std::string line : SplitLines(ReadBytes(path))) {
+  for (std::string line : common::SplitLines(ReadBytes(path))) {
     line.resize(5, ' ');
     SnowSeedPositions.push_back(line.substr(3, 2));
   }

@@ -110,6 +110,25 @@ float FieldValue(int16_t field) {
   return ToSingle(common::LeadingNumber(cFLD[field][1]));
 }
 
+// Sorts racers 1..RacerCount with the sorting window, which steps each time the sort
+// reaches a racer further down the list.
+template <typename OutOfOrder, typename Exchange>
+void SortRacersWithProgress(OutOfOrder outOfOrder, Exchange exchange) {
+  common::ShowProgress(0, RacerCount, 1147, "None");
+  int furthest = 0;
+  common::DiminishingGapSort(
+      RacerCount,
+      [&](int i, int j) {
+        if (i > furthest) {
+          furthest = i;
+          common::StepProgress();
+        }
+        return outOfOrder(i, j);
+      },
+      exchange);
+  common::UnloadProgress();
+}
+
 }  // namespace
 
 // --- RacerRecord -------------------------------------------------------------------
@@ -301,15 +320,8 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   if (mode == "SORT" && RacerCount > 0) {
     const bool ascending = direction == "A";
     const bool descending = direction == "D";
-    common::ShowProgress(0, RacerCount, 1147, "None");
-    int furthest = 0;
-    common::DiminishingGapSort(
-        RacerCount,
+    SortRacersWithProgress(
         [&](int i, int j) {
-          if (i > furthest) {
-            furthest = i;
-            common::StepProgress();
-          }
           if (grouped) {
             if (keys[i] > keys[j]) return true;
             if (keys[i] != keys[j]) return false;
@@ -322,7 +334,6 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
           std::swap(SortValue[i], SortValue[j]);
           std::swap(SortRecNo[i], SortRecNo[j]);
         });
-    common::UnloadProgress();
   }
 }
 
@@ -383,23 +394,12 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
     if (n > 0) common::UnloadProgress();
     RacerCount = static_cast<int16_t>(RacerCount - deleted);
     if (RacerCount > 0) {
-      common::ShowProgress(0, RacerCount, 1147, "None");
-      int furthest = 0;
-      common::DiminishingGapSort(
-          RacerCount,
-          [&](int i, int j) {
-            if (i > furthest) {
-              furthest = i;
-              common::StepProgress();
-            }
-            return SortValue[i] > SortValue[j];
-          },
-          [&](int i, int j) {
-            std::swap(SortValue[i], SortValue[j]);
-            std::swap(SortKey[i], SortKey[j]);
-            std::swap(SortRecNo[i], SortRecNo[j]);
-          });
-      common::UnloadProgress();
+      SortRacersWithProgress([&](int i, int j) { return SortValue[i] > SortValue[j]; },
+                             [&](int i, int j) {
+                               std::swap(SortValue[i], SortValue[j]);
+                               std::swap(SortKey[i], SortKey[j]);
+                               std::swap(SortRecNo[i], SortRecNo[j]);
+                             });
     }
   }
   if (timeRule.empty()) cFLD[5][1] = "";

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "common/Errors.h"
+#include "common/Progress.h"
+#include "racefile/RaceState.h"
 
 namespace racefile {
 
@@ -28,6 +30,36 @@ long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int reco
     common::CloseFile(fileNumber);  // a retried step takes a new number; leave none open
     throw;
   }
+}
+
+void WriteRecordFile(const std::string& extension, int recordLength, int records,
+                     const std::function<std::string(int record)>& build) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  const std::string path = RaceFilePath(extension);
+  common::OpenFile(file.get(), path, common::FileMode::Random, recordLength);
+  common::ShowProgress(0, records, 1137, FileNameOf(path));
+  for (int record = 1; record <= records; ++record) {
+    common::PutRecord(file.get(), record, build(record));
+    common::StepProgress();
+  }
+  file.reset(0);
+  common::UnloadProgress();
+}
+
+std::string Fit(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string FitRight(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  return std::string(width - s.size(), ' ') + s;
+}
+
+std::string RightTrim(const std::string& text) {
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
 }  // namespace racefile

@@ -3,6 +3,8 @@
 // found). Opening for random access creates a missing file; a reader must not, since an
 // empty file left behind changes what later checks and opens see. Writers open their
 // files with common::OpenFile as before and so still create them.
+// Also the writing of a small text record file and the fixed-width fields of its records.
+#include <functional>
 #include <string>
 
 #include "common/FileNumbers.h"
@@ -16,5 +18,19 @@ namespace racefile {
 // error, as before. ReadWrite access is for a reader that writes back records it read.
 long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int recordLength,
                                common::FileAccess access = common::FileAccess::Read);
+
+// Writes records 1..records of the race file with this extension (made when missing),
+// record r being build(r), with the progress window over them.
+void WriteRecordFile(const std::string& extension, int recordLength, int records,
+                     const std::function<std::string(int record)>& build);
+
+// Padded with blanks or cut to the width.
+std::string Fit(const std::string& text, size_t width);
+
+// Right-aligned in the width; a longer text keeps its first characters.
+std::string FitRight(const std::string& text, size_t width);
+
+// Without its trailing blanks.
+std::string RightTrim(const std::string& text);
 
 }  // namespace racefile

@@ -1,7 +1,6 @@
 #include "racefile/WeatherFile.h"
 
 #include "common/FileNumbers.h"
-#include "common/Progress.h"
 #include "common/FileTests.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
@@ -20,17 +19,6 @@ double WeatherValue9 = 0;
 double WeatherValue10 = 0;
 
 namespace {
-
-std::string Fit(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-std::string FitRight(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  return std::string(width - s.size(), ' ') + s;
-}
 
 const std::string& Field(int k) { return cFLD[static_cast<size_t>(k)][1]; }
 
@@ -68,17 +56,10 @@ void BuildWeatherRecord(int16_t key) {
 }
 
 void WriteWeatherFile() {
-  common::FileNumberGuard file(common::GetFreeFile());
-  const std::string path = RaceFilePath("WTH");
-  common::OpenFile(file.get(), path, common::FileMode::Random, kWeatherRecordLength);
-  common::ShowProgress(0, 3, 1137, FileNameOf(path));
-  for (int16_t key = 1, record = 1; key <= 5; key += 2, ++record) {
-    BuildWeatherRecord(key);
-    common::PutRecord(file.get(), record, WeatherRec);
-    common::StepProgress();
-  }
-  file.reset(0);
-  common::UnloadProgress();
+  WriteRecordFile("WTH", kWeatherRecordLength, 3, [](int record) {
+    BuildWeatherRecord(static_cast<int16_t>(2 * record - 1));
+    return WeatherRec;
+  });
 }
 
 int16_t ReadWeatherFile(const std::string& path) {

@@ -6,17 +6,7 @@ using namespace common;
 
 namespace {
 
-class LibDates : public libtest::LibTest {
- protected:
-  int ErrorOf(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const RunError& e) {
-      return e.number;
-    }
-    return 0;
-  }
-};
+class LibDates : public libtest::LibTest {};
 
 std::string Ymd(const DateValue& d) {
   return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);

@@ -9,17 +9,7 @@ using namespace common;
 namespace fs = std::filesystem;
 
 namespace {
-class LibFileNumbers : public libtest::LibTest {
- protected:
-  int ErrorOf(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const RunError& e) {
-      return e.number;
-    }
-    return 0;
-  }
-};
+class LibFileNumbers : public libtest::LibTest {};
 }  // namespace
 
 TEST_F(LibFileNumbers, FileExistsResults) {

@@ -3,6 +3,7 @@
 // a known regional format and the real clock, a scripted dialog host that records prompts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "common/Errors.h"
@@ -56,6 +57,15 @@ class LibTest : public ::testing::Test {
   }
   // Prompts shown since the test began.
   const std::vector<std::string>& Prompts() const { return dialogs->Prompts(); }
+  // The run-time error number the step raised, 0 when it ran through.
+  static int ErrorOf(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const common::RunError& e) {
+      return e.number;
+    }
+    return 0;
+  }
 
   std::unique_ptr<testsupport::ScriptedDialogs> dialogs;
   testsupport::TempDir tmp;

@@ -14,17 +14,7 @@ using namespace common;
 
 namespace {
 
-class LibReview : public libtest::LibTest {
- protected:
-  int ErrorOf(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const RunError& e) {
-      return e.number;
-    }
-    return 0;
-  }
-};
+class LibReview : public libtest::LibTest {};
 
 // Minutes, a colon and the seconds in two digits with two decimals.
 bool IsMinSec(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "common/StringTable.h"
 #include "common/frmQueryBox.h"
 #include "selftest/DialogScript.h"
+#include "dlg_modal_helpers.h"
 
 using namespace common;
 
@@ -27,30 +28,7 @@ struct ProgramEnded {
   int code;
 };
 
-// Runs act on the modal window as soon as it is up (the caller then blocks in it). When act
-// stops early (a failed check returns from it) the box is closed, so the test never hangs;
-// a box that never comes stops the polling after a few seconds.
-void OnModal(std::function<void(frmQueryBox*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
-    auto* box = qobject_cast<frmQueryBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) {
-      if (++*ticks > 1000) {
-        timer->stop();
-        timer->deleteLater();
-      }
-      return;
-    }
-    timer->stop();
-    timer->deleteLater();
-    QPointer<frmQueryBox> guard(box);
-    act(box);
-    if (guard && guard->isVisible()) guard->done(0);
-  });
-  timer->start();
-}
+void OnModal(std::function<void(frmQueryBox*)> act) { WhenModal<frmQueryBox>(std::move(act)); }
 
 // Closes any modal window that stays up for seconds (a test that forgot to answer it) and
 // fails the running test, instead of waiting for ever.

@@ -17,34 +17,13 @@
 #include "common/TextHelpers.h"
 #include "common/frmQueryList.h"
 #include "selftest/DialogScript.h"
+#include "dlg_modal_helpers.h"
 
 using namespace common;
 
 namespace {
 
-// Runs act on the list as soon as it is up; when act stops early (a failed check) the list
-// is closed, so the test never hangs.
-void OnList(std::function<void(frmQueryList*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
-    auto* list = qobject_cast<frmQueryList*>(QApplication::activeModalWidget());
-    if (!list || !list->isVisible()) {
-      if (++*ticks > 1000) {
-        timer->stop();
-        timer->deleteLater();
-      }
-      return;
-    }
-    timer->stop();
-    timer->deleteLater();
-    QPointer<frmQueryList> guard(list);
-    act(list);
-    if (guard && guard->isVisible()) guard->done(0);
-  });
-  timer->start();
-}
+void OnList(std::function<void(frmQueryList*)> act) { WhenModal<frmQueryList>(std::move(act)); }
 
 const std::vector<std::string> kFormats = {"", "Qualification", "Seeding", "Qualification Heat",
                                            "Three Heat", "Round Robin"};
