@@ -43,17 +43,6 @@ int DaysInMonth(int year, int month) {
   return days[month - 1];
 }
 
-std::vector<std::string> SplitAt(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    size_t p = text.find(sep, from);
-    parts.push_back(text.substr(from, p == std::string::npos ? std::string::npos : p - from));
-    if (p == std::string::npos) return parts;
-    from = p + 1;
-  }
-}
-
 [[noreturn]] void FailParse() { throw RunError(kErrInvalidCall, "Invalid procedure call or argument"); }
 [[noreturn]] void TypeMismatch() { throw RunError(kErrTypeMismatch, "Type mismatch"); }
 

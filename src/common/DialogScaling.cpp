@@ -1,7 +1,7 @@
 #include "common/DialogScaling.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace common {
 
@@ -78,10 +78,12 @@ ScaledControl ScaleControlGeometry(const ControlLayout& layout, double parentWid
     c.fontSize = layout.FontSize * rx;
   } else {
     c.fontSize = layout.FontSize * ry;
+    // Seven digits with a full stop whatever the C locale, as ApplyFontSpec reads them.
     char size[32];
-    std::snprintf(size, sizeof size, "%.7g", c.fontSize);
+    char* end =
+        std::to_chars(size, size + sizeof size, c.fontSize, std::chars_format::general, 7).ptr;
     c.fontSpec = layout.FontName + "_" + (layout.Bold ? "BOLD_" : "") +
-                 (layout.Italic ? "ITALIC_" : "") + size;
+                 (layout.Italic ? "ITALIC_" : "") + std::string(size, end);
   }
   return c;
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "common/Errors.h"
 #include "common/KeyChecks.h"
+#include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "selftest/DialogScript.h"
@@ -22,18 +23,16 @@ constexpr size_t kWrapWidth = 80;
 constexpr int kMaxInputLength = 70;
 constexpr size_t kMaxChoices = 10;
 
-// The whole-number value of a scripted answer: its leading number, rounded; 0 when the
-// text does not start with a number.
+// The whole-number value of a scripted answer: its leading number, rounded and held to
+// 16 bits; 0 when the text does not start with a number (or names none that fits a double).
 int AnswerNumber(const std::string& text) {
-  const char* start = text.c_str();
-  while (*start == ' ') ++start;
-  char* end = nullptr;
-  double value = std::strtod(start, &end);
-  if (end == start || !std::isfinite(value)) return 0;
-  value = std::nearbyint(value);
-  if (value > 32767) return 32767;
-  if (value < -32768) return -32768;
-  return static_cast<int>(value);
+  double value = 0;
+  try {
+    value = std::nearbyint(LeadingNumber(text));
+  } catch (const RunError&) {
+    return 0;
+  }
+  return static_cast<int>(std::clamp(value, -32768.0, 32767.0));
 }
 
 // Sets a flag for the time a window is up and puts it back afterwards, even when the

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/Dialogs.h"
+#include "common/NumberText.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -30,9 +31,6 @@ void LogSound(const std::string& what) {
   if (SoundLog.size() >= kSoundLogLimit) SoundLog.erase(SoundLog.begin());
   SoundLog.push_back(what);
 }
-
-// Str$ of a number: a leading blank for zero and positive values.
-std::string SignedText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 void StoreError(int number, const std::string& description, const std::string& source) {
   ErrNum = number;

@@ -11,7 +11,8 @@ namespace common {
 int FileExists(const std::string& path);
 
 // Four Windows-1252 characters (blank-filled or cut to four) as the little-endian bytes
-// of an IEEE single. The failure flag is set (and 0 returned) when it cannot be done.
+// of an IEEE single. Four bytes always make one, so failed is always cleared; callers keep
+// their check of it.
 float FourCharsToSingle(const std::string& text, bool& failed);
 
 }  // namespace common

@@ -20,13 +20,9 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 double Pow10Minus1(int digits) { return std::pow(10.0, std::max(digits, 0)) - 1; }
 
-// Position (from 1) of the first / last occurrence of c, 0 when none.
+// Position (from 1) of the first occurrence of c, 0 when none.
 int FirstPos(const std::string& s, char c) {
   size_t p = s.find(c);
-  return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
-}
-int LastPosOf(const std::string& s, char c) {
-  size_t p = s.rfind(c);
   return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
 }
 
@@ -82,7 +78,7 @@ TextParts PartsOf(const std::string& text, const FieldFormat& f) {
   p.integer = p.point ? text.substr(0, static_cast<size_t>(p.point - 1)) : text;
   p.fraction = p.point ? text.substr(static_cast<size_t>(p.point)) : std::string();
   p.colons = static_cast<int>(std::count(text.begin(), text.end(), ':'));
-  p.lastColon = LastPosOf(text, ':');
+  p.lastColon = LastCharPos(":", text);
   p.firstColon = p.colons >= 2 ? FirstPos(text, ':') : 0;
   return p;
 }
@@ -385,10 +381,9 @@ KeyCheckResult ValidateDecimalKey(const std::string& text, int selStart, int key
       bool broken = false;
       if (f.IsTime()) {
         if (text.find(':') != std::string::npos)
-          broken = LeadingNumber(WithoutPoints(From(text, LastPosOf(text, ':') + 1))) > 59;
+          broken = LeadingNumber(WithoutPoints(From(text, LastCharPos(":", text) + 1))) > 59;
         else
-          broken = LeadingNumber(WithoutPoints(text)) >
-                   Pow10Minus1(f.timeDigits + (f.kind == 6 ? 2 : 5));
+          broken = LeadingNumber(WithoutPoints(text)) > Pow10Minus1(f.capacity);
       } else if (typeCode == 3.0f || typeCode == 5.0f) {
         broken = LeadingNumber(WithoutPoints(text)) > Pow10Minus1(width - decimals - 1);
       }

@@ -1,7 +1,7 @@
 #pragma once
 // Plain text files line by line through one routine that turns failures into result
-// codes, a text split into its lines, and the diminishing-gap exchange sort whose order of equal keys every sorted
-// report depends on.
+// codes, a text split into its lines, and the diminishing-gap exchange sort whose order of
+// equal keys every sorted report depends on.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -26,10 +26,7 @@ std::vector<int> SortGaps(int n);
 // after element j (i < j); exchange(i, j) swaps them.
 template <typename OutOfOrder, typename Exchange>
 void DiminishingGapSort(int n, OutOfOrder outOfOrder, Exchange exchange) {
-  if (n <= 0) return;
-  int gap = n;
-  for (;;) {
-    gap = (gap + 1) / 2;
+  for (const int gap : SortGaps(n)) {
     bool exchanged;
     do {
       exchanged = false;
@@ -40,7 +37,6 @@ void DiminishingGapSort(int n, OutOfOrder outOfOrder, Exchange exchange) {
         }
       }
     } while (exchanged);
-    if (gap == 1) return;
   }
 }
 

@@ -319,14 +319,7 @@ std::string FormatRunTime(double seconds, int) {
 }
 
 double TimeToSeconds(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  for (;;) {
-    size_t p = text.find(':', from);
-    parts.push_back(text.substr(from, p == std::string::npos ? std::string::npos : p - from));
-    if (p == std::string::npos) break;
-    from = p + 1;
-  }
+  const std::vector<std::string> parts = SplitAt(text, ':');
   // A minus sign in front belongs to the whole time ('-1:27.36' is -87.36).
   const std::string lead = TrimStr(parts[0]);
   const bool negative = parts.size() > 1 && !lead.empty() && lead[0] == '-';
@@ -377,6 +370,8 @@ std::string RightAlignInt(int n) {
   if (n <= 99) return " " + digits;
   return digits;
 }
+
+std::string SignedText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
 std::string PointsSortKey(const std::string& text) {
   std::string s;

@@ -31,6 +31,8 @@ std::string FormatNumText(const std::string& text, int width, int decimals);
 std::string ZeroPadNumber(const std::string& text, int width);
 std::string BlankIfNotPositive(const std::string& text);
 std::string RightAlignInt(int n);
+// A whole number with a blank where a minus would stand (" 53", "-5"), as messages show it.
+std::string SignedText(long n);
 std::string PointsSortKey(const std::string& text);
 
 // A number text in the user's regional format (decimal separator of the region or the full

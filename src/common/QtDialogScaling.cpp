@@ -62,8 +62,6 @@ class CaretStyle : public QProxyStyle {
 
 }  // namespace
 
-QString QtFontFamily(const char* designFamily) { return MapFontFamily(QString(designFamily)); }
-
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setProperty(kTwipsRect, QRect(left, top, width, height));
   control->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -73,9 +71,7 @@ void SetDesignFont(QWidget* control, const char* family, double pointSize, bool 
                    bool italic) {
   control->setProperty(kFontFamily, QString(family));
   control->setProperty(kFontSize, pointSize);
-  QFont font(QtFontFamily(family));
-  font.setPointSizeF(pointSize);
-  font.setBold(bold);
+  QFont font = DesignFont(QString(family), pointSize, bold);
   font.setItalic(italic);
   control->setFont(font);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The fitting of Parts-designed windows onto real widgets. Windows place their controls in
-// twips through PlaceTwips (which keeps the design geometry on the widget), declare their
+// The fitting of windows designed in twips onto real widgets. Windows place their controls
+// in twips through PlaceTwips (which keeps the design geometry on the widget), declare their
 // design size with SetDesignSize, and call FitDialog when they are activated.
 #include <QRect>
 #include <string>
@@ -38,9 +38,5 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset = 0,
 
 // The text caret of a box: solid, this many pixels wide (the height follows the font).
 void ShowCustomCaret(QLineEdit* box, int width, int height);
-
-// The font of a design font name: Arial and MS Sans Serif -> Liberation Sans, Courier New ->
-// Liberation Mono, Times New Roman -> Liberation Serif.
-QString QtFontFamily(const char* designFamily);
 
 }  // namespace common

@@ -13,9 +13,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
-#include <cfenv>
 #include <cmath>
 
+#include "common/DialogScaling.h"
+#include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/QtText.h"
@@ -23,17 +24,23 @@
 namespace common {
 namespace {
 
-// The number a text starts with, as the carriers hold it ("1082", "1082 x"); 0 for none.
-long LeadingNumber(const QString& text, bool* numeric = nullptr) {
-  QString t = text.trimmed();
-  int end = 0;
-  while (end < t.size() && (t[end].isDigit() || (end == 0 && (t[end] == '-' || t[end] == '+')) ||
-                            t[end] == '.'))
-    ++end;
-  bool ok = false;
-  double v = t.left(end).toDouble(&ok);
-  if (numeric) *numeric = ok && end == t.size();
-  return ok ? std::lround(v) : 0;
+// The text number a carrier holds ("1082", "1082 x"; 0 for none); numeric tells whether
+// the carrier holds nothing but that number.
+long CarrierNumber(const QString& text, bool* numeric = nullptr) {
+  const std::string t = platform::FromQString(text.trimmed());
+  if (numeric)
+    *numeric = IsNumericText(t, false, false) && t.find_first_of("0123456789") != std::string::npos;
+  return std::lround(LeadingNumber(t));
+}
+
+// The colours a font text may name.
+const QColor* NamedColour(const std::string& upperName) {
+  static const std::pair<const char*, QColor> kColours[] = {
+      {"BLACK", Qt::black}, {"RED", Qt::red},   {"GREEN", Qt::green},     {"YELLOW", Qt::yellow},
+      {"BLUE", Qt::blue},   {"CYAN", Qt::cyan}, {"MAGENTA", Qt::magenta}, {"WHITE", Qt::white}};
+  for (const auto& [name, colour] : kColours)
+    if (upperName == name) return &colour;
+  return nullptr;
 }
 
 QString Res(long number) { return platform::ToQString(GetResString(static_cast<double>(number))); }
@@ -43,19 +50,19 @@ QString TagOf(const QObject* o) { return o->property(kTagProperty).toString(); }
 void TranslateAction(QAction* action) {
   if (action->isSeparator()) return;
   bool numeric = false;
-  long n = LeadingNumber(action->text(), &numeric);
+  long n = CarrierNumber(action->text(), &numeric);
   if (numeric && n > 0) action->setText(Res(n));
   if (QMenu* sub = action->menu())
     for (QAction* a : sub->actions()) TranslateAction(a);
 }
 
 void TranslateOther(QWidget* w) {
-  long caption = LeadingNumber(TagOf(w));
+  long caption = CarrierNumber(TagOf(w));
   if (caption > 0) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Res(caption));
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Res(caption));
   }
-  long tip = LeadingNumber(w->toolTip());
+  long tip = CarrierNumber(w->toolTip());
   if (tip > 0) w->setToolTip(Res(tip));
 }
 
@@ -81,8 +88,8 @@ QFont DesignFont(const QString& family, double pointSize, bool bold) {
 void TranslateForm(QWidget* form, const std::string& keepFonts) {
   if (!form) return;
   bool numeric = false;
-  long n = LeadingNumber(TagOf(form), &numeric);
-  if (numeric && !TagOf(form).trimmed().isEmpty()) form->setWindowTitle(Res(n));
+  long n = CarrierNumber(TagOf(form), &numeric);
+  if (numeric) form->setWindowTitle(Res(n));
   const QFont formFont = form->font();
   const bool shareFont = keepFonts.empty();
 
@@ -90,32 +97,32 @@ void TranslateForm(QWidget* form, const std::string& keepFonts) {
     if (shareFont) w->setFont(formFont);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       bool isNumber = false;
-      long number = LeadingNumber(TagOf(label), &isNumber);
-      if (isNumber && !TagOf(label).trimmed().isEmpty()) label->setText(Res(number));
+      long number = CarrierNumber(TagOf(label), &isNumber);
+      if (isNumber) label->setText(Res(number));
     } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
       for (QAction* a : bar->actions()) TranslateAction(a);
     } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
       for (int i = 0; i < tabs->count(); ++i) {
-        long c = LeadingNumber(tabs->tabData(i).toString());
+        long c = CarrierNumber(tabs->tabData(i).toString());
         if (c > 0) tabs->setTabText(i, Res(c));
-        long t = LeadingNumber(tabs->tabToolTip(i));
+        long t = CarrierNumber(tabs->tabToolTip(i));
         if (t > 0) tabs->setTabToolTip(i, Res(t));
       }
     } else if (auto* tools = qobject_cast<QToolBar*>(w)) {
       for (QAction* a : tools->actions()) {
-        long t = LeadingNumber(a->toolTip());
+        long t = CarrierNumber(a->toolTip());
         if (t > 0) a->setToolTip(Res(t));
       }
     } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
       QTreeWidgetItem* header = tree->headerItem();
       for (int c = 0; header && c < header->columnCount(); ++c) {
-        long t = LeadingNumber(header->data(c, Qt::UserRole).toString());
+        long t = CarrierNumber(header->data(c, Qt::UserRole).toString());
         if (t > 0) header->setText(c, Res(t));
       }
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
       for (int c = 0; c < table->columnCount(); ++c) {
         QTableWidgetItem* item = table->horizontalHeaderItem(c);
-        long t = item ? LeadingNumber(item->data(Qt::UserRole).toString()) : 0;
+        long t = item ? CarrierNumber(item->data(Qt::UserRole).toString()) : 0;
         if (t > 0) item->setText(Res(t));
       }
     } else if (qobject_cast<QMenu*>(w) == nullptr) {
@@ -137,27 +144,18 @@ void ApplyFontSpec(QWidget* control, const std::string& fontSpec) {
     std::string up = UCase(word);
     if (IsNumericText(word, false, false)) {
       hasSize = true;
-      size = std::atof(word.c_str());
+      size = LeadingNumber(word);
     } else if (up == "BOLD") {
       bold = true;
     } else if (up == "ITALIC") {
       italic = true;
     } else if (up == "REGULAR") {
-    } else if (up == "BLACK" || up == "RED" || up == "GREEN" || up == "YELLOW" ||
-               up == "BLUE" || up == "MAGENTA" || up == "CYAN" || up == "WHITE") {
-      static const std::pair<const char*, unsigned> kColours[] = {
-          {"BLACK", 0}, {"RED", 255}, {"GREEN", 65280}, {"YELLOW", 65535},
-          {"BLUE", 16711680}, {"MAGENTA", 16711935}, {"CYAN", 16776960},
-          {"WHITE", 16777215}};
-      for (const auto& [colourName, rgb] : kColours) {
-        if (up != colourName) continue;
-        QColor colour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-        QPalette pal = control->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        pal.setColor(QPalette::ButtonText, colour);
-        pal.setColor(QPalette::Text, colour);
-        control->setPalette(pal);
-      }
+    } else if (const QColor* colour = NamedColour(up)) {
+      QPalette pal = control->palette();
+      pal.setColor(QPalette::WindowText, *colour);
+      pal.setColor(QPalette::ButtonText, *colour);
+      pal.setColor(QPalette::Text, *colour);
+      control->setPalette(pal);
     } else {
       name = word;
     }
@@ -167,10 +165,7 @@ void ApplyFontSpec(QWidget* control, const std::string& fontSpec) {
   if (bold) built.setBold(true);
   if (italic) built.setItalic(true);
   double points = hasSize ? size : font.pointSizeF();
-  if (points > 0) {
-    std::fesetround(FE_TONEAREST);
-    built.setPointSize(static_cast<int>(std::nearbyint(points)));
-  }
+  if (points > 0) built.setPointSize(WholePoints(points));
   control->setFont(built);
 }
 

@@ -1,11 +1,11 @@
 #include "common/StringTable.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <unordered_map>
 
-#include "common/TextHelpers.h"
+#include "common/NumberText.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "selftest/DialogScript.h"
@@ -30,11 +30,6 @@ std::unordered_map<int, std::string>& Table() {
     LoadStringTable(resources::EmbeddedStringTable());
   }
   return table;
-}
-
-// Visual Basic's Str$: a leading blank for positive numbers.
-std::string SignedNumber(long n) {
-  return (n >= 0 ? " " : "") + std::to_string(n);
 }
 
 }  // namespace
@@ -68,13 +63,13 @@ std::string GetResString(double number) {
   auto& table = Table();
   auto it = table.find(static_cast<int>(looked));
   if (it != table.end()) return it->second;
-  selftest::MsgBox("Resource File Missing Res #" + SignedNumber(looked) + " Please Add!!",
+  selftest::MsgBox("Resource File Missing Res #" + SignedText(looked) + " Please Add!!",
                    selftest::MB_OK);
   return "";
 }
 
 std::string GetResString(const std::string& numberText) {
-  return GetResString(std::atof(TrimStr(numberText).c_str()));
+  return GetResString(LeadingNumber(numberText));
 }
 
 bool CheckLanguage(int number) {

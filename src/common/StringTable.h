@@ -1,6 +1,7 @@
 #pragma once
 // The numbered texts in the current language, and the cached common button captions.
 #include <string>
+#include <string_view>
 
 namespace common {
 

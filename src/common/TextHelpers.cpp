@@ -220,6 +220,17 @@ std::vector<std::string> SplitNonEmpty(const std::string& text, const std::strin
   return out;
 }
 
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (;;) {
+    const size_t p = text.find(separator, from);
+    parts.push_back(text.substr(from, p == std::string::npos ? std::string::npos : p - from));
+    if (p == std::string::npos) return parts;
+    from = p + 1;
+  }
+}
+
 std::string StripLeadingZeros(const std::string& text) {
   std::string t = TrimStr(text);
   size_t p = t.find_first_not_of('0');

@@ -26,6 +26,8 @@ std::string NextToken(std::string& text, const std::string& delimiter);
 std::string NextField(int& position, const std::string& text, std::string& delimiter,
                       const std::string& quoteChar = "");
 std::vector<std::string> SplitNonEmpty(const std::string& text, const std::string& delimiter);
+// Every piece between separators, empty ones included ("a--b" -> "a", "", "b").
+std::vector<std::string> SplitAt(const std::string& text, char separator);
 std::string StripLeadingZeros(const std::string& text);
 std::string StripHotKeys(const std::string& text);
 std::string ProperCase(const std::string& text);

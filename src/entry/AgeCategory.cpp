@@ -2,35 +2,19 @@
 
 #include <filesystem>
 
+#include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 
 namespace entry {
 
 int GroupWidth = 3;
 
 namespace {
-
-// Digits with at most one point and a minus sign only in front.
-bool IsPlainNumber(const std::string& t) {
-  if (t.empty()) return false;
-  bool digit = false, point = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else if (c == '-' && i == 0) {
-    } else {
-      return false;
-    }
-  }
-  return digit;
-}
 
 std::string StandardClass(int age, bool rec) {
   static const char* kNat[] = {"R6", "R8", "R10", "U12", "U14", "U16", "U18"};
@@ -58,7 +42,7 @@ std::string CalcAgeCategory(std::string& birthYear, std::string& category, std::
   const char family = trimmedCategory.empty() ? ' ' : trimmedCategory[0];
   category = trimmedCategory;
   birthYear = common::TrimStr(birthYear);
-  if (birthYear.size() != 4 || !IsPlainNumber(birthYear)) return category;
+  if (birthYear.size() != 4 || !common::IsNumericText(birthYear, false, false)) return category;
 
   const platform::LocalDateTime now = platform::Now();
   const int season = now.month >= 10 ? now.year : now.year - 1;
@@ -80,11 +64,13 @@ void CalcGroupWidth() {
   GroupWidth = 3;
   const std::string path = racefile::RaceFilePath("RCR");
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return;
-  const int16_t n = racefile::RacerFileRecordCount(path);
+  if (!std::filesystem::is_regular_file(common::NativePath(path), ec)) return;
+  common::FileNumberGuard file(common::GetFreeFile());
+  const long long n =
+      racefile::OpenRecordsIfPresent(file.get(), path, racefile::kRacerRecordLength);
   racefile::RacerRecord record;
-  for (int i = 1; i <= n; ++i) {
-    if (!racefile::ReadRacerFileRecord(path, i, record)) break;
+  for (long long i = 1; i <= n; ++i) {
+    record.SetBytes(common::GetRecord(file.get(), i));
     if (record.IsDeleted()) continue;
     const int width = static_cast<int>(common::TrimStr(record.Text(35)).size());
     if (width > GroupWidth) GroupWidth = width > 10 ? 10 : width;

@@ -1,9 +1,8 @@
 #include "league/LeagueFile.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "common/Errors.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 
 namespace league {
 
@@ -13,11 +12,11 @@ LGR& CurrentLeague() {
 }
 
 void LoadLeagueFile() {
-  std::ifstream in(racefile::RaceFilePath("LGR"), std::ios::binary);
-  if (!in) return;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return;
-  CurrentLeague().Unserialize(bytes);
+  try {
+    CurrentLeague().Unserialize(racefile::ReadWholeFile(racefile::RaceFilePath("LGR")));
+  } catch (const common::RunError&) {
+    // No readable league file: the object stays as it was.
+  }
 }
 
 void ResetLeagueState() { CurrentLeague().Clear(); }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Text.h"
+
 namespace platform {
 namespace {
 
@@ -45,7 +47,7 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
 
 std::vector<std::string> ReadIniSection(const std::string& path, const std::string& section) {
   std::vector<std::string> result;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(Cp1252ToUtf8(path), std::ios::binary);
   if (!in) return result;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   bool inside = false;

@@ -9,7 +9,8 @@ namespace platform {
 // The lines of section [section] (name compared without regard to case) in file order,
 // up to the next section header: each line trimmed of surrounding blanks and tabs, blank
 // lines left out, lines without "=" kept as they stand. A missing file or section gives
-// no lines. Lines end at CR LF, LF or a lone CR.
+// no lines. Lines end at CR LF, LF or a lone CR. The path is Windows-1252, as every path
+// in memory.
 std::vector<std::string> ReadIniSection(const std::string& path, const std::string& section);
 
 // The same section as the classic section buffer: each line followed by a NUL. Its

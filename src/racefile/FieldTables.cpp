@@ -239,26 +239,18 @@ void DefineRecordFields(const std::string& recType) {
   ActiveFieldCount = 0;
   ShownFieldCount = 0;
   for (int k = 1; k <= 42; ++k) iFLD[k].fill(0);
-  int16_t count = 0, shown = 0;
   if (recType == "HDR") {
-    DefineHeader(count);
-    ActiveFieldCount = count;
+    DefineHeader(ActiveFieldCount);
   } else if (recType == "JRY") {
-    DefineJury(count);
-    ActiveFieldCount = count;
+    DefineJury(ActiveFieldCount);
   } else if (recType == "FOR") {
-    DefineForerunners(count);
-    ActiveFieldCount = count;
+    DefineForerunners(ActiveFieldCount);
   } else if (recType == "WTH") {
-    DefineWeather(count);
-    ActiveFieldCount = count;
+    DefineWeather(ActiveFieldCount);
   } else if (recType == "RCR") {
-    DefineRacer(count, shown);
-    ActiveFieldCount = count;
-    ShownFieldCount = shown;
+    DefineRacer(ActiveFieldCount, ShownFieldCount);
   } else if (recType == "STR2") {
-    Define(1, 12, 40, 3, 0, "I", "###", "", true, count);
-    ActiveFieldCount = count;
+    Define(1, 12, 40, 3, 0, "I", "###", "", true, ActiveFieldCount);
   }
   iFLD[kCommonField][1] = 22;
   iFLD[kCommonField][2] = 55;

@@ -2,7 +2,6 @@
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
-#include "common/Progress.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
@@ -147,18 +146,10 @@ int16_t HDRREAD(const std::string& path, const std::string& mode) {
   return 0;
 }
 
-void WriteHeaderFile() {
-  common::FileNumberGuard file(common::GetFreeFile());
-  const int number = file.get();
-  const std::string path = RaceFilePath("HDR");
-  common::OpenFile(number, path, common::FileMode::Random, kHeaderRecordLength);
-  common::ShowProgress(0, 10, 1137, FileNameOf(path));
-  for (int i = 1; i <= 5; ++i) {
-    HeaderTitles[static_cast<size_t>(i)] = cFLD[static_cast<size_t>(i)][1];
-    HeaderRec = Fit(HeaderTitles[static_cast<size_t>(i)], kHeaderRecordLength);
-    common::PutRecord(number, i, HeaderRec);
-    common::StepProgress();
-  }
+namespace {
+
+// The parameter record, from the header screen's fields; sets the header globals it holds.
+std::string BuildParameterRecord() {
   RaceDateLocation = cFLD[6][1];
   RaceDiscipline = cFLD[7][1];
   RaceGender = cFLD[8][1];
@@ -169,23 +160,29 @@ void WriteHeaderFile() {
   std::string gender = " " + RaceGender;
   std::string province = std::to_string(SeriesProvince);
   if (province.size() < 2) province.insert(0, 2 - province.size(), '0');
-  HeaderRec = Fit("XXX" + Fit(RaceDateLocation, 43) + FitRight(RaceDiscipline, 2) +
-                      gender.substr(gender.size() - 1) + Fit(RaceLevel, 3) + NatRacerPad + " " +
-                      std::to_string(SeriesType) + " " + province,
-                  kHeaderRecordLength);
-  common::PutRecord(number, 6, HeaderRec);
-  common::StepProgress();
-  for (int j = 1; j <= 3; ++j) {
-    HeaderFooters[static_cast<size_t>(j)] = cFLD[static_cast<size_t>(8 + j)][1];
-    HeaderRec = Fit(HeaderFooters[static_cast<size_t>(j)], kHeaderRecordLength);
-    common::PutRecord(number, 6 + j, HeaderRec);
-    common::StepProgress();
-  }
-  HeaderRec = Fit(LadderCode, kHeaderRecordLength);
-  common::PutRecord(number, 10, HeaderRec);
-  common::StepProgress();
-  file.reset(0);
-  common::UnloadProgress();
+  return "XXX" + Fit(RaceDateLocation, 43) + FitRight(RaceDiscipline, 2) +
+         gender.substr(gender.size() - 1) + Fit(RaceLevel, 3) + NatRacerPad + " " +
+         std::to_string(SeriesType) + " " + province;
+}
+
+}  // namespace
+
+void WriteHeaderFile() {
+  WriteRecordFile("HDR", kHeaderRecordLength, 10, [](int record) {
+    const size_t r = static_cast<size_t>(record);
+    std::string text;
+    if (record <= 5) {
+      text = HeaderTitles[r] = cFLD[r][1];
+    } else if (record == 6) {
+      text = BuildParameterRecord();
+    } else if (record <= 9) {
+      text = HeaderFooters[r - 6] = cFLD[r + 2][1];
+    } else {
+      text = LadderCode;
+    }
+    HeaderRec = Fit(text, kHeaderRecordLength);
+    return HeaderRec;
+  });
   FisRules = ComputeFisRules();
 }
 

@@ -20,6 +20,7 @@
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RaceState.h"
 #include "racefile/RacerConversion.h"
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
@@ -33,18 +34,6 @@ namespace {
 
 constexpr const char* kSource = "CopyRaceComponent";
 constexpr int kTextSameFile = 9610;
-
-std::string FileNameOf(const std::string& path) {
-  std::string drive, folder;
-  return common::SplitFilePath(path, drive, folder);
-}
-
-std::string ReadWhole(const std::string& path) {
-  const int f = common::GetFreeFile();
-  common::FileNumberGuard guard(f);
-  common::OpenFile(f, path, common::FileMode::Binary, 0, common::FileAccess::Read);
-  return common::GetBytes(f, 1, common::FileLength(f));
-}
 
 void WriteWhole(const std::string& path, const std::string& bytes) {
   const int f = common::GetFreeFile();
@@ -100,7 +89,7 @@ bool ReadCopySource(const std::string& from, const std::string& to, std::string&
     return false;
   }
   if (RefusedAsSameFile(from, to)) return false;
-  return common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); });
+  return common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); });
 }
 
 // As ReadCopySource, giving the count of records of that length; 0 when there is nothing to
@@ -115,12 +104,6 @@ long long ReadCopyRecords(const std::string& from, const std::string& to, int le
 
 void CheckCount(long long count) {
   if (count > 32767) throw common::RunError(common::kErrOverflow, "Overflow");
-}
-
-void PutLeft(RacerRecord& rec, int field, const std::string& text) {
-  const RacerFieldLayout& l = RacerFieldLayouts[field];
-  const std::string t = Fit(text, static_cast<size_t>(l.width));
-  for (int i = 0; i < l.width; ++i) rec.bytes[static_cast<size_t>(l.offset + i)] = t[static_cast<size_t>(i)];
 }
 
 bool IsLeagueCategory(const std::string& c) {
@@ -306,7 +289,7 @@ void CopyTextFile(const std::string& from, const std::string& to, bool lineByLin
   if (common::FileExists(from) < 1) return;
   if (RefusedAsSameFile(from, to)) return;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); })) return;
   const std::string out = lineByLine ? AsCrLfLines(bytes) : bytes;
   common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
 }
@@ -354,7 +337,7 @@ void BackupRaceComponent(const std::string& source, const std::string& target,
   if (common::FileExists(from) != 1) return;
   if (RefusedAsSameFile(from, to)) return;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWhole(from); })) return;
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); })) return;
   common::TrapErrors(kSource, [&] { WriteWhole(to, bytes); });
 }
 

@@ -1,6 +1,5 @@
 #include "racefile/RaceFileSet.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "common/Errors.h"
@@ -9,6 +8,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "results/CalcState.h"
 #include "shell/ShellState.h"
 
@@ -58,10 +58,10 @@ bool CheckRecordFiles(const std::string& letters, const std::string& mode) {
     if (state == -2) return Fail(3, false);
     // A missing racer file has no record to read; it is not created here.
     if (state == 1) {
-      const int16_t n = RacerFileRecordCount(path);
-      for (int i = 1; i <= n; ++i) {
-        if (!ReadRacerFileRecord(path, i, RacerRec))
-          throw common::RunError(common::kErrPathFileAccess, "Record " + std::to_string(i) + " cannot be read");
+      common::FileNumberGuard file(common::GetFreeFile());
+      const long long n = OpenRecordsIfPresent(file.get(), path, kRacerRecordLength);
+      for (long long i = 1; i <= n; ++i) {
+        RacerRec.SetBytes(common::GetRecord(file.get(), i));
         UnpackRacerRecord();
       }
     }
@@ -75,10 +75,7 @@ void DeleteRaceFiles(const std::string& extensions) {
     if (ext == "SNS") SnowSeedActive = false;
     try {
       const std::string path = RaceFilePath(ext);
-      if (common::FileExists(path) == 1) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-      }
+      if (common::FileExists(path) == 1) DeleteFileQuietly(path);
     } catch (const std::exception&) {
       // A file that cannot be tested or deleted is passed over.
     }

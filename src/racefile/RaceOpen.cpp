@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/Dialogs.h"
@@ -30,6 +28,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "results/CalcState.h"
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
@@ -51,10 +50,13 @@ constexpr int kTextConversionStopped = 9611;
 
 namespace fs = std::filesystem;
 
+// A text file of the race read whole; one that cannot be read reads as empty.
 std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    return ReadWholeFile(path);
+  } catch (const common::RunError&) {
+    return "";
+  }
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -63,14 +65,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 long long SizeOf(const std::string& path) {
   std::error_code ec;
-  const auto size = fs::file_size(path, ec);
+  const auto size = fs::file_size(common::NativePath(path), ec);
   return ec ? -1 : static_cast<long long>(size);
 }
 
 // A copy of a file that is known to be whole: the copy has the original's size.
 bool CopyVerified(const std::string& from, const std::string& to) {
   std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  fs::copy_file(common::NativePath(from), common::NativePath(to),
+                fs::copy_options::overwrite_existing, ec);
   if (ec) return false;
   const long long size = SizeOf(from);
   return size >= 0 && SizeOf(to) == size;
@@ -90,17 +93,17 @@ void ConversionStopped() {
 bool ConvertFromBackup(const std::string& backup, long long expectedRecords) {
   const std::string racerFile = RaceFilePath("RCR");
   const std::string work = RaceFolder + RaceName + "~conversion.RCR";
-  std::error_code ec;
-  fs::remove(work, ec);
+  DeleteFileQuietly(work);
   CopyRaceComponent(backup, work, "RCR", "N");
   const long long size = SizeOf(work);
   if (expectedRecords <= 0 || size != expectedRecords * kRacerRecordLength) {
-    fs::remove(work, ec);
+    DeleteFileQuietly(work);
     return false;
   }
-  fs::rename(work, racerFile, ec);
+  std::error_code ec;
+  fs::rename(common::NativePath(work), common::NativePath(racerFile), ec);
   if (ec) {
-    fs::remove(work, ec);
+    DeleteFileQuietly(work);
     return false;
   }
   return true;
@@ -192,9 +195,7 @@ void CreateRace() {
       if (ShowCopyOptionsDialog) ShowCopyOptionsDialog();
       if (common::SamePath(common::AddExt(source, "RCR"), LastRaceFile)) {
         // The new race cannot take its data from itself.
-        std::string drive, folder;
-        entry::ShowErrorMessage(common::GetResString(1125) + " <" +
-                                common::SplitFilePath(source, drive, folder) + "> " +
+        entry::ShowErrorMessage(common::GetResString(1125) + " <" + FileNameOf(source) + "> " +
                                 common::GetResString(kTextSameFile));
       } else {
         if (CopyHeaderData) {
@@ -286,7 +287,7 @@ void OpenRaceFile(const std::string& path, int newRace) {
     // A file named on the command line must be a race or report file of a race whose
     // racer file exists; a path that names no file makes a new race there.
     std::error_code ec;
-    if (fs::exists(path, ec)) {
+    if (fs::exists(common::NativePath(path), ec)) {
       if (!IsKnownRaceExtension(path) || common::FileExists(common::AddExt(path, "RCR")) == 0) {
         common::ShowMsgNo(29);
         FailOpen();
@@ -338,12 +339,12 @@ void OpenRaceFile(const std::string& path, int newRace) {
     RaceFolder = drive + folder;
     if (!RaceFolder.empty() && RaceFolder.front() != '/') {
       std::error_code ec;
-      const fs::path absolute = fs::absolute(RaceFolder, ec);
-      if (!ec) RaceFolder = absolute.string();
+      const fs::path absolute = fs::absolute(common::NativePath(RaceFolder), ec);
+      if (!ec) RaceFolder = common::MemoryPath(absolute.string());
       if (RaceFolder.back() != '/') RaceFolder += '/';
     } else if (RaceFolder.empty()) {
       std::error_code ec;
-      RaceFolder = fs::current_path(ec).string() + "/";
+      RaceFolder = common::MemoryPath(fs::current_path(ec).string()) + "/";
     }
     // Every race file is RaceFolder + RaceName with its extension; so is the racer file.
     LastRaceFile = RaceFilePath("RCR");
@@ -405,8 +406,7 @@ std::string ReadRaceStateFile(const std::string& path) {
   const long long size = SizeOf(statePath);
   if (size < 0) return path;  // no state file; none is made
   if (RoundedRecordCount(size, 10) == 0) {
-    std::error_code ec;
-    fs::remove(statePath, ec);
+    DeleteFileQuietly(statePath);
     return path;
   }
   const std::vector<std::string> read = common::SplitLines(ReadBytes(statePath));

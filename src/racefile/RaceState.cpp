@@ -42,7 +42,7 @@ std::string FileNameOf(const std::string& path) {
 
 void DeleteFileQuietly(const std::string& path) {
   std::error_code ec;
-  std::filesystem::remove(path, ec);
+  std::filesystem::remove(common::NativePath(path), ec);
 }
 
 void ResetRaceData() {
@@ -54,11 +54,9 @@ void ResetRaceData() {
   SnowSeedPositions.clear();
   SnowSeedActive = false;
   ResetHeaderState();
-  RaceCodex.clear();
   ResetWeatherState();
   ResetFieldTables();
   ResetRacerState();
-  HeaderRec.clear();
   JuryRec.clear();
   ForerunnerRec.clear();
 }

@@ -22,7 +22,8 @@ std::string RaceFilePath(const std::string& extension);
 // end of the file read as blanks, as the text record readers take them.
 std::string GetRecordBlankFilled(int fileNumber, long long recNo);
 
-// The file name of a path (after its last "/" or "\"), as the progress window shows it.
+// The file name of a path (after its last "/" or "\"), as the progress window and the
+// messages show it.
 std::string FileNameOf(const std::string& path);
 
 // Deletes a file when it is there; failures are passed over.

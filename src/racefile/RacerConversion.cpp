@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "racefile/RacerFileVersions.h"
+#include "racefile/RecordFiles.h"
 
 namespace racefile {
 namespace {
@@ -26,24 +27,6 @@ constexpr Parts kVariantD = {0, 38, 38, 47, 53, 59, 65, 6, 71, 77, 2, 79, 81, -1
 constexpr Parts k138 = {0, 40, 40, 70, 74, 53, 57, 4, 61, 67, 3, 49, 51, 78, 82, 86, 95, 111, 120, 136};
 constexpr Parts k157 = {0, 59, 59, 89, 93, 72, 76, 4, 80, 86, 3, 68, 70, 97, 101, 105, 114, 130, 139, 155};
 
-std::string At(const std::string& r, int offset, int width) {
-  if (offset < 0 || width <= 0) return "";
-  std::string t = offset < static_cast<int>(r.size()) ? r.substr(offset, width) : "";
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Left(const std::string& text, int width) {
-  std::string t = text.substr(0, width);
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string Right(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) >= width) return text.substr(0, width);
-  return std::string(width - text.size(), ' ') + text;
-}
-
 bool IsBlank(const std::string& text) { return common::TrimStr(text).empty(); }
 
 // The race points as the old files are read: capped where an old field overflowed, and
@@ -60,10 +43,17 @@ double RacePointsOf(const std::string& text) {
 
 }  // namespace
 
+void PutLeft(RacerRecord& record, int field, const std::string& text) {
+  const RacerFieldLayout& l = RacerFieldLayouts[static_cast<size_t>(field)];
+  const std::string t = Fit(text, static_cast<size_t>(l.width));
+  for (int i = 0; i < l.width; ++i)
+    record.bytes[static_cast<size_t>(l.offset + i)] = t[static_cast<size_t>(i)];
+}
+
 char Text128Variant(const std::string& record) {
-  if (At(record, 86, 2) == "\r\n") return 'A';
-  if (At(record, 85, 2) == "\r\n") return 'B';
-  if (At(record, 84, 2) == "\r\n") return 'C';
+  if (TextAt(record, 86, 2) == "\r\n") return 'A';
+  if (TextAt(record, 85, 2) == "\r\n") return 'B';
+  if (TextAt(record, 84, 2) == "\r\n") return 'C';
   return 'D';
 }
 
@@ -83,7 +73,7 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
   }
 
   // Name and tail (card, club, seed points text).
-  const std::string nameTail = At(r, p->nameTail, p->nameTailWidth);
+  const std::string nameTail = TextAt(r, p->nameTail, p->nameTailWidth);
   std::string name, tail;
   if (p->nameTailWidth >= 40) {
     name = nameTail.substr(0, nameTail.size() - 19);
@@ -98,11 +88,11 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
   const std::string club = tail.substr(7, 5);
   const std::string seedText = tail.substr(tail.size() - 7);
 
-  const std::string bibs = At(r, p->bibs, 9);
-  std::string category = At(r, p->category, 2);
-  const std::string birthYear2 = At(r, p->birthYear2, 2);
-  std::string statuses = At(r, p->statuses, 6);
-  std::string gate = At(r, p->gate, p->gateWidth);
+  const std::string bibs = TextAt(r, p->bibs, 9);
+  std::string category = TextAt(r, p->category, 2);
+  const std::string birthYear2 = TextAt(r, p->birthYear2, 2);
+  std::string statuses = TextAt(r, p->statuses, 6);
+  std::string gate = TextAt(r, p->gate, p->gateWidth);
 
   double total, points, run1, run2;
   float run1Entered = 0, run2Entered = 0;
@@ -110,10 +100,10 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
   float seeds[4] = {0, 0, 0, 0};
   float f37 = 0, f38 = 0, f39 = 0;
   if (text128) {
-    total = common::LeadingNumber(At(r, p->total, 6));
-    points = RacePointsOf(At(r, p->points, p->pointsWidth));
-    run1 = common::LeadingNumber(At(r, p->run1, 6));
-    run2 = common::LeadingNumber(At(r, p->run2, 6));
+    total = common::LeadingNumber(TextAt(r, p->total, 6));
+    points = RacePointsOf(TextAt(r, p->points, p->pointsWidth));
+    run1 = common::LeadingNumber(TextAt(r, p->run1, 6));
+    run2 = common::LeadingNumber(TextAt(r, p->run2, 6));
   } else {
     total = common::LeadingNumber(common::STRNUM(SingleAt(r, p->total), 3, 2));
     points = RacePointsOf(common::STRNUM(SingleAt(r, p->points), 4, 2));
@@ -121,9 +111,9 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
     run2 = common::LeadingNumber(common::STRNUM(SingleAt(r, p->run2), 3, 2));
     run1Entered = SingleAt(r, p->run1Entered);
     run2Entered = SingleAt(r, p->run2Entered);
-    birthYearNation = At(r, p->birthYearNation, 9);
+    birthYearNation = TextAt(r, p->birthYearNation, 9);
     for (int i = 0; i < 4; ++i) seeds[i] = SingleAt(r, p->seeds + 4 * i);
-    groupText = At(r, p->groupText, 9);
+    groupText = TextAt(r, p->groupText, 9);
     f37 = SingleAt(r, p->fields37to39);
     f38 = SingleAt(r, p->fields37to39 + 4);
     f39 = SingleAt(r, p->fields37to39 + 8);
@@ -145,19 +135,14 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
 
   if (gate.size() >= 2 && gate.substr(gate.size() - 2) == "\r\n")
     gate = gate.substr(0, gate.size() - 2) + "  ";
-  const std::string gate3 = Right(gate, 3);
+  const std::string gate3 = FitRight(gate, 3);
   const bool run2Dsq = statuses.substr(3, 3) == "DSQ";
 
   RacerRecord rec;
-  auto put = [&rec](int field, const std::string& text) {
-    const RacerFieldLayout& l = RacerFieldLayouts[field];
-    const std::string t = Left(text, l.width);
-    for (int i = 0; i < l.width; ++i) rec.bytes[l.offset + i] = t[i];
-  };
-  put(1, Left(name, 40));
-  put(2, Right(card, 7));
-  put(3, Left(club, 5));
-  put(4, Right(seedText, 7));
+  PutLeft(rec, 1, Fit(name, 40));
+  PutLeft(rec, 2, FitRight(card, 7));
+  PutLeft(rec, 3, Fit(club, 5));
+  PutLeft(rec, 4, FitRight(seedText, 7));
   std::string bibText = bibs;
   float totalOut = static_cast<float>(total), pointsOut = static_cast<float>(points);
   float run1Out = static_cast<float>(run1), run2Out = static_cast<float>(run2);
@@ -171,40 +156,40 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
     statuses = std::string(6, ' ');
     gate1Out = gate2Out = "   ";
   }
-  put(5, bibText.substr(0, 3));
-  put(6, bibText.substr(3, 3));
-  put(7, bibText.substr(6, 3));
-  put(8, Left(category, 3));
-  put(9, birthYear2Out);
+  PutLeft(rec, 5, bibText.substr(0, 3));
+  PutLeft(rec, 6, bibText.substr(3, 3));
+  PutLeft(rec, 7, bibText.substr(6, 3));
+  PutLeft(rec, 8, Fit(category, 3));
+  PutLeft(rec, 9, birthYear2Out);
   rec.SetSingle(10, totalOut);
   rec.SetSingle(11, pointsOut);
-  put(12, statuses.substr(0, 3));
-  put(13, statuses.substr(3, 3));
-  put(14, gate1Out);
+  PutLeft(rec, 12, statuses.substr(0, 3));
+  PutLeft(rec, 13, statuses.substr(3, 3));
+  PutLeft(rec, 14, gate1Out);
   rec.SetSingle(15, run1Out);
   rec.SetSingle(16, run2Out);
   rec.SetSingle(17, run1Entered);
   rec.SetSingle(18, run2Entered);
-  const std::string byn = Left(birthYearNation, 9);
-  put(19, byn.substr(0, 4));
-  put(20, byn.substr(4, 5));
-  put(21, "");
+  const std::string byn = Fit(birthYearNation, 9);
+  PutLeft(rec, 19, byn.substr(0, 4));
+  PutLeft(rec, 20, byn.substr(4, 5));
+  PutLeft(rec, 21, "");
   rec.SetSingle(22, 0);
-  for (int f = 23; f <= 26; ++f) put(f, "");
+  for (int f = 23; f <= 26; ++f) PutLeft(rec, f, "");
   for (int i = 0; i < 4; ++i) rec.SetSingle(27 + i, seeds[i]);
   rec.SetSingle(31, 999);
   rec.SetSingle(32, 0);
   rec.SetSingle(33, 999);
-  const std::string group = Left(groupText, 9);
-  put(34, group.substr(3, 3));
-  put(35, group.substr(0, 3));
-  put(36, group.substr(6, 3));
+  const std::string group = Fit(groupText, 9);
+  PutLeft(rec, 34, group.substr(3, 3));
+  PutLeft(rec, 35, group.substr(0, 3));
+  PutLeft(rec, 36, group.substr(6, 3));
   rec.SetSingle(37, f37);
   rec.SetSingle(38, f38);
   rec.SetSingle(39, f39);
-  put(40, Right(card, 7));
-  for (int f = 41; f <= 44; ++f) put(f, "");
-  put(45, gate2Out);
+  PutLeft(rec, 40, FitRight(card, 7));
+  for (int f = 41; f <= 44; ++f) PutLeft(rec, f, "");
+  PutLeft(rec, 45, gate2Out);
   rec.SetVersion(kRacerRecordVersion);
   // A current racer file always ends its records with CR LF, whatever the old record held
   // there; the readers recognise the file by it.

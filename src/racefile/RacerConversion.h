@@ -14,6 +14,10 @@ enum class OldRacerLayout { Text128, Bytes138, Bytes157 };
 // (at 85), else 'C' (at 84), else 'D'.
 char Text128Variant(const std::string& record);
 
+// Puts a text into a racer field left-aligned, blank-filled or cut to its width, whatever
+// the field's own alignment: texts of the old layouts keep the places they were stored in.
+void PutLeft(RacerRecord& record, int field, const std::string& text);
+
 // The current record built from one old record; option "Y" blanks bibs, start positions,
 // times and results, every other option copies everything.
 RacerRecord ConvertOldRacerRecord(const std::string& oldRecord, OldRacerLayout layout,

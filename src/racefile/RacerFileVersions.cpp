@@ -40,14 +40,14 @@ const OldLayout* LayoutOf(float version) {
   return nullptr;
 }
 
+}  // namespace
+
 std::string TextAt(const std::string& record, int offset, int width) {
   if (offset < 0 || width <= 0) return "";
   std::string t = offset < static_cast<int>(record.size()) ? record.substr(offset, width) : "";
   t.resize(width, ' ');
   return t;
 }
-
-}  // namespace
 
 float SingleAt(const std::string& record, int offset) {
   unsigned char b[4] = {0, 0, 0, 0};
@@ -57,11 +57,6 @@ float SingleAt(const std::string& record, int offset) {
   const uint32_t bits = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
                         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
   return std::bit_cast<float>(bits);
-}
-
-int RacerRecordLengthOfVersion(float version) {
-  const OldLayout* l = LayoutOf(version);
-  return l ? l->length : 0;
 }
 
 int16_t GetRacerFileVersion(const std::string& path, float& version) {

@@ -43,9 +43,6 @@ extern OldRacerRecordFields OldRacerFields;
 // the first record fits no layout. A missing file gives -1 and is not created.
 int16_t GetRacerFileVersion(const std::string& path, float& version);
 
-// Record length of a version of 6.7 .. 7.1, 0 for any other (singles compared exactly).
-int RacerRecordLengthOfVersion(float version);
-
 // Reads record recNo of a file of version 6.7 .. 7.1 into OldRacerFields; the caller's
 // file number is closed and reopened on the path with the version's record length. Any
 // other version reads nothing. version is set to the version stored in the record.
@@ -62,7 +59,10 @@ void ReadVersion6Record(int fileNumber, int16_t recNo, std::string& record157, f
 // The 149-byte record of version 6.0 widened to the 157-byte layout.
 std::string WidenVersion60Record(const std::string& record149);
 
-// The single stored little-endian in four bytes of a record.
+// The single stored little-endian in four bytes of a record, and the text of width
+// characters at offset (from 0), blank-filled beyond the record's end; "" for offset -1,
+// a part the layout does not have.
 float SingleAt(const std::string& record, int offset);
+std::string TextAt(const std::string& record, int offset, int width);
 
 }  // namespace racefile

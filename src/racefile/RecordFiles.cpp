@@ -32,6 +32,12 @@ long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int reco
   }
 }
 
+std::string ReadWholeFile(const std::string& path) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Binary, 0, common::FileAccess::Read);
+  return common::GetBytes(file.get(), 1, common::FileLength(file.get()));
+}
+
 void WriteRecordFile(const std::string& extension, int recordLength, int records,
                      const std::function<std::string(int record)>& build) {
   common::FileNumberGuard file(common::GetFreeFile());

@@ -3,7 +3,8 @@
 // found). Opening for random access creates a missing file; a reader must not, since an
 // empty file left behind changes what later checks and opens see. Writers open their
 // files with common::OpenFile as before and so still create them.
-// Also the writing of a small text record file and the fixed-width fields of its records.
+// Also the reading of a whole race file, the writing of a small text record file and the
+// fixed-width fields of its records.
 #include <functional>
 #include <string>
 
@@ -18,6 +19,10 @@ namespace racefile {
 // error, as before. ReadWrite access is for a reader that writes back records it read.
 long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int recordLength,
                                common::FileAccess access = common::FileAccess::Read);
+
+// The bytes of a whole file; a failure (a missing file among them) is the open's run-time
+// error. Nothing is created.
+std::string ReadWholeFile(const std::string& path);
 
 // Writes records 1..records of the race file with this extension (made when missing),
 // record r being build(r), with the progress window over them.

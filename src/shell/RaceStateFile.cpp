@@ -1,12 +1,12 @@
 #include "shell/RaceStateFile.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "common/FileNumbers.h"
 #include "common/Paths.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
 #include "results/CalcState.h"
 #include "shell/ShellState.h"
 #include "startorder/DrawState.h"
@@ -29,8 +29,7 @@ void WriteRaceStateFile(const std::string& path) {
   const bool para = points::RaceParaFactors().isParaActive();
 
   // Any earlier file goes first, an empty one too, so the new one is written whole.
-  std::error_code ec;
-  std::filesystem::remove(statePath, ec);
+  racefile::DeleteFileQuietly(statePath);
 
   const int f = common::GetFreeFile();
   common::FileNumberGuard guard(f);

@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "common/DialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "platform/QtText.h"
 #include "shell/ShellState.h"
@@ -9,8 +10,8 @@ namespace shell {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
   setProperty(common::kTagProperty, "1000");
-  // Designed for 12000 by 8500 twips (800 by 567 pixels at 96 dpi).
-  resize(800, 567);
+  resize(common::TwipsToPixels(common::kDesignWidth),
+         common::TwipsToPixels(common::kDesignHeight));
   common::TranslateForm(this);
   // Opening a race sets the caption through the shell's window state.
   MainWindowChanged = [this] {

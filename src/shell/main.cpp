@@ -3,6 +3,7 @@
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "platform/QtText.h"
 #include "racefile/frmOptCpy.h"
 #include "shell/QtFileChooser.h"
 #include "shell/ShellState.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
 
   common::Headless = false;
   shell::VersionText = PROJECT_VERSION_TEXT;
-  shell::ProgramFolder = QApplication::applicationDirPath().toStdString() + "/";
+  shell::ProgramFolder = platform::FromQString(QApplication::applicationDirPath()) + "/";
 
   common::QtDialogHost dialogs;
   dialogs.Install();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "common/TextHelpers.h"
 
 using namespace common;
@@ -122,6 +124,8 @@ TEST(TextHelpers, NextTokenAndSplit) {
   EXPECT_EQ(SplitNonEmpty("", ";"), std::vector<std::string>{""});
   EXPECT_EQ(SplitNonEmpty(";a;;b;", ";"), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(SplitNonEmpty("a;b", ""), std::vector<std::string>{"a;b"});
+  EXPECT_EQ(SplitAt("a--b-", '-'), (std::vector<std::string>{"a", "", "b", ""}));
+  EXPECT_EQ(SplitAt("", '-'), std::vector<std::string>{""});
 }
 
 TEST(TextHelpers, SmallCleaners) {
@@ -203,5 +207,7 @@ TEST(TextHelpers, SwapValuesAndPause) {
   std::string a = "x", b = "y";
   SwapValues(a, b);
   EXPECT_EQ(a + b, "yx");
+  const auto start = std::chrono::steady_clock::now();
   Pause(5.0f);  // headless: returns at once
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }

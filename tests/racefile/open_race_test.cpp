@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "common/FileNumbers.h"
 #include "common/Paths.h"
 #include "league/LeagueFile.h"
 #include "open_fixtures.h"
@@ -11,6 +12,7 @@
 #include "points/ParaFactors.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceFileSet.h"
 #include "results/CalcState.h"
 #include "shell/RaceStateFile.h"
 #include "startorder/DrawState.h"
@@ -340,6 +342,43 @@ TEST_F(OpenRace, ALeagueRaceReadsItsRegistrationVersionAndLeagueState) {
   EXPECT_EQ(racefile::ReadLeagueRegVersion(), "");
   racefile::RaceLevel = "NAT";
   EXPECT_EQ(racefile::ReadLeagueRegVersion(), "");
+}
+
+// Paths are Windows-1252 in memory and UTF-8 on disk: a race in a folder with an accented
+// name reads and writes the same files as any other.
+TEST_F(OpenRace, ARaceInAnAccentedFolderReadsAndWritesItsFiles) {
+  const std::string folder = dir.folder() + "Coupe D\xE9part/";  // "Départ" in memory
+  const std::string disk = common::NativePath(folder);
+  fs::create_directories(disk);
+  Racer wide;
+  wide.group = "GROUP12345";
+  testsupport::WriteFileBytes(disk + "SL1.RCR", CurrentRecord(Racer{}) + CurrentRecord(wide));
+  testsupport::WriteFileBytes(disk + "SL1.HDR", HeaderFile("S", "M", "LGR"));
+  testsupport::WriteFileBytes(disk + "SL1.MSR",
+                              StateFile(folder + "SL1.RCR", "1", "4", "0", "2", " 15 "));
+  testsupport::WriteFileBytes(disk + "SL1.SNS", "001AB\r\n");
+  testsupport::WriteFileBytes(disk + "SL1.LGR", "SAVED LEAGUE");
+  testsupport::WriteFileBytes(disk + "SL1.SD2", "x");
+  racefile::OpenRaceFile(folder + "SL1.RCR", 0);
+  ASSERT_TRUE(racefile::RaceOpen);
+  EXPECT_EQ(racefile::RaceFolder, folder);
+  EXPECT_TRUE(results::RecalcNeeded);
+  EXPECT_EQ(shell::PointsListUsed, "4");
+  EXPECT_EQ(startorder::TopSeedCount, 15);
+  ASSERT_EQ(racefile::SnowSeedPositions.size(), 2u);
+  EXPECT_EQ(racefile::SnowSeedPositions[1], "AB");
+  EXPECT_EQ(league::CurrentLeague().SavedBytes(), "SAVED LEAGUE");
+  EXPECT_EQ(entry::GroupWidth, 10);
+
+  racefile::DeleteRaceFiles("SD2");
+  EXPECT_FALSE(fs::exists(disk + "SL1.SD2"));
+  shell::WriteRaceStateFile(racefile::LastRaceFile);
+  EXPECT_EQ(testsupport::ReadFileBytes(disk + "SL1.MSR").substr(0, 4 + folder.size() + 7),
+            "OP=" + folder + "SL1.RCR\r");
+  // An empty state file is removed on reading.
+  testsupport::WriteFileBytes(disk + "SL1.MSR", "OP");
+  racefile::ReadRaceStateFile(racefile::LastRaceFile);
+  EXPECT_FALSE(fs::exists(disk + "SL1.MSR"));
 }
 
 TEST_F(OpenRace, AMissingSnowSeedFileIsNoSnowSeed) {

@@ -41,8 +41,9 @@ TEST_F(DialogScriptTest, ScriptAnswersFirstMatchingLiveSlot) {
   EXPECT_EQ(answer, "3");
   EXPECT_EQ(DialogLog, "[scripted] Which points list? -> '3'\r\n");
   answer = "old";
-  EXPECT_FALSE(GetScriptedAnswer("Which POINTS LIST?", answer) && answer == "3");
+  EXPECT_FALSE(GetScriptedAnswer("Which POINTS LIST?", answer)) << "substrings match case";
   EXPECT_FALSE(GetScriptedAnswer("Nothing here", answer));
+  EXPECT_EQ(answer, "old");
   EXPECT_EQ(DialogCount, 0);
 }
 
@@ -50,7 +51,8 @@ TEST_F(DialogScriptTest, EleventhAnswerIsIgnored) {
   for (int i = 0; i < 11; ++i) AddScriptedAnswer("q" + std::to_string(i), std::to_string(i));
   EXPECT_EQ(ScriptedAnswerCount, 10);
   std::string answer;
-  EXPECT_FALSE(GetScriptedAnswer("q10", answer) && answer == "10");
+  EXPECT_TRUE(GetScriptedAnswer("q10", answer));
+  EXPECT_EQ(answer, "1") << "only the earlier \"q1\" slot can answer";
   ClearScriptedAnswers();
   EXPECT_FALSE(GetScriptedAnswer("q1", answer));
 }
