@@ -16,11 +16,6 @@ namespace common {
 
 namespace {
 
-constexpr int kErrBadFileMode = 54;
-constexpr int kErrFileAlreadyOpen = 55;
-constexpr int kErrDeviceIO = 57;
-constexpr int kErrDiskFull = 61;
-constexpr int kErrBadRecordNumber = 63;
 // Record positions beyond this do not fit a file offset.
 constexpr long long kMaxRecordNumber = std::numeric_limits<long>::max();
 
@@ -257,11 +252,14 @@ int RecordLength(int fileNumber) { return Entry(fileNumber).recordLength; }
 long long RecordCount(int fileNumber) {
   OpenEntry& e = Entry(fileNumber);
   if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
-  const long long len = FileLength(fileNumber);
-  const long long rl = e.recordLength;
-  long long q = len / rl;
-  const long long twice = 2 * (len % rl);
-  if (twice > rl || (twice == rl && q % 2 == 1)) ++q;
+  return RecordCountOfLength(FileLength(fileNumber), e.recordLength);
+}
+
+long long RecordCountOfLength(long long fileLength, int recordLength) {
+  if (recordLength <= 0 || fileLength <= 0) return 0;
+  long long q = fileLength / recordLength;
+  const long long twice = 2 * (fileLength % recordLength);
+  if (twice > recordLength || (twice == recordLength && q % 2 == 1)) ++q;
   return q;
 }
 

@@ -57,6 +57,8 @@ long long FileLength(int fileNumber);
 int RecordLength(int fileNumber);
 // File length / record length, rounded to the nearest whole number (halves to even).
 long long RecordCount(int fileNumber);
+// The same count for a file of that length that is not open.
+long long RecordCountOfLength(long long fileLength, int recordLength);
 // Record n (from 1) of a Random file; bytes beyond the end of the file read as NUL.
 std::string GetRecord(int fileNumber, long long recordNumber);
 // Writes record n: the text filled with blanks or cut to the record length.

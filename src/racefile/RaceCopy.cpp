@@ -97,7 +97,7 @@ bool ReadCopySource(const std::string& from, const std::string& to, std::string&
 long long ReadCopyRecords(const std::string& from, const std::string& to, int length,
                           std::string& bytes) {
   if (!ReadCopySource(from, to, bytes)) return 0;
-  const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), length);
+  const long long count = common::RecordCountOfLength(static_cast<long long>(bytes.size()), length);
   if (count == 0) NoRecords(FileNameOf(from));
   return count;
 }
@@ -184,7 +184,7 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
   bool ready = false;
   common::TrapErrors(kSource, [&] {
     converted.clear();
-    const long long count138 = RoundedRecordCount(static_cast<long long>(bytes.size()), 138);
+    const long long count138 = common::RecordCountOfLength(static_cast<long long>(bytes.size()), 138);
     if (count138 == 0) {
       NoRecords(sourceName);
       return;
@@ -204,7 +204,7 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
       ShowCopyError(sourceName, "\r\n" + common::GetResString(1229));
       return;
     }
-    const long long count = RoundedRecordCount(static_cast<long long>(bytes.size()), length);
+    const long long count = common::RecordCountOfLength(static_cast<long long>(bytes.size()), length);
     if (count == 0) {
       NoRecords(sourceName);
       return;
@@ -295,14 +295,6 @@ void CopyTextFile(const std::string& from, const std::string& to, bool lineByLin
 }
 
 }  // namespace
-
-long long RoundedRecordCount(long long fileLength, int recordLength) {
-  if (recordLength <= 0 || fileLength <= 0) return 0;
-  long long q = fileLength / recordLength;
-  const long long twice = 2 * (fileLength % recordLength);
-  if (twice > recordLength || (twice == recordLength && q % 2 == 1)) ++q;
-  return q;
-}
 
 void CopyRaceComponent(const std::string& source, const std::string& target,
                        const std::string& extension, const std::string& option) {

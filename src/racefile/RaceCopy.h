@@ -23,7 +23,4 @@ void CopyRaceComponent(const std::string& source, const std::string& target,
 void BackupRaceComponent(const std::string& source, const std::string& target,
                          const std::string& extension);
 
-// Records of a file: length / record length, rounded to the nearest (halves to even).
-long long RoundedRecordCount(long long fileLength, int recordLength);
-
 }  // namespace racefile

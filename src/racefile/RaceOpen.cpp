@@ -127,7 +127,7 @@ bool Convert138() {
     ConversionStopped();
     return false;
   }
-  if (!ConvertFromBackup(oldRacerFile, RoundedRecordCount(SizeOf(oldRacerFile), 138))) {
+  if (!ConvertFromBackup(oldRacerFile, common::RecordCountOfLength(SizeOf(oldRacerFile), 138))) {
     ConversionStopped();
     return false;
   }
@@ -154,7 +154,7 @@ bool ConvertVersion(int recordLength) {
   const std::string racerFile = RaceFilePath("RCR");
   const std::string oldFile = RaceFilePath("OLD");
   if (!CopyVerified(racerFile, oldFile) ||
-      !ConvertFromBackup(oldFile, RoundedRecordCount(SizeOf(oldFile), recordLength))) {
+      !ConvertFromBackup(oldFile, common::RecordCountOfLength(SizeOf(oldFile), recordLength))) {
     ConversionStopped();
     return false;
   }
@@ -405,7 +405,7 @@ std::string ReadRaceStateFile(const std::string& path) {
   const std::string statePath = common::AddExt(path, "MSR");
   const long long size = SizeOf(statePath);
   if (size < 0) return path;  // no state file; none is made
-  if (RoundedRecordCount(size, 10) == 0) {
+  if (common::RecordCountOfLength(size, 10) == 0) {
     DeleteFileQuietly(statePath);
     return path;
   }

@@ -95,7 +95,6 @@ void SingleFormat(int field, int& width, int& decimals) {
 }
 
 const std::string kBlankTime(6, ' ');
-constexpr int kBadRecordNumber = 63;  // run-time error "Bad record number"
 const std::string kBlankStatus(3, ' ');
 
 void SizeSortLists(int records) {
@@ -268,7 +267,7 @@ int16_t ReadRacerRecord(int16_t recNo) {
           return;
         }
         // No racer file: the record reads as one beyond the end of an empty file.
-        if (recNo < 1) throw common::RunError(kBadRecordNumber, "Bad record number");
+        if (recNo < 1) throw common::RunError(common::kErrBadRecordNumber, "Bad record number");
         RacerRec.SetBytes(std::string(kRacerRecordLength, '\0'));
       }))
     return fail();

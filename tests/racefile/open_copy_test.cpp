@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "open_fixtures.h"
+#include "common/FileNumbers.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceCopy.h"
@@ -255,12 +256,12 @@ TEST_F(OpenCopy, ABackupCopiesUnchangedAndAsksNothing) {
 }
 
 TEST(OpenCopyCount, RecordCountRoundsHalvesToEven) {
-  EXPECT_EQ(racefile::RoundedRecordCount(69, 138), 0);
-  EXPECT_EQ(racefile::RoundedRecordCount(70, 138), 1);
-  EXPECT_EQ(racefile::RoundedRecordCount(207, 138), 2);  // 1.5 -> 2
-  EXPECT_EQ(racefile::RoundedRecordCount(5, 10), 0);
-  EXPECT_EQ(racefile::RoundedRecordCount(15, 10), 2);
-  EXPECT_EQ(racefile::RoundedRecordCount(25, 10), 2);
+  EXPECT_EQ(common::RecordCountOfLength(69, 138), 0);
+  EXPECT_EQ(common::RecordCountOfLength(70, 138), 1);
+  EXPECT_EQ(common::RecordCountOfLength(207, 138), 2);  // 1.5 -> 2
+  EXPECT_EQ(common::RecordCountOfLength(5, 10), 0);
+  EXPECT_EQ(common::RecordCountOfLength(15, 10), 2);
+  EXPECT_EQ(common::RecordCountOfLength(25, 10), 2);
 }
 
 }  // namespace
