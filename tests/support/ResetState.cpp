@@ -1,0 +1,53 @@
+#include "support/ResetState.h"
+
+#include "common/DialogScaling.h"
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/ProgramExit.h"
+#include "common/Progress.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/EntryModes.h"
+#include "platform/Clock.h"
+#include "platform/Locale.h"
+#include "points/ParaFactors.h"
+#include "racefile/CopyOptions.h"
+#include "racefile/FieldTables.h"
+#include "racefile/RaceOpen.h"
+#include "racefile/RaceState.h"
+#include "reports/SortOptions.h"
+#include "selftest/DialogScript.h"
+#include "shell/RaceChooser.h"
+#include "shell/ShellState.h"
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+void ResetAllState() {
+  common::CloseAllFiles();
+  common::Headless = true;
+  racefile::ResetState();
+  racefile::ResetAllRaceState();
+  racefile::ResetCopyOptions();
+  racefile::ShowRaceOptionsDialog = nullptr;
+  racefile::ShowCopyOptionsDialog = nullptr;
+  points::ResetParaFactors();
+  entry::ResetEntryModes();
+  reports::ResetSortState();
+  shell::ResetState();
+  shell::SetFileDialogHandler(nullptr);
+  common::ResetErrorState();
+  common::ResetDialogState();
+  common::ResetProgressState();
+  common::ResetScalingState();
+  common::ResetLanguageState();
+  common::LoadButtonCaptions();
+  common::SetEndProgramHandler(nullptr);
+  selftest::ResetState();
+  platform::ResetRegionalFormat();
+  platform::ResetClock();
+  ClearTemporaryHome();
+}
+
+}  // namespace testsupport
