@@ -16,6 +16,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "reports/ReportState.h"
 #include "reports/SortOptions.h"
 #include "selftest/DialogScript.h"
 #include "shell/RaceChooser.h"
@@ -35,6 +36,7 @@ void ResetAllState() {
   points::ResetParaFactors();
   entry::ResetEntryModes();
   reports::ResetSortState();
+  reports::ResetReportState();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
   common::ResetErrorState();
