@@ -18,7 +18,7 @@
 #include "common/StringTable.h"
 #include "common/frmQueryBox.h"
 #include "selftest/DialogScript.h"
-#include "dlg_modal_helpers.h"
+#include "ModalHelpers.h"
 
 using namespace common;
 
@@ -309,4 +309,4 @@ class QueryBoxWindowTest : public QObject {
 };
 
 QTEST_MAIN(QueryBoxWindowTest)
-#include "dlg_querybox_test.moc"
+#include "frmQueryBoxTest.moc"

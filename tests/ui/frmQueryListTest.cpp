@@ -17,7 +17,7 @@
 #include "common/TextHelpers.h"
 #include "common/frmQueryList.h"
 #include "selftest/DialogScript.h"
-#include "dlg_modal_helpers.h"
+#include "ModalHelpers.h"
 
 using namespace common;
 
@@ -164,4 +164,4 @@ class DialogWindowsTest : public QObject {
 };
 
 QTEST_MAIN(DialogWindowsTest)
-#include "dlg_windows_test.moc"
+#include "frmQueryListTest.moc"

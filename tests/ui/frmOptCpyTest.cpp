@@ -167,4 +167,4 @@ class OptCpyTest : public QObject {
 };
 
 QTEST_MAIN(OptCpyTest)
-#include "open_frmOptCpy.moc"
+#include "frmOptCpyTest.moc"

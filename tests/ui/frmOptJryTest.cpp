@@ -63,4 +63,4 @@ class OptJryTest : public QObject {
 };
 
 QTEST_MAIN(OptJryTest)
-#include "rec_frmOptJry.moc"
+#include "frmOptJryTest.moc"

@@ -105,4 +105,4 @@ class TranslateFormTest : public QObject {
 };
 
 QTEST_MAIN(TranslateFormTest)
-#include "translate_form_test.moc"
+#include "QtFormTranslationTest.moc"

@@ -20,4 +20,4 @@ class MainWindowTest : public QObject {
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "main_window_test.moc"
+#include "frmMainTest.moc"

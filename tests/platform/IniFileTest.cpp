@@ -1,12 +1,14 @@
 // Reading one section of an INI file whole, as the league registration file is read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/IniFile.h"
 #include "support/TempDir.h"
 
 namespace {
 
-TEST(OpenIniSection, RawLinesInFileOrderWholeSection) {
+TEST(IniFile, RawLinesInFileOrderWholeSection) {
   testsupport::TempDir dir;
   const std::string path = dir.file("LGR Registration.ini");
   std::string text = "[VERSION]\nfirst\n[K1-GROUPS]\r\n  A = club one  \r\nlone line\r\n\r\n;comment\rB=2";
@@ -28,6 +30,17 @@ TEST(OpenIniSection, RawLinesInFileOrderWholeSection) {
   EXPECT_GT(platform::ReadIniSectionBuffer(path, "K1-GROUPS").size(), 4092u);
   EXPECT_TRUE(platform::ReadIniSection(path, "MISSING").empty());
   EXPECT_TRUE(platform::ReadIniSection(dir.file("none.ini"), "VERSION").empty());
+}
+
+// Paths in memory are Windows-1252; the program folder may hold accented letters.
+TEST(IniFile, SectionIsReadFromAFolderWithAccentedName) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "Z\xC3\xBCrich");  // UTF-8 on disk
+  testsupport::WriteFileBytes(dir.file("Z\xC3\xBCrich/LGR Registration.ini"),
+                              "[VERSION]\r\nMajor=6\r\n");
+  const std::string memoryPath = dir.folder() + "Z\xFCrich/LGR Registration.ini";
+  EXPECT_EQ(platform::ReadIniSection(memoryPath, "version"), std::vector<std::string>{"Major=6"});
+  EXPECT_EQ(platform::ReadIniSectionBuffer(memoryPath, "VERSION"), std::string("Major=6\0", 8));
 }
 
 }  // namespace
