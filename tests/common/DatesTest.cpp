@@ -144,3 +144,18 @@ TEST_F(LibDates, SystemFormatAndClockWithoutOverrides) {
   EXPECT_GE(now.year, 2024);
   EXPECT_TRUE(now.month >= 1 && now.month <= 12);
 }
+
+TEST_F(LibDates, RaceDateMonthNameInAShortDateWithMonthNames) {
+  platform::SetRegionalFormat(libtest::DecimalPoint("dd-MMM-yyyy"));
+  std::string local;
+  EXPECT_EQ(DateToLocalOrder("15-mar-2024", local), HoursSince1900({2024, 3, 15}));
+  EXPECT_EQ(local, "15-MAR-2024");
+  EXPECT_EQ(DateToLocalOrder("15/3/2024", local), HoursSince1900({2024, 3, 15}));
+  EXPECT_EQ(local, "15-MAR-2024");
+}
+
+TEST_F(LibDates, ShortDateOfAMonthWithoutName) {
+  platform::SetRegionalFormat(libtest::DecimalPoint("dd-MMM-yyyy"));
+  EXPECT_EQ(platform::FormatShortDate(2024, 13, 1), "01-13-2024");
+  EXPECT_EQ(platform::FormatShortDate(2024, 0, 1), "01-0-2024");
+}

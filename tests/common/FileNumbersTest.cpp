@@ -165,3 +165,13 @@ TEST_F(LibFileNumbers, FourCharsToSingle) {
   // no scratch file is left in the current folder
   EXPECT_FALSE(fs::exists("MyMemFile.Dat"));
 }
+
+TEST_F(LibFileNumbers, RecordNumberBeyondAnyFileOffset) {
+  const std::string path = tmp.file("SL1.JRY");
+  OpenFile(1, path, FileMode::Random, 75);
+  EXPECT_EQ(ErrorOf([&] { GetRecord(1, 4000000000000000000LL); }), 63);
+  EXPECT_EQ(ErrorOf([&] { PutRecord(1, 4000000000000000000LL, "x"); }), 63);
+  PutRecord(1, 2, "x");
+  EXPECT_EQ(GetRecord(1, 2), "x" + std::string(74, ' '));
+  CloseFile(1);
+}

@@ -207,3 +207,28 @@ TEST_F(LibLineFiles, SortDelimitedFileFailureLeavesTheFile) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), bytes);
   EXPECT_EQ(OpenFileCount(), 0);
 }
+
+TEST_F(LibLineFiles, ShortFieldInAFieldByRecordTableIsRefused) {
+  // Field 2 holds fewer records than the record index: exchanging would write past it.
+  std::vector<std::vector<std::string>> table{
+      {"", "", "", ""}, {"", "c", "b", "a"}, {"", "x"}};
+  const auto before = table;
+  EXPECT_EQ(ErrorOf([&] { SortTableByKeys(table, "1-A"); }), 9);
+  EXPECT_EQ(table, before);
+}
+
+TEST_F(LibLineFiles, HugeFieldNumberInAKeyList) {
+  const auto keys = ParseSortKeys("99999999999999999999-D,2");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_GT(keys[0].field, 99999);
+  EXPECT_TRUE(keys[0].descending);
+  EXPECT_EQ(keys[1].field, 2);
+}
+
+TEST_F(LibLineFiles, RecordsOfDifferentFieldCountsAreRefused) {
+  // Exchanging only the fields both records have would mix two records' data.
+  std::vector<std::vector<std::string>> rows{{}, {"", "b", "x1"}, {"", "a"}, {"", "c", "x3"}};
+  const auto before = rows;
+  EXPECT_EQ(ErrorOf([&] { SortRowsByKeys(rows, "1-A"); }), 9);
+  EXPECT_EQ(rows, before);
+}

@@ -222,3 +222,64 @@ TEST_F(LibNumberText, ToDoubleOverflowGoesToTheErrorDialog) {
   EXPECT_EQ(ToDouble("-1e999"), 0);
   EXPECT_EQ(Prompts().size(), 2u);
 }
+
+namespace {
+
+// Minutes, a colon and the seconds in two digits with two decimals.
+bool IsMinSec(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon == 0 || text.size() != colon + 6) return false;
+  for (size_t i = 0; i < colon; ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  const std::string sec = text.substr(colon + 1);
+  return sec[0] >= '0' && sec[0] <= '5' && sec[2] == '.';
+}
+
+}  // namespace
+
+TEST_F(LibNumberText, StrnumAboveMaximumMessagesWordForWord) {
+  EXPECT_EQ(STRNUM(999.995, 3, 2), "000.00");
+  ASSERT_EQ(Prompts().size(), 2u);
+  EXPECT_EQ(Prompts()[0], "STRNUM - Value is large than allowed in field <1000>");
+  EXPECT_EQ(Prompts()[1], "999.99 is Maximum - Results may be Incorrect");
+}
+
+TEST_F(LibNumberText, StrnumWithoutDigitsToWriteIsAnOverflow) {
+  // Beyond single precision, too many decimals for a double, or a width or decimals count
+  // outside 16 bits: the caller's error handling gets error 6 (no stray exception).
+  struct Case { double value; int width, decimals; };
+  const Case cases[] = {
+      {1e39, 3, 2}, {-1e39, -3, 2}, {1.7e308, 3, 2}, {1, 3, 400}, {0, 3, 400},
+      {1, 40000, 2}, {1, -40000, 2}, {1, 3, 40000}, {1, -2147483647 - 1, 0},
+      {1.7976931348623157e306, 3, 2},  // 15 digits of value x 100 pass the largest double
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorOf([&] { STRNUM(c.value, c.width, c.decimals); }), 6)
+        << c.value << " w" << c.width << " d" << c.decimals;
+}
+
+TEST_F(LibNumberText, HugeTimesStillGiveATimeText) {
+  // Subtracting 60 at a time never ended on these (60 is below their precision).
+  for (double seconds : {2.20858e43, 1e300}) {
+    const std::string text = FormatMinSec(seconds, 2);
+    EXPECT_TRUE(IsMinSec(text)) << text.substr(0, 60);
+  }
+  for (double seconds : {2.35161e36, 1.27578e39, 4.14529e43}) {
+    const std::string text = FormatHMS(seconds, 2, 0);
+    EXPECT_NE(text.find(':'), std::string::npos) << text.substr(0, 60);
+  }
+  EXPECT_EQ(FormatMinSec(1e15, 2), "16666666666666:40.00");
+}
+
+TEST_F(LibNumberText, ZeroPadNumberComparesTheTrimmedLength) {
+  EXPECT_EQ(ZeroPadNumber("1234567 ", 7), "1234567 ");
+  EXPECT_EQ(ZeroPadNumber(" 1234.56", 7), " 1234.56");
+}
+
+TEST_F(LibNumberText, ToDoubleOverflowIgnoredLeavesErrState) {
+  EXPECT_EQ(ToDouble("1e999"), 0);  // unanswered error dialog: Ignore
+  EXPECT_EQ(ErrNum, 6);
+  EXPECT_EQ(ErrState, 1);
+  EXPECT_EQ(ToDouble("2.5"), 2.5);
+  EXPECT_EQ(ErrState, 0);
+}

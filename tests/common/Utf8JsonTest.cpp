@@ -1,5 +1,6 @@
 #include "common/Utf8Json.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "lib_fixture.h"
@@ -127,4 +128,19 @@ TEST_F(LibUtf8Json, NoResultForWhatIsNoDocument) {
   for (const auto& text : failures) EXPECT_FALSE(ParseJsonText(text)) << text.substr(0, 40);
   EXPECT_FALSE(ParseJsonText("[" + std::string(kJsonMaxInput, ' ') + "]"));
   EXPECT_TRUE(ParseJsonText("[1] trailing words are not read"));
+}
+
+TEST_F(LibUtf8Json, LongJsonObjectIsReadInReasonableTime) {
+  // Each key was checked against every earlier one: minutes for an answer of a few MB.
+  std::string text = "{";
+  const int count = 200000;
+  for (int i = 0; i < count; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += "\"k7\":-1}";
+  const auto start = std::chrono::steady_clock::now();
+  const auto doc = ParseJsonText(text);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->size(), static_cast<size_t>(count));
+  EXPECT_EQ((*doc)["k7"].number, 7) << "the repeated key does not replace the first";
+  EXPECT_LT(seconds, 10.0);
 }
