@@ -82,7 +82,13 @@ OpenEntry& Entry(int fileNumber) {
 bool IsLineMode(FileMode m) { return m == FileMode::Input || m == FileMode::Output || m == FileMode::Append; }
 
 void Seek(OpenEntry& e, long long offset) {
-  if (std::fseek(e.fp, static_cast<long>(offset), SEEK_SET) != 0) Fail(kErrDeviceIO);
+  // A seek writes out what is buffered first, so a full disk can show here.
+  errno = 0;
+  if (std::fseek(e.fp, static_cast<long>(offset), SEEK_SET) != 0) {
+    const int err = errno;
+    std::clearerr(e.fp);
+    Fail(WriteErrorNumber(err));
+  }
 }
 
 void WriteRaw(OpenEntry& e, const std::string& bytes) {

@@ -33,11 +33,10 @@ size_t LastComponentStart(const std::string& path) {
   return DriveLength(path);
 }
 
-// The full stop that starts the extension: the last one of the last component.
+// The full stop that starts the extension: the first one of the last component, so that
+// "race.old.rcr" has the extension "OLD.RCR"; a full stop in a folder name never counts.
 size_t ExtensionDot(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < LastComponentStart(path)) return std::string::npos;
-  return dot;
+  return path.find('.', LastComponentStart(path));
 }
 
 std::string Slashes(std::string path) {

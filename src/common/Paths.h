@@ -1,13 +1,15 @@
 #pragma once
 // Taking paths apart and putting them together. Both "\" and "/" separate levels when a
 // path is split; paths are built with "/"; the real case is kept. An extension is the text
-// after the last full stop of the last path component, never of a folder name.
+// after the first full stop of the last path component ("race.old.rcr" -> "OLD.RCR"),
+// never of a folder name.
 // A drive ("C:") is the text up to a colon that stands before the first separator.
 #include <string>
 
 namespace common {
 
-// "/races/SL1" + "HDR" -> "/races/SL1.HDR"; a folder ("x/") or a bare drive is unchanged.
+// "/races/SL1" + "HDR" -> "/races/SL1.HDR", "/races/SL1.OLD.RCR" + "HDR" -> "/races/SL1.HDR";
+// a folder ("x/") or a bare drive is unchanged.
 std::string AddExt(const std::string& path, const std::string& extension);
 // The extension in upper case, or "".
 std::string GetExtension(const std::string& path);

@@ -161,7 +161,7 @@ void DecodeOldRacerRecord(const std::string& r, float version) {
   o.run2Gate = TextAt(r, l->run2Gate, 3);
 }
 
-void ReadOldRacerRecord(const std::string& path, int fileNumber, int16_t recNo, float& version) {
+void ReadOldRacerRecord(const std::string& path, int fileNumber, int32_t recNo, float& version) {
   const OldLayout* l = LayoutOf(version);
   if (!l) return;
   common::CloseFile(fileNumber);
@@ -179,7 +179,7 @@ std::string WidenVersion60Record(const std::string& record149) {
   return name + r.substr(32);
 }
 
-void ReadVersion6Record(int fileNumber, int16_t recNo, std::string& record157, float version) {
+void ReadVersion6Record(int fileNumber, int32_t recNo, std::string& record157, float version) {
   if (version == 6.6f) {
     record157 = common::GetRecord(fileNumber, recNo);
     record157.resize(157, '\0');

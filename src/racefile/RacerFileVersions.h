@@ -46,7 +46,7 @@ int16_t GetRacerFileVersion(const std::string& path, float& version);
 // Reads record recNo of a file of version 6.7 .. 7.1 into OldRacerFields; the caller's
 // file number is closed and reopened on the path with the version's record length. Any
 // other version reads nothing. version is set to the version stored in the record.
-void ReadOldRacerRecord(const std::string& path, int fileNumber, int16_t recNo, float& version);
+void ReadOldRacerRecord(const std::string& path, int fileNumber, int32_t recNo, float& version);
 
 // Fills OldRacerFields from the bytes of one record of version 6.7 .. 7.1.
 void DecodeOldRacerRecord(const std::string& record, float version);
@@ -54,7 +54,7 @@ void DecodeOldRacerRecord(const std::string& record, float version);
 // Reads record recNo of the caller's file (opened with the version's record length) as
 // the 157-byte layout: version 6.6 as it stands, version 6.0 widened from its 32-character
 // name to 40. Any other version reads nothing.
-void ReadVersion6Record(int fileNumber, int16_t recNo, std::string& record157, float version);
+void ReadVersion6Record(int fileNumber, int32_t recNo, std::string& record157, float version);
 
 // The 149-byte record of version 6.0 widened to the 157-byte layout.
 std::string WidenVersion60Record(const std::string& record149);

@@ -45,9 +45,9 @@ const std::array<RacerFieldLayout, kRacerFieldCount + 1> RacerFieldLayouts = {{
 
 RacerRecord RacerRec;
 int16_t RacerFileNo = 0;
-int16_t RacerCount = 0;
-int16_t RacerRecordCount = 0;
-std::vector<int16_t> SortRecNo;
+int32_t RacerCount = 0;
+int32_t RacerRecordCount = 0;
+std::vector<int32_t> SortRecNo;
 std::vector<float> SortValue;
 std::vector<std::string> SortKey;
 bool LegacySeedPoints = false;
@@ -227,9 +227,9 @@ void UnpackRacerRecord() {
 
 // --- the racer file ----------------------------------------------------------------
 
-int16_t RacerFileRecordCount(const std::string& racerFilePath) {
+int32_t RacerFileRecordCount(const std::string& racerFilePath) {
   common::FileNumberGuard file(common::GetFreeFile());
-  return static_cast<int16_t>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
+  return static_cast<int32_t>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
 }
 
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record) {
@@ -244,9 +244,10 @@ void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const Rac
   common::FileNumberGuard file(common::GetFreeFile());
   common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
   common::PutRecord(file.get(), recNo, record.Bytes());
+  common::FlushFile(file.get());
 }
 
-int16_t ReadRacerRecord(int16_t recNo) {
+int16_t ReadRacerRecord(int32_t recNo) {
   const std::string source = "ReadRacerRecord";
   common::FileNumberGuard file;
   int number = 0;
@@ -284,8 +285,8 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   SortValue.clear();
   SizeSortLists(n);
   std::vector<std::string> keys(static_cast<size_t>(n) + 11);
-  RacerRecordCount = static_cast<int16_t>(n);
-  RacerCount = static_cast<int16_t>(n);
+  RacerRecordCount = static_cast<int32_t>(n);
+  RacerCount = static_cast<int32_t>(n);
   int deleted = 0, k = 0;
   if (n > 0) common::ShowProgress(0, RacerCount, 1146, "None");
   for (int j = 1; j <= n; ++j) {
@@ -312,9 +313,9 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
       keys[static_cast<size_t>(k)] = key;
     }
     SortValue[static_cast<size_t>(k)] = FieldValue(field);
-    SortRecNo[static_cast<size_t>(k)] = static_cast<int16_t>(j);
+    SortRecNo[static_cast<size_t>(k)] = j;
   }
-  RacerCount = static_cast<int16_t>(RacerCount - deleted);
+  RacerCount -= deleted;
   if (n > 0) common::UnloadProgress();
   if (mode == "SORT" && RacerCount > 0) {
     const bool ascending = direction == "A";
@@ -349,8 +350,8 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
   SortKey.clear();
   SizeSortLists(n);
   SortKey.assign(static_cast<size_t>(n) + 11, "");
-  RacerRecordCount = static_cast<int16_t>(n);
-  RacerCount = static_cast<int16_t>(n);
+  RacerRecordCount = static_cast<int32_t>(n);
+  RacerCount = static_cast<int32_t>(n);
   const bool paraEvent = points::RaceParaFactors().isParaActive();
   int deleted = 0, k = 0;
   bool stopped = false;
@@ -377,7 +378,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
     key.resize(68, ' ');
     SortKey[static_cast<size_t>(k)] = key;
     SortValue[static_cast<size_t>(k)] = static_cast<float>(common::LeadingNumber(cFLD[5][1]));
-    SortRecNo[static_cast<size_t>(k)] = static_cast<int16_t>(i);
+    SortRecNo[static_cast<size_t>(k)] = i;
     if (!paraEvent) {
       // The times as entered follow the run times, copied as stored: a repack through the
       // field texts would cut totals of 1000 seconds and more and round the factors.
@@ -391,7 +392,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
   }
   if (!stopped) {
     if (n > 0) common::UnloadProgress();
-    RacerCount = static_cast<int16_t>(RacerCount - deleted);
+    RacerCount -= deleted;
     if (RacerCount > 0) {
       SortRacersWithProgress([&](int i, int j) { return SortValue[i] > SortValue[j]; },
                              [&](int i, int j) {

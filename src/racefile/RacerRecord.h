@@ -54,9 +54,9 @@ extern RacerRecord RacerRec;
 
 // In-memory state of the last whole-file reader (indexes 1 .. records + 10).
 extern int16_t RacerFileNo;
-extern int16_t RacerCount;         // live racers
-extern int16_t RacerRecordCount;   // records, deleted ones included
-extern std::vector<int16_t> SortRecNo;
+extern int32_t RacerCount;         // live racers
+extern int32_t RacerRecordCount;   // records, deleted ones included
+extern std::vector<int32_t> SortRecNo;
 extern std::vector<float> SortValue;
 extern std::vector<std::string> SortKey;  // 68-character keys
 extern bool LegacySeedPoints;
@@ -67,7 +67,7 @@ void PackRacerRecord();
 void UnpackRacerRecord();
 // Reads record recNo of the open race's racer file into RacerRec and unpacks it.
 // 0 done, -1 the read failed and the error dialog was not answered Retry.
-int16_t ReadRacerRecord(int16_t recNo);
+int16_t ReadRacerRecord(int32_t recNo);
 // Reads the racer file (and sorts when mode is "SORT"); direction "A" or "D".
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
                       const std::string& direction, bool grouped);
@@ -81,7 +81,7 @@ bool AllRacersHaveField(int16_t field);
 // that walk the racer file): record count by the rounding rule (length / 243, halves to
 // even), one record (false beyond the end), one write. The readers here take a missing
 // racer file as one without records and create nothing; only the write creates it.
-int16_t RacerFileRecordCount(const std::string& racerFilePath);
+int32_t RacerFileRecordCount(const std::string& racerFilePath);
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record);
 void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record);
 

@@ -48,6 +48,8 @@ void WriteRecordFile(const std::string& extension, int recordLength, int records
     common::PutRecord(file.get(), record, build(record));
     common::StepProgress();
   }
+  // A full disk shows only when the buffer goes out; it must reach the caller's trap.
+  common::FlushFile(file.get());
   file.reset(0);
   common::UnloadProgress();
 }

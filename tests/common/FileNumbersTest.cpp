@@ -3,7 +3,7 @@
 
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -174,4 +174,21 @@ TEST_F(LibFileNumbers, RecordNumberBeyondAnyFileOffset) {
   PutRecord(1, 2, "x");
   EXPECT_EQ(GetRecord(1, 2), "x" + std::string(74, ' '));
   CloseFile(1);
+}
+
+// A full disk reaches the one error trap as error 61, whether it shows at the write or at
+// the flush that follows it.
+TEST_F(LibFileNumbers, AFullDiskIsError61ThroughTheErrorTrap) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  dialogs->Answer("Error #", "0");  // Ignore
+  const bool ran = TrapErrors("DiskFullTest", [] {
+    FileNumberGuard file(GetFreeFile());
+    OpenFile(file.get(), "/dev/full", FileMode::Output);
+    WriteText(file.get(), std::string(100000, 'x'));
+    FlushFile(file.get());
+  });
+  EXPECT_FALSE(ran);
+  ASSERT_FALSE(Prompts().empty());
+  EXPECT_NE(Prompts().back().find("Error #  61"), std::string::npos) << Prompts().back();
+  EXPECT_EQ(OpenFileCount(), 0);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/KeyChecks.h"
-#include "dlg_fixture.h"
+#include "DialogFixture.h"
 
 using namespace common;
 
@@ -129,6 +129,10 @@ TEST_F(KeyCheckTest, RunTimeField) {
   TypeSteps(kRunTime, Box{"1:5.36", 3}, {{'9', "1:59.36", 0, "", 4}}, 0, "insert seconds");
   TypeSteps(kRunTime, Box{"159.36", 1}, {{':', "1:59.36", 0, "", 2}}, 0, "colon before 59");
   TypeSteps(kRunTime, Box{"1:6.36", 3}, {{'0', "1:6.36", 0, "M:SS.##"}}, 0, "60 seconds");
+  // A colon that would turn the digits behind it into seconds: 59 is the last that fits.
+  TypeSteps(kRunTime, Box{"159", 1}, {{':', "1:59", 0, "", 2}}, 0, "colon makes 59 seconds");
+  TypeSteps(kRunTime, Box{"160", 1}, {{':', "160", 0, "M:SS.##"}}, 0, "colon makes 60 seconds");
+  TypeSteps(kRunTime, Box{"160", 3}, {{':', "160", 0, "M:SS.##"}}, 0, "colon after 160");
 }
 
 TEST_F(KeyCheckTest, ClockTimeField) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -12,7 +12,7 @@ namespace {
 class LibPaths : public libtest::LibTest {};
 }  // namespace
 
-TEST_F(LibPaths, ExtensionsWorkOnTheLastComponentOnly) {
+TEST_F(LibPaths, ExtensionStartsAtTheFirstFullStopOfTheFileName) {
   struct Case { const char* path; const char* ext; const char* added; const char* getExt; const char* stripped; };
   const Case cases[] = {
       {"C:\\RACES\\SL1.RCR", "HDR", "C:\\RACES\\SL1.HDR", "RCR", "C:\\RACES\\SL1"},
@@ -20,7 +20,9 @@ TEST_F(LibPaths, ExtensionsWorkOnTheLastComponentOnly) {
       {"C:\\MY.RACES\\SL1.RCR", "HDR", "C:\\MY.RACES\\SL1.HDR", "RCR", "C:\\MY.RACES\\SL1"},
       {"/home/j.doe/races/SL1", "HDR", "/home/j.doe/races/SL1.HDR", "", "/home/j.doe/races/SL1"},
       {"/home/j.doe/races/sl1.rcr", "HDR", "/home/j.doe/races/sl1.HDR", "RCR", "/home/j.doe/races/sl1"},
-      {"race.old.rcr", "HDR", "race.old.HDR", "RCR", "race.old"},
+      {"race.old.rcr", "HDR", "race.HDR", "OLD.RCR", "race"},
+      {"/races/SL1.OLD.RCR", "HDR", "/races/SL1.HDR", "OLD.RCR", "/races/SL1"},
+      {"/home/j.doe/SL1.OLD.RCR", "", "/home/j.doe/SL1.", "OLD.RCR", "/home/j.doe/SL1"},
       {"C:\\RACES\\", "RCR", "C:\\RACES\\", "", "C:\\RACES\\"},
       {"/tmp/triv.x1/", "RCR", "/tmp/triv.x1/", "", "/tmp/triv.x1/"},
       {"C:", "RCR", "C:", "", "C:"},

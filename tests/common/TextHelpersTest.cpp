@@ -87,6 +87,9 @@ TEST(TextHelpers, CaseTestsAndCasing) {
   EXPECT_EQ(UCase("z\xFC" "rich \xE9t\xE9 \x9A\x9C\x9E\xFF \xDF"),
             "Z\xDC" "RICH \xC9T\xC9 \x8A\x8C\x8E\x9F \xDF");
   EXPECT_EQ(LCase("\xC0\xC9\xD6\xDE\xD7\x8A"), "\xE0\xE9\xF6\xFE\xD7\x9A");
+  // The division and multiplication signs sit among the letters but have no other case.
+  EXPECT_EQ(UCase("\xE0\xF7\xFE"), "\xC0\xF7\xDE");
+  EXPECT_EQ(LCase("\xC0\xD7\xDE"), "\xE0\xD7\xFE");
 }
 
 TEST(TextHelpers, RecreationalRace) {

@@ -1,9 +1,12 @@
 #include "common/Utf8Json.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -50,6 +53,28 @@ TEST_F(LibUtf8Json, FailedWriteIsReportedAndLeavesTheOldFile) {
   EXPECT_TRUE(fs::is_directory(tmp.path() / "busy.xml" / "inside"));
   EXPECT_EQ(CountFiles(), 1) << "the temporary file is removed";
   EXPECT_TRUE(Prompts().empty());
+}
+
+// A write that fails half-way (here: the file-size limit, as a full disk would) keeps the
+// old file byte for byte and leaves no temporary file.
+TEST_F(LibUtf8Json, AWriteFailingHalfWayKeepsTheOldFileByteForByte) {
+  const std::string target = tmp.file("results.xml");
+  const std::string old = "<old>\r\n\xE9t\xE9</old>\r\n";
+  testsupport::WriteFileBytes(target, old);
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string result = WriteUTF8FileEx(target, std::string(100000, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(result.rfind("WriteUTF8FileEx ", 0), 0u) << result;
+  EXPECT_EQ(testsupport::ReadFileBytes(target), old);
+  EXPECT_EQ(CountFiles(), 1) << "the temporary file is removed";
 }
 
 TEST_F(LibUtf8Json, UpdateCheckAnswer) {

@@ -24,4 +24,6 @@ TEST(Encoding, OutsideWindows1252BecomesQuestionMark) {
   EXPECT_EQ(platform::Utf8ToCp1252("\xC5\x81" "odz"), "?odz");          // Ł
   EXPECT_EQ(platform::Utf8ToCp1252("x\xC3"), "x?");                     // truncated
   EXPECT_EQ(platform::Utf8ToCp1252("\xFF" "a"), "?a");                  // invalid lead
+  EXPECT_EQ(platform::Utf8ToCp1252("\xC3" "A"), "?A");                  // no continuation
+  EXPECT_EQ(platform::Utf8ToCp1252("\xE2\x82" "AB"), "??AB");          // cut short
 }

@@ -5,7 +5,7 @@
 
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "open_fixtures.h"
+#include "RaceFixtures.h"
 #include "racefile/HeaderFile.h"
 #include "support/ScriptedDialogs.h"
 
@@ -198,6 +198,29 @@ TEST_F(OpenOldRace, AnUnknownLayoutIsMessage29) {
   racefile::OpenRaceFile(F("SL1.RCR"), 0);
   EXPECT_TRUE(dialogs.WasAsked("FILE FORMAT WAS NOT RECOGNIZABLE"));
   EXPECT_FALSE(racefile::RaceOpen);
+}
+
+// The converted file cannot be written; the operator ignores the error and the converted
+// file comes out short: nothing of the race may change.
+TEST_F(OpenOldRace, AShortConvertedFileStopsTheConversionAndKeepsTheRacerFile) {
+  for (const int length : {128, 179}) {
+    SCOPED_TRACE(length);
+    const std::string old = OldRacerFile(length);
+    Write("SL1.RCR", old);
+    Write("SL1.HDR", HeaderFile("G", "F", "NAT"));
+    fs::create_directories(F("SL1~conversion.RCR/inside"));
+    testsupport::ScriptedDialogs ignoring;
+    ignoring.Answer("CONVERT", "1");
+    ignoring.Answer("Error #", "0");  // Ignore
+    racefile::OpenRaceFile(F("SL1.RCR"), 0);
+    EXPECT_TRUE(ignoring.WasAsked("Error #"));
+    EXPECT_TRUE(ignoring.WasAsked("Could Not Be Converted Safely"));
+    EXPECT_TRUE(ignoring.WasAsked("No Race File Opened or Created"));
+    EXPECT_FALSE(racefile::RaceOpen);
+    EXPECT_EQ(Read("SL1.RCR"), old);
+    fs::remove_all(F("SL1~conversion.RCR"));
+    fs::remove(F("SL1.OLD"));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The oldest racer layouts (128-byte text variants, 138 and 157 bytes) made current.
 #include <gtest/gtest.h>
 
-#include "open_fixtures.h"
+#include "RaceFixtures.h"
 #include "racefile/RacerConversion.h"
 
 using namespace openfix;
@@ -132,6 +132,8 @@ TEST(OpenConversion, RacePointsFollowTheOldFieldWidth) {
   } cases[] = {
       {'D', "999.99", 9999.99f}, {'A', "0999.99", 999.99f}, {'A', "       ", 0.0f},
       {'A', "12345.6", 9999.99f}, {'A', "012.345", 12.35f}, {'C', "0045.50", 45.5f},
+      // Four whole digits in every seven-character field.
+      {'A', "1012.50", 1012.5f}, {'B', "1012.50", 1012.5f}, {'C', "1012.50", 1012.5f},
   };
   for (const Case& c : cases) {
     Text128 t;
@@ -272,3 +274,12 @@ TEST(OpenConversion, Layout157KeepsTheFullName) {
 }
 
 }  // namespace
+
+TEST(OpenConversion, SeedPointsTextWithFourWholeDigits) {
+  Text128 t;
+  t.seed = "1012.50";
+  EXPECT_EQ(FieldText(Convert(t).Bytes(), 4), "1012.50");
+  t.variant = 'B';
+  t.seed = "012.50";  // six characters: the narrow variants gain the leading zero
+  EXPECT_EQ(FieldText(Convert(t).Bytes(), 4), "0012.50");
+}

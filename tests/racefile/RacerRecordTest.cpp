@@ -4,7 +4,7 @@
 #include "common/FileNumbers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 #include "reports/SortOptions.h"
 #include "support/TempDir.h"
 
@@ -426,3 +426,70 @@ TEST_F(RecRacerRecord, AllRacersHaveFieldSkipsDeletedRacers) {
 }
 
 }  // namespace
+
+// Every field holds a value of its full width, so a field moved by one byte cannot pass.
+TEST_F(RecRacerRecord, PackPutsEveryFilledFieldAtItsOffset) {
+  ClearRacerFields();
+  const char* values[46] = {nullptr,
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn", "1234567", "CLUBX", "0012.50",  // 1-4
+      "101", "202", "303", "U16", "08", "95.12", "45.67", "DNF", "DSQ", "G14",     // 5-14
+      "47.5", "48.25", "47.75", "48.5", "2008", "CAN12", "M", "1.5", "AB1M",      // 15-23
+      "A1234567", "B1234567", "C1234567", "12.5", "13.5", "14.5", "15.5", "16.5",  // 24-31
+      "17.5", "18.5", "SEEDRANK01", "GROUPCLASS", "F36", "0.75", "3.25", "4.75",   // 32-39
+      "7654321", "XYZ1234", "T42", "T43", "T44", "G45"};                         // 40-45
+  for (int k = 1; k <= 45; ++k) cFLD[k][1] = values[k];
+  PackRacerRecord();
+
+  const std::string expected =
+      std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn") + "1234567" + "CLUBX" + "0012.50" +
+      "101" + "202" + "303" + "U16" + "08" + SingleBytes(95.12f) + SingleBytes(45.67f) + "DNF" +
+      "DSQ" + "G14" + SingleBytes(47.5f) + SingleBytes(48.25f) + SingleBytes(47.75f) +
+      SingleBytes(48.5f) + "2008" + "CAN12" + "M" + SingleBytes(1.5f) + "AB1M" + "A1234567" +
+      "B1234567" + "C1234567" + SingleBytes(12.5f) + SingleBytes(13.5f) + SingleBytes(14.5f) +
+      SingleBytes(15.5f) + SingleBytes(16.5f) + SingleBytes(17.5f) + SingleBytes(18.5f) +
+      "SEEDRANK01" + "GROUPCLASS" + "F36" + SingleBytes(0.75f) + SingleBytes(3.25f) +
+      SingleBytes(4.75f) + "7654321" + "XYZ1234" + "T42" + "T43" + "T44" + "G45" +
+      std::string("\x33\x33\xE3\x40", 4) + "\r\n";
+  ASSERT_EQ(expected.size(), 243u);
+  EXPECT_EQ(RacerRec.Bytes(), expected);
+
+  // And every field reads back from where it was put.
+  RacerRec.SetBytes(expected);
+  UnpackRacerRecord();
+  EXPECT_EQ(cFLD[36][1], "F36");
+  EXPECT_EQ(cFLD[35][1], "GROUPCLASS");
+  EXPECT_EQ(cFLD[45][1], "G45");
+  EXPECT_EQ(cFLD[41][1], "XYZ1234");
+}
+
+// Racer files beyond 16-bit record counts are read whole.
+TEST_F(RecRacerRecord, RacerFilesBeyondSixteenBitCountsAreReadWhole) {
+  for (const int records : {32768, 65541}) {
+    SCOPED_TRACE(records);
+    std::string file;
+    file.reserve(static_cast<size_t>(records) * kRacerRecordLength);
+    for (int i = 1; i <= records; ++i) {
+      RacerRecord r;
+      r.SetText(1, "RACER " + std::to_string(i));
+      r.SetText(5, std::to_string(records - i + 1 > 999 ? 999 : records - i + 1));
+      r.SetSingle(11, static_cast<float>(records - i) / 10);  // descending race points
+      r.SetVersion(kRacerRecordVersion);
+      r.SetLineEnd();
+      file += r.Bytes();
+    }
+    const std::string path = Path("RCR");
+    testsupport::WriteFileBytes(path, file);
+
+    EXPECT_EQ(RacerFileRecordCount(path), records);
+    LoadSortedRacers(path, 11, "SORT", "A", false);
+    EXPECT_EQ(RacerRecordCount, records);
+    ASSERT_EQ(RacerCount, records);
+    EXPECT_EQ(SortRecNo[1], records);  // the lowest points stand in the last record
+    EXPECT_EQ(SortRecNo[static_cast<size_t>(records)], 1);
+    EXPECT_NEAR(SortValue[static_cast<size_t>(records)], (records - 1) / 10.0, 0.01);
+
+    EXPECT_EQ(SortRacersByValue(path, ""), 0);
+    EXPECT_EQ(RacerCount, records);
+    EXPECT_EQ(common::OpenFileCount(), 0);
+  }
+}

@@ -14,7 +14,7 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 
 using namespace racefile;
 namespace fs = std::filesystem;
@@ -145,6 +145,29 @@ TEST_F(ReadersCreateNothing, WritersStillCreateTheirFiles) {
     EXPECT_TRUE(fs::exists(Path(ext)));
     EXPECT_GT(fs::file_size(Path(ext)), 0u);
   }
+}
+
+// A record file written to a full disk is an error for the trap, not a quiet success.
+TEST_F(ReadersCreateNothing, AFullDiskReachesTheWritersErrorTrap) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_symlink("/dev/full", Path("JRY"));
+  int error = 0;
+  try {
+    WriteJuryFile();
+  } catch (const common::RunError& e) {
+    error = e.number;
+  }
+  EXPECT_EQ(error, common::kErrDiskFull);
+  EXPECT_EQ(common::OpenFileCount(), 0);
+
+  fs::create_symlink("/dev/full", Path("RCR"));
+  error = 0;
+  try {
+    WriteRacerFileRecord(Path("RCR"), 1, RacerRecord());
+  } catch (const common::RunError& e) {
+    error = e.number;
+  }
+  EXPECT_EQ(error, common::kErrDiskFull);
 }
 
 }  // namespace
