@@ -1,6 +1,6 @@
 #include "common/Dates.h"
 
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // How windows and their controls are fitted to the size of the main window.
 #include <gtest/gtest.h>
 
-#include "dlg_fixture.h"
+#include "DialogFixture.h"
 
 using namespace common;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/KeyChecks.h"
-#include "dlg_fixture.h"
+#include "DialogFixture.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace common;

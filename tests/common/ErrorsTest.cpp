@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "dlg_fixture.h"
+#include "DialogFixture.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace common;

@@ -3,7 +3,7 @@
 
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;

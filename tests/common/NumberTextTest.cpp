@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "lib_fixture.h"
+#include "CommonFixture.h"
 
 using namespace common;
 

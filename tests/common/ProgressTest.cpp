@@ -1,7 +1,7 @@
 // The progress bar and the flash message as the dialog layer hands them to the windows.
 #include <gtest/gtest.h>
 
-#include "dlg_fixture.h"
+#include "DialogFixture.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace common;

@@ -7,7 +7,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 
 using namespace racefile;
 

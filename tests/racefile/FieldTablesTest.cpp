@@ -8,7 +8,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 
 using namespace racefile;
 
@@ -75,7 +75,7 @@ TEST_F(RecFieldTables, RacerEntryModes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    rectest::ResetAll();
+    testsupport::ResetAllState();
     c.setup();
     DefineRecordFields("RCR");
     EXPECT_EQ(Editable(), c.editable);
@@ -155,7 +155,7 @@ TEST_F(RecFieldTables, JuryConditions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.discipline) + " " + c.level);
-    rectest::ResetAll();
+    testsupport::ResetAllState();
     RaceDiscipline = c.discipline;
     RaceLevel = c.level;
     TdCandidateLine = c.td;
@@ -230,7 +230,7 @@ TEST_F(RecFieldTables, WeatherByLevelAndDiscipline) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.discipline) + " " + c.level);
-    rectest::ResetAll();
+    testsupport::ResetAllState();
     RaceDiscipline = c.discipline;
     RaceLevel = c.level;
     DisciplineFValue = c.fValue;
@@ -248,7 +248,7 @@ TEST_F(RecFieldTables, WeatherByLevelAndDiscipline) {
 TEST_F(RecFieldTables, UnknownRecordTypeDefinesOnlyTheCommonField) {
   for (const char* type : {"LGR", "hdr"}) {
     SCOPED_TRACE(type);
-    rectest::ResetAll();
+    testsupport::ResetAllState();
     DefineRecordFields("RCR");
     iFLD[42][3] = 9;
     iFLD[43][3] = 9;

@@ -8,7 +8,7 @@
 #include "platform/Text.h"
 #include "racefile/FieldTables.h"
 #include "racefile/ForerunnerFile.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;

@@ -9,7 +9,7 @@
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;
@@ -149,7 +149,7 @@ TEST_F(RecJuryFile, CheckCodexTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " '" + c.codex + "'");
-    rectest::ResetAll();
+    testsupport::ResetAllState();
     testsupport::ScriptedDialogs local;
     RaceLevel = c.level;
     RaceGender = "M";

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "open_fixtures.h"
+#include "RaceFixtures.h"
 #include "common/FileNumbers.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/HeaderFile.h"

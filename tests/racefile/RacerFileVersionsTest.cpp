@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "open_fixtures.h"
+#include "RaceFixtures.h"
 #include "racefile/RacerFileVersions.h"
 
 using namespace openfix;

@@ -9,7 +9,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/WeatherFile.h"
-#include "rec_Support.h"
+#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;
@@ -162,7 +162,7 @@ TEST_F(RecWeatherFile, DefaultFValues) {
                         {"SX", false, 0},    {"", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.discipline);
-    rectest::ResetAll();
+    testsupport::ResetAllState();
     RaceDiscipline = c.discipline;
     if (c.para) points::RaceParaFactors().SetParaActive();
     double f = -1;

@@ -20,6 +20,7 @@
 #include "selftest/DialogScript.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
+#include "support/ResetState.h"
 #include "support/TempDir.h"
 
 namespace openfix {
@@ -137,22 +138,10 @@ inline std::string HeaderFile(const std::string& discipline, const std::string& 
   return out;
 }
 
-// The state every case starts from.
+// The state every case starts from: every piece of shared state reset, on a fixed clock.
 inline void CleanState() {
-  common::CloseAllFiles();
-  racefile::ResetState();
-  racefile::ResetAllRaceState();
-  racefile::ResetCopyOptions();
-  racefile::ShowRaceOptionsDialog = nullptr;
-  racefile::ShowCopyOptionsDialog = nullptr;
-  shell::ResetState();
-  shell::SetFileDialogHandler(nullptr);
-  common::ResetErrorState();
-  common::ResetProgressState();
-  common::ResetLanguageState();
-  selftest::ResetState();
+  testsupport::ResetAllState();
   platform::SetClockOverride({2025, 3, 15, 12, 0, 0});
-  testsupport::ClearTemporaryHome();
 }
 
 }  // namespace openfix

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the race record tests: a race folder in a temporary folder, every
-// piece of state the record routines touch reset, and byte helpers for fixtures.
+// Shared set-up of the race record tests: every piece of shared state reset, an open race
+// SL1 in a temporary folder, and the fixed-width and single-precision byte helpers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,25 +18,11 @@
 #include "racefile/RaceState.h"
 #include "reports/SortOptions.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 namespace rectest {
-
-inline void ResetAll() {
-  common::CloseAllFiles();
-  racefile::ResetState();
-  points::ResetParaFactors();
-  entry::ResetEntryModes();
-  reports::ResetSortState();
-  common::ResetErrorState();
-  common::ResetDialogState();
-  common::ResetProgressState();
-  common::ResetLanguageState();
-  common::LoadButtonCaptions();
-  selftest::ResetState();
-  testsupport::ClearTemporaryHome();
-}
 
 // The four little-endian bytes of a single.
 inline std::string SingleBytes(float value) {
@@ -61,12 +47,12 @@ inline std::string Right(const std::string& text, size_t width) {
 class RecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAll();
+    testsupport::ResetAllState();
     racefile::RaceFolder = dir.folder();
     racefile::RaceName = "SL1";
     racefile::RaceOpen = true;
   }
-  void TearDown() override { ResetAll(); }
+  void TearDown() override { testsupport::ResetAllState(); }
 
   std::string Path(const std::string& extension) const {
     return dir.file("SL1." + extension);

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the dialog-layer tests: every piece of state they touch starts clean,
-// the program's end is caught, and the self-test output goes to a temporary folder.
+// Shared set-up of the dialog-layer tests: every piece of shared state reset, the program's
+// end caught, and the self-test output sent to a temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "support/TempDir.h"
 
 namespace dlgtest {
@@ -24,22 +25,12 @@ struct ProgramEnded {
 
 class DialogLayerTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAll(); }
-  void TearDown() override {
-    common::SetEndProgramHandler(nullptr);
-    ResetAll();
-  }
-  void ResetAll() {
-    selftest::ResetState();
-    common::ResetLanguageState();
-    common::ResetErrorState();
-    common::ResetDialogState();
-    common::ResetProgressState();
-    common::ResetScalingState();
-    common::Headless = true;
+  void SetUp() override {
+    testsupport::ResetAllState();
     setenv("QVX_SELFTEST_OUT", out.path().c_str(), 1);
     common::SetEndProgramHandler([](int code) { throw ProgramEnded{code}; });
   }
+  void TearDown() override { testsupport::ResetAllState(); }
   testsupport::TempDir out;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the common-library tests: a clean error state, no open file numbers,
-// a known regional format and the real clock, a scripted dialog host that records prompts.
+// Shared set-up of the common-library tests: every piece of shared state reset, a known
+// regional format on the real clock, and a scripted dialog host that records prompts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
+#include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -35,20 +36,13 @@ inline platform::RegionalFormat DecimalComma(const std::string& datePattern = "d
 class LibTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Clean();
+    testsupport::ResetAllState();
     platform::SetRegionalFormat(DecimalPoint());
     dialogs = std::make_unique<testsupport::ScriptedDialogs>();
   }
   void TearDown() override {
     dialogs.reset();
-    Clean();
-  }
-  static void Clean() {
-    common::Headless = true;
-    common::ResetErrorState();
-    common::CloseAllFiles();
-    platform::ResetRegionalFormat();
-    platform::ResetClock();
+    testsupport::ResetAllState();
   }
   // A fresh host (the old one must go first: it restores the host it replaced).
   void NewDialogs() {
