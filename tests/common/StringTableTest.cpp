@@ -8,6 +8,7 @@
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -15,12 +16,8 @@ using namespace common;
 
 class StringTableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testsupport::ClearTemporaryHome();
-    selftest::ResetState();
-    ResetLanguageState();
-  }
-  void TearDown() override { ResetLanguageState(); }
+  void SetUp() override { testsupport::ResetAllState(); }
+  void TearDown() override { testsupport::ResetAllState(); }
 };
 
 TEST_F(StringTableTest, FrenchTextIsLookedUpUnderTenThousandMore) {

@@ -4,6 +4,7 @@
 
 #include "common/ProgramExit.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -19,14 +20,11 @@ struct Ended : std::runtime_error {
 class DialogScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetState();
+    testsupport::ResetAllState();
     setenv("QVX_SELFTEST_OUT", out.path().c_str(), 1);
     common::SetEndProgramHandler([](int code) { throw Ended(code); });
   }
-  void TearDown() override {
-    common::SetEndProgramHandler(nullptr);
-    ResetState();
-  }
+  void TearDown() override { testsupport::ResetAllState(); }
   testsupport::TempDir out;
 };
 

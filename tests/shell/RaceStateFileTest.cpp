@@ -12,19 +12,15 @@
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
 #include "startorder/DrawState.h"
+#include "support/ResetState.h"
 #include "support/TempDir.h"
 
 namespace {
 
 class OpenRaceStateFile : public ::testing::Test {
  protected:
-  void SetUp() override { Clean(); }
-  void TearDown() override { Clean(); }
-  void Clean() {
-    common::CloseAllFiles();
-    racefile::ResetState();
-    racefile::ResetAllRaceState();
-  }
+  void SetUp() override { testsupport::ResetAllState(); }
+  void TearDown() override { testsupport::ResetAllState(); }
   testsupport::TempDir dir;
 };
 
@@ -67,7 +63,7 @@ TEST_F(OpenRaceStateFile, RoundTripsEveryValue) {
     shell::WriteRaceStateFile(race);  // a second write gives the same file
     EXPECT_EQ(testsupport::ReadFileBytes(dir.file("SL1.MSR")), first);
 
-    Clean();
+    testsupport::ResetAllState();
     EXPECT_EQ(racefile::ReadRaceStateFile(race), race);
     EXPECT_EQ(results::RecalcNeeded, c.recalc) << c.runs;
     EXPECT_EQ(racefile::TwoRunSpeedRace, c.twoRun) << c.runs;
@@ -76,7 +72,7 @@ TEST_F(OpenRaceStateFile, RoundTripsEveryValue) {
     EXPECT_EQ(shell::PointsListUsed, c.points);
     EXPECT_EQ(shell::RaceTypeCode, c.type);
     EXPECT_EQ(startorder::TopSeedCount, c.top);
-    Clean();
+    testsupport::ResetAllState();
   }
 }
 
