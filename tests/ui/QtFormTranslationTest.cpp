@@ -9,12 +9,13 @@
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 
 class TranslateFormTest : public QObject {
   Q_OBJECT
  private slots:
-  void init() { common::ResetLanguageState(); }
+  void init() { testsupport::ResetAllState(); }
 
   void setsCaptionsTipsAndMenusFromNumbers() {
     QMainWindow form;

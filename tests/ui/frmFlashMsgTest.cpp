@@ -11,6 +11,7 @@
 #include "common/TextHelpers.h"
 #include "common/frmFlashMsg.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 
 using namespace common;
 
@@ -18,14 +19,11 @@ class FlashMsgWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    selftest::ResetState();
-    ResetLanguageState();
-    ResetDialogState();
-    ResetProgressState();
+    testsupport::ResetAllState();
     Headless = false;
     host_.Install();
   }
-  void cleanup() { Headless = true; }
+  void cleanup() { testsupport::ResetAllState(); }
 
   void flashMessageShowsItsLinesAndClosesWithX() {
     ShowFlashMsg(-1, GetResString(2030), "C", GetResString(1101));

@@ -10,6 +10,7 @@
 #include "racefile/CopyOptions.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/frmOptCpy.h"
+#include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -17,11 +18,7 @@ class OptCpyTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { testsupport::UseTemporaryHome(); }
-  void init() {
-    common::ResetLanguageState();
-    racefile::ResetCopyOptions();
-    racefile::ShowCopyOptionsDialog = nullptr;
-  }
+  void init() { testsupport::ResetAllState(); }
 
   void showsTheDesignedControls() {
     racefile::frmOptCpy window;

@@ -7,17 +7,14 @@
 #include "platform/Settings.h"
 #include "racefile/JuryFile.h"
 #include "racefile/frmOptJry.h"
+#include "support/ResetState.h"
 #include "support/TempDir.h"
 
 class OptJryTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { testsupport::UseTemporaryHome(); }
-  void init() {
-    testsupport::ClearTemporaryHome();
-    common::ResetLanguageState();
-    racefile::ResetJuryState();
-  }
+  void init() { testsupport::ResetAllState(); }
 
   void showsTheSettingsAndSavesOnOkay() {
     platform::SaveSetting("Trivenko", "OptJry", "OptTD", "YES");

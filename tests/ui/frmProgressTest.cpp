@@ -14,6 +14,7 @@
 #include "common/TextHelpers.h"
 #include "common/frmProgress.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 
 using namespace common;
 
@@ -21,14 +22,11 @@ class ProgressWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    selftest::ResetState();
-    ResetLanguageState();
-    ResetDialogState();
-    ResetProgressState();
+    testsupport::ResetAllState();
     Headless = false;
     host_.Install();
   }
-  void cleanup() { Headless = true; }
+  void cleanup() { testsupport::ResetAllState(); }
 
   void progressWindowAdvancesAndCloses() {
     ShowProgress(0, 10, 1137, "SLMEN.HDR");

@@ -18,6 +18,7 @@
 #include "common/StringTable.h"
 #include "common/frmQueryBox.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "ModalHelpers.h"
 
 using namespace common;
@@ -85,14 +86,11 @@ class QueryBoxWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    selftest::ResetState();
-    ResetLanguageState();
-    ResetErrorState();
-    ResetDialogState();
+    testsupport::ResetAllState();
     host_.Install();
   }
   void initTestCase() { ModalWatchdog(this); }
-  void cleanup() { SetEndProgramHandler(nullptr); }
+  void cleanup() { testsupport::ResetAllState(); }
 
   void opensWithTheButtonsOfEachStyle() {
     struct Case {

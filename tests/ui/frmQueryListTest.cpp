@@ -14,6 +14,7 @@
 #include "common/TextHelpers.h"
 #include "common/frmQueryList.h"
 #include "selftest/DialogScript.h"
+#include "support/ResetState.h"
 #include "ModalHelpers.h"
 
 using namespace common;
@@ -31,14 +32,11 @@ class QueryListWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    selftest::ResetState();
-    ResetLanguageState();
-    ResetDialogState();
-    ResetProgressState();
+    testsupport::ResetAllState();
     Headless = false;
     host_.Install();
   }
-  void cleanup() { Headless = true; }
+  void cleanup() { testsupport::ResetAllState(); }
 
   void queryListWithoutDefaultAnswersBlankOrEmpty() {
     QStringList offered;
