@@ -17,6 +17,8 @@
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "reports/ReportState.h"
+#include "reports/ReportTextHelpers.h"
+#include "reports/ViewerState.h"
 #include "reports/SortOptions.h"
 #include "selftest/DialogScript.h"
 #include "shell/RaceChooser.h"
@@ -37,6 +39,8 @@ void ResetAllState() {
   entry::ResetEntryModes();
   reports::ResetSortState();
   reports::ResetReportState();
+  reports::ResetReportTextState();
+  reports::ResetViewerState();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
   common::ResetErrorState();

@@ -1,0 +1,182 @@
+#include "platform/Printer.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdlib>
+
+#include "platform/QtText.h"
+#include "platform/Settings.h"
+
+namespace platform {
+namespace {
+
+// Printing needs the font database of a GUI application; headless callers (tests, the
+// self-test) get one on the platform the environment names, offscreen by default.
+bool EnsureGuiApplication() {
+  if (QCoreApplication::instance())
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "trivenko";
+  static char* argv[] = {name, nullptr};
+  // Kept for the rest of the process, like the program's own application object.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  return app != nullptr;
+}
+
+QString FontFamily(const std::string& windowsName) {
+  if (windowsName == "Courier New") return QStringLiteral("Liberation Mono");
+  if (windowsName == "Arial" || windowsName == "MS Sans Serif")
+    return QStringLiteral("Liberation Sans");
+  if (windowsName == "Times New Roman") return QStringLiteral("Liberation Serif");
+  return ToQString(windowsName);
+}
+
+// The first name of base, base-2, base-3 ... (before its ".pdf") that is not taken.
+QString FreePdfName(const QString& base) {
+  if (!QFileInfo::exists(base)) return base;
+  QString stem = base;
+  QString suffix;
+  if (stem.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    suffix = stem.right(4);
+    stem.chop(4);
+  }
+  for (int n = 2;; ++n) {
+    const QString name = stem + QLatin1Char('-') + QString::number(n) + suffix;
+    if (!QFileInfo::exists(name)) return name;
+  }
+}
+
+constexpr double kMarginInches = 0.25;
+
+}  // namespace
+
+struct PrintJob::Impl {
+  std::unique_ptr<QPrinter> printer;
+  QPainter painter;
+  QFont font;
+  bool open = false;
+  bool ended = false;
+  bool pendingPage = false;  // a new page is owed before the next text
+  double dpi = 72;
+  double pitch = 12;         // line pitch in device units
+  double naturalPitch = 12;
+  double ascent = 10;
+  double x = 0;              // device units from the printable area's left edge
+  double y = 0;              // top of the current line
+  QString outputFile;
+
+  double PageHeight() const { return printer->pageLayout().paintRectPixels(printer->resolution()).height(); }
+
+  void StartOwedPage() {
+    if (!pendingPage) return;
+    printer->newPage();
+    pendingPage = false;
+    y = 0;
+  }
+};
+
+PrintJob::PrintJob(const PrintJobOptions& options) : impl_(std::make_unique<Impl>()) {
+  if (!EnsureGuiApplication()) return;
+  Impl& d = *impl_;
+  d.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const std::string pdf = PrintToPdfPath();
+  if (!pdf.empty()) {
+    d.outputFile = FreePdfName(ToQString(pdf));
+    d.printer->setOutputFormat(QPrinter::PdfFormat);
+    d.printer->setOutputFileName(d.outputFile);
+  } else if (!options.printerName.empty()) {
+    d.printer->setPrinterName(ToQString(options.printerName));
+  }
+  d.printer->setDocName(ToQString(options.documentName));
+  d.printer->setPageOrientation(options.orientation == 2 ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+  d.printer->setPageMargins(QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
+                            QPageLayout::Inch);
+  if (!d.painter.begin(d.printer.get())) return;
+  d.open = true;
+  d.dpi = d.printer->resolution();
+  d.font = QFont(FontFamily(options.fontName));
+  d.font.setStyleHint(QFont::TypeWriter);
+  d.font.setFixedPitch(true);
+  d.font.setPointSizeF(options.fontSize > 0 ? options.fontSize : 10);
+  d.font.setBold(options.bold);
+  d.font.setUnderline(options.underline);
+  d.painter.setFont(d.font);
+  const QFontMetricsF metrics(d.font, d.printer.get());
+  d.naturalPitch = metrics.lineSpacing();
+  d.pitch = d.naturalPitch;
+  d.ascent = metrics.ascent();
+}
+
+PrintJob::~PrintJob() {
+  if (impl_ && impl_->open && !impl_->ended) EndDocument();
+}
+
+bool PrintJob::IsOpen() const { return impl_->open; }
+
+std::string PrintJob::OutputFile() const { return FromQString(impl_->outputFile); }
+
+void PrintJob::FitLines(int lineCount) {
+  Impl& d = *impl_;
+  if (!d.open) return;
+  d.pitch = d.naturalPitch;
+  if (lineCount > 0 && d.pitch * lineCount > d.PageHeight()) d.pitch = d.PageHeight() / lineCount;
+}
+
+void PrintJob::SetX(double inches) { impl_->x = inches * impl_->dpi; }
+
+void PrintJob::Print(const std::string& text, bool strikeThrough) {
+  Impl& d = *impl_;
+  if (!d.open || text.empty()) return;
+  d.StartOwedPage();
+  QFont font = d.font;
+  font.setStrikeOut(strikeThrough);
+  d.painter.setFont(font);
+  const QString s = ToQString(text);
+  d.painter.drawText(QPointF(d.x, d.y + d.ascent), s);
+  d.x += QFontMetricsF(font, d.printer.get()).horizontalAdvance(s);
+  d.painter.setFont(d.font);
+}
+
+void PrintJob::EndLine() {
+  Impl& d = *impl_;
+  if (!d.open) return;
+  d.StartOwedPage();
+  d.x = 0;
+  d.y += d.pitch;
+  if (d.y + d.pitch > d.PageHeight() + 0.5) d.pendingPage = true;
+}
+
+void PrintJob::NewPage() {
+  Impl& d = *impl_;
+  if (!d.open) return;
+  d.pendingPage = true;
+  d.x = 0;
+}
+
+bool PrintJob::EndDocument() {
+  Impl& d = *impl_;
+  if (!d.open || d.ended) return false;
+  d.ended = true;
+  return d.painter.end();
+}
+
+std::string PrintToPdfPath() {
+  // Paths are Windows-1252 in memory like every text.
+  if (const char* env = std::getenv("TRIV_PRINT_PDF"); env && *env) return Utf8ToCp1252(env);
+  return GetSetting("Trivenko", "Printer", "PDF File", "");
+}
+
+std::string DefaultPrinterName() {
+  if (!EnsureGuiApplication()) return "";
+  return FromQString(QPrinterInfo::defaultPrinterName());
+}
+
+}  // namespace platform

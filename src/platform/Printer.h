@@ -1,0 +1,74 @@
+#pragma once
+// The printer: one print job per document, text lines in a fixed-pitch font with parts
+// struck through, page by page. The printer is chosen per job by name (empty: the system
+// default); nothing here ever changes the system's default printer.
+// When the environment variable TRIV_PRINT_PDF, or else the setting "Printer"/"PDF File"
+// of the settings store, names a file, every document goes to a PDF file there instead:
+// the first document to that name, each later one to the first free name of
+// "<name>-2.pdf", "<name>-3.pdf" ... (no document replaces another).
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// What the printer dialog chooses; the dialog gets the preset and changes it.
+struct PrinterChoice {
+  std::string printerName;  // empty: the system default printer
+  int orientation = 1;      // 1 portrait, 2 landscape
+  int copies = 1;
+};
+// Shows the printer dialog; false on Cancel. An empty dialog accepts the preset.
+using PrinterDialog = std::function<bool(PrinterChoice& choice)>;
+
+struct PrintJobOptions {
+  std::string printerName;           // empty: the system default printer
+  int orientation = 1;               // 1 portrait, 2 landscape
+  std::string fontName = "Courier New";  // Windows font names map to their metric twins
+  float fontSize = 10;               // points
+  bool bold = false;
+  bool underline = false;
+  std::string documentName = "Trivenko";
+};
+
+// One document. Texts are Windows-1252. The position starts at the top of the first page.
+class PrintJob {
+ public:
+  explicit PrintJob(const PrintJobOptions& options);
+  ~PrintJob();  // ends the document when EndDocument was not called
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // False when the printer (or PDF file) could not be opened; nothing is printed then.
+  bool IsOpen() const;
+  // The file the document goes to in PDF mode, else "".
+  std::string OutputFile() const;
+
+  // Lines of the page being started should fit lineCount lines: the line pitch shrinks
+  // when the font's own would not fit the printable height.
+  void FitLines(int lineCount);
+  // Horizontal position in inches from the printable area's left edge.
+  void SetX(double inches);
+  // Prints text at the position, which moves on by its width.
+  void Print(const std::string& text, bool strikeThrough = false);
+  // Back to the left edge (the position set by SetX is forgotten) one line lower; a line
+  // that would run off the page starts a new page first.
+  void EndLine();
+  // The next text goes on a new page; a new page with nothing on it is never printed.
+  void NewPage();
+  // Finishes the document; false when it could not be written.
+  bool EndDocument();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The PDF file documents go to (Windows-1252, like every path in memory), or "" when
+// they go to a printer.
+std::string PrintToPdfPath();
+
+// The system's default printer ("" when none); read only, never set.
+std::string DefaultPrinterName();
+
+}  // namespace platform

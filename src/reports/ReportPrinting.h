@@ -1,0 +1,35 @@
+#pragma once
+// Printing a report file: the printer dialog, the number of copies, then each copy as a
+// document of its own, page by page in a fixed-pitch font. A line holding a form feed
+// ends its page; a run of backspaces followed by "-" strikes through the characters
+// before the run (as many as backspaces) and is not printed itself, nor are the dashes.
+// The printer is chosen for the job only; the system's default printer stays as it was.
+#include <string>
+#include <vector>
+
+#include "platform/Printer.h"
+
+namespace reports {
+
+// One line of a report file as printed.
+struct PrintedLine {
+  std::string before;   // printed normally
+  std::string struck;   // printed struck through, after `before`
+  std::string after;    // printed normally, after `struck`
+  bool endsPage = false;  // the line held a form feed
+};
+
+// The lines of a report file's bytes (CR LF, CR or LF line ends) as printed. Only the
+// first backspace run of a line is turned into a strike-through.
+std::vector<PrintedLine> PrintedLines(const std::string& bytes);
+
+// Shows the dialog, asks the copies (text 2024; an empty answer gives message 20 and asks
+// again) and prints. orientation 0 keeps the dialog's choice, 1 portrait, 2 landscape;
+// bold 2 prints bold, any other value normal. topLines is not used (the file holds its
+// top lines). True when printed; false on Cancel in the dialog or the copies box, or on a
+// copies value not above 0.
+bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dialog,
+                     float fontSize, float leftMargin, int topLines, int orientation, int bold,
+                     bool underline);
+
+}  // namespace reports
