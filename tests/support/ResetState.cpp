@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "points/ParaFactors.h"
+#include "points/PointsState.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceOpen.h"
@@ -36,6 +37,7 @@ void ResetAllState() {
   racefile::ShowRaceOptionsDialog = nullptr;
   racefile::ShowCopyOptionsDialog = nullptr;
   points::ResetParaFactors();
+  points::ResetState();
   entry::ResetEntryModes();
   reports::ResetSortState();
   reports::ResetReportState();

@@ -1,0 +1,767 @@
+#include "points/PointsReader.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/Progress.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/AgeCategory.h"
+#include "entry/CategoryLevel.h"
+#include "entry/RacerGender.h"
+#include "platform/Clock.h"
+#include "platform/Text.h"
+#include "racefile/HeaderFile.h"
+#include "selftest/DialogScript.h"
+
+namespace points {
+
+std::string PointsListFileName;
+bool ListHasGroup = false;
+
+namespace {
+
+constexpr const char* kNewLine = "\r\n";
+constexpr int kTextLoadRacerError = 1489;
+constexpr int kTextRacerError = 1488;
+constexpr int kTextOkay = 1082;
+
+PointsReaderState S;
+std::vector<std::string> Lines;   // the list in memory
+std::vector<std::string> Fields;  // the line last split, 1..ColumnCount
+
+// Line n of the list (from 1); empty beyond its end.
+const std::string& LineAt(int32_t n) {
+  static const std::string kNone;
+  return n >= 1 && n <= static_cast<int32_t>(Lines.size()) ? Lines[n - 1] : kNone;
+}
+
+bool Contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The bar moves in about two hundred steps: a repaint per line would cost more than the
+// reading itself on long lists.
+class ProgressSteps {
+ public:
+  void Start(int32_t range) {
+    every_ = std::max<int32_t>(1, range / 200);
+    pending_ = 0;
+  }
+  void Step() {
+    if (++pending_ < every_) return;
+    common::StepProgress(pending_);
+    pending_ = 0;
+  }
+
+ private:
+  int32_t every_ = 1, pending_ = 0;
+};
+ProgressSteps Progress;
+
+void CloseListFile() {
+  if (S.FileNo > 0) common::CloseFile(S.FileNo);
+  S.FileNo = 0;
+}
+
+void CloseList() {
+  CloseListFile();
+  common::UnloadProgress();
+}
+
+// The refusal ending: the list closed, the message text msgNo (and the failed check's
+// text) in the query box, "*ERR*". The format is forgotten, so a READ is refused too.
+std::string Refuse(int16_t msgNo, const std::string& detail = "") {
+  CloseList();
+  S.Format.clear();
+  std::string prompt = common::GetResString(msgNo);
+  if (!detail.empty()) prompt += std::string(kNewLine) + kNewLine + detail;
+  common::QueryBox(prompt, common::GetResString(kTextLoadRacerError), "",
+                   common::GetResString(kTextOkay));
+  return "*ERR*";
+}
+
+bool IsValidUtf8(std::string_view v, bool& hasHighBytes) {
+  hasHighBytes = false;
+  size_t i = 0;
+  while (i < v.size()) {
+    const unsigned char c = static_cast<unsigned char>(v[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    hasHighBytes = true;
+    int extra;
+    if (c >= 0xC2 && c <= 0xDF) extra = 1;
+    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
+    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+    else return false;
+    if (i + extra >= v.size()) return false;
+    for (int k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(v[i + k]) & 0xC0) != 0x80) return false;
+    i += 1 + extra;
+  }
+  return true;
+}
+
+// ---- OPEN: detection ------------------------------------------------------------------
+
+void Detect(const std::string& firstLine) {
+  const std::string up = common::UCase(firstLine);
+  auto all = [&up](std::initializer_list<const char*> words) {
+    for (const char* w : words)
+      if (!Contains(up, w)) return false;
+    return true;
+  };
+  const std::string& name = PointsListFileName;
+  if (all({"GENDER", "FISCODE", "NATIONCODE", "DHPOINTS", "SLPOINTS", "GSPOINTS", "SGPOINTS",
+           "SCPOINTS"})) {
+    S.IsFisAlp = true;
+    S.ListType = "FISALP";
+  } else if (all({"GENDER", "FISCODE", "NATIONCODE", "SXPOINTS"})) {
+    S.IsFisSkx = true;
+    S.ListType = "FISSKX";
+  } else if (Contains(firstLine, "FIS - INTERNATIONAL SKI FEDERATION")) {
+    S.IsFisOrg = true;
+    S.ListType = "FISORG";
+    S.DefaultGender = "U";
+    if (Contains(name, "W")) S.DefaultGender = "F";
+    if (Contains(name, "M")) S.DefaultGender = "M";
+  } else if (all({"CAT", "CARD", "GENDER", "SXCARD", "SXPOINTS", "KKPOINTS"})) {
+    S.IsNatAca = true;
+    S.ListType = "NATACA";
+  } else if (all({"CAT", "CARD", "GENDER", "SXCARD", "SXPOINTS"})) {
+    S.IsFisAca = true;
+    S.ListType = "FISACA";
+  } else if (all({"CAT", "CARD", "GENDER", "SLORDER", "GSORDER"})) {
+    S.IsLgrAca = true;
+    S.ListType = "LGRACA";
+  } else if (all({"LAST NAME", "FIRST NAME", "CARD", "SXCARD", "GENDER", "FIS CARD",
+                  "NAT CARD", "FSX CARD"})) {
+    S.IsRegAca = true;
+    S.ListType = "REGACA";
+  } else if (all({"LAST NAME", "FIRST NAME", "CARD", "GENDER", "FIS CARD", "NAT CARD"})) {
+    S.IsRegOld = true;
+    S.ListType = "REGOLD";
+  } else if (Contains(up, "CALCULATIONDATE") && !Contains(up, "LISTNAME") &&
+             !Contains(up, "LISTPUBLISHED")) {
+    S.IsFisWebCalc = true;
+    S.ListType = "FISWEBCALC";
+  } else if (Contains(up, "LISTPUBLISHED") ||
+             (!Contains(up, "PARACLASS") && !Contains(up, "PTSO"))) {
+    S.IsFisWebPub = true;
+    S.ListType = "FISWEBPUB";
+  } else if (Contains(up, "PTSO") && !Contains(up, "LIST")) {
+    S.IsAlpPntsWebPara = true;
+    S.ListType = "ALPPNTSWEBPARA";
+  } else if (Contains(up, "PTSO") && Contains(up, "LIST")) {
+    S.IsAlpPntsWebReg = true;
+    S.ListType = "ALPPNTSWEBREG";
+  } else if (Contains(name, "NAT")) {
+    S.IsNatOld = true;
+    S.ListType = "NATOLD";
+  } else if (Contains(name, "SRS")) {
+    S.IsSrsOld = true;
+    S.ListType = "SRSOLD";
+    S.DefaultGender = "U";
+    if (Contains(name, "F")) S.DefaultGender = "F";
+    if (Contains(name, "M")) S.DefaultGender = "M";
+  }
+}
+
+int16_t ListTypeNumberOf(const std::string& type) {
+  struct Entry {
+    const char* name;
+    int16_t number;
+  };
+  static const Entry kTypes[] = {
+      {"FISSKX", kFisSkx},     {"NATACA", kNatAca},       {"FISACA", kFisAca},
+      {"NATOLD", kNatOld},     {"SRSOLD", kSrsOld},       {"FISORG", kFisOrg},
+      {"FISALP", kFisAlp},     {"LGRACA", kLgrAca},       {"REGOLD", kRegOld},
+      {"REGACA", kRegAca},     {"ALPPNTSWEBREG", kAlpPntsWebReg},
+      {"FISWEBCALC", kFisWebCalc}, {"ALPPNTSWEBPARA", kAlpPntsWebPara},
+      {"FISWEBPUB", kFisWebPub},
+  };
+  for (const Entry& e : kTypes)
+    if (type == e.name) return e.number;
+  return 0;
+}
+
+// ---- OPEN: layouts and checks ---------------------------------------------------------
+
+// The fixed-column layout, its pieces checked on the sample line. False refuses the file.
+bool SetFixedColumns() {
+  const std::string& line = S.SampleLine;
+  int nameWidth = 20, clubWidth = 10;
+  const size_t slash = line.find('/');
+  if (slash != std::string::npos && static_cast<int>(slash) + 1 > 37) {
+    nameWidth = static_cast<int>(slash) + 1 - 17;
+    clubWidth = 11;
+  }
+  auto set = [](int slot, int order, int start, int width) {
+    S.Columns[slot] = {static_cast<int16_t>(order), static_cast<int16_t>(start),
+                       static_cast<int16_t>(width)};
+  };
+  const int clubStart = 12 + nameWidth;
+  int start = clubStart + clubWidth + (clubWidth == 11 ? 1 : 0);
+  set(kSlotCard, 1, 1, 6);
+  set(kSlotCategory, 2, 8, 2);
+  set(kSlotWholeName, 3, 11, nameWidth);
+  set(kSlotClub, 4, clubStart, clubWidth);
+  set(kSlotDH, 5, start, 7);
+  set(kSlotSL, 6, start += 9, 7);
+  set(kSlotGS, 7, start += 9, 7);
+  set(kSlotSG, 8, start += 9, 7);
+  set(kSlotBirthYear, 9, start += 9, 2);
+
+  auto piece = [&line](int slot) {
+    const int from = S.Columns[slot][1] - 1;
+    if (from < 0 || static_cast<size_t>(from) >= line.size()) return std::string();
+    return common::TrimStr(line.substr(from, S.Columns[slot][2]));
+  };
+  if (!common::IsNumericText(piece(kSlotCard), false, false)) return false;
+  for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotBirthYear}) {
+    const std::string value = piece(slot);
+    if (!value.empty() && !common::IsNumericText(value, false, false)) return false;
+  }
+  return true;
+}
+
+void SetDelimitedColumns() {
+  // Field number of each slot 0..18 per list type, for races other than ski cross.
+  static const int16_t kFisSkxCols[] = {0, 9, 10, 11, 0, 0, 0, 12, 17, 0, 0, 0, 0, 0, 25, 26, 0, 0, 8};
+  static const int16_t kNatAcaCols[] = {0, 2, 3, 0, 4, 1, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 6};
+  static const int16_t kFisAcaCols[] = {0, 2, 3, 0, 4, 1, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 0, 6};
+  static const int16_t kNatOldCols[] = {0, 2, 3, 0, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0, 0};
+  static const int16_t kFisOrgCols[] = {2, 0, 0, 6, 0, 0, 1, 0, 5, 7, 10, 13, 16, 0, 0, 0, 0, 0, 0};
+  static const int16_t kFisAlpCols[] = {0, 3, 4, 6, 0, 0, 2, 1, 5, 7, 10, 13, 16, 19, 0, 0, 0, 0, 0};
+  static const int16_t kLgrAcaCols[] = {0, 2, 3, 0, 4, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0, 14, 15, 0};
+  static const int16_t kRegOldCols[] = {0, 1, 2, 0, 9, 6, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  static const int16_t kRegAcaCols[] = {0, 1, 2, 0, 10, 7, 3, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  static const int16_t kWebRegCols[] = {0, 2, 3, 5, 4, 1, 6, 8, 7, 13, 10, 11, 12, 14, 0, 0, 0, 0, 0};
+  static const int16_t kWebCalcCols[] = {0, 8, 9, 10, 0, 0, 7, 11, 16, 18, 21, 24, 27, 30, 0, 0, 0, 0, 0};
+  static const int16_t kWebParaCols[] = {0, 3, 4, 6, 5, 1, 7, 9, 8, 13, 10, 11, 12, 14, 0, 0, 0, 0, 0};
+  static const int16_t kWebPubCols[] = {0, 9, 10, 11, 0, 0, 8, 12, 17, 19, 22, 25, 28, 31, 0, 0, 0, 0, 0};
+
+  const int16_t* cols = nullptr;
+  switch (S.ListTypeNo) {
+    case kFisSkx: cols = kFisSkxCols; break;
+    case kNatAca: cols = kNatAcaCols; break;
+    case kFisAca: cols = kFisAcaCols; break;
+    case kNatOld: cols = kNatOldCols; break;
+    case kFisOrg: cols = kFisOrgCols; break;
+    case kFisAlp: cols = kFisAlpCols; break;
+    case kLgrAca: cols = kLgrAcaCols; break;
+    case kRegOld: cols = kRegOldCols; break;
+    case kRegAca: cols = kRegAcaCols; break;
+    case kAlpPntsWebReg: cols = kWebRegCols; break;
+    case kFisWebCalc: cols = kWebCalcCols; break;
+    case kAlpPntsWebPara: cols = kWebParaCols; break;
+    case kFisWebPub: cols = kWebPubCols; break;
+    default: return;
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) S.Columns[slot][0] = cols[slot];
+
+  // Columns that only some lists of a type have.
+  const int16_t n = S.ColumnCount;
+  if (S.ListTypeNo == kNatAca && n > 16) {
+    S.Columns[kSlotGroup][0] = 17;
+    ListHasGroup = true;
+  }
+  if (S.ListTypeNo == kNatOld) {
+    if (n >= 13) S.Columns[kSlotKK][0] = 13;
+    if (n >= 14) {
+      S.Columns[kSlotGroup][0] = 14;
+      ListHasGroup = true;
+    }
+  }
+  if (S.ListTypeNo == kFisOrg && n >= 19) S.Columns[kSlotSC][0] = 19;
+  if (S.ListTypeNo == kLgrAca) ListHasGroup = true;
+
+  // A ski cross race takes the ski cross card as the racer's card.
+  if (racefile::RaceDiscipline == "SX") {
+    auto& card = S.Columns[kSlotCard][0];
+    auto& card2 = S.Columns[kSlotCard2][0];
+    switch (S.ListTypeNo) {
+      case kFisSkx: case kNatAca: case kFisAca: case kNatOld: case kFisOrg: case kFisAlp:
+      case kLgrAca:
+        std::swap(card, card2);
+        break;
+      default: break;
+    }
+  }
+}
+
+// The trimmed field of a slot in Fields; empty when the slot has none.
+std::string SlotField(int slot) {
+  const int col = S.Columns[slot][0];
+  if (col <= 0 || col > S.ColumnCount || col >= static_cast<int>(Fields.size())) return "";
+  return common::TrimStr(Fields[col]);
+}
+
+// Whether the status field two places right of a field holds "1".
+bool StatusAllows(int col) {
+  const int status = col + 2;
+  if (col <= 0 || status > S.ColumnCount || status >= static_cast<int>(Fields.size()))
+    return false;
+  return common::TrimStr(Fields[status]) == "1";
+}
+
+std::string Replaced(std::string text, const std::string& marker, const std::string& value) {
+  for (size_t at = text.find(marker); at != std::string::npos;
+       at = text.find(marker, at + value.size()))
+    text.replace(at, marker.size(), value);
+  return text;
+}
+
+// The checks of the sample line; the failure text, or "" when it passes.
+std::string CheckSampleLine() {
+  std::string card = SlotField(kSlotCard);
+  if (!card.empty()) {
+    if ((S.IsRegOld || S.IsRegAca) && card.size() >= 3 && (card[0] == 'C' || card[0] == 'c'))
+      card.erase(0, 1);
+    if (!common::IsNumericText(card, false, true))
+      return Replaced(common::GetResString(2268), "XnnnX", card);
+  }
+  std::string year = SlotField(kSlotBirthYear);
+  if (!year.empty()) {
+    if (year.size() > 4) {
+      year = Replaced(common::UCase(year), "XX/XX/", "");
+      if (year.size() > 4) year = year.substr(year.size() - 4);
+    }
+    if (!common::IsNumericText(year, false, false))
+      return Replaced(common::GetResString(2269), "XyyyX", year);
+  }
+  auto points = [](int slot) {
+    std::string value = SlotField(slot);
+    if (S.IsFisOrg && (value == "---" || value == "0") && !StatusAllows(S.Columns[slot][0]))
+      value.clear();
+    if (value.empty() || common::IsNumericText(value, false, false)) return std::string();
+    return Replaced(common::GetResString(2270), "XpppX", value);
+  };
+  for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotSC, kSlotSX}) {
+    const std::string failure = points(slot);
+    if (!failure.empty()) return failure;
+  }
+  const std::string rank = SlotField(kSlotSXRank);
+  if (!rank.empty() && !common::IsNumericText(rank, false, false))
+    return Replaced(common::GetResString(2271), "XrrrX", rank);
+  return points(kSlotKK);
+}
+
+// Reads on to the end of the list for the progress display, then positions the list at
+// its first racer.
+void ReadOnAndReposition() {
+  common::ShowProgress(S.LineNo, S.LineCount + 1, 1495, "None");
+  Progress.Start(S.LineCount);
+  for (int32_t n = S.HeaderLines + 2; n <= S.LineCount; ++n) {
+    const std::string& line = LineAt(n);
+    if (line.empty()) continue;
+    ++S.LineNo;
+    if (Contains(line, "Report finished") ||
+        line.find_first_not_of(' ') == std::string::npos) {
+      --S.LineNo;
+      break;
+    }
+    Progress.Step();
+  }
+  common::UnloadProgress();
+  common::ShowProgress(S.HeaderLines, S.LineCount, 1496, PointsListFileName);
+  Progress.Start(S.LineCount - S.HeaderLines);
+  S.LineNo = S.HeaderLines;
+}
+
+std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
+  CloseListFile();  // a list an earlier OPEN left open is not kept
+  ListHasGroup = false;
+  S = PointsReaderState{};
+  S.LineCount = 200;
+  Lines.clear();
+  Fields.clear();
+  common::ShowProgress(0, S.LineCount, 1495, "None");
+
+  const size_t sep = path.find_last_of("/\\");
+  if (sep == std::string::npos) return Refuse(msgNo);
+  PointsListFileName = common::UCase(path.substr(sep + 1));
+
+  try {
+    S.FileNo = static_cast<int16_t>(common::GetFreeFile());
+    if (S.FileNo <= 0) return Refuse(msgNo);
+    S.LineCount = 0;
+    common::OpenFile(S.FileNo, path, common::FileMode::Binary, 0, common::FileAccess::Read);
+    const long long length = common::FileLength(S.FileNo);
+    if (length < 20) return Refuse(msgNo);
+    S.DefaultGender = "B";
+    Lines = ListTextLines(common::GetBytes(S.FileNo, 1, length));
+  } catch (const std::exception&) {
+    // A file that cannot be opened or read (missing, locked, a folder) is refused.
+    return Refuse(msgNo);
+  }
+  S.LineCount = static_cast<int32_t>(Lines.size());
+  if (!Lines.empty()) Detect(Lines[0]);
+  if (S.ListType.empty()) return Refuse(msgNo);
+
+  std::string current;
+  if (S.IsFisAlp || S.IsFisSkx) {
+    current = LineAt(1);
+    if (common::CountOccurrences(current, ",") < 15) {
+      if (common::CountOccurrences(current, "\t") >= 19) {
+        S.Delimiter = "\t";
+      } else {
+        S.IsFisAlp = false;
+        S.IsFisSkx = false;
+      }
+    }
+    ++S.LineNo;
+  }
+
+  // The sample line: the first line after the headings.
+  while (current.empty() && S.LineNo <= S.LineCount) {
+    current = LineAt(++S.LineNo);
+    if (S.IsFisOrg) {
+      int pos = 1;
+      std::string comma = ",";
+      if (!common::IsNumericText(common::TrimStr(common::NextField(pos, current, comma, "\"")),
+                                 false, false))
+        current.clear();
+    }
+    if (!current.empty()) {
+      const std::string up = common::UCase(current);
+      if (Contains(up, ",LASTNAME") || Contains(up, ",NAME") || Contains(up, ",DH"))
+        current.clear();
+    }
+  }
+  S.HeaderLines = S.LineNo - 1;
+  if (S.HeaderLines == 0) {
+    current = LineAt(S.LineNo + 1);
+    S.HeaderLines = 1;
+  }
+  S.SampleLine = current;
+
+  S.Format = common::CountOccurrences(S.SampleLine, S.Delimiter) <= 5 ? "FLAT" : "COMMA";
+  if (S.Format == "FLAT") {
+    if (!SetFixedColumns()) return Refuse(msgNo);
+  } else {
+    S.ColumnCount = static_cast<int16_t>(
+        std::min(common::CountOccurrences(S.SampleLine, S.Delimiter) + 1, 32767));
+    S.QuotedFields = S.SampleLine.find('"') != std::string::npos &&
+                     common::CountOccurrences(S.SampleLine, "\"") == 2 * S.ColumnCount;
+    Fields = SplitListLine(S.SampleLine, S.ColumnCount, S.Delimiter, S.QuotedFields);
+    S.ListTypeNo = ListTypeNumberOf(S.ListType);
+    SetDelimitedColumns();
+    const std::string failure = CheckSampleLine();
+    if (!failure.empty()) return Refuse(msgNo, failure);
+  }
+  ReadOnAndReposition();
+  S.FirstRead = true;
+  S.CalcCategory = noCategory == 0;
+  return "*OPN*";
+}
+
+// ---- READ -----------------------------------------------------------------------------
+
+enum class Outcome { Answer, Drop };
+
+struct Racer {
+  std::array<std::string, kSlotCount> v;  // working values by slot
+};
+
+std::string EndOfList() {
+  CloseList();
+  return "*EOF*";
+}
+
+void ShowRacerError(const Racer& r) {
+  common::QueryBox(common::GetResString(kTextRacerError) + " " +
+                       common::UCase(r.v[kSlotLastName]) + " " + r.v[kSlotFirstName],
+                   common::GetResString(kTextLoadRacerError), "",
+                   common::GetResString(kTextOkay));
+}
+
+std::string JoinLine(const RacerLine& line, const std::string& delim) {
+  std::string text;
+  for (int f = 1; f < kSlotCount; ++f) {
+    text += line.Field[f];
+    if (f < kSlotCount - 1) text += delim;
+  }
+  return text;
+}
+
+// Steps C and D: the racer completed, cleaned up and built into its line. Drop means the
+// racer yields no line and a delimited list reads on.
+Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLine* out,
+                 std::string& answer) {
+  auto& v = r.v;
+  if (S.Columns[kSlotWholeName][0] > 0)
+    common::SplitRacerName(v[kSlotWholeName], v[kSlotLastName], v[kSlotFirstName]);
+  v[kSlotLastName] = common::UCase(v[kSlotLastName]);
+
+  std::string slash = "/";
+  if (S.ListTypeNo == kNatAca || S.ListTypeNo == kFisAca || S.ListTypeNo == kLgrAca) {
+    const std::string text = v[kSlotClub];
+    int pos = 1;
+    v[kSlotNation] = common::NextField(pos, text, slash, "");
+    v[kSlotClub] = pos == -1 ? "" : common::NextField(pos, text, slash, "");
+  } else if (S.Columns[kSlotClub][0] > 0 && S.Columns[kSlotNation][0] == 0) {
+    const std::string text = v[kSlotClub];
+    if (text.find('/') == std::string::npos) {
+      v[kSlotNation] = " ";
+    } else {
+      int pos = 1;
+      v[kSlotClub] = common::NextField(pos, text, slash, "");
+      v[kSlotNation] = pos == -1 ? "" : common::NextField(pos, text, slash, "");
+    }
+  }
+
+  if (S.FirstRead) {
+    if (S.CalcCategory) {
+      const int pressed = common::QueryBox(
+          common::GetResString(2007) + kNewLine + common::GetResString(3054),
+          common::GetResString(1100), common::GetResString(2143));
+      if (pressed == 1) S.CalcCategory = false;
+    }
+    S.FirstRead = false;
+  }
+
+  // A birth year of one or two characters gets its century; a zero year stays.
+  bool zeroYear = false;
+  if (delimited) {
+    const std::string raw = SlotField(kSlotBirthYear);
+    zeroYear = !raw.empty() && common::IsNumericText(raw, false, false) &&
+               common::LeadingNumber(raw) <= 0;
+  }
+  if (!zeroYear && v[kSlotBirthYear].size() <= 2) {
+    const std::string year = common::TrimStr(v[kSlotBirthYear]);
+    v[kSlotBirthYear] = year.empty() ? " " : WidenBirthYear(year);
+  }
+
+  if (S.IsFisAlp || S.IsFisSkx || S.IsFisOrg || S.IsFisWebCalc || S.IsFisWebPub) {
+    std::string level = racefile::RaceLevel;
+    entry::CalcAgeCategory(v[kSlotBirthYear], v[kSlotCategory], level);
+  }
+  if (S.CalcCategory) entry::CategoryByRaceLevel(v[kSlotCategory], v[kSlotBirthYear]);
+
+  std::string& gender = v[kSlotGender];
+  if (gender.empty()) {
+    if (S.DefaultGender == "B") {
+      const std::string& card = v[kSlotCard];
+      if (card.size() > 4) {
+        const std::string padded = std::string(card.size() < 6 ? 6 - card.size() : 0, '0') + card;
+        const char third = padded[padded.size() - 6 + 2];
+        gender = third >= '5' && third <= '9' ? "F" : "M";
+      }
+    } else if (S.DefaultGender == "M" || S.DefaultGender == "F") {
+      gender = S.DefaultGender;
+    } else if (S.DefaultGender == "U") {
+      const std::string asked = entry::AskRacerGender();
+      if (asked != "M" && asked != "F") {
+        ShowRacerError(r);
+        CloseList();
+        answer = "*ERR*";
+        return Outcome::Answer;
+      }
+      S.DefaultGender = asked;
+      gender = asked;
+    }
+  }
+  if (gender == "L" || gender == "W") gender = "F";
+  if (gender != "M" && gender != "F") {
+    ShowRacerError(r);
+    if (common::IsNumericText(gender, false, false)) {
+      if (delimited) return Outcome::Drop;
+      answer.clear();
+      return Outcome::Answer;
+    }
+    CloseList();
+    answer = "*ERR*";
+    return Outcome::Answer;
+  }
+
+  for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotSC, kSlotSX, kSlotKK})
+    if (v[slot] == "---") v[slot].clear();
+
+  RacerLine line;
+  for (int f = 1; f < kSlotCount; ++f) line.Field[f] = common::TrimStr(v[f]);
+  line.Field[kSlotLastName] = common::TrimStr(common::UCase(v[kSlotLastName]));
+  line.Field[kSlotFirstName] = common::ProperCase(v[kSlotFirstName]);
+  if (delimited && line.Field[kSlotLastName].empty()) return Outcome::Drop;
+  answer = JoinLine(line, outDelim);
+  if (out) *out = line;
+  return Outcome::Answer;
+}
+
+std::string Piece(const std::string& line, int slot) {
+  const int from = S.Columns[slot][1] - 1;
+  if (from < 0 || static_cast<size_t>(from) >= line.size()) return "";
+  return line.substr(from, S.Columns[slot][2]);
+}
+
+std::string ReadFixed(const std::string& outDelim, RacerLine* out) {
+  if (++S.LineNo > S.LineCount) return EndOfList();
+  const std::string& line = LineAt(S.LineNo);
+  Progress.Step();
+  Racer r;
+  auto& v = r.v;
+  v[kSlotWholeName] = Piece(line, kSlotWholeName);
+  v[kSlotCard] = Piece(line, kSlotCard);
+  v[kSlotCategory] = Piece(line, kSlotCategory);
+  v[kSlotClub] = Piece(line, kSlotClub);
+  v[kSlotDH] = Piece(line, kSlotDH);
+  // A letter in front of the downhill points is the club's last character.
+  if (!v[kSlotDH].empty() && static_cast<unsigned char>(v[kSlotDH][0]) > '9') {
+    v[kSlotClub] += v[kSlotDH][0];
+    v[kSlotDH].erase(0, 1);
+  }
+  v[kSlotSL] = Piece(line, kSlotSL);
+  v[kSlotGS] = Piece(line, kSlotGS);
+  v[kSlotSG] = Piece(line, kSlotSG);
+  v[kSlotBirthYear] = Piece(line, kSlotBirthYear);
+  std::string answer;
+  Complete(r, false, outDelim, out, answer);
+  return answer;
+}
+
+std::string ReadDelimited(const std::string& outDelim, RacerLine* out) {
+  for (;;) {
+    if (++S.LineNo > S.LineCount) return EndOfList();
+    const std::string& line = LineAt(S.LineNo);
+    if (line.empty()) continue;
+    Progress.Step();
+    Fields = SplitListLine(line, S.ColumnCount, S.Delimiter, S.QuotedFields);
+
+    Racer r;
+    auto& v = r.v;
+    for (int slot = 0; slot < kSlotCount; ++slot) v[slot] = SlotField(slot);
+    if (v[kSlotClub].size() > 5) v[kSlotClub].clear();
+    if (v[kSlotCard].empty()) v[kSlotCard] = "0000000";
+    if (v[kSlotBirthYear].size() > 4) {
+      std::string year = Replaced(common::UCase(v[kSlotBirthYear]), "XX/XX/", "01/01/");
+      v[kSlotBirthYear] = year.substr(year.size() - 4);
+    }
+    if (S.IsFisOrg) {
+      for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotKK}) {
+        std::string& p = v[slot];
+        if ((p == "---" || p == "0") && !StatusAllows(S.Columns[slot][0])) p.clear();
+      }
+      for (int slot : {kSlotSC, kSlotSX}) {
+        std::string& p = v[slot];
+        if ((p == "---" || common::LeadingNumber(p) == 0) && !StatusAllows(S.Columns[slot][0]))
+          p.clear();
+      }
+    }
+    if (!ListHasGroup) {
+      v[kSlotGroup].clear();
+    } else if (S.IsLgrAca) {
+      v[kSlotGroup] = common::UCase(v[kSlotGroup]);
+    }
+    if (v[kSlotCard2].empty()) v[kSlotCard2] = "0000000";
+    if (S.IsFisOrg && (v[kSlotCard] == "Code" || Contains(common::UCase(v[kSlotCard]), "PRINTED")))
+      continue;
+
+    std::string answer;
+    if (Complete(r, true, outDelim, out, answer) == Outcome::Drop) continue;
+    return answer;
+  }
+}
+
+std::string Read(int16_t msgNo, const std::string& outDelim, RacerLine* out) {
+  if (S.Format != "FLAT" && S.Format != "COMMA") return Refuse(msgNo);
+  // The list was closed at its end or after an error: nothing is left to read.
+  if (S.FileNo == 0) return "*EOF*";
+  return S.Format == "FLAT" ? ReadFixed(outDelim, out) : ReadDelimited(outDelim, out);
+}
+
+std::string Close() {
+  if (S.FileNo > 0) CloseList();
+  return "*CLS*";
+}
+
+}  // namespace
+
+const PointsReaderState& ReaderState() { return S; }
+
+std::vector<std::string> ListTextLines(std::string_view bytes) {
+  bool bom = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+  if (bom) bytes.remove_prefix(3);
+  bool high = false;
+  const bool utf8 = bom || (IsValidUtf8(bytes, high) && high);
+  const std::string converted = utf8 ? platform::Utf8ToCp1252(bytes) : std::string();
+  const std::string_view text = utf8 ? std::string_view(converted) : bytes;
+
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::vector<std::string> SplitListLine(const std::string& line, int columnCount,
+                                       const std::string& delimiter, bool quotedFields) {
+  std::vector<std::string> fields(static_cast<size_t>(std::max(columnCount, 0)) + 1);
+  const std::string quote = quotedFields ? "\"" : "";
+  std::string text = Replaced(line, "&nbsp;", "");
+  if (delimiter == "\t") std::replace(text.begin(), text.end(), ',', '.');
+  std::string delim = delimiter;
+  int pos = 1;
+  int index = 0;
+  do {
+    std::string field = common::NextField(pos, text, delim, quote);
+    field.erase(std::remove(field.begin(), field.end(), ','), field.end());
+    if (field.size() > 1 && field.front() == '"' && field.back() == '"')
+      field = field.substr(1, field.size() - 2);
+    if (++index <= columnCount) fields[index] = common::TrimStr(field);
+  } while (pos != -1);
+  return fields;
+}
+
+std::string WidenBirthYear(const std::string& year) {
+  const std::string y = common::TrimStr(year);
+  if (y.empty() || y.size() > 2 || !std::all_of(y.begin(), y.end(), [](char c) {
+        return c >= '0' && c <= '9';
+      }))
+    return year;
+  const int value = std::stoi(y);
+  const int thisYear = platform::Now().year;
+  const int full = 2000 + value <= thisYear ? 2000 + value : 1900 + value;
+  return std::to_string(full);
+}
+
+std::string ReadRacerRec(const std::string& path, const std::string& command, int16_t msgNo,
+                         const std::string& outDelim, int16_t noCategory, RacerLine* racer) {
+  const std::string word = common::UCase(command);
+  try {
+    if (word == "OPEN") return Open(path, msgNo, noCategory);
+    if (word == "READ") return Read(msgNo, outDelim, racer);
+    if (word == "CLOSE") return Close();
+  } catch (const std::exception&) {
+    // The reader lets no error of its own steps escape: the list is given up.
+    if (word == "OPEN") return Refuse(msgNo);
+    CloseList();
+    return "*ERR*";
+  }
+  selftest::MsgBox("Unknown ReadRacerRec Command", selftest::MB_OK);
+  CloseList();
+  return "*ERR*";
+}
+
+void ResetPointsReader() {
+  CloseListFile();
+  S = PointsReaderState{};
+  Lines.clear();
+  Lines.shrink_to_fit();
+  Fields.clear();
+  PointsListFileName.clear();
+  ListHasGroup = false;
+}
+
+}  // namespace points

@@ -1,0 +1,9 @@
+#include "points/PointsState.h"
+
+#include "points/PointsReader.h"
+
+namespace points {
+
+void ResetState() { ResetPointsReader(); }
+
+}  // namespace points
