@@ -54,6 +54,25 @@ void UnloadProgress() {
   Pause(0.51f);
 }
 
+void ProgressGuard::Show(int startValue, int maximum, int textNumber, const std::string& text) {
+  showing_ = true;
+  ShowProgress(startValue, maximum, textNumber, text);
+}
+
+void ProgressGuard::Unload() {
+  if (!showing_) return;
+  showing_ = false;
+  UnloadProgress();
+}
+
+ProgressGuard::~ProgressGuard() {
+  // Unwinding from an error must not be turned into a second one.
+  try {
+    Unload();
+  } catch (...) {
+  }
+}
+
 std::vector<std::string> FlashLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;

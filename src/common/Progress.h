@@ -20,6 +20,26 @@ extern bool ProgressShowing;
 extern std::string ProgressCaption;
 extern int ProgressMinimum, ProgressMaximum, ProgressValue;
 
+// Owns the progress window of one loop: the window it showed is unloaded when the guard
+// goes out of scope, on every way out (a run-time error thrown through the loop included),
+// so no window outlives its loop. Unload() ends it earlier; a second unload does nothing.
+class ProgressGuard {
+ public:
+  ProgressGuard() = default;
+  ProgressGuard(int startValue, int maximum, int textNumber, const std::string& text) {
+    Show(startValue, maximum, textNumber, text);
+  }
+  ~ProgressGuard();
+  ProgressGuard(const ProgressGuard&) = delete;
+  ProgressGuard& operator=(const ProgressGuard&) = delete;
+  void Show(int startValue, int maximum, int textNumber, const std::string& text);
+  void Unload();
+  bool Showing() const { return showing_; }
+
+ private:
+  bool showing_ = false;
+};
+
 // Replaces any flash message by a new one topOffset twips below its owner's top (negative:
 // 1000), lines aligned "R", "C" or left, titled title (empty: text 1471). An empty text
 // only closes the one showing. ownerName names the owner window; empty means the main one.

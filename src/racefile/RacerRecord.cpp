@@ -94,6 +94,27 @@ void SingleFormat(int field, int& width, int& decimals) {
   if (IsSeedPointsField(field)) width = -4;
 }
 
+// The number text of a single field. A value too wide for the field's usual width (a total
+// of 1000 seconds and more) gets the integer digits it needs, so that every reader that
+// unpacks whole files (the racer index, the viewer, the sorts) has the value whole and no
+// operator message; a value that fits comes out exactly as before.
+std::string SingleText(float value, int width, int decimals) {
+  const int d = decimals > 0 ? decimals : 0;
+  const double scaledValue = std::fabs(static_cast<double>(value)) * std::pow(10.0, d);
+  if (width == 0 || !(scaledValue < 1e17)) return common::STRNUM(value, width, decimals);
+  const long long scaled = std::llround(scaledValue);
+  const int sign = value < 0 ? 1 : 0;
+  int digits = std::abs(width) - sign;
+  long long limit = 1;
+  for (int i = 0; i < digits + d; ++i) limit *= 10;
+  while (scaled > limit - 1) {
+    ++digits;
+    limit *= 10;
+  }
+  const int fitting = digits + sign;
+  return common::STRNUM(value, width > 0 ? fitting : -fitting, decimals);
+}
+
 const std::string kBlankTime(6, ' ');
 const std::string kBlankStatus(3, ' ');
 
@@ -113,7 +134,7 @@ float FieldValue(int16_t field) {
 // reaches a racer further down the list.
 template <typename OutOfOrder, typename Exchange>
 void SortRacersWithProgress(OutOfOrder outOfOrder, Exchange exchange) {
-  common::ShowProgress(0, RacerCount, 1147, "None");
+  common::ProgressGuard progress(0, RacerCount, 1147, "None");
   int furthest = 0;
   common::DiminishingGapSort(
       RacerCount,
@@ -125,7 +146,7 @@ void SortRacersWithProgress(OutOfOrder outOfOrder, Exchange exchange) {
         return outOfOrder(i, j);
       },
       exchange);
-  common::UnloadProgress();
+  progress.Unload();
 }
 
 }  // namespace
@@ -207,7 +228,7 @@ void UnpackRacerRecord() {
     int width, decimals;
     SingleFormat(field, width, decimals);
     float value = RacerRec.Single(field);
-    cFLD[field][1] = common::STRNUM(value, width, decimals);
+    cFLD[field][1] = SingleText(value, width, decimals);
     if (IsSeedPointsField(field)) {
       if (version == 0.0f && value == 0.0f) {
         value = -1.0f;
@@ -288,7 +309,8 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   RacerRecordCount = static_cast<int32_t>(n);
   RacerCount = static_cast<int32_t>(n);
   int deleted = 0, k = 0;
-  if (n > 0) common::ShowProgress(0, RacerCount, 1146, "None");
+  common::ProgressGuard progress;
+  if (n > 0) progress.Show(0, RacerCount, 1146, "None");
   for (int j = 1; j <= n; ++j) {
     RacerRec.SetBytes(common::GetRecord(file.get(), j));
     UnpackRacerRecord();
@@ -316,7 +338,7 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
     SortRecNo[static_cast<size_t>(k)] = j;
   }
   RacerCount -= deleted;
-  if (n > 0) common::UnloadProgress();
+  progress.Unload();
   if (mode == "SORT" && RacerCount > 0) {
     const bool ascending = direction == "A";
     const bool descending = direction == "D";
@@ -355,7 +377,8 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
   const bool paraEvent = points::RaceParaFactors().isParaActive();
   int deleted = 0, k = 0;
   bool stopped = false;
-  if (n > 0) common::ShowProgress(0, RacerCount, 1146, "None");
+  common::ProgressGuard progress;
+  if (n > 0) progress.Show(0, RacerCount, 1146, "None");
   for (int i = 1; i <= n; ++i) {
     common::StepProgress();
     RacerRec.SetBytes(common::GetRecord(RacerFileNo, i));
@@ -367,7 +390,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
     if ((!timeRule.empty() && cFLD[15][1] == kBlankTime) ||
         (!timeRule.empty() && timeRule != "Y" && cFLD[16][1] == kBlankTime)) {
       common::ErrNum = 10;
-      common::UnloadProgress();
+      progress.Unload();
       common::ShowMsgNo(10);
       common::ErrNum = 10;
       stopped = true;
@@ -391,7 +414,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
     }
   }
   if (!stopped) {
-    if (n > 0) common::UnloadProgress();
+    progress.Unload();
     RacerCount -= deleted;
     if (RacerCount > 0) {
       SortRacersWithProgress([&](int i, int j) { return SortValue[i] > SortValue[j]; },

@@ -43,7 +43,7 @@ void WriteRecordFile(const std::string& extension, int recordLength, int records
   common::FileNumberGuard file(common::GetFreeFile());
   const std::string path = RaceFilePath(extension);
   common::OpenFile(file.get(), path, common::FileMode::Random, recordLength);
-  common::ShowProgress(0, records, 1137, FileNameOf(path));
+  common::ProgressGuard progress(0, records, 1137, FileNameOf(path));
   for (int record = 1; record <= records; ++record) {
     common::PutRecord(file.get(), record, build(record));
     common::StepProgress();
@@ -51,7 +51,7 @@ void WriteRecordFile(const std::string& extension, int recordLength, int records
   // A full disk shows only when the buffer goes out; it must reach the caller's trap.
   common::FlushFile(file.get());
   file.reset(0);
-  common::UnloadProgress();
+  progress.Unload();
 }
 
 std::string Fit(const std::string& text, size_t width) {

@@ -8,6 +8,7 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "entry/AgeCategory.h"
 #include "entry/EntryModes.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
@@ -17,6 +18,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
 #include "reports/ViewerState.h"
@@ -39,6 +41,8 @@ void ResetAllState() {
   points::ResetParaFactors();
   points::ResetState();
   entry::ResetEntryModes();
+  entry::GroupWidth = 3;
+  racers::ResetState();
   reports::ResetSortState();
   reports::ResetReportState();
   reports::ResetReportTextState();

@@ -1,0 +1,458 @@
+#include "platform/TableDb.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/QtText.h"
+
+namespace platform {
+namespace {
+
+std::atomic<int> NextConnection{1};
+
+QString Quoted(const std::string& name) {
+  QString q = ToQString(name);
+  q.replace("\"", "\"\"");
+  return "\"" + q + "\"";
+}
+
+// The value kept to the seven digits of a single: the shortest decimal text of the float.
+double AsSingle(double value) {
+  const float f = static_cast<float>(value);
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, f);
+  return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+}
+
+[[noreturn]] void Fail(const std::string& what, const QSqlError& error) {
+  throw TableDbError(what + ": " + FromQString(error.text()));
+}
+
+QSqlDatabase Connection(const std::string& name) {
+  return QSqlDatabase::database(QString::fromStdString(name), false);
+}
+
+QSqlQuery Run(const TableDatabase& db, const QString& sql, const std::vector<QVariant>& binds,
+              const std::string& what) {
+  if (!db.IsOpen()) throw TableDbError(what + ": the database is closed");
+  QSqlQuery query(Connection(db.ConnectionName()));
+  if (!query.prepare(sql)) Fail(what, query.lastError());
+  for (const QVariant& v : binds) query.addBindValue(v);
+  if (!query.exec()) Fail(what, query.lastError());
+  return query;
+}
+
+QString TypeText(const DbField& field) {
+  if (field.type == DbFieldType::Single) return "REAL";
+  return QString("TEXT(%1)").arg(field.size);
+}
+
+}  // namespace
+
+// --- DbValue ------------------------------------------------------------------------
+
+std::string DbValue::AsText() const {
+  if (kind == Kind::Text) return text;
+  if (kind == Kind::Null) return "";
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+  return std::string(buffer, result.ptr);
+}
+
+double DbValue::AsNumber() const {
+  if (kind == Kind::Number) return number;
+  if (kind == Kind::Null) return 0;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// --- TableDatabase ------------------------------------------------------------------
+
+TableDatabase::TableDatabase(const std::string& path, bool create)
+    : path_(path), connection_("triv_tabledb_" + std::to_string(NextConnection++)) {
+  const bool exists = QFile::exists(QString::fromStdString(path));
+  if (create && exists) throw TableDbError("Database already exists: " + path);
+  if (!create && !exists) throw TableDbError("Database not found: " + path);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", QString::fromStdString(connection_));
+    db.setDatabaseName(QString::fromStdString(path));
+    if (!db.open()) {
+      const QSqlError error = db.lastError();
+      db = QSqlDatabase();
+      QSqlDatabase::removeDatabase(QString::fromStdString(connection_));
+      Fail("Cannot open database " + path, error);
+    }
+  }
+  open_ = true;
+  // A work database rebuilt from the race files: speed over durability.
+  Run(*this, "PRAGMA synchronous = OFF", {}, "Open");
+}
+
+std::unique_ptr<TableDatabase> TableDatabase::Create(const std::string& path) {
+  return std::unique_ptr<TableDatabase>(new TableDatabase(path, true));
+}
+
+std::unique_ptr<TableDatabase> TableDatabase::Open(const std::string& path) {
+  return std::unique_ptr<TableDatabase>(new TableDatabase(path, false));
+}
+
+TableDatabase::~TableDatabase() { Close(); }
+
+void TableDatabase::Close() {
+  if (!open_) return;
+  open_ = false;
+  {
+    QSqlDatabase db = Connection(connection_);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QString::fromStdString(connection_));
+}
+
+void TableDatabase::CreateTable(const DbTableDef& table) {
+  const std::string what = "CreateTable " + table.name;
+  if (table.fields.empty()) throw TableDbError(what + ": no fields");
+  std::vector<std::string> required;
+  for (const DbIndex& index : table.indexes)
+    if (index.required || index.primary)
+      required.insert(required.end(), index.fields.begin(), index.fields.end());
+  auto isRequired = [&](const std::string& name) {
+    for (const std::string& r : required)
+      if (r == name) return true;
+    return false;
+  };
+  QStringList columns;
+  for (const DbField& field : table.fields) {
+    if (field.type == DbFieldType::Text && (field.size < 1 || field.size > 255))
+      throw TableDbError(what + ": text field " + field.name + " needs a size of 1 to 255");
+    QString column = Quoted(field.name) + " " + TypeText(field);
+    if (field.type == DbFieldType::Text) column += " COLLATE RTRIM";
+    if (isRequired(field.name)) column += " NOT NULL";
+    columns << column;
+  }
+  for (const DbIndex& index : table.indexes) {
+    if (!index.primary) continue;
+    QStringList keys;
+    for (const std::string& f : index.fields) keys << Quoted(f);
+    columns << "PRIMARY KEY (" + keys.join(", ") + ")";
+  }
+  BeginTransaction();
+  try {
+    Run(*this, "CREATE TABLE " + Quoted(table.name) + " (" + columns.join(", ") + ")", {},
+        what);
+    for (const DbIndex& index : table.indexes) {
+      if (index.primary) continue;
+      QStringList keys;
+      for (const std::string& f : index.fields) keys << Quoted(f);
+      // Index names are per database; the table's name keeps them apart.
+      Run(*this,
+          QString("CREATE %1INDEX ").arg(index.unique ? "UNIQUE " : "") +
+              Quoted(table.name + "." + index.name) + " ON " + Quoted(table.name) + " (" +
+              keys.join(", ") + ")",
+          {}, what);
+    }
+    CommitTransaction();
+  } catch (...) {
+    RollbackTransaction();
+    throw;
+  }
+}
+
+bool TableDatabase::HasTable(const std::string& name) const {
+  QSqlQuery q = Run(*this, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                    {ToQString(name)}, "HasTable");
+  return q.next();
+}
+
+DbTableDef TableDatabase::Describe(const std::string& name) const {
+  const std::string what = "Describe " + name;
+  if (!HasTable(name)) throw TableDbError(what + ": no such table");
+  DbTableDef def;
+  def.name = name;
+  std::vector<std::pair<int, std::string>> primaryKeys;
+  std::vector<std::string> notNull;
+  QSqlQuery info = Run(*this, "PRAGMA table_info(" + Quoted(name) + ")", {}, what);
+  while (info.next()) {
+    DbField field;
+    field.name = FromQString(info.value(1).toString());
+    const QString type = info.value(2).toString().toUpper();
+    if (type.startsWith("TEXT")) {
+      field.type = DbFieldType::Text;
+      field.size = type.mid(5).chopped(1).toInt();
+    } else {
+      field.type = DbFieldType::Single;
+    }
+    if (info.value(3).toInt() != 0) notNull.push_back(field.name);
+    if (info.value(5).toInt() > 0) primaryKeys.emplace_back(info.value(5).toInt(), field.name);
+    def.fields.push_back(field);
+  }
+  auto allRequired = [&](const std::vector<std::string>& fields) {
+    for (const std::string& f : fields) {
+      bool found = false;
+      for (const std::string& n : notNull) found = found || n == f;
+      if (!found) return false;
+    }
+    return !fields.empty();
+  };
+  if (!primaryKeys.empty()) {
+    std::sort(primaryKeys.begin(), primaryKeys.end());
+    DbIndex pk;
+    pk.name = "PrimaryKey";
+    for (const auto& k : primaryKeys) pk.fields.push_back(k.second);
+    pk.primary = pk.unique = true;
+    pk.required = allRequired(pk.fields);
+    def.indexes.push_back(pk);
+  }
+  const std::string prefix = name + ".";
+  QSqlQuery list = Run(*this, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                              "tbl_name = ? ORDER BY rowid",
+                       {ToQString(name)}, what);
+  while (list.next()) {
+    const std::string full = FromQString(list.value(0).toString());
+    if (list.value(1).isNull() || full.compare(0, prefix.size(), prefix) != 0) continue;
+    DbIndex index;
+    index.name = full.substr(prefix.size());
+    index.unique = list.value(1).toString().startsWith("CREATE UNIQUE", Qt::CaseInsensitive);
+    QSqlQuery cols = Run(*this, "PRAGMA index_info(" + Quoted(full) + ")", {}, what);
+    while (cols.next()) index.fields.push_back(FromQString(cols.value(2).toString()));
+    index.required = allRequired(index.fields);
+    def.indexes.push_back(index);
+  }
+  return def;
+}
+
+void TableDatabase::BeginTransaction() {
+  if (!open_) throw TableDbError("BeginTransaction: the database is closed");
+  QSqlDatabase db = Connection(connection_);
+  if (!db.transaction()) Fail("BeginTransaction", db.lastError());
+}
+
+void TableDatabase::CommitTransaction() {
+  if (!open_) throw TableDbError("CommitTransaction: the database is closed");
+  QSqlDatabase db = Connection(connection_);
+  if (!db.commit()) Fail("CommitTransaction", db.lastError());
+}
+
+void TableDatabase::RollbackTransaction() {
+  if (!open_) return;
+  QSqlDatabase db = Connection(connection_);
+  db.rollback();
+}
+
+// --- TableRecordset -----------------------------------------------------------------
+
+TableRecordset::TableRecordset(TableDatabase& database, const std::string& table)
+    : db_(database), table_(table) {
+  fields_ = db_.Describe(table).fields;
+}
+
+const DbField& TableRecordset::FieldOf(const std::string& name) const {
+  for (const DbField& f : fields_)
+    if (f.name == name) return f;
+  throw TableDbError("Item not found in this collection: " + name);
+}
+
+void TableRecordset::SetIndex(const std::string& indexName) {
+  indexFields_.clear();
+  index_.clear();
+  if (indexName.empty()) return;
+  for (const DbIndex& index : db_.Describe(table_).indexes) {
+    if (index.name != indexName) continue;
+    index_ = indexName;
+    indexFields_ = index.fields;
+    return;
+  }
+  throw TableDbError("No index " + indexName + " on table " + table_);
+}
+
+namespace {
+
+QVariant Bound(const DbValue& value, const DbField& field) {
+  if (value.IsNull()) return QVariant();
+  if (field.type == DbFieldType::Single) {
+    double n = value.AsNumber();
+    if (value.kind == DbValue::Kind::Text) {
+      char* end = nullptr;
+      n = std::strtod(value.text.c_str(), &end);
+      while (end && *end == ' ') ++end;
+      if (!end || *end != '\0' || value.text.empty())
+        throw TableDbError("Data type conversion error: " + field.name);
+    }
+    if (!std::isfinite(n) || std::fabs(n) > 3.402823466e38)
+      throw TableDbError("Numeric field overflow: " + field.name);
+    return QVariant(AsSingle(n));
+  }
+  const std::string text = value.AsText();
+  if (static_cast<int>(text.size()) > field.size)
+    throw TableDbError("The field is too small for the value: " + field.name);
+  return QVariant(ToQString(text));
+}
+
+DbValue FromVariant(const QVariant& v) {
+  if (v.isNull()) return DbValue::Null();
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
+      v.typeId() == QMetaType::Int)
+    return DbValue::Number(v.toDouble());
+  return DbValue::Text(FromQString(v.toString()));
+}
+
+QString OrderClause(const std::vector<std::string>& fields) {
+  QStringList keys;
+  for (const std::string& f : fields) keys << Quoted(f);
+  keys << "rowid";
+  return " ORDER BY " + keys.join(", ");
+}
+
+}  // namespace
+
+bool TableRecordset::Seek(const std::vector<DbValue>& keys) {
+  if (indexFields_.empty()) throw TableDbError("Seek needs an index on " + table_);
+  if (keys.size() != indexFields_.size())
+    throw TableDbError("Seek on " + index_ + " needs " + std::to_string(indexFields_.size()) +
+                       " key values");
+  QStringList where;
+  std::vector<QVariant> binds;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    where << Quoted(indexFields_[i]) + " = ?";
+    const DbField& field = FieldOf(indexFields_[i]);
+    // A key too long for its field matches no row; it is not an error.
+    if (field.type == DbFieldType::Text && !keys[i].IsNull() &&
+        static_cast<int>(keys[i].AsText().size()) > field.size) {
+      std::string t = keys[i].AsText();
+      t.erase(t.find_last_not_of(' ') + 1);
+      if (static_cast<int>(t.size()) > field.size) {
+        noMatch_ = true;
+        current_ = -1;
+        return false;
+      }
+      binds.push_back(ToQString(t));
+      continue;
+    }
+    binds.push_back(Bound(keys[i], field));
+  }
+  QSqlQuery q = Run(db_,
+                    "SELECT rowid FROM " + Quoted(table_) + " WHERE " + where.join(" AND ") +
+                        OrderClause(indexFields_) + " LIMIT 1",
+                    binds, "Seek");
+  noMatch_ = !q.next();
+  current_ = noMatch_ ? -1 : q.value(0).toLongLong();
+  LoadCurrent();
+  return !noMatch_;
+}
+
+void TableRecordset::MoveFirst() {
+  order_.clear();
+  QSqlQuery q = Run(db_, "SELECT rowid FROM " + Quoted(table_) + OrderClause(indexFields_), {},
+                    "MoveFirst");
+  while (q.next()) order_.push_back(q.value(0).toLongLong());
+  position_ = 0;
+  current_ = order_.empty() ? -1 : order_[0];
+  LoadCurrent();
+}
+
+void TableRecordset::MoveNext() {
+  if (position_ < order_.size()) ++position_;
+  current_ = position_ < order_.size() ? order_[position_] : -1;
+  LoadCurrent();
+}
+
+bool TableRecordset::EndOfFile() const { return current_ < 0; }
+
+long long TableRecordset::RecordCount() const {
+  QSqlQuery q = Run(db_, "SELECT COUNT(*) FROM " + Quoted(table_), {}, "RecordCount");
+  return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void TableRecordset::LoadCurrent() {
+  currentValues_.clear();
+  if (current_ < 0) return;
+  QStringList columns;
+  for (const DbField& f : fields_) columns << Quoted(f.name);
+  QSqlQuery q = Run(db_,
+                    "SELECT " + columns.join(", ") + " FROM " + Quoted(table_) +
+                        " WHERE rowid = ?",
+                    {QVariant(current_)}, "Read row");
+  if (!q.next()) {
+    current_ = -1;
+    return;
+  }
+  for (size_t i = 0; i < fields_.size(); ++i)
+    currentValues_.push_back(FromVariant(q.value(static_cast<int>(i))));
+}
+
+DbValue TableRecordset::Value(const std::string& field) const {
+  if (current_ < 0 || currentValues_.size() != fields_.size())
+    throw TableDbError("No current record in " + table_);
+  for (size_t i = 0; i < fields_.size(); ++i)
+    if (fields_[i].name == field) return currentValues_[i];
+  throw TableDbError("Item not found in this collection: " + field);
+}
+
+void TableRecordset::AddNew() {
+  pending_ = Pending::Add;
+  pendingValues_.clear();
+}
+
+void TableRecordset::Edit() {
+  if (current_ < 0) throw TableDbError("No current record in " + table_);
+  pending_ = Pending::Edit;
+  pendingValues_.clear();
+}
+
+void TableRecordset::SetValue(const std::string& field, const DbValue& value) {
+  if (pending_ == Pending::None) throw TableDbError("Update without AddNew or Edit");
+  FieldOf(field);
+  for (auto& p : pendingValues_)
+    if (p.first == field) {
+      p.second = value;
+      return;
+    }
+  pendingValues_.emplace_back(field, value);
+}
+
+void TableRecordset::Update() {
+  if (pending_ == Pending::None) throw TableDbError("Update without AddNew or Edit");
+  std::vector<QVariant> binds;
+  QStringList names;
+  for (const auto& p : pendingValues_) {
+    names << Quoted(p.first);
+    binds.push_back(Bound(p.second, FieldOf(p.first)));
+  }
+  const Pending mode = pending_;
+  pending_ = Pending::None;
+  pendingValues_.clear();
+  if (mode == Pending::Add) {
+    QString sql;
+    if (names.isEmpty()) {
+      sql = "INSERT INTO " + Quoted(table_) + " DEFAULT VALUES";
+    } else {
+      QStringList marks;
+      for (int i = 0; i < names.size(); ++i) marks << "?";
+      sql = "INSERT INTO " + Quoted(table_) + " (" + names.join(", ") + ") VALUES (" +
+            marks.join(", ") + ")";
+    }
+    QSqlQuery q = Run(db_, sql, binds, "AddNew");
+    current_ = q.lastInsertId().toLongLong();
+  } else if (!names.isEmpty()) {
+    QStringList sets;
+    for (const QString& n : names) sets << n + " = ?";
+    binds.push_back(QVariant(current_));
+    Run(db_, "UPDATE " + Quoted(table_) + " SET " + sets.join(", ") + " WHERE rowid = ?", binds,
+        "Edit");
+  }
+  LoadCurrent();
+}
+
+void TableRecordset::CancelUpdate() {
+  pending_ = Pending::None;
+  pendingValues_.clear();
+}
+
+}  // namespace platform

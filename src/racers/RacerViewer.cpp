@@ -1,0 +1,198 @@
+#include "racers/RacerViewer.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/AgeCategory.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
+#include "racers/RacerState.h"
+#include "racers/RacerTables.h"
+#include "reports/ReportTextHelpers.h"
+
+namespace racers {
+
+namespace {
+
+using platform::DbValue;
+
+constexpr const char* kSource = "frmViewRCR";
+
+// A nation marked "*" (or none) shows blank, as on the entry screens.
+std::string NationShown(const std::string& nation) {
+  if (common::TrimStr(nation).empty() || nation.find('*') != std::string::npos)
+    return std::string(5, ' ');
+  return nation;
+}
+
+DbValue NumberOrNull(float value) {
+  return value == 0.0f ? DbValue::Null() : DbValue::Number(value);
+}
+
+void CopyRacer(platform::TableRecordset& table, const racefile::RacerRecord& r) {
+  auto name = [](int number) { return common::GetResString(number); };
+  // Each value on its own: one the table refuses leaves only its cell empty.
+  auto set = [&](int number, const std::function<DbValue()>& value) {
+    try {
+      table.SetValue(name(number), value());
+    } catch (const std::exception&) {
+    }
+  };
+  const bool league = racefile::RaceLevel == "LGR";
+  const bool skiCross = common::TrimStr(racefile::RaceDiscipline) == "SX";
+  table.AddNew();
+  set(1900, [&] {
+    std::string last, first;
+    common::SplitRacerName(r.Text(1), last, first);
+    return DbValue::Text(racefile::Fit(common::UCase(last) + " " + first, 40));
+  });
+  set(1901, [&] { return DbValue::Text(r.Text(2)); });
+  set(1921, [&] { return DbValue::Text(r.Text(21)); });
+  set(racefile::FisRules ? 1902 : 1917,
+      [&] { return DbValue::Text(NationShown(r.Text(20))); });
+  set(1903, [&] { return DbValue::Text(r.Text(3)); });
+  set(1904, [&] { return DbValue::Text(r.Text(4)); });
+  set(1905, [&] { return DbValue::Text(r.Text(5)); });
+  set(1906, [&] { return DbValue::Text(r.Text(6)); });
+  set(1907, [&] { return DbValue::Text(r.Text(7)); });
+  set(1915, [&] { return DbValue::Text(r.Text(8)); });
+  set(1920, [&] {
+    return DbValue::Text(racefile::Fit(r.Text(35), static_cast<size_t>(entry::GroupWidth)));
+  });
+  set(1916, [&] { return DbValue::Text(reports::BirthYearDisplay(r.Text(9), r.Text(19))); });
+  if (league || skiCross) set(1922, [&] { return DbValue::Number(r.Single(22)); });
+  if (skiCross)
+    set(1923, [&] {
+      const std::string rank = common::TrimStr(r.Text(34));
+      if (rank.empty() || !common::IsNumericText(rank, false, false)) return DbValue::Null();
+      return DbValue::Number(common::LeadingNumber(rank));
+    });
+  set(1908, [&] { return NumberOrNull(r.Single(15)); });
+  set(1909, [&] { return DbValue::Text(r.Text(12)); });
+  set(1910, [&] { return NumberOrNull(r.Single(16)); });
+  set(1911, [&] { return DbValue::Text(r.Text(13)); });
+  set(1912, [&] {
+    const bool run2Dsq = common::TrimStr(r.Text(13)) == "DSQ";
+    const bool run1Dsq = common::TrimStr(r.Text(12)) == "DSQ";
+    return DbValue::Text(run2Dsq && (!run1Dsq || league) ? r.Text(45) : r.Text(14));
+  });
+  set(1913, [&] { return NumberOrNull(r.Single(10)); });
+  set(1914, [&] {
+    const float points = r.Single(11);
+    if (points == 9999.99f || r.Single(10) == 0.0f ||
+        common::IsRecreationalRace(racefile::RaceCodex))
+      return DbValue::Null();
+    return DbValue::Number(points);
+  });
+  try {
+    table.Update();
+  } catch (const std::exception&) {
+    table.CancelUpdate();
+  }
+}
+
+}  // namespace
+
+ViewerBuild BuildViewerDatabase(std::unique_ptr<platform::TableDatabase>& database,
+                                int32_t& copied) {
+  copied = 0;
+  database.reset();
+  ViewerDbPath = racefile::RaceFilePath("mdb");
+  const std::string native = common::NativePath(ViewerDbPath);
+  bool refused = false;
+  auto step = [&](const std::function<void()>& action) {
+    if (refused) return false;
+    const bool done = common::TrapErrors(kSource, action, [](int number) {
+      return number == common::kErrPermissionDenied;
+    });
+    if (!done && common::ErrNum == common::kErrPermissionDenied) {
+      refused = true;
+      common::QueryBox(common::GetResString(2050), common::GetResString(1101), "",
+                       common::GetResString(1082));
+    }
+    return done;
+  };
+  if (!step([&] {
+        std::error_code ec;
+        if (!std::filesystem::exists(native, ec)) return;
+        if (!std::filesystem::remove(native, ec) || ec)
+          throw common::RunError(common::kErrPermissionDenied, "Permission denied");
+      }))
+    return refused ? ViewerBuild::Refused : ViewerBuild::Stopped;
+  if (!step([&] { database = platform::TableDatabase::Create(native); }))
+    return refused ? ViewerBuild::Refused : ViewerBuild::Stopped;
+  entry::CalcGroupWidth();
+  std::unique_ptr<platform::TableRecordset> table;
+  if (!step([&] {
+        CreateDbTable(*database, "Racers");
+        table = std::make_unique<platform::TableRecordset>(*database, "Racers");
+      }))
+    return refused ? ViewerBuild::Refused : ViewerBuild::Stopped;
+  common::FileNumberGuard file;
+  long long n = 0;
+  if (!step([&] {
+        file.reset(common::GetFreeFile());
+        n = racefile::OpenRecordsIfPresent(file.get(), racefile::RaceFilePath("RCR"),
+                                           racefile::kRacerRecordLength);
+      }))
+    return refused ? ViewerBuild::Refused : ViewerBuild::Stopped;
+  racefile::RacerRecord record;
+  try {
+    database->BeginTransaction();
+  } catch (const std::exception&) {
+  }
+  for (long long r = 1; r <= n; ++r) {
+    try {
+      record.SetBytes(common::GetRecord(file.get(), r));
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (record.IsDeleted()) continue;
+    ++copied;
+    CopyRacer(*table, record);
+  }
+  try {
+    database->CommitTransaction();
+  } catch (const std::exception&) {
+  }
+  return ViewerBuild::Built;
+}
+
+std::string ViewerCaption(int32_t copied) {
+  const std::string count = copied < 0 ? std::to_string(copied) : " " + std::to_string(copied);
+  return " " + count + " ";
+}
+
+int DoColWidth(int width, int mainWidthTwips) {
+  const double scaled = std::nearbyint(static_cast<double>(width) * mainWidthTwips / 14750.0);
+  return std::max(width, static_cast<int>(scaled));
+}
+
+std::vector<int> ViewerDesignWidths(int columns) {
+  std::vector<int> widths(static_cast<size_t>(std::max(columns, 0)) + 1, 900);
+  auto setWidth = [&](int column, int width) {
+    if (column >= 0 && column <= columns) widths[static_cast<size_t>(column)] = width;
+  };
+  setWidth(0, 255);
+  setWidth(1, 2875);
+  setWidth(2, 805);
+  setWidth(6, 805);
+  setWidth(3, 345);
+  setWidth(4, 667);
+  for (int c : {7, 8, 9, 13, 14, 17}) setWidth(c, 460);
+  setWidth(11, 560);
+  setWidth(15, 575);
+  setWidth(18, 115 * std::max(entry::GroupWidth, 5));
+  return widths;
+}
+
+}  // namespace racers
