@@ -6,7 +6,6 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
-#include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
@@ -59,55 +58,6 @@ std::string CalcAgeCategory(std::string& birthYear, std::string& category, std::
   }
   category = code;
   return code;
-}
-
-bool IsSpecialCategory(const std::string& code) {
-  if (racefile::RaceLevel == "SRS" || racefile::RaceLevel == "LGR") return false;
-  const std::string c = common::UCase(common::TrimStr(code));
-  if (c.size() == 2) {
-    const char a = c[0], b = c[1];
-    if (c == "EL" || c == "SA") return true;
-    if ((a == 'J' || a == 'K') && (b == 'A' || b == 'B')) return true;
-    if ((a == 'R' || a == 'U') && (b == '6' || b == '8')) return true;
-    return a == 'M' && b >= 'A' && b <= 'M';
-  }
-  if (c.size() == 3) {
-    const std::string tail = c.substr(1);
-    if (c[0] == 'R')
-      return tail == "10" || tail == "12" || tail == "14" || tail == "16" || tail == "18" ||
-             tail == "21";
-    return c == "U10";
-  }
-  return false;
-}
-
-std::string CategoryLevel(const std::string& code) {
-  const std::string c = common::UCase(common::TrimStr(code));
-  if (c.size() < 2 || c.size() > 3) return "REC";
-  const char first = c[0];
-  const std::string tail = c.size() == 3 ? c.substr(1) : c.substr(1, 1);
-  const bool special = IsSpecialCategory(c);
-  if (c == "CO" || c == "GM" || c == "O1" || c == "O2" || c == "O3" || c == "O4") return "ACA";
-  if (first == 'D' && (tail == "M" || tail == "J" || tail == "SR")) return "NAT";
-  if (c == "EL") return "REC";
-  if (c == "J1" || c == "J2" || c == "K1" || c == "K2") return "NAT";
-  if (c == "JA" || c == "JB" || c == "KA" || c == "KB") return special ? "REC" : "NAT";
-  if (first == 'U') return (tail == "6" || tail == "8" || tail == "10") ? "REC" : "NAT";
-  if (first == 'R') return "REC";
-  if (c == "SR") return "NAT";
-  if (c == "SA") return special ? "REC" : "NAT";
-  if (first == 'M') {
-    const bool ranked = tail.size() == 1 && (tail == "!" || tail == "*" || tail == "+" ||
-                                             (tail[0] >= '0' && tail[0] <= '9'));
-    if (ranked) return "NAT";
-    return special ? "REC" : "NAT";
-  }
-  return "REC";
-}
-
-std::string CategoryByRaceLevel(std::string& code, std::string& birthYear) {
-  std::string level = CategoryLevel(code);
-  return CalcAgeCategory(birthYear, code, level);
 }
 
 void CalcGroupWidth() {

@@ -13,19 +13,6 @@ extern int GroupWidth;  // 3..10
 // stored in category; category and birthYear come back trimmed.
 std::string CalcAgeCategory(std::string& birthYear, std::string& category, std::string& level);
 
-// True for the recreational codes (trimmed, any case): "EL", "JA", "JB", "KA", "KB", "SA",
-// "R6", "R8", "U6", "U8", "MA" to "MM", "R10" to "R21" by twos (and "R21"), "U10". In a
-// series ("SRS") or league ("LGR") race no code is recreational.
-bool IsSpecialCategory(const std::string& code);
-
-// The level a category code belongs to: "ACA" (academy codes "CO", "GM", "O1" to "O4"),
-// "NAT" or "REC"; codes shorter than 2 or longer than 3 characters are "REC".
-std::string CategoryLevel(const std::string& code);
-
-// The category of a racer born in birthYear, computed at the level of the starting code
-// (CategoryLevel); an academy code comes back unchanged, any other trimmed with the year.
-std::string CategoryByRaceLevel(std::string& code, std::string& birthYear);
-
 // GroupWidth := 3, or the longest trimmed group/class of the live racers of the open race
 // (at most 10). A missing racer file is not created.
 void CalcGroupWidth();
