@@ -366,7 +366,12 @@ void OpenRaceFile(const std::string& path, int newRace) {
   }
 
   if (length == 0) {
-    CreateRace();
+    // A race named by its path whose racer file is still empty but whose header holds
+    // records is that race, not a new one: no new-race questions, nothing copied over it.
+    const bool namedRaceWithHeader =
+        !path.empty() && common::FileExists(RaceFilePath("HDR")) == 1;
+    common::ErrState = 0;
+    if (!namedRaceWithHeader) CreateRace();
   } else {
     bool current = false;
     common::TrapErrors(kSource, [&] { current = CheckRacerFileVersion(); });

@@ -51,8 +51,15 @@ void CountQueryInput() {
 
 void AbortSelfTest(const std::string& reason) {
   const char* out = std::getenv("QVX_SELFTEST_OUT");
-  std::string path = std::string(out ? out : "") + "/abort.txt";
-  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+  // Only the named output folder receives the file: without one ("/abort.txt" would be
+  // the root folder) nothing is written.
+  const std::string folder = out ? out : "";
+  std::FILE* f = nullptr;
+  if (!folder.empty()) {
+    const bool endsInSeparator = folder.back() == '/' || folder.back() == '\\';
+    f = std::fopen((folder + (endsInSeparator ? "" : "/") + "abort.txt").c_str(), "wb");
+  }
+  if (f) {
     std::string text = "Aborted: " + reason + "\r\nMessages so far:\r\n" + DialogLog + "\r\n";
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);

@@ -1,5 +1,8 @@
 #include "shell/RaceChooser.h"
 
+#include <cstdlib>
+
+#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileTests.h"
 #include "common/Paths.h"
@@ -8,6 +11,7 @@
 #include "platform/Settings.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
+#include "selftest/DialogScript.h"
 
 namespace shell {
 
@@ -15,6 +19,11 @@ namespace {
 
 FileDialogHandler& Handler() {
   static FileDialogHandler handler;
+  return handler;
+}
+
+FolderPickerHandler& PickerHandler() {
+  static FolderPickerHandler handler;
   return handler;
 }
 
@@ -118,6 +127,66 @@ std::string ChooseRacePath(const std::string& title, const std::string& filter,
       platform::SaveSetting(common::kProgramTitle, "Paths", key, folderText);
     return result;
   }
+}
+
+std::string HomeDataFolder() {
+  const char* home = std::getenv("HOME");
+  return common::MemoryPath(home && *home ? home : ".") + "/Trivenko/";
+}
+
+std::string GetDataFolder(const std::string& path) {
+  std::string s = common::TrimStr(path);
+  if (s.empty()) return HomeDataFolder();
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  std::string drive;
+  if (s.size() >= 2 && s[1] == ':') {
+    drive = common::LCase(s.substr(0, 2));
+    s = s.substr(2);
+  }
+  const std::string folder = common::GetPathFolder(s);
+  const size_t word = common::UCase(folder).find("TRIVENKO");
+  if (word == std::string::npos) return HomeDataFolder();
+  return drive + folder.substr(0, word + 8) + "/";
+}
+
+void SetFolderPickerHandler(FolderPickerHandler handler) {
+  PickerHandler() = std::move(handler);
+}
+
+std::string ChooseFolder(const std::string& title, const std::string& pattern,
+                         const std::string& key) {
+  if (selftest::SelfTestMode) {
+    selftest::DialogLog += "[GetDir] " + title + " -> " + selftest::SelfTestFolder + "\r\n";
+    return selftest::SelfTestFolder;
+  }
+  std::string chosen;
+  common::TrapErrors("ChooseFolder", [&] {
+    const std::string last = PathsSetting(key);
+    if (PickerHandler()) chosen = PickerHandler()({title, last, pattern});
+    if (!chosen.empty() && common::TrimStr(chosen) != common::TrimStr(last))
+      platform::SaveSetting(common::kProgramTitle, "Paths", key, chosen);
+  });
+  return chosen;
+}
+
+std::string MakeNewFolder(const std::string& parent) {
+  std::string name;
+  const int button = common::QueryInput(common::GetResString(4527), "", 1, 80, 0, name,
+                                        common::GetResString(1100), common::GetResString(1082));
+  if (button != 1) return "";
+  name = common::TrimStr(name);
+  if (name.empty()) return "";
+  // The new folder belongs inside the selected one.
+  if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
+    common::ShowMsgNo(122);
+    return "";
+  }
+  std::string base = parent;
+  while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+  const std::string created = base + "/" + name;
+  common::MakeFolderPath(created);
+  return created;
 }
 
 }  // namespace shell

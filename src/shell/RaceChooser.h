@@ -1,7 +1,8 @@
 #pragma once
-// The choosers through which the operator names a race file: open an existing file, or
-// name a new race. Each starts in the folder remembered for its kind of file (section
-// "Paths" of the settings) and remembers the folder chosen.
+// The choosers through which the operator names a file or a folder: open an existing
+// file, name a new race, or pick a folder. Each starts in the folder remembered for its
+// kind of file (section "Paths" of the settings) and remembers the folder chosen. Also the
+// rule that derives the data folder from the program's folder.
 #include <functional>
 #include <string>
 
@@ -34,5 +35,36 @@ std::string ChooseFileLastPath(const std::string& title, const std::string& key,
 // "" on cancel.
 std::string ChooseRacePath(const std::string& title, const std::string& filter,
                            const std::string& key, bool mustBeNew);
+
+// The folder that stands for "c:\Trivenko\": ~/Trivenko/.
+std::string HomeDataFolder();
+
+// The data folder a path lies in: the path cut right after the product word "Trivenko"
+// (any case, also inside a longer folder name, the real case kept), with a trailing "/";
+// HomeDataFolder() when the word is not in it. A last component holding a full stop is a
+// file name. Both "/" and "\" separate levels.
+std::string GetDataFolder(const std::string& path);
+
+// What the folder picker is asked to show: its caption, the folder selected first and the
+// pattern of the files listed beside the tree.
+struct FolderPickerRequest {
+  std::string title;
+  std::string startFolder;
+  std::string pattern;
+};
+// Shows the picker and returns the folder chosen, "" after Cancel. The program installs
+// frmDirGet; none installed: nothing chosen.
+using FolderPickerHandler = std::function<std::string(const FolderPickerRequest&)>;
+void SetFolderPickerHandler(FolderPickerHandler handler);
+
+// The folder chooser: the folder picked, or "" on Cancel. Remembers a new choice under the
+// key. In the self-test it shows nothing, logs "[GetDir] ..." and returns SelfTestFolder.
+std::string ChooseFolder(const std::string& title, const std::string& pattern,
+                         const std::string& key);
+
+// The picker's new-folder command: asks the name (text 4527) and creates the folder inside
+// parent. The path of the new folder, or "" when the question was cancelled or the name was
+// refused (a name holding "/", "\" or ".." could leave the parent: message 122).
+std::string MakeNewFolder(const std::string& parent);
 
 }  // namespace shell

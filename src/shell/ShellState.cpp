@@ -4,10 +4,24 @@ namespace shell {
 
 std::string VersionText = "1.0.0";
 std::string ProgramFolder;
+std::string DataFolder;
+std::string NewLine = "\r\n";
 bool SplashWanted = false;
 bool SplashVisible = false;
+bool FirstStartAsked = false;
+bool TabLook = true;
+int CurrentTab = 0;
+int TabCount = 8;
+int TabPageLimit = 7;
+bool MainWindowActive = false;
+int StatusPanelCount = kStatusPanelCount;
+bool MainToolbarAllowed = true;
+bool RacerViewerOpen = false;
+bool PointsEntryOpen = false;
+bool PointsEntryWanted = true;
 MainWindowState MainWindow;
 std::function<void()> MainWindowChanged;
+WindowHooks Windows;
 
 namespace {
 void Changed() {
@@ -17,6 +31,7 @@ void Changed() {
 
 void ShowSplash(int show) {
   SplashVisible = show != 0;
+  if (Windows.showSplash) Windows.showSplash();
   Changed();
 }
 
@@ -35,10 +50,17 @@ void SetMainMenuEnabled(bool enabled) {
   Changed();
 }
 
-void SetToolbarButtons(bool mainMenu, bool subMenu) {
-  MainWindow.mainMenuButton = mainMenu;
-  MainWindow.subMenuButton = subMenu;
+void SetToolButton(int button, bool visible) {
+  if (button < 1 || button > kToolbarButtons) return;
+  MainWindow.toolButtons[button] = visible;
+  if (button == 2) MainWindow.mainMenuButton = visible;
+  if (button == 3) MainWindow.subMenuButton = visible;
   Changed();
+}
+
+void SetToolbarButtons(bool mainMenu, bool subMenu) {
+  SetToolButton(2, mainMenu);
+  SetToolButton(3, subMenu);
 }
 
 void SetStatusPanel(int panel, const std::string& text, int bevel) {
@@ -54,12 +76,43 @@ void SetStatusPanel(int panel, const std::string& text, int bevel) {
   Changed();
 }
 
+std::string StatusPanelText(int panel) {
+  if (panel < 1 || panel > kStatusPanelCount) return "";
+  return MainWindow.panelTexts[panel];
+}
+
 bool IsMainWindowVisible() { return MainWindow.visible; }
+
+void SetMainLook(bool tabLook) {
+  TabLook = tabLook;
+  MainWindow.tabLook = tabLook;
+  MainWindow.toolbarVisible = !tabLook;
+  Changed();
+}
+
+void RecaptionMainWindow() {
+  ++MainWindow.menuCaptionsVersion;
+  Changed();
+}
 
 void ResetState() {
   SplashWanted = false;
   SplashVisible = false;
+  FirstStartAsked = false;
+  TabLook = true;
+  CurrentTab = 0;
+  TabCount = 8;
+  TabPageLimit = 7;
+  MainWindowActive = false;
+  StatusPanelCount = kStatusPanelCount;
+  MainToolbarAllowed = true;
+  RacerViewerOpen = false;
+  PointsEntryOpen = false;
+  PointsEntryWanted = true;
+  DataFolder.clear();
+  NewLine = "\r\n";
   MainWindow = MainWindowState{};
+  Windows = WindowHooks{};
 }
 
 }  // namespace shell

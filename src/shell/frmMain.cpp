@@ -1,24 +1,343 @@
 #include "shell/frmMain.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+
 #include "common/DialogScaling.h"
+#include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
+#include "common/StringTable.h"
 #include "platform/QtText.h"
+#include "racefile/RaceState.h"
+#include "shell/MainWindowCommands.h"
 #include "shell/ShellState.h"
+#include "shell/StatusCommands.h"
 
 namespace shell {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+constexpr const char* kTextNumber = "textNo";
+constexpr int kWindowWidth = 12500;   // twips
+constexpr int kWindowHeight = 8600;
+constexpr int kToolbarHeight = 420;
+constexpr int kStatusBarHeight = 375;
+
+int Px(double twips) { return common::TwipsToPixels(twips); }
+
+QAction* NumberedAction(QObject* parent, int textNumber) {
+  auto* action = new QAction(parent);
+  action->setProperty(kTextNumber, textNumber);
+  return action;
+}
+
+void Caption(QAction* action) {
+  const int number = action->property(kTextNumber).toInt();
+  if (number > 0) action->setText(platform::ToQString(common::GetResString(number)));
+}
+
+QString Res(int number) { return platform::ToQString(common::GetResString(number)); }
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setObjectName("frmMain");
-  setProperty(common::kTagProperty, "1000");
-  resize(common::TwipsToPixels(common::kDesignWidth),
-         common::TwipsToPixels(common::kDesignHeight));
-  common::TranslateForm(this);
-  // Opening a race sets the caption through the shell's window state.
-  MainWindowChanged = [this] {
-    if (!MainWindow.caption.empty()) setWindowTitle(platform::ToQString(MainWindow.caption));
-  };
+  setWindowTitle(common::kProgramTitle);
+  common::SetDesignFont(this, "MS Sans Serif", 8.25);
+  mdi_->setObjectName("MdiArea");
+  setCentralWidget(mdi_);
+  BuildMenus();
+  BuildToolbar();
+  BuildStatusBar();
+  CaptionMenus();
+  FitToScreen();
+
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer1");
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, [this] {
+    if (pos() == lastPosition_) return;
+    lastPosition_ = pos();
+    if (SplashVisible && Windows.showSplash) Windows.showSplash();
+  });
+  timer_->start();
+  lastPosition_ = pos();
+
+  MainWindowChanged = [this] { Follow(); };
+  Follow();
 }
 
 frmMain::~frmMain() { MainWindowChanged = nullptr; }
+
+QLabel* frmMain::Panel(int panel) const {
+  return panel >= 1 && panel <= kStatusPanelCount ? panels_[panel - 1] : nullptr;
+}
+
+void frmMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MenuBar");
+
+  mnuFile_ = new QMenu(bar);
+  mnuFile_->setObjectName("mnuFile");
+  mnuFile_->menuAction()->setProperty(kTextNumber, 1004);
+  mnuOpen_ = NumberedAction(this, 1005);
+  mnuOpen_->setObjectName("mnuOpen");
+  mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuNew_ = NumberedAction(this, 1429);
+  mnuNew_->setObjectName("MnuNew");
+  mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuChgOpt_ = NumberedAction(this, 2026);
+  mnuChgOpt_->setObjectName("mnuChgOpt");
+  mnuMain_ = NumberedAction(this, 1016);
+  mnuMain_->setObjectName("mnuMain");
+  mnuLook_ = NumberedAction(this, 7003);
+  mnuLook_->setObjectName("mnuLook");
+  mnuExit_ = NumberedAction(this, 1087);
+  mnuExit_->setObjectName("mnuExit");
+  mnuFile_->addAction(mnuOpen_);
+  mnuFile_->addAction(mnuNew_);
+  mnuFile_->addSeparator();
+  mnuFile_->addAction(mnuChgOpt_);
+  mnuFile_->addAction(mnuMain_);
+  mnuFile_->addAction(mnuLook_);
+  mnuFile_->addSeparator();
+  mnuFile_->addAction(mnuExit_);
+  mnuFile_->addSeparator();
+  bar->addMenu(mnuFile_);
+
+  mnuPref_ = NumberedAction(this, 3001);
+  mnuPref_->setObjectName("mnuPref");
+  bar->addAction(mnuPref_);
+
+  // The tab look's File menu: items 1 open, 2 create, 4 preferences, 5 race options,
+  // 6 change look, 8 exit; the others are separators.
+  mnuFiles_ = new QMenu(bar);
+  mnuFiles_->setObjectName("mnuFiles");
+  mnuFiles_->menuAction()->setProperty(kTextNumber, 1004);
+  const int items[10] = {0, 1005, 1429, 0, 3001, 2026, 7003, 0, 1087, 0};
+  for (int i = 0; i < 10; ++i) {
+    if (items[i] == 0) {
+      mnuTab_[i] = mnuFiles_->addSeparator();
+      continue;
+    }
+    mnuTab_[i] = NumberedAction(this, items[i]);
+    mnuTab_[i]->setObjectName(QString("mnuTab%1").arg(i));
+    mnuFiles_->addAction(mnuTab_[i]);
+    connect(mnuTab_[i], &QAction::triggered, this, [i] { TabFileMenuCommand(i); });
+  }
+  bar->addMenu(mnuFiles_);
+
+  iniVer_ = new QAction(this);
+  iniVer_->setObjectName("INIVer");
+  iniVer_->setEnabled(false);
+  bar->addAction(iniVer_);
+
+  connect(mnuOpen_, &QAction::triggered, this, [] { OpenRaceCommand(); });
+  connect(mnuNew_, &QAction::triggered, this, [] { CreateRaceCommand(); });
+  connect(mnuChgOpt_, &QAction::triggered, this, [] { RaceOptionsCommand(); });
+  connect(mnuMain_, &QAction::triggered, this, [] { MainMenuCommand(); });
+  connect(mnuLook_, &QAction::triggered, this, [] { ChangeLookCommand(); });
+  connect(mnuExit_, &QAction::triggered, this, [this] {
+    exiting_ = true;
+    ExitCommand();
+  });
+  connect(mnuPref_, &QAction::triggered, this, [] { PreferencesCommand(); });
+}
+
+void frmMain::BuildToolbar() {
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setFixedHeight(Px(kToolbarHeight));
+  toolbar_->setIconSize(QSize(Px(kToolbarHeight) - 8, Px(kToolbarHeight) - 8));
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+  const struct {
+    const char* key;
+    QStyle::StandardPixmap icon;
+    int tip;
+  } buttons[6] = {{"Open", QStyle::SP_DialogOpenButton, 1399},
+                  {"Main Menu", QStyle::SP_FileDialogDetailedView, 1015},
+                  {"Sub Menu", QStyle::SP_FileDialogContentsView, 1056},
+                  {"Run Times Menu", QStyle::SP_BrowserReload, 1043},
+                  {"Print", QStyle::SP_DialogSaveButton, 1145},
+                  {"ExitTriv", QStyle::SP_DialogCloseButton, 1401}};
+  for (int i = 0; i < 6; ++i) {
+    QAction* action = toolbar_->addAction(style()->standardIcon(buttons[i].icon), "");
+    action->setObjectName(buttons[i].key);
+    action->setProperty(kTextNumber, buttons[i].tip);
+    toolButtons_[i] = action;
+  }
+  connect(toolButtons_[0], &QAction::triggered, this, [] { OpenRaceCommand(); });
+  connect(toolButtons_[5], &QAction::triggered, this, [this] {
+    if (!ConfirmExit()) return;
+    exiting_ = true;
+    ExitCommand();
+  });
+}
+
+void frmMain::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(false);
+  bar->setFixedHeight(Px(kStatusBarHeight));
+  // The panels share the bar edge to edge, as the panel widths are worked out.
+  panelStrip_ = new QWidget(bar);
+  panelStrip_->setObjectName("PanelStrip");
+  auto* row = new QHBoxLayout(panelStrip_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  bar->addWidget(panelStrip_, 1);
+  for (int i = 0; i < kStatusPanelCount; ++i) {
+    auto* panel = new QLabel(panelStrip_);
+    panel->setObjectName(QString("Panel%1").arg(i + 1));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->installEventFilter(this);
+    row->addWidget(panel);
+    panels_[i] = panel;
+  }
+  LayoutPanels();
+}
+
+void frmMain::CaptionMenus() {
+  mnuFile_->setTitle(Res(1004));
+  mnuFiles_->setTitle(Res(1004));
+  for (QAction* a : {mnuOpen_, mnuNew_, mnuChgOpt_, mnuMain_, mnuLook_, mnuExit_, mnuPref_})
+    Caption(a);
+  for (QAction* a : mnuTab_)
+    if (a && !a->isSeparator()) Caption(a);
+  for (QAction* a : toolButtons_)
+    a->setToolTip(platform::ToQString(common::GetResString(a->property(kTextNumber).toInt())));
+  captionsVersion_ = MainWindow.menuCaptionsVersion;
+}
+
+void frmMain::FitToScreen() {
+  // The window opens 12500 by 8600 twips, centred on a screen wider than 13000 twips and
+  // at the top-left corner of a smaller one.
+  const QScreen* screen = QApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  resize(Px(kWindowWidth), Px(kWindowHeight));
+  const double widthTwips = common::PixelsToTwips(area.width());
+  const double heightTwips = common::PixelsToTwips(area.height());
+  if (widthTwips > 13000)
+    move(area.left() + Px(static_cast<int>((widthTwips - 12000) / 2)),
+         area.top() + Px(std::max(0, static_cast<int>((heightTwips - kWindowHeight) / 2))));
+  else
+    move(area.topLeft());
+}
+
+void frmMain::LayoutPanels() {
+  const int available = panelStrip_->width() > 0 ? panelStrip_->width() : width();
+  const std::vector<double> widths =
+      StatusPanelWidths(MainWindow.panelCount, common::PixelsToTwips(available));
+  for (int i = 0; i < kStatusPanelCount; ++i) {
+    const bool shown = i < static_cast<int>(widths.size());
+    panels_[i]->setVisible(shown);
+    if (shown) panels_[i]->setFixedWidth(std::max(1, Px(widths[i])));
+  }
+}
+
+void frmMain::Follow() {
+  const MainWindowState& s = MainWindow;
+  setWindowTitle(platform::ToQString(s.caption.empty() ? common::kProgramTitle : s.caption));
+  if (captionsVersion_ != s.menuCaptionsVersion) CaptionMenus();
+  // Commands whose windows are not part of the program yet stay disabled.
+  mnuMain_->setEnabled(s.menuEnabled && static_cast<bool>(Windows.showMainMenu));
+  mnuLook_->setEnabled(static_cast<bool>(Windows.changeLook));
+  mnuChgOpt_->setEnabled(static_cast<bool>(Windows.showRaceOptions) || !racefile::RaceOpen);
+  mnuPref_->setEnabled(s.prefMenuEnabled && static_cast<bool>(Windows.showPreferences));
+  mnuTab_[4]->setEnabled(static_cast<bool>(Windows.showPreferences));
+  mnuTab_[5]->setEnabled(mnuChgOpt_->isEnabled());
+  mnuTab_[6]->setEnabled(mnuLook_->isEnabled());
+  mnuFile_->setEnabled(s.fileMenuEnabled);
+  mnuFile_->menuAction()->setVisible(!s.tabLook);
+  mnuPref_->setVisible(!s.tabLook);
+  mnuFiles_->menuAction()->setVisible(s.tabLook);
+  toolbar_->setVisible(s.toolbarVisible && !s.tabLook);
+  toolbar_->setEnabled(s.toolbarEnabled);
+  for (int b = 1; b <= kToolbarButtons; ++b) {
+    toolButtons_[b - 1]->setVisible(s.toolButtons[b]);
+    // Buttons 2 to 5 open the menu windows and the viewer, which come with their own
+    // subsystems.
+    toolButtons_[b - 1]->setEnabled(b == 1 || b == 6);
+  }
+  mdi_->setBackground(palette().brush(s.tabLook ? QPalette::Button : QPalette::Dark));
+  for (int i = 0; i < kStatusPanelCount; ++i) {
+    panels_[i]->setText(platform::ToQString(s.panelTexts[i + 1]));
+    panels_[i]->setFrameShadow(s.panelBevels[i + 1] == 2 ? QFrame::Raised : QFrame::Sunken);
+  }
+  LayoutPanels();
+  if (s.visible && !isVisible()) show();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (exiting_) {
+    event->accept();
+    return;
+  }
+  if (!ConfirmExit()) {
+    event->ignore();
+    activateWindow();
+    return;
+  }
+  exiting_ = true;
+  event->accept();
+  ExitCommand();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  int code = 0;
+  switch (event->key()) {
+    case Qt::Key_Insert: code = kKeyInsert; break;
+    case Qt::Key_F5: code = kKeyF5; break;
+    case Qt::Key_F8: code = kKeyF8; break;
+    case Qt::Key_F9: code = kKeyF9; break;
+    default: QMainWindow::keyPressEvent(event); return;
+  }
+  const int shift = (event->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                    (event->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                    (event->modifiers() & Qt::AltModifier ? 4 : 0);
+  ProcessEditKey(code, shift);
+  event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  LayoutPanels();
+  if (SplashVisible && Windows.showSplash) Windows.showSplash();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+      mdi_->activeSubWindow() == nullptr)
+    MainWindowActivate();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+      if (watched != panels_[i]) continue;
+      DoStatusPanelCommand(i + 1);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 }  // namespace shell

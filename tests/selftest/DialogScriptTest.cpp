@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/ProgramExit.h"
@@ -98,4 +99,28 @@ TEST_F(DialogScriptTest, FiftyFirstInputPromptAborts) {
   EXPECT_THROW(CountQueryInput(), Ended);
   EXPECT_EQ(testsupport::ReadFileBytes(out.file("abort.txt")).substr(0, 75),
             "Aborted: more than 50 QueryInput calls (probable ask-until-answered loop)\r\n");
+}
+
+TEST_F(DialogScriptTest, AbortWritesOnlyInsideTheNamedOutputFolder) {
+  namespace fs = std::filesystem;
+  const bool rootHadOne = fs::exists("/abort.txt");
+  const bool hereHadOne = fs::exists("abort.txt");
+  for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+    if (value) setenv("QVX_SELFTEST_OUT", value, 1);
+    else unsetenv("QVX_SELFTEST_OUT");
+    try {
+      AbortSelfTest("stopped");
+      FAIL() << "the run went on";
+    } catch (const Ended& e) {
+      EXPECT_EQ(e.code, 4) << "the exit code stays, with or without the file";
+    }
+  }
+  if (!rootHadOne) EXPECT_FALSE(fs::exists("/abort.txt"));
+  if (!hereHadOne) EXPECT_FALSE(fs::exists("abort.txt"));
+  EXPECT_FALSE(fs::exists(out.file("abort.txt")));
+
+  setenv("QVX_SELFTEST_OUT", out.folder().c_str(), 1);  // with its trailing separator
+  EXPECT_THROW(AbortSelfTest("stopped"), Ended);
+  EXPECT_EQ(testsupport::ReadFileBytes(out.file("abort.txt")),
+            "Aborted: stopped\r\nMessages so far:\r\n\r\n");
 }

@@ -1,6 +1,7 @@
 #include "support/ResetState.h"
 
 #include "common/DialogScaling.h"
+#include "common/DebugLog.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -24,8 +25,13 @@
 #include "reports/ViewerState.h"
 #include "reports/SortOptions.h"
 #include "selftest/DialogScript.h"
+#include "shell/FieldHelp.h"
+#include "shell/PointsListPeriods.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
+#include "shell/SortSettings.h"
+#include "shell/StatusCommands.h"
+#include "shell/UpdateStatus.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -49,6 +55,13 @@ void ResetAllState() {
   reports::ResetViewerState();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
+  shell::SetFolderPickerHandler(nullptr);
+  shell::ResetStatusCommands();
+  shell::ResetFieldHelp();
+  shell::ResetPointsListPeriods();
+  shell::ResetSortSettings();
+  shell::ResetUpdateStatus();
+  common::DebugLog().Reset();
   common::ResetErrorState();
   common::ResetDialogState();
   common::ResetProgressState();

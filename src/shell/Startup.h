@@ -1,0 +1,40 @@
+#pragma once
+// The program's start, without any window of its own: the self-test branch, the debug
+// log, the data folder, the language, the report page defaults, the splash and update
+// check, the texts, the start values of the shared flags, the menu look and the first
+// window, a race named on the command line, and the remaining tables. The windows it opens
+// are reached through the shell's window hooks, so tests run it headless.
+#include <string>
+
+namespace shell {
+
+// Exit code of the "/selftest" branch while the self-test runner is not part of the
+// program: the runner's code for a run it cannot start.
+inline constexpr int kSelfTestNotStarted = 2;
+
+// Runs the start-up sequence; commandLine is the whole argument text, one path or empty.
+// ProgramFolder and VersionText are set before. Ends the program through
+// common::EndProgram on "/selftest" and on Cancel at the first-start language question.
+void Main(const std::string& commandLine);
+
+// True when the command line holds "/selftest" in any case.
+bool IsSelfTestMode(const std::string& commandLine);
+
+// The data folder rule: the folder standing for "c:\Trivenko\" when its "Events" folder
+// exists; otherwise the one derived from the program folder, unless that lies among the
+// installed programs ("PROGRAM FILES", "FIS\ZEZIZEROZUV\", /usr, /opt), which gives the
+// folder standing for "c:\Trivenko\" too.
+std::string ChooseDataFolder(const std::string& programFolder, bool eventsFolderExists);
+
+// The steps of Main, each whole (tests run them one by one).
+void SettleDataFolder();
+void SettleLanguages();
+// Asks the language at the first start (Cancel saves "0" and ends the program), then
+// sets LangIndex and checks that its texts exist.
+void SettleLanguage();
+void SettleFieldHelp();
+void ResetStartFlags();
+void SettleLook();
+void OpenCommandLineRace(const std::string& commandLine);
+
+}  // namespace shell

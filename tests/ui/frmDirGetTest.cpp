@@ -1,0 +1,93 @@
+// The folder picker: the folder it starts in, the files it lists, a new folder, Okay and
+// Cancel, shown through the folder chooser.
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeView>
+#include <QtTest>
+#include <filesystem>
+
+#include "common/StringTable.h"
+#include "platform/Settings.h"
+#include "shell/RaceChooser.h"
+#include "shell/frmDirGet.h"
+#include "support/ResetState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "ModalHelpers.h"
+
+namespace fs = std::filesystem;
+
+class DirGetTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { testsupport::UseTemporaryHome(); }
+  void init() {
+    testsupport::ResetAllState();
+    shell::frmDirGet::Install();
+  }
+  void cleanup() { testsupport::ResetAllState(); }
+
+  void startsInTheRememberedFolderAndListsTheFilesOfThePattern() {
+    testsupport::TempDir dir;
+    testsupport::WriteFileBytes(dir.file("SL1.RCR"), "x");
+    testsupport::WriteFileBytes(dir.file("gs2.rcr"), "x");
+    testsupport::WriteFileBytes(dir.file("SL1.HDR"), "x");
+    shell::frmDirGet window;
+    window.SetCurrentFolder(dir.path().string());
+    window.SetPattern("*.RCR");
+    QCOMPARE(window.filelist()->count(), 2);
+    QCOMPARE(window.filelist()->item(0)->text(), QString("SL1.RCR"));
+    QCOMPARE(window.cmdAccept()->text(), QString("&Okay"));
+    QCOMPARE(window.cmdCancel()->text(), QString("&Cancel"));
+    QCOMPARE(window.TvDir()->geometry(), QRect(8, 32, 273, 240));
+  }
+
+  void newFolderIsMadeInATemporaryFolderAndReturned() {
+    testsupport::TempDir dir;
+    platform::SaveSetting(common::kProgramTitle, "Paths", "Exchange Paths", dir.path().string());
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Answer("Enter New Folder Name", "Spring");
+    bool acted = false;
+    WhenModal<shell::frmDirGet>([&](shell::frmDirGet* window) {
+      acted = true;
+      QCOMPARE(window->windowTitle(), QString("Ladder Folder"));
+      QCOMPARE(window->CurrentFolder(), dir.path().string());
+      window->Toolbar1()->actions().first()->trigger();
+      QCOMPARE(window->CurrentFolder(), dir.file("Spring"));
+      QCOMPARE(window->filelist()->count(), 0);
+      QTest::mouseClick(window->cmdAccept(), Qt::LeftButton);
+    });
+    const std::string chosen = shell::ChooseFolder("Ladder Folder", "*.Ldr", "Exchange Paths");
+    QVERIFY(acted);
+    QCOMPARE(chosen, dir.file("Spring"));
+    QVERIFY(fs::is_directory(dir.file("Spring")));
+    QCOMPARE(platform::GetSetting(common::kProgramTitle, "Paths", "Exchange Paths"),
+             dir.file("Spring"));
+  }
+
+  void cancelAndTheCloseBoxChooseNothing() {
+    testsupport::TempDir dir;
+    platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", dir.path().string());
+    WhenModal<shell::frmDirGet>([](shell::frmDirGet* window) {
+      QTest::mouseClick(window->cmdCancel(), Qt::LeftButton);
+    });
+    QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), std::string());
+    WhenModal<shell::frmDirGet>([](shell::frmDirGet* window) { window->close(); });
+    QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), std::string());
+    QCOMPARE(platform::GetSetting(common::kProgramTitle, "Paths", "Triv Outputs"),
+             dir.path().string());
+  }
+
+  void okayWithoutTouchingTheTreeGivesTheStartFolder() {
+    testsupport::TempDir dir;
+    platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", dir.path().string());
+    WhenModal<shell::frmDirGet>([](shell::frmDirGet* window) {
+      QTest::mouseClick(window->cmdAccept(), Qt::LeftButton);
+    });
+    QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), dir.path().string());
+  }
+};
+
+QTEST_MAIN(DirGetTest)
+#include "frmDirGetTest.moc"
