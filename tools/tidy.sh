@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Runs clang-tidy, with the checks of the root .clang-tidy, over the project's own .cpp files
+# (src/ and tests/) as compile_commands.json builds them; their headers under src/ and tests/
+# are checked through them. Prints each finding once and fails on any.
+#   tools/tidy.sh [BUILD_DIR]      default build/tidy, configured here when missing
+#   TIDY_JOBS=N (default: all cores); TIDY_RUNNER=xargs skips run-clang-tidy.
+# Generated sources (the string table, Qt's moc output) are never checked; the moc output that
+# tests include is generated first so those files compile.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd -P)"
+build="${1:-build/tidy}"
+mkdir -p "$build"
+build="$(cd "$build" && pwd -P)"
+jobs="${TIDY_JOBS:-$(nproc)}"
+start=$SECONDS
+
+find_tool() {
+  local c
+  for c in "$@"; do
+    if command -v "$c" >/dev/null 2>&1; then command -v "$c"; return 0; fi
+  done
+  return 1
+}
+tidy="$(find_tool clang-tidy-14 clang-tidy)" || {
+  echo "tidy: clang-tidy not found (Debian package clang-tidy-14)" >&2
+  exit 2
+}
+
+# Configure when needed; a configured tree is refreshed so new files are listed.
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" >/dev/null
+else
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=OFF \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+fi
+db="$build/compile_commands.json"
+[ -f "$db" ] || { echo "tidy: $db was not written" >&2; exit 2; }
+
+# Qt's moc output, without compiling anything (window tests include "<name>.moc").
+config="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+moc_ok=1
+while IFS= read -r -d '' info; do
+  cmake -E cmake_autogen "$info" "$config" >/dev/null 2>&1 || moc_ok=0
+done < <(find "$build" -name AutogenInfo.json -print0)
+if ((moc_ok == 0)); then
+  # The slow way: the build's own autogen targets (they build the libraries first).
+  mapfile -t autogen < <(cmake --build "$build" --target help |
+    sed -n 's/^\([A-Za-z0-9_./-]*_autogen\): phony$/\1/p' | grep -v '/' || true)
+  ((${#autogen[@]})) && cmake --build "$build" -j"$jobs" --target "${autogen[@]}" >/dev/null
+fi
+
+# The project's own .cpp files in the database: under src/ or tests/, never the build tree.
+mapfile -t files < <(sed -n 's/^ *"file": *"\(.*\)",\{0,1\}$/\1/p' "$db" |
+  awk -v src="$root/src/" -v tests="$root/tests/" -v build="$build/" '
+    index($0, build) != 1 && (index($0, src) == 1 || index($0, tests) == 1) && /\.cpp$/' |
+  sort -u)
+if ((${#files[@]} == 0)); then
+  echo "tidy: no project sources in $db" >&2
+  exit 2
+fi
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+status=0
+runner=""
+[ "${TIDY_RUNNER:-}" = xargs ] || runner="$(find_tool run-clang-tidy-14 run-clang-tidy)" || true
+if [ -n "$runner" ]; then
+  regex="$(printf '%s' "$root" | sed 's/[][\.*^$?+(){}|]/\\&/g')"
+  "$runner" -quiet -p "$build" -j "$jobs" -clang-tidy-binary "$tidy" \
+    "^$regex/(src|tests)/.*\\.cpp\$" >"$out/all" 2>&1 || status=$?
+else
+  printf '%s\0' "${files[@]}" | xargs -0 -n 2 -P "$jobs" sh -c '
+    t="$1"; p="$2"; o="$3"; shift 3
+    "$t" -p "$p" --quiet "$@" >"$(mktemp "$o/part.XXXXXX")" 2>&1' sh "$tidy" "$build" "$out" ||
+    status=$?
+  cat "$out"/part.* >"$out/all" 2>/dev/null || true
+fi
+
+# A finding: "path:line:col: warning|error: text [check]"; each is printed once (a header's
+# findings come once per file including it).
+# run-clang-tidy asks for colour; the escapes are dropped before reading.
+sed 's/\x1b\[[0-9;]*m//g' "$out/all" >"$out/plain"
+grep -E '^/.*:[0-9]+:[0-9]+: (warning|error): .*\[[^]]+\]$' "$out/plain" |
+  sed 's/,-warnings-as-errors\]$/]/' |
+  awk -v r="$root/" 'index($0, r) == 1 { $0 = substr($0, length(r) + 1) } { print }' |
+  sort -u | sort -t: -k1,1 -k2,2n -k3,3n >"$out/findings" || true
+count=$(wc -l <"$out/findings")
+elapsed=$((SECONDS - start))
+
+if ((count > 0)); then
+  cat "$out/findings"
+  echo
+  echo "By check:"
+  sed 's/.*\[\([^]]*\)\]$/\1/' "$out/findings" | sort | uniq -c | sort -rn
+  echo "tidy: $count findings in ${#files[@]} files (${elapsed}s); the whole message of one:"
+  echo "  $tidy -p $build FILE"
+  exit 1
+fi
+if ((status != 0)); then
+  echo "tidy: clang-tidy failed without a finding; its output ends:" >&2
+  tail -n 30 "$out/plain" >&2
+  exit 2
+fi
+echo "tidy: no findings in ${#files[@]} files (${elapsed}s)"
