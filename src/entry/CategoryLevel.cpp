@@ -46,8 +46,8 @@ std::string CategoryLevel(const std::string& code) {
   if (key == "SR") return "NAT";
   if (key == "SA") return IsSpecialCategory(c) ? "REC" : "NAT";
   if (first == 'M') {
-    if (rest.size() == 1 && (rest == "!" || rest == "*" || rest == "+" ||
-                             (rest[0] >= '0' && rest[0] <= '9')))
+    if (rest.size() == 1 &&
+        (rest == "!" || rest == "*" || rest == "+" || (rest[0] >= '0' && rest[0] <= '9')))
       return "NAT";
     return IsSpecialCategory(c) ? "REC" : "NAT";
   }

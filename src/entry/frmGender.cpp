@@ -60,6 +60,8 @@ std::string frmGender::ShowModal() {
   return window.Answer();
 }
 
-void frmGender::Install() { ShowGenderDialog = [] { return ShowModal(); }; }
+void frmGender::Install() {
+  ShowGenderDialog = [] { return ShowModal(); };
+}
 
 }  // namespace entry

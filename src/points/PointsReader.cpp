@@ -140,8 +140,8 @@ void Detect(const std::string& firstLine) {
   } else if (all({"CAT", "CARD", "GENDER", "SLORDER", "GSORDER"})) {
     S.IsLgrAca = true;
     S.ListType = "LGRACA";
-  } else if (all({"LAST NAME", "FIRST NAME", "CARD", "SXCARD", "GENDER", "FIS CARD",
-                  "NAT CARD", "FSX CARD"})) {
+  } else if (all({"LAST NAME", "FIRST NAME", "CARD", "SXCARD", "GENDER", "FIS CARD", "NAT CARD",
+                  "FSX CARD"})) {
     S.IsRegAca = true;
     S.ListType = "REGACA";
   } else if (all({"LAST NAME", "FIRST NAME", "CARD", "GENDER", "FIS CARD", "NAT CARD"})) {
@@ -179,11 +179,19 @@ int16_t ListTypeNumberOf(const std::string& type) {
     int16_t number;
   };
   static const Entry kTypes[] = {
-      {"FISSKX", kFisSkx},     {"NATACA", kNatAca},       {"FISACA", kFisAca},
-      {"NATOLD", kNatOld},     {"SRSOLD", kSrsOld},       {"FISORG", kFisOrg},
-      {"FISALP", kFisAlp},     {"LGRACA", kLgrAca},       {"REGOLD", kRegOld},
-      {"REGACA", kRegAca},     {"ALPPNTSWEBREG", kAlpPntsWebReg},
-      {"FISWEBCALC", kFisWebCalc}, {"ALPPNTSWEBPARA", kAlpPntsWebPara},
+      {"FISSKX", kFisSkx},
+      {"NATACA", kNatAca},
+      {"FISACA", kFisAca},
+      {"NATOLD", kNatOld},
+      {"SRSOLD", kSrsOld},
+      {"FISORG", kFisOrg},
+      {"FISALP", kFisAlp},
+      {"LGRACA", kLgrAca},
+      {"REGOLD", kRegOld},
+      {"REGACA", kRegAca},
+      {"ALPPNTSWEBREG", kAlpPntsWebReg},
+      {"FISWEBCALC", kFisWebCalc},
+      {"ALPPNTSWEBPARA", kAlpPntsWebPara},
       {"FISWEBPUB", kFisWebPub},
   };
   for (const Entry& e : kTypes)
@@ -233,6 +241,7 @@ bool SetFixedColumns() {
 
 void SetDelimitedColumns() {
   // Field number of each slot 0..18 per list type, for races other than ski cross.
+  // clang-format off
   static const int16_t kFisSkxCols[] = {0, 9, 10, 11, 0, 0, 0, 12, 17, 0, 0, 0, 0, 0, 25, 26, 0, 0, 8};
   static const int16_t kNatAcaCols[] = {0, 2, 3, 0, 4, 1, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 6};
   static const int16_t kFisAcaCols[] = {0, 2, 3, 0, 4, 1, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 0, 6};
@@ -246,6 +255,7 @@ void SetDelimitedColumns() {
   static const int16_t kWebCalcCols[] = {0, 8, 9, 10, 0, 0, 7, 11, 16, 18, 21, 24, 27, 30, 0, 0, 0, 0, 0};
   static const int16_t kWebParaCols[] = {0, 3, 4, 6, 5, 1, 7, 9, 8, 13, 10, 11, 12, 14, 0, 0, 0, 0, 0};
   static const int16_t kWebPubCols[] = {0, 9, 10, 11, 0, 0, 8, 12, 17, 19, 22, 25, 28, 31, 0, 0, 0, 0, 0};
+  // clang-format on
 
   const int16_t* cols = nullptr;
   switch (S.ListTypeNo) {
@@ -287,10 +297,13 @@ void SetDelimitedColumns() {
     auto& card = S.Columns[kSlotCard][0];
     auto& card2 = S.Columns[kSlotCard2][0];
     switch (S.ListTypeNo) {
-      case kFisSkx: case kNatAca: case kFisAca: case kNatOld: case kFisOrg: case kFisAlp:
-      case kLgrAca:
-        std::swap(card, card2);
-        break;
+      case kFisSkx:
+      case kNatAca:
+      case kFisAca:
+      case kNatOld:
+      case kFisOrg:
+      case kFisAlp:
+      case kLgrAca: std::swap(card, card2); break;
       default: break;
     }
   }
@@ -306,8 +319,7 @@ std::string SlotField(int slot) {
 // Whether the status field two places right of a field holds "1".
 bool StatusAllows(int col) {
   const int status = col + 2;
-  if (col <= 0 || status > S.ColumnCount || status >= static_cast<int>(Fields.size()))
-    return false;
+  if (col <= 0 || status > S.ColumnCount || status >= static_cast<int>(Fields.size())) return false;
   return common::TrimStr(Fields[status]) == "1";
 }
 
@@ -362,8 +374,7 @@ void ReadOnAndReposition() {
     const std::string& line = LineAt(n);
     if (line.empty()) continue;
     ++S.LineNo;
-    if (Contains(line, "Report finished") ||
-        line.find_first_not_of(' ') == std::string::npos) {
+    if (Contains(line, "Report finished") || line.find_first_not_of(' ') == std::string::npos) {
       --S.LineNo;
       break;
     }
@@ -476,10 +487,9 @@ std::string EndOfList() {
 }
 
 void ShowRacerError(const Racer& r) {
-  common::QueryBox(common::GetResString(kTextRacerError) + " " +
-                       common::UCase(r.v[kSlotLastName]) + " " + r.v[kSlotFirstName],
-                   common::GetResString(kTextLoadRacerError), "",
-                   common::GetResString(kTextOkay));
+  common::QueryBox(common::GetResString(kTextRacerError) + " " + common::UCase(r.v[kSlotLastName]) +
+                       " " + r.v[kSlotFirstName],
+                   common::GetResString(kTextLoadRacerError), "", common::GetResString(kTextOkay));
 }
 
 std::string JoinLine(const RacerLine& line, const std::string& delim) {
@@ -519,9 +529,9 @@ Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLin
 
   if (S.FirstRead) {
     if (S.CalcCategory) {
-      const int pressed = common::QueryBox(
-          common::GetResString(2007) + kNewLine + common::GetResString(3054),
-          common::GetResString(1100), common::GetResString(2143));
+      const int pressed =
+          common::QueryBox(common::GetResString(2007) + kNewLine + common::GetResString(3054),
+                           common::GetResString(1100), common::GetResString(2143));
       if (pressed == 1) S.CalcCategory = false;
     }
     S.FirstRead = false;
@@ -531,8 +541,8 @@ Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLin
   bool zeroYear = false;
   if (delimited) {
     const std::string raw = SlotField(kSlotBirthYear);
-    zeroYear = !raw.empty() && common::IsNumericText(raw, false, false) &&
-               common::LeadingNumber(raw) <= 0;
+    zeroYear =
+        !raw.empty() && common::IsNumericText(raw, false, false) && common::LeadingNumber(raw) <= 0;
   }
   if (!zeroYear && v[kSlotBirthYear].size() <= 2) {
     const std::string year = common::TrimStr(v[kSlotBirthYear]);
@@ -689,7 +699,21 @@ std::vector<std::string> ListTextLines(std::string_view bytes) {
   if (bom) bytes.remove_prefix(3);
   bool high = false;
   const bool utf8 = bom || (IsValidUtf8(bytes, high) && high);
-  const std::string converted = utf8 ? platform::Utf8ToCp1252(bytes) : std::string();
+  std::string converted;
+  if (utf8) {
+    // Plain ASCII runs are copied as they stand; only the rest goes through the converter.
+    converted.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+      size_t j = i;
+      while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) < 0x80) ++j;
+      converted.append(bytes.substr(i, j - i));
+      i = j;
+      while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) >= 0x80) ++j;
+      if (j > i) converted += platform::Utf8ToCp1252(bytes.substr(i, j - i));
+      i = j;
+    }
+  }
   const std::string_view text = utf8 ? std::string_view(converted) : bytes;
 
   std::vector<std::string> lines;
@@ -708,6 +732,21 @@ std::vector<std::string> ListTextLines(std::string_view bytes) {
 std::vector<std::string> SplitListLine(const std::string& line, int columnCount,
                                        const std::string& delimiter, bool quotedFields) {
   std::vector<std::string> fields(static_cast<size_t>(std::max(columnCount, 0)) + 1);
+  if (delimiter.size() == 1 && line.find_first_of("\"&") == std::string::npos) {
+    // Without quotes and entities each field simply runs to the next delimiter.
+    const char d = delimiter[0];
+    size_t start = 0;
+    for (int index = 1; index <= columnCount; ++index) {
+      const size_t end = std::min(line.find(d, start), line.size());
+      std::string field = line.substr(start, end - start);
+      if (d == '\t') std::replace(field.begin(), field.end(), ',', '.');
+      field.erase(std::remove(field.begin(), field.end(), ','), field.end());
+      fields[index] = common::TrimStr(field);
+      if (end >= line.size()) break;
+      start = end + 1;
+    }
+    return fields;
+  }
   const std::string quote = quotedFields ? "\"" : "";
   std::string text = Replaced(line, "&nbsp;", "");
   if (delimiter == "\t") std::replace(text.begin(), text.end(), ',', '.');
@@ -726,9 +765,8 @@ std::vector<std::string> SplitListLine(const std::string& line, int columnCount,
 
 std::string WidenBirthYear(const std::string& year) {
   const std::string y = common::TrimStr(year);
-  if (y.empty() || y.size() > 2 || !std::all_of(y.begin(), y.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      }))
+  if (y.empty() || y.size() > 2 ||
+      !std::all_of(y.begin(), y.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return year;
   const int value = std::stoi(y);
   const int thisYear = platform::Now().year;

@@ -18,27 +18,53 @@ namespace points {
 
 // List-type numbers of the delimited layouts; NATOLD and SRSOLD share 5.
 enum ListTypeNumber : int16_t {
-  kFisSkx = 1, kNatAca = 3, kFisAca = 4, kNatOld = 5, kSrsOld = 5, kFisOrg = 6, kFisAlp = 7,
-  kLgrAca = 8, kRegOld = 9, kRegAca = 10, kAlpPntsWebReg = 14, kFisWebCalc = 15,
-  kAlpPntsWebPara = 16, kFisWebPub = 17,
+  kFisSkx = 1,
+  kNatAca = 3,
+  kFisAca = 4,
+  kNatOld = 5,
+  kSrsOld = 5,
+  kFisOrg = 6,
+  kFisAlp = 7,
+  kLgrAca = 8,
+  kRegOld = 9,
+  kRegAca = 10,
+  kAlpPntsWebReg = 14,
+  kFisWebCalc = 15,
+  kAlpPntsWebPara = 16,
+  kFisWebPub = 17,
 };
 
 // Slots of the column table; slots 1..18 are also the fields of the racer line.
 enum Slot {
-  kSlotWholeName = 0, kSlotLastName, kSlotFirstName, kSlotNation, kSlotClub, kSlotCategory,
-  kSlotCard, kSlotGender, kSlotBirthYear, kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotSC,
-  kSlotSX, kSlotSXRank, kSlotKK, kSlotGroup, kSlotCard2,
+  kSlotWholeName = 0,
+  kSlotLastName,
+  kSlotFirstName,
+  kSlotNation,
+  kSlotClub,
+  kSlotCategory,
+  kSlotCard,
+  kSlotGender,
+  kSlotBirthYear,
+  kSlotDH,
+  kSlotSL,
+  kSlotGS,
+  kSlotSG,
+  kSlotSC,
+  kSlotSX,
+  kSlotSXRank,
+  kSlotKK,
+  kSlotGroup,
+  kSlotCard2,
 };
 constexpr int kSlotCount = 19;
 
 struct PointsReaderState {
-  int16_t FileNo = 0;       // the open list file; 0 when none is open
-  std::string Format;       // "FLAT" (fixed columns) or "COMMA" (delimited); "" until known
-  std::string ListType;     // "FISALP", "FISWEBPUB", ...
-  bool IsFisAlp = false, IsFisSkx = false, IsFisOrg = false, IsFisAca = false,
-       IsNatAca = false, IsLgrAca = false, IsRegOld = false, IsRegAca = false,
-       IsNatOld = false, IsSrsOld = false, IsFisWebCalc = false, IsFisWebPub = false,
-       IsAlpPntsWebReg = false, IsAlpPntsWebPara = false;
+  int16_t FileNo = 0;    // the open list file; 0 when none is open
+  std::string Format;    // "FLAT" (fixed columns) or "COMMA" (delimited); "" until known
+  std::string ListType;  // "FISALP", "FISWEBPUB", ...
+  bool IsFisAlp = false, IsFisSkx = false, IsFisOrg = false, IsFisAca = false, IsNatAca = false,
+       IsLgrAca = false, IsRegOld = false, IsRegAca = false, IsNatOld = false, IsSrsOld = false,
+       IsFisWebCalc = false, IsFisWebPub = false, IsAlpPntsWebReg = false, IsAlpPntsWebPara = false;
   int16_t ColumnCount = 0;  // fields of a delimited line
   // Per slot: delimited lists [0] the field number (0 none); fixed columns [0] the piece's
   // order, [1] its start position and [2] its width.
@@ -47,7 +73,7 @@ struct PointsReaderState {
   int32_t LineCount = 0;      // lines of the list file
   int32_t LineNo = 0;         // lines consumed so far
   bool QuotedFields = false;
-  int16_t ListTypeNo = 0;     // 0 for a fixed-column list
+  int16_t ListTypeNo = 0;  // 0 for a fixed-column list
   bool FirstRead = false;
   bool CalcCategory = false;
   std::string Delimiter = ",";

@@ -20,10 +20,10 @@ TEST_F(CategoryLevelTest, LevelOfACode) {
   struct Case {
     const char* code;
     const char* level;
-  } cases[] = {{"CO", "ACA"}, {"o3", "ACA"}, {"DM", "NAT"}, {"DSR", "NAT"}, {"DS", "REC"},
-               {"EL", "REC"}, {"K1", "NAT"}, {"KA", "REC"}, {"U6", "REC"},  {"U10", "REC"},
-               {"U16", "NAT"}, {"R16", "REC"}, {"SR", "NAT"}, {"SA", "REC"}, {"M5", "NAT"},
-               {"M+", "NAT"}, {"MS", "NAT"}, {"MA", "REC"}, {"", "REC"},    {"U", "REC"},
+  } cases[] = {{"CO", "ACA"},   {"o3", "ACA"},  {"DM", "NAT"}, {"DSR", "NAT"}, {"DS", "REC"},
+               {"EL", "REC"},   {"K1", "NAT"},  {"KA", "REC"}, {"U6", "REC"},  {"U10", "REC"},
+               {"U16", "NAT"},  {"R16", "REC"}, {"SR", "NAT"}, {"SA", "REC"},  {"M5", "NAT"},
+               {"M+", "NAT"},   {"MS", "NAT"},  {"MA", "REC"}, {"", "REC"},    {"U", "REC"},
                {"ABCD", "REC"}, {"XY", "REC"}};
   for (const Case& c : cases) EXPECT_EQ(entry::CategoryLevel(c.code), c.level) << c.code;
 }

@@ -93,43 +93,118 @@ struct ListCase {
 
 const std::vector<ListCase>& ListCases() {
   static const std::vector<ListCase> cases = {
-      {"FISALP-alpine-list.csv", "FISALP", 7, "COMMA", 21, 1,
+      {"FISALP-alpine-list.csv",
+       "FISALP",
+       7,
+       "COMMA",
+       21,
+       1,
        {"ODERMATT,Marco,SUI,,SR,512345,M,1997,25.50,0.00,0.00,12.30,40.00,,,,,0000000",
         "BÉLANGER,Émilie,CAN,,U21,6190123,F,2005,120.00,45.67,60.10,,,,,,,0000000"}},
-      {"FISSKX-skicross-list.csv", "FISSKX", 1, "COMMA", 26, 1,
+      {"FISSKX-skicross-list.csv",
+       "FISSKX",
+       1,
+       "COMMA",
+       26,
+       1,
        {"SMITH,John,USA,,SR,0000000,M,2001,,,,,,150.25,12,,,2530001",
         "LINDQVIST,Anna,SWE,,SR,0000000,F,1999,,,,,,80.00,30,,,2530502"}},
-      {"FISORG-men-list.csv", "FISORG", 6, "COMMA", 21, 3,
+      {"FISORG-men-list.csv",
+       "FISORG",
+       6,
+       "COMMA",
+       21,
+       3,
        {"MUELLER,Hans Peter,AUT,,SR,200123,M,1998,0,,15.20,,,,,,,0000000",
         "DUPONT,Jean,FRA,,SR,200456,M,2003,30.00,12.00,0,,,,,,,0000000"}},
-      {"NATACA-national-list.csv", "NATACA", 3, "COMMA", 17, 1,
+      {"NATACA-national-list.csv",
+       "NATACA",
+       3,
+       "COMMA",
+       17,
+       1,
        {"TREMBLAY,Léa,QC,MS,U16,1234567,F,2010,999.99,45.50,60.00,,120.00,0,0,12.30,a1,7654321",
         "SMITH,John,,,U14,0000000,F,2012,,,,,,,,,,0000000"}},
-      {"FISACA-academy-list.csv", "FISACA", 4, "COMMA", 15, 1,
+      {"FISACA-academy-list.csv",
+       "FISACA",
+       4,
+       "COMMA",
+       15,
+       1,
        {"ROY,Marc,QC,,U18,1100001,M,2008,100.00,90.00,80.00,70.00,60.00,50.00,3,,,1200001",
         "ROY,Marc,QC,,U18,1100001,M,2008,100.00,90.00,80.00,70.00,60.00,50.00,3,,,1200001"}},
-      {"LGRACA-league-list.csv", "LGRACA", 8, "COMMA", 17, 1,
+      {"LGRACA-league-list.csv",
+       "LGRACA",
+       8,
+       "COMMA",
+       17,
+       1,
        {"GAGNON,Zoé,QC,MS,K1,2200001,F,2015,,10.00,20.00,,,,,5.00,RED,0000000"}},
-      {"REGACA-registration-list.csv", "REGACA", 10, "COMMA", 11, 1,
+      {"REGACA-registration-list.csv",
+       "REGACA",
+       10,
+       "COMMA",
+       11,
+       1,
        {"CÔTÉ,Anne-Marie,CA,MS,U16,C54321,F,2009,,,,,,,,,,0000000",
         "LEE,Sam,,ABC,U16,12345,M,2010,,,,,,,,,,0000000"}},
-      {"REGOLD-registration-list.csv", "REGOLD", 9, "COMMA", 9, 1,
+      {"REGOLD-registration-list.csv",
+       "REGOLD",
+       9,
+       "COMMA",
+       9,
+       1,
        {"MARTIN,Paul,,ABC,U14,C123,M,2011,,,,,,,,,,0000000"}},
-      {"FISWEBCALC-web-list.csv", "FISWEBCALC", 15, "COMMA", 32, 1,
+      {"FISWEBCALC-web-list.csv",
+       "FISWEBCALC",
+       15,
+       "COMMA",
+       32,
+       1,
        {"SHIFFRIN,Mikaela,USA,,SR,6532198,F,1995,,0.00,0.00,25.10,30.00,,,,,0000000"}},
-      {"FISWEBPUB-published-web-list.csv", "FISWEBPUB", 17, "COMMA", 33, 1,
+      {"FISWEBPUB-published-web-list.csv",
+       "FISWEBPUB",
+       17,
+       "COMMA",
+       33,
+       1,
        {"BÉLANGER,Émilie,CAN,,U21,104531,F,2004,45.00,,60.50,,,,,,,0000000",
         "MÜLLER,Jürgen,GER,,SR,54321,M,1996,,12.00,,,,,,,,0000000"}},
-      {"ALPPNTSWEBREG-national-web-list.csv", "ALPPNTSWEBREG", 14, "COMMA", 15, 1,
+      {"ALPPNTSWEBREG-national-web-list.csv",
+       "ALPPNTSWEBREG",
+       14,
+       "COMMA",
+       15,
+       1,
        {"LAVOIE,Félix,CAN,MSA,U16,1300001,M,2010,40.00,10.00,20.00,30.00,50.00,,,,,0000000"}},
-      {"ALPPNTSWEBPARA-para-web-list.csv", "ALPPNTSWEBPARA", 16, "COMMA", 15, 1,
+      {"ALPPNTSWEBPARA-para-web-list.csv",
+       "ALPPNTSWEBPARA",
+       16,
+       "COMMA",
+       15,
+       1,
        {"HÉBERT,Marie,CAN,MSA,SR,1400001,F,1990,45.00,15.00,25.00,35.00,55.00,,,,,0000000"}},
-      {"NATOLD-list.csv", "NATOLD", 5, "COMMA", 14, 1,
+      {"NATOLD-list.csv",
+       "NATOLD",
+       5,
+       "COMMA",
+       14,
+       1,
        {"FORTIN,Luc,CA,MS,U21,1500001,M,2005,100.00,200.00,300.00,400.00,500.00,,,7.50,lw3,"
         "0000000"}},
-      {"SRSOLD-F-list.csv", "SRSOLD", 5, "COMMA", 14, 1,
+      {"SRSOLD-F-list.csv",
+       "SRSOLD",
+       5,
+       "COMMA",
+       14,
+       1,
        {"OUELLET,Julie,,AB,SR,1600001,F,1988,,,,,,,,,,0000000"}},
-      {"NAT-fixed-columns-list.pts", "FISWEBPUB", 0, "FLAT", 0, 1,
+      {"NAT-fixed-columns-list.pts",
+       "FISWEBPUB",
+       0,
+       "FLAT",
+       0,
+       1,
        {"SMITH,John,,ABC,SR,123456,M,1998,100.00,200.00,,50.00,,,,,,",
         "ROY,Anne,,QC,MSA,U18,126789,F,2007,10.00,,,,,,,,,",
         "GAUTHIER,Marc,,MONTTREMBLA,SR,131313,M,1999,12.50,,,,,,,,,"}},
@@ -191,7 +266,8 @@ TEST_F(PointsReaderTest, TheSkiCrossRaceTakesTheSkiCrossCard) {
       {"FISSKX-skicross-list.csv", "SMITH,John,USA,,SR,2530001,M,2001,,,,,,150.25,12,,,0000000"},
       {"FISACA-academy-list.csv",
        "ROY,Marc,QC,,U18,1200001,M,2008,100.00,90.00,80.00,70.00,60.00,50.00,3,,,1100001"},
-      {"LGRACA-league-list.csv", "GAGNON,Zoé,QC,MS,K1,0000000,F,2015,,10.00,20.00,,,,,5.00,RED,2200001"},
+      {"LGRACA-league-list.csv",
+       "GAGNON,Zoé,QC,MS,K1,0000000,F,2015,,10.00,20.00,,,,,5.00,RED,2200001"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -238,7 +314,8 @@ TEST_F(PointsReaderTest, HeaderChecksRefuseWithTheirExactTexts) {
       {kFisAcaHeader, "U18,Roy,Marc,QC,12345,1,M,1995,0,2,3,4,5,6,12.5", ""},
       {kFisAcaHeader, "U18,Roy,Marc,QC,12345,1,M,1995,0,2,3,4,5,6,1-2",
        "Racers SXRank <1-2> is Invalid"},
-      {kNatAcaHeader, "U18,Roy,Marc,QC,12345,1,M,1995,0,2,3,4,5,6,7,1a", "Racers Points <1a> are Invalid"},
+      {kNatAcaHeader, "U18,Roy,Marc,QC,12345,1,M,1995,0,2,3,4,5,6,7,1a",
+       "Racers Points <1a> are Invalid"},
       {kFisOrgHead, "200123,MUELLER Hans,,,1998,AUT,0,,1,0,,2,---,,0,,,,,,", ""},
       {kFisOrgHead, "200123,MUELLER Hans,,,1998,AUT,---,,1,,,,,,,,,,,,",
        "Racers Points <---> are Invalid"},
@@ -305,22 +382,20 @@ TEST_F(PointsReaderTest, GenderRules) {
     const char* gender;
     const char* answer;  // the racer's gender, or what READ answers
   } cases[] = {
-      {"1234567", "", "M"},  // third digit of the last six: 3
-      {"1255555", "", "F"},  // 5
-      {"15345", "", "F"},    // padded to 015345: 5
-      {"12345", "", "M"},    // padded to 012345: 2
-      {"", "", "M"},         // no card: 0000000
-      {"1234", "", "*ERR*"}, // too short to tell
-      {"1234567", "W", "F"},
-      {"1234567", "L", "F"},
-      {"1234567", "m", "*ERR*"},
+      {"1234567", "", "M"},   // third digit of the last six: 3
+      {"1255555", "", "F"},   // 5
+      {"15345", "", "F"},     // padded to 015345: 5
+      {"12345", "", "M"},     // padded to 012345: 2
+      {"", "", "M"},          // no card: 0000000
+      {"1234", "", "*ERR*"},  // too short to tell
+      {"1234567", "W", "F"}, {"1234567", "L", "F"}, {"1234567", "m", "*ERR*"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.card) + "/" + c.gender);
     FreshDialogs();
     dialogs_->Answer("Calculate Category", "1");
-    const std::string sample = std::string("U16,Roy,Marc,QC,") + c.card + ",," + c.gender +
-                               ",2010,1,2,3,4,5,6,7,8";
+    const std::string sample =
+        std::string("U16,Roy,Marc,QC,") + c.card + ",," + c.gender + ",2010,1,2,3,4,5,6,7,8";
     const std::string path = Put("FIS-gender.csv", TwoLines(kNatAcaHeader, sample));
     ASSERT_EQ(Open(path), "*OPN*");
     points::RacerLine racer;
@@ -389,7 +464,8 @@ TEST_F(PointsReaderTest, TheCategoryQuestionComesOncePerList) {
   // U16 born 2010 is 14 in the 2024 season; U14 born 2012 is 12.
   EXPECT_EQ(lines[0].rfind(Cp("TREMBLAY,Léa,QC,MS,U16,"), 0), 0u);
   EXPECT_EQ(lines[1].rfind("SMITH,John,,,U14,", 0), 0u);
-  const std::string prompt = "Calculate Category (ie: U12, U21) from Birth Year\r\n( NORMALLY ANSWER 'N' )";
+  const std::string prompt =
+      "Calculate Category (ie: U12, U21) from Birth Year\r\n( NORMALLY ANSWER 'N' )";
   int asked = 0;
   for (const std::string& p : dialogs_->Prompts()) asked += p == prompt;
   EXPECT_EQ(asked, 1);
@@ -421,14 +497,14 @@ TEST_F(PointsReaderTest, BirthYears) {
   struct Case {
     const char* written;
     const char* read;
-  } cases[] = {{"XX/XX/1995", "1995"}, {"12/03/1998", "1998"}, {"1995", "1995"},
-               {"0", "0"},            {"", ""},                {"98", "1998"},
-               {"05", "2005"},        {"7", "2007"}};
+  } cases[] = {
+      {"XX/XX/1995", "1995"}, {"12/03/1998", "1998"}, {"1995", "1995"}, {"0", "0"}, {"", ""},
+      {"98", "1998"},         {"05", "2005"},         {"7", "2007"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
-    const std::string path = Put(
-        "FIS-by.csv",
-        TwoLines(kNatAcaHeader, std::string("U16,Roy,Marc,QC,1234567,,M,") + c.written + ",1,2,3,4,5,6,7,8"));
+    const std::string path =
+        Put("FIS-by.csv", TwoLines(kNatAcaHeader, std::string("U16,Roy,Marc,QC,1234567,,M,") +
+                                                      c.written + ",1,2,3,4,5,6,7,8"));
     ASSERT_EQ(Open(path), "*OPN*");
     points::RacerLine racer;
     ReadRacerRec(path, "Read", 1229, ",", 0, &racer);
@@ -468,7 +544,8 @@ TEST_F(PointsReaderTest, OptionalColumnsFollowTheSampleLine) {
 TEST_F(PointsReaderTest, DetectionTable) {
   const std::string flatRacer = "123456 SR SMITH John";
   const std::string alp =
-      "gender,fiscode,nationcode,dhpoints,slpoints,gspoints,sgpoints,scpoints,sxpoints,a,b,c,d,e,f,g";
+      "gender,fiscode,nationcode,dhpoints,slpoints,gspoints,sgpoints,scpoints,sxpoints,a,b,c,d,e,f,"
+      "g";
   struct Case {
     std::string file, firstLine, type, gender;
   } cases[] = {
@@ -496,7 +573,8 @@ TEST_F(PointsReaderTest, DetectionTable) {
 }
 
 TEST_F(PointsReaderTest, TheInternationalHeaderChoosesTheDelimiter) {
-  const std::string words = "GENDER FISCODE NATIONCODE DHPOINTS SLPOINTS GSPOINTS SGPOINTS SCPOINTS";
+  const std::string words =
+      "GENDER FISCODE NATIONCODE DHPOINTS SLPOINTS GSPOINTS SGPOINTS SCPOINTS";
   const std::string racer =
       "M\t512345\tODERMATT\tMarco\t1997\tSUI\t25,50\t\t\t1,00\t\t\t2\t\t\t3\t\t\t4\t\t";
   // 19 tabs: a tab-delimited list, decimal commas read as points.
@@ -526,10 +604,12 @@ TEST_F(PointsReaderTest, SplittingALine) {
   EXPECT_EQ(f, (std::vector<std::string>{"", "a", "b", "", ""}));
 
   // Quoted fields are marked only when every field of the sample line is quoted.
-  const std::string header = "\"Cat\",\"LastName\",\"FirstName\",\"Club\",\"Card\",\"SXCard\","
-                             "\"Gender\",\"SXPoints\"";
-  ASSERT_EQ(Open(Put("FIS.csv", header + "\r\n\"U16\",\"Roy\",\"Marc\",\"QC\",\"1\",\"2\",\"M\"\r\n")),
-            "*OPN*");
+  const std::string header =
+      "\"Cat\",\"LastName\",\"FirstName\",\"Club\",\"Card\",\"SXCard\","
+      "\"Gender\",\"SXPoints\"";
+  ASSERT_EQ(
+      Open(Put("FIS.csv", header + "\r\n\"U16\",\"Roy\",\"Marc\",\"QC\",\"1\",\"2\",\"M\"\r\n")),
+      "*OPN*");
   EXPECT_TRUE(ReaderState().QuotedFields);
   ASSERT_EQ(Open(Put("FIS.csv", header + "\r\n\"U16\",\"Roy\",\"Marc\",\"QC\",\"1\",\"2\",M\r\n")),
             "*OPN*");
@@ -545,8 +625,12 @@ TEST_F(PointsReaderTest, TextOfTheListInMemory) {
   EXPECT_EQ(ListTextLines(""), V{});
   // UTF-8, with or without byte-order mark, becomes Windows-1252.
   EXPECT_EQ(ListTextLines("B\xC3\x89LANGER\r\n"), V{"B\xC9LANGER"});
-  EXPECT_EQ(ListTextLines("\xEF\xBB\xBF" "B\xC3\x89LANGER\r\n"), V{"B\xC9LANGER"});
-  EXPECT_EQ(ListTextLines("\xEF\xBB\xBF" "plain\r\n"), V{"plain"});
+  EXPECT_EQ(ListTextLines("\xEF\xBB\xBF"
+                          "B\xC3\x89LANGER\r\n"),
+            V{"B\xC9LANGER"});
+  EXPECT_EQ(ListTextLines("\xEF\xBB\xBF"
+                          "plain\r\n"),
+            V{"plain"});
   // A letter Windows-1252 lacks becomes "?".
   EXPECT_EQ(ListTextLines("\xC5\xBByla"), V{"?yla"});
   // Windows-1252 text is not valid UTF-8 and stays as it is.
@@ -570,11 +654,11 @@ TEST_F(PointsReaderTest, UTF8ListsKeepTheirAccents) {
 }
 
 TEST_F(PointsReaderTest, AHundredThousandLinesReadWhole) {
-  std::string bytes =
-      "Last Name,First Name,Card,Gender,Birth,Category,FIS Card,NAT Card,Club\r\n";
+  std::string bytes = "Last Name,First Name,Card,Gender,Birth,Category,FIS Card,NAT Card,Club\r\n";
   const int racers = 100000;
   for (int i = 1; i <= racers; ++i)
-    bytes += "Racer,N" + std::to_string(i) + "," + std::to_string(1000000 + i) + ",M,2000,SR,,,AB\r\n";
+    bytes +=
+        "Racer,N" + std::to_string(i) + "," + std::to_string(1000000 + i) + ",M,2000,SR,,,AB\r\n";
   const std::string path = Put("REG-long.csv", bytes);
   ASSERT_EQ(Open(path), "*OPN*");
   EXPECT_EQ(ReaderState().LineCount, racers + 1);

@@ -1,0 +1,64 @@
+#include "points/SeriesOptions.h"
+
+#include "common/Errors.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "racefile/HeaderFile.h"
+#include "racers/RacerState.h"
+
+namespace points {
+
+std::function<void()> ShowSeriesOptions;
+
+SeriesOptionsView LoadSeriesOptions() {
+  SeriesOptionsView view;
+  const int type = racefile::SeriesType;
+  if (type >= 1 && type <= 3) view.type = type;
+  view.provincesEnabled = view.type == 2;
+  const int province = racefile::SeriesProvince;
+  if (view.provincesEnabled && province >= 1 && province <= 12) view.province = province;
+  return view;
+}
+
+bool ChooseSeriesType(int index) {
+  racefile::SeriesType = static_cast<int16_t>(index);
+  return index == 2;
+}
+
+void ChooseSeriesProvince(int index) { racefile::SeriesProvince = static_cast<int16_t>(index); }
+
+bool ConfirmSeriesOptions() {
+  if (racefile::SeriesType <= 0) {
+    common::ShowMsgNo(24);
+    return false;
+  }
+  if (racefile::SeriesType == 2 && racefile::SeriesProvince == 0) {
+    common::ShowMsgNo(25);
+    return false;
+  }
+  // The header holds the choice: leaving the entry form asks to save it.
+  racers::RecordChanged = true;
+  return true;
+}
+
+std::string PointsEntryText(const std::string& typed, int16_t box) {
+  std::string text = common::TrimStr(typed);
+  std::string level = common::TrimStr(racefile::RaceLevel);
+  if (level.empty()) level = "NAT";
+  const bool ranked = level == "FIS" || level == "NAT";
+  if (text.empty()) {
+    if (ranked) return box == 6 || box == 8 ? "0.00" : "999.00";
+    if (level == "SRS") return "0.00";
+    return "";
+  }
+  const double value = common::LeadingNumber(text);
+  if (ranked && value > 999) {
+    if (racefile::RaceDiscipline != "SX") text = "999.00";
+    else if (value >= 1000) text = "1000";
+  }
+  text = common::STRNUM(common::LeadingNumber(text), -4, 2);
+  if (box == 8) text = common::FormatNumText(text, 4, 2);
+  return text;
+}
+
+}  // namespace points
