@@ -65,14 +65,16 @@ struct PrintJob::Impl {
   bool ended = false;
   bool pendingPage = false;  // a new page is owed before the next text
   double dpi = 72;
-  double pitch = 12;         // line pitch in device units
+  double pitch = 12;  // line pitch in device units
   double naturalPitch = 12;
   double ascent = 10;
-  double x = 0;              // device units from the printable area's left edge
-  double y = 0;              // top of the current line
+  double x = 0;  // device units from the printable area's left edge
+  double y = 0;  // top of the current line
   QString outputFile;
 
-  double PageHeight() const { return printer->pageLayout().paintRectPixels(printer->resolution()).height(); }
+  double PageHeight() const {
+    return printer->pageLayout().paintRectPixels(printer->resolution()).height();
+  }
 
   void StartOwedPage() {
     if (!pendingPage) return;
@@ -96,7 +98,7 @@ PrintJob::PrintJob(const PrintJobOptions& options) : impl_(std::make_unique<Impl
   }
   d.printer->setDocName(ToQString(options.documentName));
   d.printer->setPageOrientation(options.orientation == 2 ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
+                                                         : QPageLayout::Portrait);
   d.printer->setPageMargins(QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
                             QPageLayout::Inch);
   if (!d.painter.begin(d.printer.get())) return;

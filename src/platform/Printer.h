@@ -22,10 +22,10 @@ struct PrinterChoice {
 using PrinterDialog = std::function<bool(PrinterChoice& choice)>;
 
 struct PrintJobOptions {
-  std::string printerName;           // empty: the system default printer
-  int orientation = 1;               // 1 portrait, 2 landscape
+  std::string printerName;               // empty: the system default printer
+  int orientation = 1;                   // 1 portrait, 2 landscape
   std::string fontName = "Courier New";  // Windows font names map to their metric twins
-  float fontSize = 10;               // points
+  float fontSize = 10;                   // points
   bool bold = false;
   bool underline = false;
   std::string documentName = "Trivenko";

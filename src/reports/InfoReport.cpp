@@ -32,13 +32,13 @@ std::string FootLine(int width, const std::string& right, const std::string& foo
 }  // namespace
 
 InfoBanners StandardInfoBanners(const std::string& fifth) {
-  return {common::GetResString(2251), common::GetResString(2252), " ",
-          common::GetResString(2253), fifth};
+  return {common::GetResString(2251), common::GetResString(2252), " ", common::GetResString(2253),
+          fifth};
 }
 
-void PrintInfoLine(const InfoBanners& banners, const std::string& title,
-                   const std::string& heading, const std::string& line, int& page, int margin,
-                   int width, int& lineCount, const std::string& file) {
+void PrintInfoLine(const InfoBanners& banners, const std::string& title, const std::string& heading,
+                   const std::string& line, int& page, int margin, int width, int& lineCount,
+                   const std::string& file) {
   const auto quietSubscript = [](int number) { return number == common::kErrSubscript; };
   common::TrapErrors(
       "PrintInfoLine",
@@ -59,9 +59,8 @@ void PrintInfoLine(const InfoBanners& banners, const std::string& title,
       quietSubscript);
 }
 
-void StartInfoPage(const InfoBanners& banners, const std::string& title,
-                   const std::string& heading, int page, int margin, int width, int& lineCount,
-                   const std::string& file) {
+void StartInfoPage(const InfoBanners& banners, const std::string& title, const std::string& heading,
+                   int page, int margin, int width, int& lineCount, const std::string& file) {
   if (page < 2) {
     if (common::TrimStr(file).empty()) {
       // Chooses the code, loads its page settings, sets RptPath and reads the race header
@@ -81,7 +80,8 @@ void StartInfoPage(const InfoBanners& banners, const std::string& title,
     for (int i = 0; i < 5; ++i)
       if (!common::TrimStr(banners[static_cast<size_t>(i)]).empty()) last = i + 1;
     for (int i = 0; i < last; ++i) {
-      WriteReportLine(RptFileNo, margin, common::CenterText(banners[static_cast<size_t>(i)], width, 0));
+      WriteReportLine(RptFileNo, margin,
+                      common::CenterText(banners[static_cast<size_t>(i)], width, 0));
       ++lineCount;
     }
   }
@@ -110,7 +110,8 @@ void EndInfoPage(const std::string& title, int& page, int margin, int width, int
   WriteReportLine(RptFileNo, margin, Rule(width));
   const std::string program = std::string(common::kProgramTitle) + " " + shell::VersionText;
   WriteReportLine(RptFileNo, margin, FootLine(width, program, racefile::HeaderFooters[1]));
-  WriteReportLine(RptFileNo, margin, FootLine(width, racefile::RaceName, racefile::HeaderFooters[2]));
+  WriteReportLine(RptFileNo, margin,
+                  FootLine(width, racefile::RaceName, racefile::HeaderFooters[2]));
   WriteReportLine(RptFileNo, margin, FootLine(width, "", racefile::HeaderFooters[3]) + "\f");
   lineCount += 5;
   ++page;

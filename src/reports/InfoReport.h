@@ -23,14 +23,13 @@ constexpr int kInfoNextPageLen = 63;
 
 // Writes one body line, starting the report (page 0) or a new page first when needed.
 // Run-time errors: error 9 is passed over, others go to the error dialog.
-void PrintInfoLine(const InfoBanners& banners, const std::string& title,
-                   const std::string& heading, const std::string& line, int& page, int margin,
-                   int width, int& lineCount, const std::string& file = "");
+void PrintInfoLine(const InfoBanners& banners, const std::string& title, const std::string& heading,
+                   const std::string& line, int& page, int margin, int width, int& lineCount,
+                   const std::string& file = "");
 
 // The page head; on page 1 it opens the report file first.
-void StartInfoPage(const InfoBanners& banners, const std::string& title,
-                   const std::string& heading, int page, int margin, int width, int& lineCount,
-                   const std::string& file);
+void StartInfoPage(const InfoBanners& banners, const std::string& title, const std::string& heading,
+                   int page, int margin, int width, int& lineCount, const std::string& file);
 
 // The page foot; adds 1 to page.
 void EndInfoPage(const std::string& title, int& page, int margin, int width, int& lineCount);

@@ -58,15 +58,14 @@ int RoundHalfEven(double value) {
   return static_cast<int>(r);
 }
 
-bool LoadPageSettings(const std::string& code, float& fontSize, float& leftMargin,
-                      int& topLines, int& orientation, int& bold) {
+bool LoadPageSettings(const std::string& code, float& fontSize, float& leftMargin, int& topLines,
+                      int& orientation, int& bold) {
   const std::string size = Get(code, "SzeFnt");
   const std::string top = Get(code, "TopPge");
   const std::string left = Get(code, "LftMrg");
   const std::string orient = Get(code, "PgeOrn");
   const std::string heavy = Get(code, "FntBld");
-  if (size.empty() || top.empty() || left.empty() || orient.empty() || heavy.empty())
-    return false;
+  if (size.empty() || top.empty() || left.empty() || orient.empty() || heavy.empty()) return false;
   fontSize = static_cast<float>(common::LeadingNumber(size));
   topLines = RoundHalfEven(common::LeadingNumber(top));
   leftMargin = static_cast<float>(common::LeadingNumber(left));
@@ -75,8 +74,8 @@ bool LoadPageSettings(const std::string& code, float& fontSize, float& leftMargi
   return true;
 }
 
-void SavePageSettings(const std::string& code, float fontSize, float leftMargin,
-                      int topLines, int orientation, int bold) {
+void SavePageSettings(const std::string& code, float fontSize, float leftMargin, int topLines,
+                      int orientation, int bold) {
   Put(code, "SzeFnt", PageSettingText(fontSize));
   Put(code, "TopPge", std::to_string(topLines));
   Put(code, "LftMrg", PageSettingText(leftMargin));
@@ -86,8 +85,8 @@ void SavePageSettings(const std::string& code, float fontSize, float leftMargin,
 
 void ApplyPageDefaults() {
   for (const PageDefaults& d : PageDefaultTable()) {
-    const bool loaded = LoadPageSettings(d.code, RptFontSize, RptLeftMargin, RptTopLines,
-                                         RptOrientation, RptBold);
+    const bool loaded =
+        LoadPageSettings(d.code, RptFontSize, RptLeftMargin, RptTopLines, RptOrientation, RptBold);
     if (!loaded || RptFontSize != d.fontSize)
       SavePageSettings(d.code, d.fontSize, d.leftMargin, d.topLines, d.orientation, d.bold);
   }

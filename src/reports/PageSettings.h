@@ -22,11 +22,11 @@ const std::vector<PageDefaults>& PageDefaultTable();
 
 // True, with the five values set, when all five keys of the code hold text; otherwise
 // false and the outputs stay as they were.
-bool LoadPageSettings(const std::string& code, float& fontSize, float& leftMargin,
-                      int& topLines, int& orientation, int& bold);
+bool LoadPageSettings(const std::string& code, float& fontSize, float& leftMargin, int& topLines,
+                      int& orientation, int& bold);
 // Writes the five keys in the order SzeFnt, TopPge, LftMrg, PgeOrn, FntBld.
-void SavePageSettings(const std::string& code, float fontSize, float leftMargin,
-                      int topLines, int orientation, int bold);
+void SavePageSettings(const std::string& code, float fontSize, float leftMargin, int topLines,
+                      int orientation, int bold);
 
 // The start-up rule, for every code in table order: when a key is missing, or the stored
 // font size is not the default one, all five defaults are written. A user's other choices

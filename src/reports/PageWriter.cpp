@@ -54,8 +54,7 @@ std::string ReportCodeFor(const std::string& reportId, bool& labelMode) {
   if (id == "RACERSLT") return reportId == "RACERSLT(T)" ? "TRN" : "OFC";
   if (id == "RACERUFC") {
     // A recreational race files its unofficial results as its results.
-    if (!results::UnofficialMode && common::IsRecreationalRace(racefile::RaceCodex))
-      return "OFC";
+    if (!results::UnofficialMode && common::IsRecreationalRace(racefile::RaceCodex)) return "OFC";
     return "UFC";
   }
   if (id == "RACERLST") return "LST";
@@ -68,8 +67,7 @@ std::string ReportCodeFor(const std::string& reportId, bool& labelMode) {
   return "TMP";
 }
 
-int StartReportPage(const std::string& title, int page, int margin, int width,
-                    int& lineCount) {
+int StartReportPage(const std::string& title, int page, int margin, int width, int& lineCount) {
   if (page < 2) {
     RptFileNo = 0;
     RptExt = ReportCodeFor(RptId, RptLabelMode);
@@ -114,8 +112,7 @@ int StartReportPage(const std::string& title, int page, int margin, int width,
   return 0;
 }
 
-void EndReportPage(const std::string& reportId, int& page, int margin, int width,
-                   int& lineCount) {
+void EndReportPage(const std::string& reportId, int& page, int margin, int width, int& lineCount) {
   int fill = RptPageLen + 2 - lineCount - (page == 1 ? 1 : 0);
   for (; fill > 0; --fill) {
     WriteEmptyLine(RptFileNo);

@@ -24,16 +24,14 @@ std::string ReportCodeFor(const std::string& reportId, bool& labelMode);
 // counts (11 on page 1, 5 later; label reports leave it alone). 1 when the race header
 // holds no record: the report file is closed and deleted and the caller abandons the
 // report; 0 otherwise.
-int StartReportPage(const std::string& title, int page, int margin, int width,
-                    int& lineCount);
+int StartReportPage(const std::string& title, int page, int margin, int width, int& lineCount);
 
 // Pads the page to RptPageLen + 2 lines (+ 1 on page 1), writes the foot (date and
 // location with the race identification and "/ page", a rule, footer lines 1 to 3 with
 // the program title and version and the race name) and a form feed after the last foot
 // line, without a line end. Adds 5 to lineCount and 1 to page; RptPageLen becomes
 // RptNextPageLen.
-void EndReportPage(const std::string& reportId, int& page, int margin, int width,
-                   int& lineCount);
+void EndReportPage(const std::string& reportId, int& page, int margin, int width, int& lineCount);
 
 // One report line: margin - 1 blanks (at least none), the text and CR LF.
 void WriteReportLine(int fileNumber, int margin, const std::string& text);

@@ -12,7 +12,8 @@ platform::PrinterDialog QtPrinterDialog(QWidget* parent) {
   QPointer<QWidget> owner(parent);
   return [owner](platform::PrinterChoice& choice) {
     QPrinter printer;
-    if (!choice.printerName.empty()) printer.setPrinterName(platform::ToQString(choice.printerName));
+    if (!choice.printerName.empty())
+      printer.setPrinterName(platform::ToQString(choice.printerName));
     printer.setPageOrientation(choice.orientation == 2 ? QPageLayout::Landscape
                                                        : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, owner.data());
@@ -20,8 +21,7 @@ platform::PrinterDialog QtPrinterDialog(QWidget* parent) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() != QDialog::Accepted) return false;
     choice.printerName = platform::FromQString(printer.printerName());
-    choice.orientation =
-        printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    choice.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     choice.copies = printer.copyCount();
     return true;
   };

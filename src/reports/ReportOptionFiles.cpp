@@ -109,7 +109,8 @@ void ReadDrawFile(std::vector<int>& drawBibs) {
   }
   // Read and check every line first: a damaged file changes nothing.
   const std::vector<std::string> lines = ReadLines(path);
-  const size_t count = std::min(lines.size(), static_cast<size_t>(std::max(racefile::RacerCount, 0)));
+  const size_t count =
+      std::min(lines.size(), static_cast<size_t>(std::max(racefile::RacerCount, 0)));
   std::vector<std::pair<int, int>> entries;
   for (size_t i = 0; i < count; ++i) {
     const std::vector<std::string> fields = common::SplitAt(lines[i], ',');

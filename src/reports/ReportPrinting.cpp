@@ -30,8 +30,7 @@ int AskCopies() {
   for (;;) {
     std::string answer;
     const int button = common::QueryInput(common::GetResString(2024), "1", 4, 2, 0, answer,
-                                          common::GetResString(1100),
-                                          common::GetResString(1082));
+                                          common::GetResString(1100), common::GetResString(1082));
     if (button == 0) return 0;
     if (common::TrimStr(answer).empty()) {
       common::ShowMsgNo(20);
@@ -70,9 +69,8 @@ std::vector<PrintedLine> PrintedLines(const std::string& bytes) {
   return out;
 }
 
-bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dialog,
-                     float fontSize, float leftMargin, int topLines, int orientation, int bold,
-                     bool underline) {
+bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dialog, float fontSize,
+                     float leftMargin, int topLines, int orientation, int bold, bool underline) {
   platform::PrinterChoice choice;
   choice.orientation = orientation == 2 ? 2 : 1;
   if (dialog && !dialog(choice)) return false;

@@ -13,9 +13,9 @@ namespace reports {
 
 // One line of a report file as printed.
 struct PrintedLine {
-  std::string before;   // printed normally
-  std::string struck;   // printed struck through, after `before`
-  std::string after;    // printed normally, after `struck`
+  std::string before;     // printed normally
+  std::string struck;     // printed struck through, after `before`
+  std::string after;      // printed normally, after `struck`
   bool endsPage = false;  // the line held a form feed
 };
 
@@ -28,8 +28,7 @@ std::vector<PrintedLine> PrintedLines(const std::string& bytes);
 // bold 2 prints bold, any other value normal. topLines is not used (the file holds its
 // top lines). True when printed; false on Cancel in the dialog or the copies box, or on a
 // copies value not above 0.
-bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dialog,
-                     float fontSize, float leftMargin, int topLines, int orientation, int bold,
-                     bool underline);
+bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dialog, float fontSize,
+                     float leftMargin, int topLines, int orientation, int bold, bool underline);
 
 }  // namespace reports

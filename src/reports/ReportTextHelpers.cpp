@@ -66,8 +66,8 @@ bool AnyRunTimeEntered(int run) {
   const int field = run == 1 ? 15 : 16;
   common::FileNumberGuard file;
   const int number = common::GetFreeFile();
-  const long long records = racefile::OpenRecordsIfPresent(
-      number, racefile::RaceFilePath("RCR"), racefile::kRacerRecordLength);
+  const long long records = racefile::OpenRecordsIfPresent(number, racefile::RaceFilePath("RCR"),
+                                                           racefile::kRacerRecordLength);
   if (common::IsFileOpen(number)) file.reset(number);
   racefile::RacerFileNo = static_cast<int16_t>(number);
   racefile::RacerRecord record;

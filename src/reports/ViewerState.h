@@ -26,10 +26,9 @@ extern std::function<void(const std::string& reportCode, bool byExit)> ViewerRet
 extern std::function<void()> ViewerUnloaded;
 
 // The printing routine the viewers call: PrintReportFile unless replaced (tests).
-using PrintFileRoutine =
-    std::function<bool(const std::string& path, const platform::PrinterDialog& dialog,
-                       float fontSize, float leftMargin, int topLines, int orientation,
-                       int bold, bool underline)>;
+using PrintFileRoutine = std::function<bool(
+    const std::string& path, const platform::PrinterDialog& dialog, float fontSize,
+    float leftMargin, int topLines, int orientation, int bold, bool underline)>;
 extern PrintFileRoutine PrintFile;
 
 // Everything above back to its default.

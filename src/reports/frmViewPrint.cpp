@@ -59,8 +59,7 @@ frmViewPrint::frmViewPrint(QWidget* parent)
   common::TwipsRect main;
   if (common::MainWindowTwips(main) && main.height > 0) scale_ = main.height / 9000.0;
   common::TranslateForm(this);
-  for (QPushButton* b : {command1_, command2_})
-    common::SetDesignFont(b, "MS Sans Serif", 8.25);
+  for (QPushButton* b : {command1_, command2_}) common::SetDesignFont(b, "MS Sans Serif", 8.25);
   if (shell::SplashVisible) {
     shell::ShowSplash(0);
     splashWasVisible_ = true;
@@ -90,8 +89,8 @@ void frmViewPrint::showEvent(QShowEvent* event) {
 void frmViewPrint::Print() {
   if (!loadedFile_.empty()) {
     // The orientation chosen in the printer dialog holds; never bold.
-    PrintFile(loadedFile_, QtPrinterDialog(this), RptFontSize, RptLeftMargin, RptTopLines, 0,
-              0, false);
+    PrintFile(loadedFile_, QtPrinterDialog(this), RptFontSize, RptLeftMargin, RptTopLines, 0, 0,
+              false);
     return;
   }
   common::QueryBox(common::GetResString(2006), common::GetResString(1101), "",

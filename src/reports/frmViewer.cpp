@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
@@ -37,6 +38,9 @@ frmViewer::frmViewer(QWidget* parent) : QWidget(parent) {
   setWindowTitle("File Viewer and Printer");
   common::SetDesignFont(this, "MS Sans Serif", 8.25);
   common::SetDesignSize(this, 12480, 7365);
+  // Maximised in the main window: its size follows the main window, not the design.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName("mnuBar");
@@ -70,7 +74,6 @@ frmViewer::frmViewer(QWidget* parent) : QWidget(parent) {
     shell::ShowSplash(0);
     splashWasVisible_ = true;
   }
-  orientation_ = RptOrientation;
   ViewerOpen = true;
   try {
     const std::string bytes = racefile::ReadWholeFile(RptPath);
@@ -80,8 +83,8 @@ frmViewer::frmViewer(QWidget* parent) : QWidget(parent) {
     // A file that cannot be loaded leaves the view empty; Print then says so.
     loadedFile_.clear();
   }
-  richTextBox1_->setFont(common::DesignFont("Courier New", RptFontSize > 0 ? RptFontSize : 10,
-                                            RptBold != 0));
+  richTextBox1_->setFont(
+      common::DesignFont("Courier New", RptFontSize > 0 ? RptFontSize : 10, RptBold != 0));
   common::SaveControlLayout(this, layout_);
 
   connect(command2_, &QPushButton::clicked, this, &frmViewer::Print);
@@ -116,7 +119,7 @@ bool frmViewer::eventFilter(QObject* watched, QEvent* event) {
 void frmViewer::Print() {
   if (!loadedFile_.empty()) {
     PrintFile(loadedFile_, QtPrinterDialog(this), RptFontSize, RptLeftMargin, RptTopLines,
-              orientation_, RptBold, false);
+              RptOrientation, RptBold, false);
     return;
   }
   common::QueryBox(common::GetResString(2006), common::GetResString(1101), "",

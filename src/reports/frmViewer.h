@@ -48,7 +48,6 @@ class frmViewer : public QWidget {
   QPushButton* command2_;
   QPushButton* command1_;
   std::string loadedFile_;
-  int orientation_ = 1;
   bool splashWasVisible_ = false;
   bool unloaded_ = false;
   common::LayoutTable layout_;

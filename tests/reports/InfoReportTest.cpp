@@ -21,8 +21,8 @@ class InfoReportTest : public reportstest::ReportsTest {
     const reports::InfoBanners banners = reports::StandardInfoBanners(fifth);
     int page = 0, count = 0;
     for (int i = 1; i <= n; ++i) {
-      reports::PrintInfoLine(banners, "BIB CHECK", heading, "PROBLEM " + std::to_string(i),
-                             page, 5, 74, count);
+      reports::PrintInfoLine(banners, "BIB CHECK", heading, "PROBLEM " + std::to_string(i), page, 5,
+                             74, count);
       counts.push_back(count);
     }
     if (page > 0) reports::EndInfoPage("BIB CHECK", page, 5, 74, count);
@@ -53,9 +53,10 @@ TEST_F(InfoReportTest, OneLineReportFillsItsPageAndKeepsTheLaterPageLength) {
   const size_t foot = lines.size() - 5;
   EXPECT_EQ(lines[foot], "    BIB CHECK");
   EXPECT_EQ(lines[foot + 1], "    " + std::string(74, '-'));
-  EXPECT_EQ(lines[foot + 2], "    TIMING BY ALGE TDC 8001" + std::string(74 - 23 - 14, ' ') +
-                                 "Trivenko 1.0.0");
-  EXPECT_EQ(lines[foot + 3], "    RESULTS: WWW.EXAMPLE.ORG" + std::string(74 - 24 - 3, ' ') + "SL1");
+  EXPECT_EQ(lines[foot + 2],
+            "    TIMING BY ALGE TDC 8001" + std::string(74 - 23 - 14, ' ') + "Trivenko 1.0.0");
+  EXPECT_EQ(lines[foot + 3],
+            "    RESULTS: WWW.EXAMPLE.ORG" + std::string(74 - 24 - 3, ' ') + "SL1");
   EXPECT_EQ(lines[foot + 4],
             "    OFFICIAL RESULTS SUBJECT TO JURY APPROVAL" + std::string(74 - 41, ' ') + "\f");
   EXPECT_EQ(bytes.substr(bytes.size() - 3), "\f\r\n");

@@ -48,12 +48,13 @@ TEST_F(PageWriterTest, ThreePageReportMatchesItsGoldenFile) {
   EXPECT_EQ(reports::RptPageLen, 72);
 
   const auto pages = SplitPages(bytes);
-  ASSERT_EQ(pages.size(), 4u);   // three form feeds
-  EXPECT_EQ(pages[3], "");       // the file ends with the last page's form feed
+  ASSERT_EQ(pages.size(), 4u);  // three form feeds
+  EXPECT_EQ(pages[3], "");      // the file ends with the last page's form feed
   // Page 1: 3 top lines + head 8 + 46 body + 1 filling + 5 foot lines (57 counted + 1).
   const auto page1 = Lines(pages[0]);
   ASSERT_EQ(page1.size(), 63u);
-  EXPECT_EQ(page1[3], std::string(4, ' ') + std::string(26, ' ') + "ALPINE SKI CLUB MONT-TREMBLANT");
+  EXPECT_EQ(page1[3],
+            std::string(4, ' ') + std::string(26, ' ') + "ALPINE SKI CLUB MONT-TREMBLANT");
   EXPECT_EQ(page1[6], std::string(4 + 41, ' '));  // a blank title: width / 2 blanks
   EXPECT_EQ(page1[9], std::string(4, ' ') + std::string(34, ' ') + "COMPETITOR LIST");
   EXPECT_EQ(page1[10], std::string(4, ' ') + std::string(83, '-'));
@@ -133,7 +134,8 @@ TEST_F(PageWriterTest, NoTopLinesPutsTheFirstBodyLineNinth) {
   platform::SaveSetting("Trivenko", "Settings", "LSTTopPge", "0");
   WriteReport("RACERLST", 1);
   const auto lines = Lines(ReadFileBytes(Path("LST")));
-  EXPECT_EQ(lines[0], std::string(4, ' ') + std::string(26, ' ') + "ALPINE SKI CLUB MONT-TREMBLANT");
+  EXPECT_EQ(lines[0],
+            std::string(4, ' ') + std::string(26, ' ') + "ALPINE SKI CLUB MONT-TREMBLANT");
   EXPECT_EQ(lines[8], "    LINE 1");
 }
 

@@ -62,8 +62,9 @@ class DrawFileTest : public ReportOptionFilesTest {
 };
 
 TEST_F(DrawFileTest, BibsGoToTheirStartPositions) {
-  WriteFileBytes(Path("DRW"), "SMITH John,0001234,  2, 12\r\nBROWN Al,0004567,  1,  7\r\n"
-                              "WHITE Bo,0007890,  3,   \r\n");
+  WriteFileBytes(Path("DRW"),
+                 "SMITH John,0001234,  2, 12\r\nBROWN Al,0004567,  1,  7\r\n"
+                 "WHITE Bo,0007890,  3,   \r\n");
   reports::ReadDrawFile(bibs);
   EXPECT_FALSE(results::RptCancel);
   EXPECT_EQ(bibs[1], 7);
@@ -103,8 +104,8 @@ TEST_F(DrawFileTest, DamagedFileChangesNothing) {
       "A,1,  1,  4\r\nB,2, -1,  5\r\n",    // below it
       "A,1,  1,  4\r\nB,2,  2, 1000\r\n",  // no three-digit bib
       "A,1,  1,  4\r\nB,2,  2, -3\r\n",
-      "A,1,  1,  4\r\nB,2, x2,  5\r\n",    // no number
-      "A,1,  1,  4\r\nB,2,  2\r\n",        // a field missing
+      "A,1,  1,  4\r\nB,2, x2,  5\r\n",  // no number
+      "A,1,  1,  4\r\nB,2,  2\r\n",      // a field missing
       "A,1,  1,  4\r\nB,2,99999999999,  5\r\n",
   };
   for (const char* content : damaged) {

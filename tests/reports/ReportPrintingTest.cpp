@@ -70,8 +70,8 @@ class ReportPrintingTest : public reportstest::ReportsTest {
 };
 
 TEST_F(ReportPrintingTest, LinesEndPagesAtFormFeedsAndStrikeThroughOverstrikes) {
-  const auto lines = reports::PrintedLines(
-      "A\r\nB\fC\r\nDATE 1234  SM\b\b-- /  1\r\nx\b\by\r\n\b-Z\nlast\f");
+  const auto lines =
+      reports::PrintedLines("A\r\nB\fC\r\nDATE 1234  SM\b\b-- /  1\r\nx\b\by\r\n\b-Z\nlast\f");
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].before, "A");
   EXPECT_FALSE(lines[0].endsPage);

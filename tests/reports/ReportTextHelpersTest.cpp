@@ -23,9 +23,13 @@ class ReportTextHelpersTest : public ::testing::Test {
 
 TEST_F(ReportTextHelpersTest, NormaliseCategoryCode) {
   // The category passed and the racer's category field (row 8), as the readers hold it.
-  struct Case { const char* in; const char* field8; const char* out; };
-  const Case cases[] = {{" U6 ", "U6 ", "U06"}, {"R6", "R6 ", "R06"}, {"U8", "U8 ", "U08"},
-                        {"R8", "R8 ", "R08"},   {"SR", "SR", "USR"},  {"SA ", "SA ", "RSA "},
+  struct Case {
+    const char* in;
+    const char* field8;
+    const char* out;
+  };
+  const Case cases[] = {{" U6 ", "U6 ", "U06"}, {"R6", "R6 ", "R06"},  {"U8", "U8 ", "U08"},
+                        {"R8", "R8 ", "R08"},   {"SR", "SR", "USR"},   {"SA ", "SA ", "RSA "},
                         {"SR", "SR ", "USR "},  {"U16", "U16", "U16"}, {" U14 ", "U14", " U14 "}};
   for (const Case& c : cases) {
     racefile::cFLD[8][1] = c.field8;
@@ -34,6 +38,7 @@ TEST_F(ReportTextHelpersTest, NormaliseCategoryCode) {
 }
 
 TEST_F(ReportTextHelpersTest, FindFirstNameStart) {
+  // clang-format off
   struct Case { const char* name; int start; };
   const Case cases[] = {
       {"SMITH John", 6},          {"  SMITH John  ", 6},      {"DE LA CRUZ Maria", 11},
@@ -41,6 +46,7 @@ TEST_F(ReportTextHelpersTest, FindFirstNameStart) {
       {"SMITH", 0},               {"Smith", 0},               {"", 0},
       {"   ", 0},                 {"O'NEIL Mary-Ann", 7},     {"SMITH JOhn", 6},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(reports::FindFirstNameStart(c.name), c.start) << c.name;
 }
 
@@ -55,16 +61,22 @@ TEST_F(ReportTextHelpersTest, TildeToBlankAndBirthYearDisplay) {
 }
 
 TEST_F(ReportTextHelpersTest, RoundPointsUpLiftsOnlyFractions) {
-  struct Case { double value; int result; };
-  const Case cases[] = {{2.4, 3},   {2.995, 3},  {2.9951, 3}, {2.0, 2},   {680.0, 680},
-                        {3400.0 / 5, 680},       {680.002, 681},          {0.0, 0},
-                        {0.2, 1},   {12.34 * 5 / 5, 13}};
+  struct Case {
+    double value;
+    int result;
+  };
+  const Case cases[] = {{2.4, 3},     {2.995, 3},         {2.9951, 3},    {2.0, 2},
+                        {680.0, 680}, {3400.0 / 5, 680},  {680.002, 681}, {0.0, 0},
+                        {0.2, 1},     {12.34 * 5 / 5, 13}};
   for (const Case& c : cases) EXPECT_EQ(reports::RoundPointsUp(c.value), c.result) << c.value;
 }
 
 TEST_F(ReportTextHelpersTest, GetDisciplinePointsAndSkiCrossRank) {
   for (int f = 27; f <= 34; ++f) racefile::cFLD[f][1] = "F" + std::to_string(f);
-  struct Case { const char* code; const char* points; };
+  struct Case {
+    const char* code;
+    const char* points;
+  };
   const Case cases[] = {{"D", "F27"},  {"S", "F28"},  {"G", "F29"},  {"SG", "F30"}, {"SC", "F31"},
                         {"AC", "F31"}, {"SX", "F32"}, {"KK", "F33"}, {"DH", ""},    {" D", ""}};
   for (const Case& c : cases) EXPECT_EQ(reports::GetDisciplinePoints(c.code), c.points) << c.code;
