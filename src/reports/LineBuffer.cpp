@@ -4,8 +4,7 @@
 
 namespace reports {
 
-std::string OverlayText(const std::string& line, const std::string& text, int column,
-                        int length) {
+std::string OverlayText(const std::string& line, const std::string& text, int column, int length) {
   if (length < 0) length = 0;
   if (column < 1) column = 1;  // never passed; placed at the line's start
   std::string piece = text.substr(0, static_cast<size_t>(length));

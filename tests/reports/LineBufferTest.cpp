@@ -17,7 +17,8 @@ TEST_F(LineBufferTest, OverlayText) {
   EXPECT_EQ(reports::OverlayText("ABCDEFGH", "xy", 3, 4), "ABxy  GH");
   EXPECT_EQ(reports::OverlayText("ABCDEFGH", "xyz", 7, 4), "ABCDEFxyz ");
   EXPECT_EQ(reports::OverlayText("ABC", "xyz", 6, 2), "ABCxy");
-  EXPECT_EQ(reports::OverlayText(std::string(20, ' '), "CANADA", 1, 5), "CANAD" + std::string(15, ' '));
+  EXPECT_EQ(reports::OverlayText(std::string(20, ' '), "CANADA", 1, 5),
+            "CANAD" + std::string(15, ' '));
 }
 
 TEST_F(LineBufferTest, RightJustify) {
