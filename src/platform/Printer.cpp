@@ -48,7 +48,7 @@ QString FreePdfName(const QString& base) {
     stem.chop(4);
   }
   for (int n = 2;; ++n) {
-    const QString name = stem + QLatin1Char('-') + QString::number(n) + suffix;
+    QString name = stem + QLatin1Char('-') + QString::number(n) + suffix;
     if (!QFileInfo::exists(name)) return name;
   }
 }

@@ -20,6 +20,11 @@ using testsupport::WriteFileBytes;
 
 // The standard output of a program started with an argument list (pdfinfo, pdftotext).
 std::string CommandOutput(const std::vector<std::string>& args) {
+  // Built before the fork: the child only calls what is safe there.
+  std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   int fds[2];
   if (pipe(fds) != 0) return "";
   const pid_t pid = fork();
@@ -29,9 +34,6 @@ std::string CommandOutput(const std::vector<std::string>& args) {
     close(fds[1]);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(127);
   }
