@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite
-          libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth poppler-utils)
+          libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth poppler-utils
+          sqlite3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 // Import of a 50,000-racer points list in the published web layout (saved in UTF-8, as the
 // international body's web lists are) into the pick database, timed. With an argument
 // naming a file, the imported rows are also written there as comma-separated values with
-// a heading line, so that the same rows can be timed through `sqlite3 <db> ".import"`.
+// a heading line (UTF-8, as the table keeps its texts), so that the same rows can be timed
+// through `sqlite3 <db> ".import --csv --skip 1 <file> PickRacers"`.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "common/DialogHost.h"
 #include "common/TextHelpers.h"
+#include "platform/Text.h"
 #include "points/PointsImport.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -98,7 +100,8 @@ int main(int argc, char** argv) {
       for (const auto& f : t.Fields()) {
         const auto v = t.Value(f.name);
         if (!line.empty()) line += ",";
-        line += f.type == platform::DbFieldType::Text ? Csv(v.AsText()) : v.AsText();
+        line += f.type == platform::DbFieldType::Text ? Csv(platform::Cp1252ToUtf8(v.AsText()))
+                                                      : v.AsText();
       }
       out << line << "\n";
     }

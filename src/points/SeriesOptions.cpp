@@ -1,8 +1,6 @@
 #include "points/SeriesOptions.h"
 
 #include "common/Errors.h"
-#include "common/NumberText.h"
-#include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racers/RacerState.h"
 
@@ -39,26 +37,6 @@ bool ConfirmSeriesOptions() {
   // The header holds the choice: leaving the entry form asks to save it.
   racers::RecordChanged = true;
   return true;
-}
-
-std::string PointsEntryText(const std::string& typed, int16_t box) {
-  std::string text = common::TrimStr(typed);
-  std::string level = common::TrimStr(racefile::RaceLevel);
-  if (level.empty()) level = "NAT";
-  const bool ranked = level == "FIS" || level == "NAT";
-  if (text.empty()) {
-    if (ranked) return box == 6 || box == 8 ? "0.00" : "999.00";
-    if (level == "SRS") return "0.00";
-    return "";
-  }
-  const double value = common::LeadingNumber(text);
-  if (ranked && value > 999) {
-    if (racefile::RaceDiscipline != "SX") text = "999.00";
-    else if (value >= 1000) text = "1000";
-  }
-  text = common::STRNUM(common::LeadingNumber(text), -4, 2);
-  if (box == 8) text = common::FormatNumText(text, 4, 2);
-  return text;
 }
 
 }  // namespace points

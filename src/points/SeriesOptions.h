@@ -2,8 +2,8 @@
 // The series options of a series race: which series points system it scores (World Cup,
 // the Canadian Alpine Points System, Other) and, for the Canadian system, the province.
 // The answers live in the header globals racefile::SeriesType and SeriesProvince. The
-// window frmOptions shows them and calls the rules below. Also the text a seed-points box
-// of the points entry shows for what was typed (PointsEntryText).
+// window frmOptions shows them and calls the rules below. (The text a seed-points box shows
+// for what was typed, PointsEntryText, is the seed-points window's: racers/PointsEntry.h.)
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,12 +32,5 @@ void ChooseSeriesProvince(int index);
 // a province, and false (the window stays); otherwise the entry form is marked changed and
 // true (the window closes).
 bool ConfirmSeriesOptions();
-
-// The text of seed-points box `box` (1 DH, 2 SL, 3 GS, 4 SG, 5 SC, 6 SX, 7 KK, 8 ski cross
-// seed rank) for what was typed: an empty box gets "999.00" ("0.00" for boxes 6 and 8) in
-// national and international races, "0.00" in series races, "" otherwise; values above
-// 999 are held to "999.00" (a ski cross race: "1000" from 1000 on) in national and
-// international races; the number with two decimals, the seed rank as a whole number.
-std::string PointsEntryText(const std::string& text, int16_t box);
 
 }  // namespace points

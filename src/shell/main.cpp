@@ -4,7 +4,9 @@
 
 #include "common/QtDialogHost.h"
 #include "common/TextHelpers.h"
+#include "entry/frmGender.h"
 #include "platform/QtText.h"
+#include "points/frmOptions.h"
 #include "racefile/frmOptCpy.h"
 #include "shell/QtFileChooser.h"
 #include "shell/ShellState.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
   common::QtDialogHost dialogs;
   dialogs.Install();
   racefile::frmOptCpy::Install();
+  entry::frmGender::Install();
+  points::frmOptions::Install();
   shell::InstallQtFileDialog();
   shell::frmDirGet::Install();
   shell::frmPreferences::Install();

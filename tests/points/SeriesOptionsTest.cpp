@@ -1,4 +1,4 @@
-// The rules of the series options window and the text of a seed-points box.
+// The rules of the series options window.
 #include "points/SeriesOptions.h"
 
 #include <gtest/gtest.h>
@@ -49,35 +49,6 @@ TEST_F(SeriesOptionsTest, WhatTheWindowShowsWhenItLoads) {
   EXPECT_EQ(view.province, 0);
   racefile::SeriesType = 0;
   EXPECT_EQ(points::LoadSeriesOptions().type, 0);
-}
-
-TEST_F(SeriesOptionsTest, PointsEntryText) {
-  struct Case {
-    const char* level;
-    const char* discipline;
-    const char* typed;
-    int16_t box;
-    const char* shown;
-  } cases[] = {
-      {"NAT", " S", "", 2, "999.00"},
-      {"NAT", " S", "", 6, "0.00"},
-      {"FIS", " S", " ", 8, "0.00"},
-      {"SRS", " S", "", 2, "0.00"},
-      {"LGR", " S", "", 2, ""},
-      {"NAT", " D", "1234", 1, "999.00"},
-      {"FIS", "SX", "1234", 8, "1000"},
-      {"FIS", "SX", "999.5", 6, "999.50"},
-      {"SRS", " S", "1234", 2, "1234.00"},
-      {"NAT", " S", "12.3", 2, "12.30"},
-      {"NAT", " S", "12.5", 8, "13"},
-      {"NAT", " S", "0", 8, "0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.level) + " " + c.typed);
-    racefile::RaceLevel = c.level;
-    racefile::RaceDiscipline = c.discipline;
-    EXPECT_EQ(points::PointsEntryText(c.typed, c.box), c.shown);
-  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
 #include "entry/EntryModes.h"
+#include "entry/RacerGender.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "points/ParaFactors.h"
@@ -46,6 +47,7 @@ void ResetAllState() {
   racefile::ShowCopyOptionsDialog = nullptr;
   points::ResetParaFactors();
   points::ResetState();
+  entry::ShowGenderDialog = nullptr;
   entry::ResetEntryModes();
   entry::GroupWidth = 3;
   racers::ResetState();
