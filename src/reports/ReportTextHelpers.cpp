@@ -9,10 +9,13 @@
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
+#include "racers/RacerIndex.h"
+#include "racers/RacerState.h"
 
 namespace reports {
 
 std::string SxSeedRank;
+std::function<void()> ShowRacerOnEntryForm;
 double FinishElevation1 = 0;
 double FinishElevation2 = 0;
 
@@ -80,6 +83,19 @@ bool AnyRunTimeEntered(int run) {
   return found;
 }
 
+bool LoadRacerByKey(const std::string& name, const std::string& card) {
+  if (common::TrimStr(name).empty()) return true;
+  racefile::cFLD[1][1] = name;
+  racefile::cFLD[2][1] = card;
+  racers::FindRacerInIndex();
+  if (racers::IndexPos <= 0) return true;
+  const auto at = static_cast<size_t>(racers::IndexPos);
+  if (at >= racers::RacerRecNos.size()) return true;
+  if (racefile::ReadRacerRecord(racers::RacerRecNos[at]) != 0) return false;
+  if (ShowRacerOnEntryForm) ShowRacerOnEntryForm();
+  return true;
+}
+
 int CharsToTwips(int characters) { return characters * 136; }
 
 std::string TildeToBlank(const std::string& name) {
@@ -131,6 +147,7 @@ void SetFinishElevation2(const std::string& typed) {
 
 void ResetReportTextState() {
   SxSeedRank.clear();
+  ShowRacerOnEntryForm = nullptr;
   FinishElevation1 = 0;
   FinishElevation2 = 0;
 }

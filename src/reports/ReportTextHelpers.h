@@ -1,6 +1,7 @@
 #pragma once
 // Small texts of racer data as the reports sort and print them, and the helpers of the
 // entry form, the racer viewer and the ski cross calculation that share this module.
+#include <functional>
 #include <string>
 
 namespace reports {
@@ -18,6 +19,14 @@ int FindFirstNameStart(const std::string& name);
 // True when a live racer of the open race has a stored run time above 0 for the run
 // (1: field 15, otherwise field 16). A missing or empty racer file gives false.
 bool AnyRunTimeEntered(int run);
+
+// Loads the racer of that name and card onto the entry form: with a name that is not
+// blank, cFLD fields 1 and 2 take name and card, the racer index is searched and a racer
+// found is read into cFLD and shown (ShowRacerOnEntryForm). False only when reading the
+// found racer's record failed; true otherwise (blank name, racer not in the index).
+bool LoadRacerByKey(const std::string& name, const std::string& card);
+// Empties the entry form's boxes and shows every field of cFLD; the entry form sets it.
+extern std::function<void()> ShowRacerOnEntryForm;
 
 // Characters to twips on the entry form (136 each).
 int CharsToTwips(int characters);
@@ -47,7 +56,7 @@ extern double FinishElevation2;
 void SetFinishElevation1(const std::string& typed);
 void SetFinishElevation2(const std::string& typed);
 
-// SxSeedRank and the finish elevations back to their start (tests).
+// SxSeedRank, the finish elevations and the entry-form hook back to their start (tests).
 void ResetReportTextState();
 
 }  // namespace reports
