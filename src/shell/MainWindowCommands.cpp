@@ -73,7 +73,7 @@ void MainWindowLoad() {
     SetToolButton(4, true);
   }
   SetStatusBarPanels(kStatusPanelCount);
-  SplashVisible = false;
+  ShowSplash(0);
   if (!FirstStartAsked) {
     ShowMainWindow();
     ShowSplash(1);

@@ -115,8 +115,12 @@ TEST_F(DialogScriptTest, AbortWritesOnlyInsideTheNamedOutputFolder) {
       EXPECT_EQ(e.code, 4) << "the exit code stays, with or without the file";
     }
   }
-  if (!rootHadOne) EXPECT_FALSE(fs::exists("/abort.txt"));
-  if (!hereHadOne) EXPECT_FALSE(fs::exists("abort.txt"));
+  if (!rootHadOne) {
+    EXPECT_FALSE(fs::exists("/abort.txt"));
+  }
+  if (!hereHadOne) {
+    EXPECT_FALSE(fs::exists("abort.txt"));
+  }
   EXPECT_FALSE(fs::exists(out.file("abort.txt")));
 
   setenv("QVX_SELFTEST_OUT", out.folder().c_str(), 1);  // with its trailing separator

@@ -91,8 +91,9 @@ TEST_F(FieldHelp, TableHoldsEveryHelpNumberInEachLanguage) {
   common::LangIndex = 0;
   shell::LoadFieldHelpTexts();
   EXPECT_EQ(shell::FieldHelpTexts[51].substr(0, 22), "FIS form CCCnnnn.TD#\r\n");
-  if (!common::HasResText(1502))
+  if (!common::HasResText(1502)) {
     EXPECT_EQ(shell::FieldHelpTexts[2], shell::FieldHelpTexts[0]);
+  }
   EXPECT_TRUE(dialogs.Prompts().empty());
   const std::string before = shell::FieldHelpTexts[1];
   shell::LoadFieldHelpTexts();
