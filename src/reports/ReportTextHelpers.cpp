@@ -121,10 +121,12 @@ std::string GetDisciplinePoints(const std::string& discipline) {
 }
 
 int RoundPointsUp(double value) {
-  // A whole number stays as it is; a quotient such as 3400 / 5 may carry noise in its
-  // last bits, which must not lift it to the next number.
+  // The ski cross figures rest on a whole number counting one higher (680 gives 681, the
+  // default points limit is one more than the starters), so that stays. A fraction of .9951
+  // and above no longer lifts two. A quotient such as 3400 / 5 may carry noise in its last
+  // bits: it still counts as the whole number.
   const double nearest = std::nearbyint(value);
-  if (std::fabs(value - nearest) <= 1e-6) return static_cast<int>(nearest);
+  if (std::fabs(value - nearest) <= 1e-6) return static_cast<int>(nearest) + 1;
   return static_cast<int>(std::ceil(value));
 }
 

@@ -41,9 +41,9 @@ std::string GetDisciplinePoints(const std::string& discipline);
 // The ski cross seed rank of the racer being entered.
 extern std::string SxSeedRank;
 
-// The value rounded up to a whole number: 2.4 gives 3, 2.995 gives 3, a whole number
-// stays as it is (2.0 gives 2, 680.0 gives 680). Differences below a millionth from a
-// whole number count as floating-point noise of a whole number.
+// The next whole number above the value: 2.4 gives 3, 2.995 and 2.9951 give 3, and a whole
+// number counts one higher (2.0 gives 3, 680.0 gives 681), as the ski cross figures expect.
+// Differences below a millionth from a whole number count as floating-point noise.
 int RoundPointsUp(double value);
 
 // The four-digit year unless blank or holding "*"; else "19" + the two-digit year when

@@ -62,14 +62,14 @@ TEST_F(ReportTextHelpersTest, TildeToBlankAndBirthYearDisplay) {
   EXPECT_EQ(reports::BirthYearDisplay("  ", ""), "    ");
 }
 
-TEST_F(ReportTextHelpersTest, RoundPointsUpLiftsOnlyFractions) {
+TEST_F(ReportTextHelpersTest, RoundPointsUpCountsAWholeNumberOneHigherAndLiftsAFractionOnce) {
   struct Case {
     double value;
     int result;
   };
-  const Case cases[] = {{2.4, 3},     {2.995, 3},         {2.9951, 3},    {2.0, 2},
-                        {680.0, 680}, {3400.0 / 5, 680},  {680.002, 681}, {0.0, 0},
-                        {0.2, 1},     {12.34 * 5 / 5, 13}};
+  const Case cases[] = {{2.4, 3},     {2.995, 3},         {2.9951, 3},    {2.0, 3},
+                        {680.0, 681}, {3400.0 / 5, 681},  {680.002, 681}, {0.0, 1},
+                        {0.2, 1},     {12.34 * 5 / 5, 13}, {679.9999999, 681}};
   for (const Case& c : cases) EXPECT_EQ(reports::RoundPointsUp(c.value), c.result) << c.value;
 }
 
