@@ -1,5 +1,6 @@
 #include "shell/MainWindowCommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Dialogs.h"
@@ -125,7 +126,7 @@ void RaceOptionsCommand() {
   const bool splashWasVisible = SplashVisible;
   if (splashWasVisible) ShowSplash(0);
   if (racefile::RaceOpen) {
-    if (Windows.showRaceOptions) Windows.showRaceOptions();
+    if (racefile::ShowRaceOptionsDialog) racefile::ShowRaceOptionsDialog();
   } else {
     common::QueryBox(common::GetResString(1108), common::GetResString(1100), "",
                      common::GetResString(1082));

@@ -86,7 +86,6 @@ struct WindowHooks {
   std::function<void()> loadMainWindow;    // frmMain at its first use
   std::function<void()> showSplash;        // frmSplash follows SplashVisible
   std::function<void()> showPreferences;   // frmPreferences, modal over the main window
-  std::function<void()> showRaceOptions;   // frmOptRace, modal
   std::function<void()> showMainMenu;      // frmMenuMain
   std::function<void()> showTabMenu;       // frmMenuTab (the tab look)
   std::function<void()> changeLook;        // MenuChangeLook

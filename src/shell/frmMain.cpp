@@ -21,6 +21,7 @@
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
 #include "platform/QtText.h"
+#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/ShellState.h"
@@ -259,7 +260,7 @@ void frmMain::Follow() {
   // Commands whose windows are not part of the program yet stay disabled.
   mnuMain_->setEnabled(s.menuEnabled && static_cast<bool>(Windows.showMainMenu));
   mnuLook_->setEnabled(static_cast<bool>(Windows.changeLook));
-  mnuChgOpt_->setEnabled(static_cast<bool>(Windows.showRaceOptions) || !racefile::RaceOpen);
+  mnuChgOpt_->setEnabled(static_cast<bool>(racefile::ShowRaceOptionsDialog) || !racefile::RaceOpen);
   mnuPref_->setEnabled(s.prefMenuEnabled && static_cast<bool>(Windows.showPreferences));
   mnuTab_[4]->setEnabled(static_cast<bool>(Windows.showPreferences));
   mnuTab_[5]->setEnabled(mnuChgOpt_->isEnabled());
