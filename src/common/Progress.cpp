@@ -29,8 +29,8 @@ void ShowProgress(int startValue, int maximum, int textNumber, const std::string
   ProgressMinimum = startValue;
   ProgressMaximum = maximum;
   ProgressValue = startValue;
-  ProgressCaption = UCase(text) == "NONE" ? GetResString(textNumber)
-                                          : GetResString(textNumber) + " " + text;
+  ProgressCaption =
+      UCase(text) == "NONE" ? GetResString(textNumber) : GetResString(textNumber) + " " + text;
   ProgressShowing = true;
   if (DialogHost* host = WindowHost())
     host->ShowProgress({ProgressCaption, ProgressMinimum, ProgressMaximum, ProgressValue});

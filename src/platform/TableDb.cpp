@@ -145,8 +145,7 @@ void TableDatabase::CreateTable(const DbTableDef& table) {
   }
   BeginTransaction();
   try {
-    Run(*this, "CREATE TABLE " + Quoted(table.name) + " (" + columns.join(", ") + ")", {},
-        what);
+    Run(*this, "CREATE TABLE " + Quoted(table.name) + " (" + columns.join(", ") + ")", {}, what);
     for (const DbIndex& index : table.indexes) {
       if (index.primary) continue;
       QStringList keys;
@@ -211,8 +210,9 @@ DbTableDef TableDatabase::Describe(const std::string& name) const {
     def.indexes.push_back(pk);
   }
   const std::string prefix = name + ".";
-  QSqlQuery list = Run(*this, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
-                              "tbl_name = ? ORDER BY rowid",
+  QSqlQuery list = Run(*this,
+                       "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
+                       "tbl_name = ? ORDER BY rowid",
                        {ToQString(name)}, what);
   while (list.next()) {
     const std::string full = FromQString(list.value(0).toString());
@@ -349,8 +349,8 @@ bool TableRecordset::Seek(const std::vector<DbValue>& keys) {
 
 void TableRecordset::MoveFirst() {
   order_.clear();
-  QSqlQuery q = Run(db_, "SELECT rowid FROM " + Quoted(table_) + OrderClause(indexFields_), {},
-                    "MoveFirst");
+  QSqlQuery q =
+      Run(db_, "SELECT rowid FROM " + Quoted(table_) + OrderClause(indexFields_), {}, "MoveFirst");
   while (q.next()) order_.push_back(q.value(0).toLongLong());
   position_ = 0;
   current_ = order_.empty() ? -1 : order_[0];
@@ -375,10 +375,9 @@ void TableRecordset::LoadCurrent() {
   if (current_ < 0) return;
   QStringList columns;
   for (const DbField& f : fields_) columns << Quoted(f.name);
-  QSqlQuery q = Run(db_,
-                    "SELECT " + columns.join(", ") + " FROM " + Quoted(table_) +
-                        " WHERE rowid = ?",
-                    {QVariant(current_)}, "Read row");
+  QSqlQuery q =
+      Run(db_, "SELECT " + columns.join(", ") + " FROM " + Quoted(table_) + " WHERE rowid = ?",
+          {QVariant(current_)}, "Read row");
   if (!q.next()) {
     current_ = -1;
     return;

@@ -28,7 +28,7 @@ struct DbField {
 struct DbIndex {
   std::string name;
   std::vector<std::string> fields;  // in key order
-  bool primary = false;   // the table's primary key (unique; reported as "PrimaryKey")
+  bool primary = false;             // the table's primary key (unique; reported as "PrimaryKey")
   bool unique = false;
   bool required = false;  // its fields never hold nulls
 };
@@ -140,7 +140,7 @@ class TableRecordset {
   bool noMatch_ = false;
   std::vector<long long> order_;  // row ids in index order after MoveFirst
   size_t position_ = 0;
-  long long current_ = -1;        // row id of the current row, -1 none
+  long long current_ = -1;  // row id of the current row, -1 none
   std::vector<DbValue> currentValues_;
   enum class Pending { None, Add, Edit } pending_ = Pending::None;
   std::vector<std::pair<std::string, DbValue>> pendingValues_;

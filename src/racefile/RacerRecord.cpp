@@ -25,22 +25,22 @@ namespace racefile {
 using K = RacerFieldKind;
 
 const std::array<RacerFieldLayout, kRacerFieldCount + 1> RacerFieldLayouts = {{
-    {0, 0, K::TextLeft},                                                      // unused
-    {0, 40, K::TextLeft},    {40, 7, K::TextRight},  {47, 5, K::TextRight},   // 1-3
-    {52, 7, K::TextLeft},    {59, 3, K::TextRight},  {62, 3, K::TextRight},   // 4-6
-    {65, 3, K::TextRight},   {68, 3, K::TextLeft},   {71, 2, K::TextLeft},    // 7-9
-    {73, 4, K::Single},      {77, 4, K::Single},     {81, 3, K::TextLeft},    // 10-12
-    {84, 3, K::TextLeft},    {87, 3, K::TextRight},  {90, 4, K::Single},      // 13-15
-    {94, 4, K::Single},      {98, 4, K::Single},     {102, 4, K::Single},     // 16-18
-    {106, 4, K::TextLeft},   {110, 5, K::TextLeft},  {115, 1, K::TextLeft},   // 19-21
-    {116, 4, K::Single},     {120, 4, K::TextRight}, {124, 8, K::TextLeft},   // 22-24
-    {132, 8, K::TextRight},  {140, 8, K::TextRight}, {148, 4, K::Single},     // 25-27
-    {152, 4, K::Single},     {156, 4, K::Single},    {160, 4, K::Single},     // 28-30
-    {164, 4, K::Single},     {168, 4, K::Single},    {172, 4, K::Single},     // 31-33
-    {176, 10, K::TextLeft},  {186, 10, K::TextLeft}, {196, 3, K::TextLeft},   // 34-36
-    {199, 4, K::Single},     {203, 4, K::Single},    {207, 4, K::Single},     // 37-39
-    {211, 7, K::TextLeft},   {218, 7, K::TextLeft},  {225, 3, K::TextLeft},   // 40-42
-    {228, 3, K::TextLeft},   {231, 3, K::TextLeft},  {234, 3, K::TextLeft},   // 43-45
+    {0, 0, K::TextLeft},                                                    // unused
+    {0, 40, K::TextLeft},   {40, 7, K::TextRight},  {47, 5, K::TextRight},  // 1-3
+    {52, 7, K::TextLeft},   {59, 3, K::TextRight},  {62, 3, K::TextRight},  // 4-6
+    {65, 3, K::TextRight},  {68, 3, K::TextLeft},   {71, 2, K::TextLeft},   // 7-9
+    {73, 4, K::Single},     {77, 4, K::Single},     {81, 3, K::TextLeft},   // 10-12
+    {84, 3, K::TextLeft},   {87, 3, K::TextRight},  {90, 4, K::Single},     // 13-15
+    {94, 4, K::Single},     {98, 4, K::Single},     {102, 4, K::Single},    // 16-18
+    {106, 4, K::TextLeft},  {110, 5, K::TextLeft},  {115, 1, K::TextLeft},  // 19-21
+    {116, 4, K::Single},    {120, 4, K::TextRight}, {124, 8, K::TextLeft},  // 22-24
+    {132, 8, K::TextRight}, {140, 8, K::TextRight}, {148, 4, K::Single},    // 25-27
+    {152, 4, K::Single},    {156, 4, K::Single},    {160, 4, K::Single},    // 28-30
+    {164, 4, K::Single},    {168, 4, K::Single},    {172, 4, K::Single},    // 31-33
+    {176, 10, K::TextLeft}, {186, 10, K::TextLeft}, {196, 3, K::TextLeft},  // 34-36
+    {199, 4, K::Single},    {203, 4, K::Single},    {207, 4, K::Single},    // 37-39
+    {211, 7, K::TextLeft},  {218, 7, K::TextLeft},  {225, 3, K::TextLeft},  // 40-42
+    {228, 3, K::TextLeft},  {231, 3, K::TextLeft},  {234, 3, K::TextLeft},  // 43-45
 }};
 
 RacerRecord RacerRec;
@@ -90,7 +90,10 @@ void SingleFormat(int field, int& width, int& decimals) {
   width = 3;
   decimals = 2;
   if (field == 11) width = 4;
-  if (field == 37) { width = 2; decimals = 7; }
+  if (field == 37) {
+    width = 2;
+    decimals = 7;
+  }
   if (IsSeedPointsField(field)) width = -4;
 }
 
@@ -153,7 +156,10 @@ void SortRacersWithProgress(OutOfOrder outOfOrder, Exchange exchange) {
 
 // --- RacerRecord -------------------------------------------------------------------
 
-RacerRecord::RacerRecord() { bytes.fill(' '); std::memset(&bytes[kRacerVersionOffset], 0, 4); }
+RacerRecord::RacerRecord() {
+  bytes.fill(' ');
+  std::memset(&bytes[kRacerVersionOffset], 0, 4);
+}
 
 std::string RacerRecord::Text(int field) const {
   const RacerFieldLayout& f = LayoutOf(field);
@@ -164,10 +170,8 @@ void RacerRecord::SetText(int field, const std::string& text) {
   const RacerFieldLayout& f = LayoutOf(field);
   const size_t width = static_cast<size_t>(f.width);
   std::string value = text.substr(0, width);  // a longer value keeps its first characters
-  if (f.kind == K::TextRight)
-    value.insert(0, width - value.size(), ' ');
-  else
-    value.resize(width, ' ');
+  if (f.kind == K::TextRight) value.insert(0, width - value.size(), ' ');
+  else value.resize(width, ' ');
   std::memcpy(&bytes[f.offset], value.data(), width);
 }
 
@@ -196,9 +200,7 @@ void RacerRecord::SetBytes(const std::string& data) {
   std::memcpy(bytes.data(), data.data(), std::min(data.size(), bytes.size()));
 }
 
-bool RacerRecord::IsDeleted() const {
-  return common::TrimStr(Text(1)) == kDeletedRacerName;
-}
+bool RacerRecord::IsDeleted() const { return common::TrimStr(Text(1)) == kDeletedRacerName; }
 
 // --- packing ---------------------------------------------------------------------
 
@@ -208,8 +210,7 @@ void PackRacerRecord() {
     if (IsSeedPointsField(field) && common::TrimStr(value).empty()) value = "-001.00";
     if (RacerFieldLayouts[field].kind == K::Single)
       RacerRec.SetSingle(field, ToSingle(common::LeadingNumber(value)));
-    else
-      RacerRec.SetText(field, value);
+    else RacerRec.SetText(field, value);
   }
   RacerRec.SetVersion(kRacerRecordVersion);
   RacerRec.SetLineEnd();
@@ -301,7 +302,8 @@ int16_t ReadRacerRecord(int32_t recNo) {
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
                       const std::string& direction, bool grouped) {
   common::FileNumberGuard file(common::GetFreeFile());
-  const int n = static_cast<int>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
+  const int n =
+      static_cast<int>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
   SortRecNo.clear();
   SortValue.clear();
   SizeSortLists(n);
@@ -322,15 +324,12 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
     ++k;
     if (grouped) {
       std::string key(20, ' ');
-      if (reports::SrtByNation)
-        key = reports::OverlayText(key, common::TrimStr(cFLD[20][1]), 1, 5);
-      if (reports::SrtByClub)
-        key = reports::OverlayText(key, common::TrimStr(cFLD[3][1]), 6, 5);
+      if (reports::SrtByNation) key = reports::OverlayText(key, common::TrimStr(cFLD[20][1]), 1, 5);
+      if (reports::SrtByClub) key = reports::OverlayText(key, common::TrimStr(cFLD[3][1]), 6, 5);
       if (reports::SrtByCategory)
-        key = reports::OverlayText(
-            key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[8][1])), 12, 3);
-      if (reports::SrtByBirthYear)
-        key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
+        key = reports::OverlayText(key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[8][1])),
+                                   12, 3);
+      if (reports::SrtByBirthYear) key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
       key.resize(30, ' ');
       keys[static_cast<size_t>(k)] = key;
     }
@@ -364,9 +363,8 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
   RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
   common::FileNumberGuard file(RacerFileNo);
   // Records are written back, but a missing racer file is not made: it has none to sort.
-  const int n = static_cast<int>(OpenRecordsIfPresent(RacerFileNo, racerFilePath,
-                                                      kRacerRecordLength,
-                                                      common::FileAccess::ReadWrite));
+  const int n = static_cast<int>(OpenRecordsIfPresent(
+      RacerFileNo, racerFilePath, kRacerRecordLength, common::FileAccess::ReadWrite));
   SortValue.clear();
   SortRecNo.clear();
   SortKey.clear();

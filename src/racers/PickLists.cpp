@@ -79,8 +79,8 @@ std::vector<PickLine> LoadPickList() {
       ReadIndexed(file.get(), recordNo);
       LastAutoBib = std::max(LastAutoBib, WholeNumber(cFLD[5][1]));
       LastAutoStart = std::max(LastAutoStart, WholeNumber(cFLD[6][1]));
-      const std::string plain = PlainPickLine(racefile::RacerRec.Text(1),
-                                              racefile::RacerRec.Text(2));
+      const std::string plain =
+          PlainPickLine(racefile::RacerRec.Text(1), racefile::RacerRec.Text(2));
       if (!numbered) {
         lines.push_back({plain, recordNo});
         continue;
@@ -122,8 +122,7 @@ std::string PickListCaption(size_t lines) {
 
 int ActivatePickList(size_t lines) {
   if (common::TrimStr(cFLD[1][1]).empty()) PickedRacerName.clear();
-  while (PickListPosition >= 0 && PickListPosition >= static_cast<int>(lines))
-    --PickListPosition;
+  while (PickListPosition >= 0 && PickListPosition >= static_cast<int>(lines)) --PickListPosition;
   PickManyEmpty = false;
   return PickListPosition;
 }
@@ -213,8 +212,7 @@ int PickByCode(const std::vector<std::string>& lines, std::vector<bool>& ticked,
   int first = -1;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string have = common::TrimStr(Column(lines[i], 64, 7));
-    if (have.empty() || !common::IsNumericText(have, false, paraEvent) || have != wanted)
-      continue;
+    if (have.empty() || !common::IsNumericText(have, false, paraEvent) || have != wanted) continue;
     ticked[i] = true;
     if (first < 0) first = static_cast<int>(i);
   }

@@ -31,9 +31,7 @@ std::string WithoutBlanks(const std::string& text) {
   return out;
 }
 
-bool IsCombined(const std::string& discipline) {
-  return discipline == "SC" || discipline == "AC";
-}
+bool IsCombined(const std::string& discipline) { return discipline == "SC" || discipline == "AC"; }
 
 // Points of a row as the per-discipline fields hold them ("12.50"); a row without points
 // leaves the field blank (no points).
@@ -45,8 +43,8 @@ std::string PointsText(const DbValue& value) {
 void AskCombinedSeeding(const std::string& discipline) {
   ScSeedDiscipline = discipline;
   const int answer = common::QueryBox(
-      common::GetResString(4492) + "\r\n" + common::GetResString(4493),
-      common::GetResString(1100), common::GetResString(4306), common::GetResString(4302));
+      common::GetResString(4492) + "\r\n" + common::GetResString(4493), common::GetResString(1100),
+      common::GetResString(4306), common::GetResString(4302));
   if (answer == 1) ScSeedDiscipline = "SG";
   if (answer == 2) ScSeedDiscipline = " D";
 }
@@ -65,9 +63,8 @@ void FillRacerFields(platform::TableRecordset& row, const std::string& disciplin
   const std::string year = common::TrimStr(cFLD[19][1]);
   cFLD[9][1] = year.size() == 4 ? year.substr(2) : "";
   static const std::array<const char*, 7> kColumns = {"pDH", "pSL", "pGS", "pSG",
-                                                       "pSC", "pSX", "pKK"};
-  for (size_t i = 0; i < kColumns.size(); ++i)
-    cFLD[27 + i][1] = PointsText(row.Value(kColumns[i]));
+                                                      "pSC", "pSX", "pKK"};
+  for (size_t i = 0; i < kColumns.size(); ++i) cFLD[27 + i][1] = PointsText(row.Value(kColumns[i]));
   if (IsCombined(discipline)) {
     if (ScSeedDiscipline == " D") cFLD[31][1] = PointsText(row.Value("pDH"));
     if (ScSeedDiscipline == "SG") cFLD[31][1] = PointsText(row.Value("pSG"));
@@ -80,8 +77,7 @@ void FillRacerFields(platform::TableRecordset& row, const std::string& disciplin
   cFLD[skiCross ? 41 : 40][1] = text("Crd");
   cFLD[skiCross ? 40 : 41][1] = text("Crd2");
   double factor = 0;
-  if (points::RaceParaFactors().isParaActive() && ParaFactorOf &&
-      ParaFactorOf(cFLD[35][1], factor))
+  if (points::RaceParaFactors().isParaActive() && ParaFactorOf && ParaFactorOf(cFLD[35][1], factor))
     cFLD[37][1] = common::STRNUM(factor, 2, 7);
 }
 
@@ -129,7 +125,8 @@ void AddPickedRacers(platform::TableRecordset& pointsTable,
   entry::AddRacerMode = true;  // picked racers are always appended, never written over
   try {
     for (const std::string& line : tickedLines) {
-      const std::string name = racefile::RightTrim(line.substr(0, std::min<size_t>(40, line.size())));
+      const std::string name =
+          racefile::RightTrim(line.substr(0, std::min<size_t>(40, line.size())));
       const std::string card = line.size() > 63 ? line.substr(63, 7) : "";
       if (!pointsTable.Seek({DbValue::Text(name), DbValue::Text(card)})) continue;
       FillRacerFields(pointsTable, discipline);

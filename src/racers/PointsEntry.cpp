@@ -44,10 +44,8 @@ std::string PointsEntryText(const std::string& text, int box) {
   }
   double value = common::LeadingNumber(t);
   if (LimitedLevel() && value > 999) {
-    if (common::TrimStr(racefile::RaceDiscipline) != "SX")
-      value = 999;
-    else if (value >= 1000)
-      value = 1000;
+    if (common::TrimStr(racefile::RaceDiscipline) != "SX") value = 999;
+    else if (value >= 1000) value = 1000;
   }
   const std::string points = common::STRNUM(value, -4, 2);
   return box == 8 ? common::FormatNumText(points, 4, 2) : points;

@@ -23,24 +23,24 @@ extern int32_t PickedRecordNo;
 extern std::string EnteredCardCode;
 
 // Pick windows.
-extern bool PickListActive;     // frmPickList or frmPickMany loaded
-extern int PickListPosition;    // line to select at the next activation, -1 none
-extern bool PickManyEmpty;      // left through Exit with nothing chosen
-extern int LastAutoBib;         // highest bib of the race's racers at the list's load
-extern int LastAutoStart;       // highest run-1 start position
+extern bool PickListActive;   // frmPickList or frmPickMany loaded
+extern int PickListPosition;  // line to select at the next activation, -1 none
+extern bool PickManyEmpty;    // left through Exit with nothing chosen
+extern int LastAutoBib;       // highest bib of the race's racers at the list's load
+extern int LastAutoStart;     // highest run-1 start position
 extern bool PickListReload;
-extern bool PickListByName;     // the draw modes' list in name order
+extern bool PickListByName;  // the draw modes' list in name order
 
 // The racer picker (frmPickRacer) and adding picked racers.
-extern bool RacersPicked;       // a racer was actually added at the picker's Exit
-extern bool NameDialogArmed;    // the entry form's name box opens the name dialog next
+extern bool RacersPicked;     // a racer was actually added at the picker's Exit
+extern bool NameDialogArmed;  // the entry form's name box opens the name dialog next
 // Which points seed a combined race: "" not chosen, the race's own "SC"/"AC", "SG", " D".
 extern std::string ScSeedDiscipline;
 
 // Entry-form flags the racer routines read or leave (the entry form owns their meaning).
-extern bool RunTimeSaved;       // the entry form's save in run-time entry: write by SortRecNo
-extern bool RecordChanged;      // the entry form has unsaved changes
-extern bool SkipNextFocus;      // the entry form passes over its next focus event once
+extern bool RunTimeSaved;   // the entry form's save in run-time entry: write by SortRecNo
+extern bool RecordChanged;  // the entry form has unsaved changes
+extern bool SkipNextFocus;  // the entry form passes over its next focus event once
 
 // The racer viewer's database file (race folder + race name, extension "mdb").
 extern std::string ViewerDbPath;

@@ -57,8 +57,7 @@ void CopyRacer(platform::TableRecordset& table, const racefile::RacerRecord& r) 
   });
   set(1901, [&] { return DbValue::Text(r.Text(2)); });
   set(1921, [&] { return DbValue::Text(r.Text(21)); });
-  set(racefile::FisRules ? 1902 : 1917,
-      [&] { return DbValue::Text(NationShown(r.Text(20))); });
+  set(racefile::FisRules ? 1902 : 1917, [&] { return DbValue::Text(NationShown(r.Text(20))); });
   set(1903, [&] { return DbValue::Text(r.Text(3)); });
   set(1904, [&] { return DbValue::Text(r.Text(4)); });
   set(1905, [&] { return DbValue::Text(r.Text(5)); });
@@ -111,9 +110,8 @@ ViewerBuild BuildViewerDatabase(std::unique_ptr<platform::TableDatabase>& databa
   bool refused = false;
   auto step = [&](const std::function<void()>& action) {
     if (refused) return false;
-    const bool done = common::TrapErrors(kSource, action, [](int number) {
-      return number == common::kErrPermissionDenied;
-    });
+    const bool done = common::TrapErrors(
+        kSource, action, [](int number) { return number == common::kErrPermissionDenied; });
     if (!done && common::ErrNum == common::kErrPermissionDenied) {
       refused = true;
       common::QueryBox(common::GetResString(2050), common::GetResString(1101), "",

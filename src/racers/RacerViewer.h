@@ -13,9 +13,9 @@
 namespace racers {
 
 enum class ViewerBuild {
-  Built,     // the table holds the race's racers
-  Stopped,   // an error answered Ignore: the viewer stays with what was built
-  Refused,   // the database file could not be replaced (message 2050): the viewer closes
+  Built,    // the table holds the race's racers
+  Stopped,  // an error answered Ignore: the viewer stays with what was built
+  Refused,  // the database file could not be replaced (message 2050): the viewer closes
 };
 
 // Deletes the database file of the last activation (ViewerDbPath), creates it again,

@@ -8,6 +8,7 @@
 #include "platform/QtText.h"
 #include "points/frmOptions.h"
 #include "racefile/frmOptCpy.h"
+#include "racers/frmViewRCR.h"
 #include "shell/QtFileChooser.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (!window) window = std::make_unique<shell::frmMain>();
   };
   shell::Windows.quitProgram = [] { QApplication::quit(); };
+  shell::Windows.showRacerViewer = [] { racers::frmViewRCR::Open(); };
 
   shell::Main(commandLine);
   const int code = app.exec();

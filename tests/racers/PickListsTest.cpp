@@ -60,7 +60,8 @@ TEST_F(PickListsTest, DrawModesNumberTheRacersBySeedPoints) {
 TEST_F(PickListsTest, LineNumbersKeepTheirLastThreeDigits) {
   std::vector<Racer> racers;
   for (int i = 1; i <= 1000; ++i)
-    racers.push_back({"R" + std::to_string(10000 + i) + " Ann", std::to_string(i),
+    racers.push_back({"R" + std::to_string(10000 + i) + " Ann",
+                      std::to_string(i),
                       {{4, std::to_string(i / 10) + "." + std::to_string(i % 10)}}});
   WriteRacers(racers);
   entry::LateEntryMode = true;
@@ -127,9 +128,9 @@ TEST_F(PickListsTest, TheMultiSelectListIsInIndexOrder) {
 }
 
 // Picker lines as the points-list import writes them.
-std::string PickerLine(const std::string& name, const std::string& nation,
-                       const std::string& club, const std::string& category,
-                       const std::string& year, const std::string& code) {
+std::string PickerLine(const std::string& name, const std::string& nation, const std::string& club,
+                       const std::string& category, const std::string& year,
+                       const std::string& code) {
   std::string line(78, ' ');
   auto put = [&](const std::string& text, size_t column, size_t width, bool right = false) {
     const std::string t = right ? racefile::FitRight(text, width) : racefile::Fit(text, width);

@@ -87,8 +87,8 @@ TEST_F(PickedRacersTest, RacersAlreadyInTheRaceAreSkipped) {
   EXPECT_EQ(racefile::RacerFileRecordCount(RacerFile()), 2);
 
   // A line without a row is passed over; a new racer is added once, however often ticked.
-  AddPickedRacers(*table, {LineOf({"NOBODY Here", "5"}), LineOf(adams), LineOf(smith),
-                           LineOf(adams)});
+  AddPickedRacers(*table,
+                  {LineOf({"NOBODY Here", "5"}), LineOf(adams), LineOf(smith), LineOf(adams)});
   EXPECT_TRUE(RacersPicked);
   ASSERT_EQ(racefile::RacerFileRecordCount(RacerFile()), 3);
   ASSERT_EQ(racefile::ReadRacerRecord(3), 0);

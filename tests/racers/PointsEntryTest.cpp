@@ -21,11 +21,16 @@ TEST_F(PointsEntryTest, PointsEntryTextByLevelAndBox) {
     const char* shown;
   };
   const Case cases[] = {
-      {"NAT", "SL", "", 2, "999.00"},    {"NAT", "SL", "", 6, "0.00"},
-      {"NAT", "SL", " ", 8, "0.00"},     {"SRS", "SL", "", 2, "0.00"},
-      {"LGR", "SL", "", 2, ""},          {"NAT", "DH", "1234", 1, "999.00"},
-      {"FIS", "SX", "1234", 8, "1000"},  {"FIS", "SX", "999.5", 6, "999.50"},
-      {"SRS", "SL", "1234", 1, "1234.00"}, {"NAT", "SL", "12.3", 2, "12.30"},
+      {"NAT", "SL", "", 2, "999.00"},
+      {"NAT", "SL", "", 6, "0.00"},
+      {"NAT", "SL", " ", 8, "0.00"},
+      {"SRS", "SL", "", 2, "0.00"},
+      {"LGR", "SL", "", 2, ""},
+      {"NAT", "DH", "1234", 1, "999.00"},
+      {"FIS", "SX", "1234", 8, "1000"},
+      {"FIS", "SX", "999.5", 6, "999.50"},
+      {"SRS", "SL", "1234", 1, "1234.00"},
+      {"NAT", "SL", "12.3", 2, "12.30"},
       {"NAT", "SL", "12.5", 8, "13"},
   };
   for (const Case& c : cases) {
@@ -43,8 +48,8 @@ TEST_F(PointsEntryTest, EnterOrderAndExitLimits) {
   EXPECT_EQ(NextPointsBox(7, false), 9);
   EXPECT_EQ(NextPointsBox(8, true), 9);
 
-  std::array<std::string, kPointsBoxes + 1> boxes{"", "12", "", "", "1200", "5000", "1500",
-                                                  "", "2000"};
+  std::array<std::string, kPointsBoxes + 1> boxes{"",     "12",   "", "",    "1200",
+                                                  "5000", "1500", "", "2000"};
   EXPECT_EQ(CheckPointsBoxes(boxes), 4);
   EXPECT_EQ(boxes[4], "999.00");
   EXPECT_EQ(boxes[6], "1500");  // not reached: the check stops at box 4

@@ -41,7 +41,8 @@ TEST_F(RacerIndexTest, CapacityFollowsTheRecordCount) {
     std::filesystem::remove(RacerFile());
     if (c.records >= 0) {
       std::vector<Racer> racers;
-      for (int i = 0; i < c.records; ++i) racers.push_back({"RACER" + std::to_string(i) + " A", ""});
+      for (int i = 0; i < c.records; ++i)
+        racers.push_back({"RACER" + std::to_string(i) + " A", ""});
       WriteRacers(racers);
     }
     common::ProgressCaption.clear();
@@ -84,19 +85,23 @@ TEST_F(RacerIndexTest, OnlyDeletedRecordsGiveTheNextRacerTheNextRecord) {
 
 TEST_F(RacerIndexTest, LookUpsIgnoreCaseAndSpacing) {
   // Mixed-case names whose stored order differs from their upper-case order.
-  WriteRacers({{"McDONALD Bob", "   1"}, {"MACDONALD Amy", "   2"}, {"MCDONALD Carl", "   3"},
-               {"de LA CRUZ Ana", "   4"}, {"DELACROIX Eve", "   5"}, {"SMITH John", "12345"}});
+  WriteRacers({{"McDONALD Bob", "   1"},
+               {"MACDONALD Amy", "   2"},
+               {"MCDONALD Carl", "   3"},
+               {"de LA CRUZ Ana", "   4"},
+               {"DELACROIX Eve", "   5"},
+               {"SMITH John", "12345"}});
   BuildRacerIndex(RacerFile());
   struct Case {
     const char* name;
     const char* card;
     int record;
   };
-  const Case cases[] = {{"McDONALD Bob", "1", 1},   {"MCDONALD BOB", "1", 1},
-                        {"macdonald amy", "2", 2},  {"MCDONALD Carl", "3", 3},
-                        {"de LA CRUZ Ana", "4", 4}, {"DELACROIX Eve", "5", 5},
+  const Case cases[] = {{"McDONALD Bob", "1", 1},     {"MCDONALD BOB", "1", 1},
+                        {"macdonald amy", "2", 2},    {"MCDONALD Carl", "3", 3},
+                        {"de LA CRUZ Ana", "4", 4},   {"DELACROIX Eve", "5", 5},
                         {"SMITH  John ", "12345", 6}, {"smith john", "  12345", 6},
-                        {"SMITH John", "1234", 0},  {"SMYTH John", "12345", 0}};
+                        {"SMITH John", "1234", 0},    {"SMYTH John", "12345", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Find(c.name, c.card);

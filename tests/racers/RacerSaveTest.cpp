@@ -52,8 +52,8 @@ TEST_F(RacerSaveTest, OtherDisciplinesAndTheSkiCrossRank) {
     const char* discipline;
     int field;
   };
-  const Case cases[] = {{" D", 27}, {"DH", 27}, {"S", 28}, {"GS", 29}, {"SG", 30},
-                        {"AC", 31}, {"SX", 32}, {"KK", 33}, {"", 0}, {"XX", 0}};
+  const Case cases[] = {{" D", 27}, {"DH", 27}, {"S", 28},  {"GS", 29}, {"SG", 30},
+                        {"AC", 31}, {"SX", 32}, {"KK", 33}, {"", 0},    {"XX", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.discipline);
     EXPECT_EQ(DisciplinePointsField(c.discipline), c.field);

@@ -2,8 +2,8 @@
 // current language, the indexes, and values that must come back as they went in.
 #include "racers/RacerTables.h"
 
-#include "common/StringTable.h"
 #include "common/FileNumbers.h"
+#include "common/StringTable.h"
 #include "entry/AgeCategory.h"
 #include "racers/RacersFixture.h"
 
@@ -116,8 +116,8 @@ TEST_F(RacerTablesTest, ONeilAndOBrienSurviveTheRoundTrip) {
   platform::TableRecordset again(*db, "PickRacers");
   again.SetIndex("PrimaryKey");
   // The name as a picker line holds it, blank-filled to 40: trailing blanks do not count.
-  ASSERT_TRUE(again.Seek({DbValue::Text(racefile::Fit("O'BRIEN Se\xE1n", 40)),
-                          DbValue::Text("  12345")}));
+  ASSERT_TRUE(
+      again.Seek({DbValue::Text(racefile::Fit("O'BRIEN Se\xE1n", 40)), DbValue::Text("  12345")}));
   EXPECT_EQ(again.Value("Nam").text, "O'BRIEN Se\xE1n");
   EXPECT_EQ(again.Value("pSL").number, 12.5);
   EXPECT_EQ(again.Value("pGS").AsText(), "83.45");  // a single's value, not its binary tail

@@ -27,8 +27,9 @@ class RacerViewerTest : public racerstest::RacersTest {
 };
 
 TEST_F(RacerViewerTest, LiveRacersBecomeRowsWithTheirValues) {
-  WriteRacers({{"smith John", "1", {{12, "DNF"}, {13, "DSQ"}, {14, " 12"}, {45, " 31"},
-                                    {35, "LW10-1"}, {20, "*CAN"}}},
+  WriteRacers({{"smith John",
+                "1",
+                {{12, "DNF"}, {13, "DSQ"}, {14, " 12"}, {45, " 31"}, {35, "LW10-1"}, {20, "*CAN"}}},
                {"DELETED RECORD", ""},
                {"LONG Run", "2", {{12, "   "}}, {{10, 1234.56f}, {11, 45.5f}, {15, 83.45f}}},
                {"NO Points", "3", {}, {{10, 90.0f}, {11, 9999.99f}}},
@@ -44,15 +45,15 @@ TEST_F(RacerViewerTest, LiveRacersBecomeRowsWithTheirValues) {
   ASSERT_EQ(rows.size(), 4u);
   // Racer, Card, Gdr, Division, ... in field order; in the order they were added.
   EXPECT_EQ(rows[0][0].text, racefile::Fit("SMITH John", 40));
-  EXPECT_EQ(rows[0][3].text, "     ");      // a nation marked "*" shows blank
-  EXPECT_EQ(rows[0][13].text, " 31");       // run-2 disqualification gate
-  EXPECT_TRUE(rows[0][9].IsNull());         // no run-1 time
+  EXPECT_EQ(rows[0][3].text, "     ");  // a nation marked "*" shows blank
+  EXPECT_EQ(rows[0][13].text, " 31");   // run-2 disqualification gate
+  EXPECT_TRUE(rows[0][9].IsNull());     // no run-1 time
   EXPECT_EQ(rows[0][17].text, "LW10-1");
   EXPECT_EQ(rows[1][14].AsText(), "1234.56");  // a total of 1000 s and more shows whole
   EXPECT_EQ(rows[1][15].AsText(), "45.5");
   EXPECT_EQ(rows[1][9].AsText(), "83.45");
-  EXPECT_TRUE(rows[2][15].IsNull());        // 9999.99 points
-  EXPECT_EQ(rows[3][13].text, "  5");       // both disqualified: the run-1 gate
+  EXPECT_TRUE(rows[2][15].IsNull());   // 9999.99 points
+  EXPECT_EQ(rows[3][13].text, "  5");  // both disqualified: the run-1 gate
   EXPECT_TRUE(dialogs.Prompts().empty());
   EXPECT_EQ(common::OpenFileCount(), 0);
 

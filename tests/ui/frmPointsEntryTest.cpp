@@ -1,0 +1,74 @@
+// The seed-points window: Enter formats and moves on, Exit limits values by race level, and
+// a FIS race has no Kinder Kombi box.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racers/RacerState.h"
+#include "racers/frmPointsEntry.h"
+#include "shell/ShellState.h"
+#include "support/ResetState.h"
+#include "support/ScriptedDialogs.h"
+
+class PointsEntryWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    testsupport::ResetAllState();
+    racefile::RaceLevel = "NAT";
+    racefile::RaceDiscipline = "SL";
+    racefile::cFLD[1][1] = "SMITH John";
+    racefile::cFLD[28][1] = "12.50";
+  }
+  void cleanup() { testsupport::ResetAllState(); }
+
+  void exitLimitsASuperGValueAndKeepsTheWindowOpen() {
+    racers::frmPointsEntry window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.Box(2)->text(), QString("12.50"));
+    QVERIFY(window.Box(7)->isVisible());
+    window.Box(1)->setFocus();
+    QTest::keyClick(window.Box(1), Qt::Key_Return);
+    QCOMPARE(window.Box(1)->text(), QString("999.00"));  // empty in a NAT race
+    QVERIFY(window.Box(2)->hasFocus());
+    window.Box(4)->setFocus();
+    QTest::keyClicks(window.Box(4), "1200");
+    QVERIFY(racers::RecordChanged);
+    window.Command1()->click();
+    QCOMPARE(window.Box(4)->text(), QString("999.00"));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.Box(4)->hasFocus());
+    window.Command1()->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(racefile::cFLD[30][1], std::string("999.00"));
+    QVERIFY(racers::SkipNextFocus);
+  }
+
+  void aFisRaceHasNoKinderKombiAndTheTickTurnsTheWindowOff() {
+    racefile::RaceLevel = "FIS";
+    racers::frmPointsEntry window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.Box(7)->isVisible());
+    window.Box(8)->setFocus();
+    QTest::keyClick(window.Box(8), Qt::Key_Return);
+    QVERIFY(window.Command1()->hasFocus());
+    window.Check1()->click();
+    QVERIFY(!shell::PointsEntryWanted);
+    dialogs_.Answer("Discipline Seed Points Entry - Turned Off", "1");
+    window.Command1()->click();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!shell::PointsEntryWanted);
+  }
+
+ private:
+  testsupport::ScriptedDialogs dialogs_;
+};
+
+QTEST_MAIN(PointsEntryWindowTest)
+#include "frmPointsEntryTest.moc"
