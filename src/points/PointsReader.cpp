@@ -380,7 +380,7 @@ void ReadOnAndReposition() {
     }
     Progress.Step();
   }
-  common::UnloadProgress();
+  // Shown anew while open: the bar and caption reset without closing the window.
   common::ShowProgress(S.HeaderLines, S.LineCount, 1496, PointsListFileName);
   Progress.Start(S.LineCount - S.HeaderLines);
   S.LineNo = S.HeaderLines;
