@@ -43,7 +43,9 @@ int DaysInMonth(int year, int month) {
   return days[month - 1];
 }
 
-[[noreturn]] void FailParse() { throw RunError(kErrInvalidCall, "Invalid procedure call or argument"); }
+[[noreturn]] void FailParse() {
+  throw RunError(kErrInvalidCall, "Invalid procedure call or argument");
+}
 [[noreturn]] void TypeMismatch() { throw RunError(kErrTypeMismatch, "Type mismatch"); }
 
 // A part as a 16-bit whole number: a fraction rounds half to even; no number is 13,
@@ -178,7 +180,8 @@ long DateToLocalOrder(const std::string& dayMonthYear, std::string& localDate) {
     TypeMismatch();
   }
   if (TrimStr(yearText).size() <= 2 && year >= 0 && year <= 99) year += year < 30 ? 2000 : 1900;
-  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month))
     TypeMismatch();
 
   // The text in the regional order (day-month-year where that order is not known).
@@ -191,7 +194,8 @@ long DateToLocalOrder(const std::string& dayMonthYear, std::string& localDate) {
   const int mp = std::atoi(positions[1].c_str());
   const int yp = std::atoi(positions[2].c_str());
   std::vector<std::string> slots(4);
-  if (dp >= 1 && dp <= 3 && mp >= 1 && mp <= 3 && yp >= 1 && yp <= 3 && dp != mp && mp != yp && dp != yp) {
+  if (dp >= 1 && dp <= 3 && mp >= 1 && mp <= 3 && yp >= 1 && yp <= 3 && dp != mp && mp != yp &&
+      dp != yp) {
     slots[static_cast<size_t>(dp)] = dayText;
     slots[static_cast<size_t>(mp)] = monthOut;
     slots[static_cast<size_t>(yp)] = yearText;
@@ -203,7 +207,7 @@ long DateToLocalOrder(const std::string& dayMonthYear, std::string& localDate) {
 }
 
 std::string ExpandBirthYear(const std::string& text) {
-  const std::string t = TrimStr(text);
+  std::string t = TrimStr(text);
   if (t.empty()) return "";
   for (char c : t)
     if (c < '0' || c > '9') return "";

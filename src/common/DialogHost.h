@@ -12,14 +12,14 @@ enum class DialogIcon { None, Information, Question, Exclamation, Critical };
 
 // What the query box shows, worked out by the logic before the window opens.
 struct QueryBoxView {
-  std::string title;   // window caption
+  std::string title;  // window caption
   std::string prompt;
   DialogIcon icon = DialogIcon::None;
-  std::array<std::string, 4> buttons;       // captions of Button(1..4)
-  std::array<bool, 4> buttonVisible{};      // which of them are shown
+  std::array<std::string, 4> buttons;   // captions of Button(1..4)
+  std::array<bool, 4> buttonVisible{};  // which of them are shown
   std::string cancelCaption;
   bool cancelVisible = true;
-  int focus = 1;                            // 1..4, or 0 for the cancel button
+  int focus = 1;  // 1..4, or 0 for the cancel button
   // Masked input (QueryInput only).
   bool hasInput = false;
   std::string inputText;
@@ -59,8 +59,8 @@ class DialogHost {
   // For a masked input, *typed receives the field's text whichever button closed it.
   virtual int QueryBox(const QueryBoxView& view, std::string* typed) = 0;
   // The query list: the chosen entry, " " for a blank pick, empty on cancel.
-  virtual std::string QueryList(const std::string& prompt,
-                                const std::vector<std::string>& choices, int defaultIndex) = 0;
+  virtual std::string QueryList(const std::string& prompt, const std::vector<std::string>& choices,
+                                int defaultIndex) = 0;
 
   // Modeless windows; they never wait for the operator. A host without windows shows
   // nothing.

@@ -7,8 +7,8 @@
 
 namespace common {
 
-constexpr double kTwipsPerPixel = 15.0;     // at 96 dpi
-constexpr double kDesignWidth = 12000.0;    // the main window every window is laid out for
+constexpr double kTwipsPerPixel = 15.0;   // at 96 dpi
+constexpr double kDesignWidth = 12000.0;  // the main window every window is laid out for
 constexpr double kDesignHeight = 8500.0;
 constexpr double kControlDesignHeight = 9000.0;  // controls' vertical ratio uses this
 
@@ -70,8 +70,8 @@ TwipsRect FitDialogRect(const TwipsRect& parent, double dialogWidth, double dial
 
 struct ScaledControl {
   long left = 0, top = 0, width = 0, height = 0;
-  double fontSize = 0;     // list and rich-text boxes: FontSize x rx; others FontSize x ry
-  std::string fontSpec;    // others: "name_BOLD_ITALIC_size"
+  double fontSize = 0;   // list and rich-text boxes: FontSize x rx; others FontSize x ry
+  std::string fontSpec;  // others: "name_BOLD_ITALIC_size"
 };
 ScaledControl ScaleControlGeometry(const ControlLayout& layout, double parentWidth,
                                    double parentHeight, bool listOrRichText);

@@ -65,10 +65,8 @@ int ShowQueryBox(const QueryBoxView& view, std::string* typed) {
 // the point up to the pattern's counts, at least one digit.
 bool MatchesNumberPattern(const std::string& pattern, const std::string& answer) {
   size_t point = pattern.find('.');
-  int intMax = static_cast<int>(std::count(pattern.begin(),
-                                           point == std::string::npos ? pattern.end()
-                                                                      : pattern.begin() + point,
-                                           '#'));
+  int intMax = static_cast<int>(std::count(
+      pattern.begin(), point == std::string::npos ? pattern.end() : pattern.begin() + point, '#'));
   int decMax = point == std::string::npos
                    ? 0
                    : static_cast<int>(std::count(pattern.begin() + point, pattern.end(), '#'));
@@ -161,9 +159,9 @@ std::string WrapPrompt(const std::string& prompt, int& lineCount) {
   while (position != -1) {
     std::string piece = NextField(position, prompt, delimiter);
     if (piece.empty()) continue;
-    piece.erase(std::remove_if(piece.begin(), piece.end(),
-                               [](char c) { return c == '\r' || c == '\n'; }),
-                piece.end());
+    piece.erase(
+        std::remove_if(piece.begin(), piece.end(), [](char c) { return c == '\r' || c == '\n'; }),
+        piece.end());
     while (piece.size() > kWrapWidth) {
       size_t cut = kWrapWidth;
       if (piece[kWrapWidth - 1] != ' ' && piece[kWrapWidth] != ' ') {
@@ -183,8 +181,8 @@ std::string WrapPrompt(const std::string& prompt, int& lineCount) {
 }
 
 int QueryBox(const std::string& prompt, const std::string& title, const std::string& button1,
-             const std::string& button2, const std::string& button3,
-             const std::string& button4, const std::string& cancelCaption) {
+             const std::string& button2, const std::string& button3, const std::string& button4,
+             const std::string& cancelCaption) {
   if (selftest::SelfTestMode) {
     std::string answer;
     if (selftest::GetScriptedAnswer(prompt, answer)) return AnswerNumber(answer);
@@ -216,8 +214,8 @@ std::string QueryButtons(const std::string& prompt, const std::string& title,
 
 int QueryInput(const std::string& prompt, const std::string& defaultText, float format,
                int maxLength, int decimals, std::string& answer, const std::string& title,
-               const std::string& button1, const std::string& button2,
-               const std::string& button3, const std::string& button4) {
+               const std::string& button1, const std::string& button2, const std::string& button3,
+               const std::string& button4) {
   if (selftest::SelfTestMode) {
     selftest::CountQueryInput();
     std::string scripted;

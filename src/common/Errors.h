@@ -10,10 +10,12 @@ namespace common {
 
 // Run-time error numbers as the race files and the error dialog know them.
 enum ErrorNumber {
+  // clang-format off
   kErrInvalidCall = 5, kErrOverflow = 6, kErrSubscript = 9, kErrTypeMismatch = 13,
   kErrBadFileName = 52, kErrFileNotFound = 53, kErrBadFileMode = 54, kErrFileAlreadyOpen = 55,
   kErrDeviceIO = 57, kErrDiskFull = 61, kErrBadRecordNumber = 63, kErrTooManyFiles = 67,
   kErrPermissionDenied = 70, kErrPathFileAccess = 75, kErrPathNotFound = 76,
+  // clang-format on
 };
 
 extern int ErrNum;

@@ -75,11 +75,14 @@ int OpenErrorNumber(int err, const std::string& native) {
 int WriteErrorNumber(int err) { return err == ENOSPC ? kErrDiskFull : kErrDeviceIO; }
 
 OpenEntry& Entry(int fileNumber) {
-  if (fileNumber < 1 || fileNumber > kMaxFileNumber || !Table()[fileNumber].fp) Fail(kErrBadFileName);
+  if (fileNumber < 1 || fileNumber > kMaxFileNumber || !Table()[fileNumber].fp)
+    Fail(kErrBadFileName);
   return Table()[fileNumber];
 }
 
-bool IsLineMode(FileMode m) { return m == FileMode::Input || m == FileMode::Output || m == FileMode::Append; }
+bool IsLineMode(FileMode m) {
+  return m == FileMode::Input || m == FileMode::Output || m == FileMode::Append;
+}
 
 void Seek(OpenEntry& e, long long offset) {
   // A seek writes out what is buffered first, so a full disk can show here.
@@ -135,9 +138,11 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   const char* how = "rb";
   bool readable = true, writable = false;
   switch (mode) {
+    // clang-format off
     case FileMode::Input: break;
     case FileMode::Output: how = "wb"; readable = false; writable = true; break;
     case FileMode::Append: how = "ab"; readable = false; writable = true; break;
+    // clang-format on
     case FileMode::Random:
     case FileMode::Binary:
       if (access == FileAccess::Read) break;
@@ -185,7 +190,9 @@ int OpenFileCount() {
   return count;
 }
 
-std::string OpenFilePath(int fileNumber) { return IsFileOpen(fileNumber) ? Table()[fileNumber].path : ""; }
+std::string OpenFilePath(int fileNumber) {
+  return IsFileOpen(fileNumber) ? Table()[fileNumber].path : "";
+}
 
 bool ReadLine(int fileNumber, std::string& line) {
   OpenEntry& e = Entry(fileNumber);
@@ -272,7 +279,8 @@ long long RecordCountOfLength(long long fileLength, int recordLength) {
 std::string GetRecord(int fileNumber, long long recordNumber) {
   OpenEntry& e = Entry(fileNumber);
   if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
-  if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength) Fail(kErrBadRecordNumber);
+  if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength)
+    Fail(kErrBadRecordNumber);
   std::string record(static_cast<size_t>(e.recordLength), '\0');
   Seek(e, (recordNumber - 1) * e.recordLength);
   const size_t got = std::fread(record.data(), 1, record.size(), e.fp);
@@ -287,7 +295,8 @@ std::string GetRecord(int fileNumber, long long recordNumber) {
 void PutRecord(int fileNumber, long long recordNumber, const std::string& record) {
   OpenEntry& e = Entry(fileNumber);
   if (e.mode != FileMode::Random) Fail(kErrBadFileMode);
-  if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength) Fail(kErrBadRecordNumber);
+  if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength)
+    Fail(kErrBadRecordNumber);
   std::string bytes = record;
   bytes.resize(static_cast<size_t>(e.recordLength), ' ');
   Seek(e, (recordNumber - 1) * e.recordLength);

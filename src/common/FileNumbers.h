@@ -74,7 +74,10 @@ class FileNumberGuard {
   ~FileNumberGuard() { CloseFile(number_); }
   FileNumberGuard(const FileNumberGuard&) = delete;
   FileNumberGuard& operator=(const FileNumberGuard&) = delete;
-  void reset(int fileNumber) { CloseFile(number_); number_ = fileNumber; }
+  void reset(int fileNumber) {
+    CloseFile(number_);
+    number_ = fileNumber;
+  }
   int get() const { return number_; }
 
  private:

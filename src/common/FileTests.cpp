@@ -45,7 +45,8 @@ float FourCharsToSingle(const std::string& text, bool& failed) {
   std::string bytes = text.substr(0, 4);
   bytes.resize(4, ' ');
   std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
   return std::bit_cast<float>(bits);
 }
 

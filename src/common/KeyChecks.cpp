@@ -62,11 +62,11 @@ bool Exceeds(const std::string& part, double maximum, char c, int position, bool
 // The parts of a box's text the number rules look at.
 struct TextParts {
   int len = 0;
-  int point = 0;        // first "." (clock time: first ":" when there is no ".")
-  std::string integer;  // before the point
-  std::string fraction; // after the point
+  int point = 0;         // first "." (clock time: first ":" when there is no ".")
+  std::string integer;   // before the point
+  std::string fraction;  // after the point
   int colons = 0;
-  int firstColon = 0;   // only when there are two or more
+  int firstColon = 0;  // only when there are two or more
   int lastColon = 0;
 };
 
@@ -94,8 +94,14 @@ struct RuleOutcome {
 RuleOutcome NumberPartRules(const FieldFormat& f, const std::string& view, const TextParts& p,
                             int cp, char ch, bool insert) {
   RuleOutcome out;
-  auto message = [&] { out.verdict = Verdict::Message; return out; };
-  auto beep = [&] { out.verdict = Verdict::Beep; return out; };
+  auto message = [&] {
+    out.verdict = Verdict::Message;
+    return out;
+  };
+  auto beep = [&] {
+    out.verdict = Verdict::Beep;
+    return out;
+  };
   const int n = f.timeDigits;
   const bool numberChar = IsDigit(ch) || ch == '.' || ch == '-';
   bool colonAsPart = false;  // a second colon counted as a character of the minutes
@@ -121,13 +127,13 @@ RuleOutcome NumberPartRules(const FieldFormat& f, const std::string& view, const
       if (minutes > Pow10Minus1(n) || seconds > 59) return message();
       return out;
     }
-    if (p.colons == 0) return out;  // the first colon of a two-colon field
+    if (p.colons == 0) return out;     // the first colon of a two-colon field
     if (cp < p.lastColon) return out;  // typed before the first colon
     if ((insert && cp == p.len + 1 && cp == p.lastColon + 1) || cp == p.point) return out;
     if (p.point && cp > p.point) return beep();
     int minuteChars = std::max(0, p.len - p.lastColon - 1);
-    double minutes = LeadingNumber(view.substr(static_cast<size_t>(p.lastColon),
-                                               static_cast<size_t>(minuteChars)));
+    double minutes = LeadingNumber(
+        view.substr(static_cast<size_t>(p.lastColon), static_cast<size_t>(minuteChars)));
     if (LeadingNumber(p.integer) > Pow10Minus1(n) || minutes > 59) return message();
     colonAsPart = true;
   }
@@ -139,18 +145,13 @@ RuleOutcome NumberPartRules(const FieldFormat& f, const std::string& view, const
     } else if (f.colons == 2) {
       // Typing over a colon would break the time apart.
       if (!insert && p.colons > 0 && (cp == p.lastColon || cp == p.firstColon)) return beep();
-      if (p.colons >= 2 && cp > p.lastColon) {
-        if (Exceeds(UpToPoint(view, p.lastColon + 1, p.point), 59, ch, cp - p.lastColon,
-                    insert))
+      if (p.colons >= 1 && cp > p.lastColon) {
+        if (Exceeds(UpToPoint(view, p.lastColon + 1, p.point), 59, ch, cp - p.lastColon, insert))
           return message();
       } else if (p.colons >= 2 && cp > p.firstColon) {
         std::string minutes = view.substr(static_cast<size_t>(p.firstColon),
                                           static_cast<size_t>(p.lastColon - p.firstColon - 1));
         if (Exceeds(minutes, 59, ch, cp - p.firstColon, insert)) return message();
-      } else if (p.colons == 1 && cp > p.lastColon) {
-        if (Exceeds(UpToPoint(view, p.lastColon + 1, p.point), 59, ch, cp - p.lastColon,
-                    insert))
-          return message();
       }
     } else if (f.colons == 1 && p.colons >= 1) {
       const int c = p.lastColon;
@@ -159,8 +160,7 @@ RuleOutcome NumberPartRules(const FieldFormat& f, const std::string& view, const
       if (cp > c && Exceeds(UpToPoint(view, c + 1, p.point), 59, ch, cp - c, insert))
         return message();
     }
-    if (insert && ch != '.' &&
-        static_cast<int>(p.integer.size()) >= f.capacity + p.colons)
+    if (insert && ch != '.' && static_cast<int>(p.integer.size()) >= f.capacity + p.colons)
       return beep();
     return out;
   }
@@ -218,10 +218,9 @@ bool WouldExceedMax(const std::string& part, double maximum, char c, int positio
   return true;
 }
 
-KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar,
-                                float typeCode, int width, int decimals, int overtype,
-                                int caretHeight, int caretInsertWidth,
-                                int caretOvertypeWidth) {
+KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar, float typeCode,
+                                int width, int decimals, int overtype, int caretHeight,
+                                int caretInsertWidth, int caretOvertypeWidth) {
   KeyCheckResult r = Start(text, selStart, keyChar, overtype);
   if (keyChar == kKeyTab || typeCode < 0) return r;
   const FieldFormat f = DeriveFieldFormat(typeCode, width, decimals);
@@ -245,7 +244,8 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
 
   if (printable && f.IsNumber() && overtype == 1) {
     bool atPoint = ch == '.' && p.point && cp == p.point;
-    bool atColon = ch == ':' && f.IsTime() && cp <= p.len && view[static_cast<size_t>(cp - 1)] == ':';
+    bool atColon =
+        ch == ':' && f.IsTime() && cp <= p.len && view[static_cast<size_t>(cp - 1)] == ':';
     if (atPoint || atColon) {
       r.key = 0;
       if (atPoint || cp == p.lastColon) r.selStart = selStart + 1;
@@ -257,10 +257,11 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
     case kKeyBackspace:
       if (f.IsNumber() && p.point && selStart == p.point) {
         bool broken;
-        if (f.IsTime() && p.colons > 0)
+        if (f.IsTime() && p.colons > 0) {
           broken = LeadingNumber(WithoutPoints(From(view, p.lastColon + 1))) > 59;
-        else
+        } else {
           broken = LeadingNumber(WithoutPoints(view)) > Pow10Minus1(f.capacity);
+        }
         if (broken) {
           r.key = 0;
           r.beeps = 2;
@@ -280,17 +281,14 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
         }
       }
       return r;
-    case kKeyEscape:
-      r.moveCode = 2;
-      return r;
+    case kKeyEscape: r.moveCode = 2; return r;
     case kKeyCtrlBackspace:
       r.key = 0;
       r.text.clear();
       r.textWritten = true;
       r.selStart = 0;
       return r;
-    default:
-      break;
+    default: break;
   }
   if (!printable) return r;
 
@@ -309,11 +307,8 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
   };
 
   switch (f.kind) {
-    case 0:
-      ch = UCaseChar(ch);
-      break;
-    case 1:
-      break;
+    case 0: ch = UCaseChar(ch); break;
+    case 1: break;
     case 2:
       if (!numberChar) {
         r.key = 0;
@@ -340,8 +335,7 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
         if (ch == '-') return refuse(false);
         if (ch == '.') {
           bool sideBySide = p.colons >= 2 && p.lastColon == p.firstColon + 1;
-          if (p.point || (p.firstColon && cp == p.firstColon) ||
-              (sideBySide && cp == p.lastColon))
+          if (p.point || (p.firstColon && cp == p.firstColon) || (sideBySide && cp == p.lastColon))
             return refuse(atPoint);
         }
         if (ch == ':') {
@@ -380,10 +374,11 @@ KeyCheckResult ValidateDecimalKey(const std::string& text, int selStart, int key
     if (point && r.selStart + 1 == point) {
       bool broken = false;
       if (f.IsTime()) {
-        if (text.find(':') != std::string::npos)
+        if (text.find(':') != std::string::npos) {
           broken = LeadingNumber(WithoutPoints(From(text, LastCharPos(":", text) + 1))) > 59;
-        else
+        } else {
           broken = LeadingNumber(WithoutPoints(text)) > Pow10Minus1(f.capacity);
+        }
       } else if (typeCode == 3.0f || typeCode == 5.0f) {
         broken = LeadingNumber(WithoutPoints(text)) > Pow10Minus1(width - decimals - 1);
       }

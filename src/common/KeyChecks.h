@@ -13,18 +13,20 @@ extern int OvertypeOn;
 
 // Key codes as the checks know them: characters of a key press, and key-down codes.
 enum KeyCode {
+  // clang-format off
   kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13, kKeyEscape = 27, kKeyCtrlBackspace = 127,
   kKeyInsert = 45, kKeyDelete = 46,
+  // clang-format on
 };
 
 // The field layout a type code stands for.
 struct FieldFormat {
-  int kind = 0;          // 0..5, 6 (minutes:seconds), 7 (hours:minutes:seconds), 8 (clock)
-  int timeDigits = 0;    // n of 6.n and 7.n
-  int colons = 0;        // colons the format has: 1 for kind 6, 2 for kind 7
-  int capacity = 0;      // places before the point
+  int kind = 0;        // 0..5, 6 (minutes:seconds), 7 (hours:minutes:seconds), 8 (clock)
+  int timeDigits = 0;  // n of 6.n and 7.n
+  int colons = 0;      // colons the format has: 1 for kind 6, 2 for kind 7
+  int capacity = 0;    // places before the point
   int decimals = 0;
-  std::string mask;      // as message 1133 shows it: '####.##', 'M:SS.##', 'HH:MM'
+  std::string mask;  // as message 1133 shows it: '####.##', 'M:SS.##', 'HH:MM'
   bool IsNumber() const { return kind == 3 || kind == 5 || kind >= 6; }
   bool IsTime() const { return kind == 6 || kind == 7; }
 };
@@ -42,20 +44,19 @@ struct KeyCheckResult {
   int moveCode = 0;          // 1 Enter accepted, 2 Escape
   int caretWidth = 0;        // > 0: the caret is re-created this wide and caretHeight high
   int caretHeight = 0;
-  int overtype = 0;          // OvertypeOn after the check
+  int overtype = 0;  // OvertypeOn after the check
 };
 
 // Key press: keyChar is the character (cp1252 byte) or one of the control codes above.
-KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar,
-                                float typeCode, int width, int decimals, int overtype,
-                                int caretHeight = 14, int caretInsertWidth = 1,
-                                int caretOvertypeWidth = 7);
+KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar, float typeCode,
+                                int width, int decimals, int overtype, int caretHeight = 14,
+                                int caretInsertWidth = 1, int caretOvertypeWidth = 7);
 
 // Key down: guards Delete at the point and flips insert/overtype on Insert when the
 // window does not preview keys itself.
-KeyCheckResult ValidateDecimalKey(const std::string& text, int selStart, int keyCode,
-                                  int shift, float typeCode, int width, int decimals,
-                                  int overtype, bool keyPreview = false, int caretHeight = 14,
+KeyCheckResult ValidateDecimalKey(const std::string& text, int selStart, int keyCode, int shift,
+                                  float typeCode, int width, int decimals, int overtype,
+                                  bool keyPreview = false, int caretHeight = 14,
                                   int caretInsertWidth = 1, int caretOvertypeWidth = 7);
 
 // Key down of the few boxes that only keep Delete off the point.
@@ -65,8 +66,8 @@ KeyCheckResult BlockPointDelete(const std::string& text, int selStart, int keyCo
 // True when the part, with the character put in at the position (1 = before the first
 // character; insert or overwrite), reads as a number above the maximum. Shows message 1133
 // with the mask when it does.
-bool WouldExceedMax(const std::string& part, double maximum, char c, int position,
-                    bool insert, const std::string& mask);
+bool WouldExceedMax(const std::string& part, double maximum, char c, int position, bool insert,
+                    const std::string& mask);
 
 // Sounds the beeps and shows the format message a check asked for.
 void SoundAndShow(const KeyCheckResult& result);

@@ -122,7 +122,8 @@ std::vector<SortKey> ParseSortKeys(const std::string& keyList) {
     for (; i < item.size() && item[i] >= '0' && item[i] <= '9'; ++i)
       if (key.field < 100000000) key.field = key.field * 10 + (item[i] - '0');
     const size_t hyphen = item.find('-');
-    const std::string direction = hyphen == std::string::npos ? "" : TrimStr(item.substr(hyphen + 1));
+    const std::string direction =
+        hyphen == std::string::npos ? "" : TrimStr(item.substr(hyphen + 1));
     key.descending = direction == "D";
     keys.push_back(key);
   }
@@ -172,12 +173,14 @@ bool SortDelimitedFile(const std::string& path, const std::string& delimiter, in
         table[static_cast<size_t>(field)][r] = value;
         ++field;
       } while (position != -1);
-      if (keyField < 1 || keyField > fieldCount) throw RunError(kErrSubscript, "Subscript out of range");
+      if (keyField < 1 || keyField > fieldCount)
+        throw RunError(kErrSubscript, "Subscript out of range");
       const std::string own = TrimStr(table[static_cast<size_t>(keyField)][r]);
       table[ownKeyRow][r] = own;
       const size_t width = keyWidth > 0 ? static_cast<size_t>(keyWidth) : 0;
-      table[static_cast<size_t>(keyField)][r] =
-          own.size() >= width ? own.substr(own.size() - width) : std::string(width - own.size(), ' ') + own;
+      table[static_cast<size_t>(keyField)][r] = own.size() >= width
+                                                    ? own.substr(own.size() - width)
+                                                    : std::string(width - own.size(), ' ') + own;
     });
   }
   if (!built) return false;

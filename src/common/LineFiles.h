@@ -12,8 +12,7 @@ namespace common {
 // Commands "OW" (open for writing), "OR" (open for reading), "R" (read a line), "W" (write
 // a line), "C" (close, sets fileNumber to 0). Result 0 done, 1 end of file, 98 no file
 // number, 99 unknown command, else the run-time error number (shown, except 53 on OR/R).
-int RWFILE(int& fileNumber, const std::string& path, const std::string& command,
-           std::string& line);
+int RWFILE(int& fileNumber, const std::string& path, const std::string& command, std::string& line);
 
 // The lines of a text: each ends at CR LF, a lone CR or a lone LF; a last line without an
 // end counts too.
@@ -87,7 +86,8 @@ void SortRowsByKeys(std::vector<std::vector<T>>& table, const std::string& keyLi
   DiminishingGapSort(
       static_cast<int>(table.size()) - 1,
       [&](int i, int j) {
-        return detail::KeysOutOfOrder(keys, [&](int f, int r) -> const T& { return table.at(r).at(f); }, i, j);
+        return detail::KeysOutOfOrder(
+            keys, [&](int f, int r) -> const T& { return table.at(r).at(f); }, i, j);
       },
       [&](int i, int j) {
         const size_t fields = std::min(table[i].size(), table[j].size());
@@ -108,7 +108,8 @@ void SortTableByKeys(std::vector<std::vector<T>>& table, const std::string& keyL
   DiminishingGapSort(
       records,
       [&](int i, int j) {
-        return detail::KeysOutOfOrder(keys, [&](int f, int r) -> const T& { return table.at(f).at(r); }, i, j);
+        return detail::KeysOutOfOrder(
+            keys, [&](int f, int r) -> const T& { return table.at(f).at(r); }, i, j);
       },
       [&](int i, int j) {
         for (size_t f = 1; f < table.size(); ++f) std::swap(table[f][i], table[f][j]);

@@ -26,7 +26,8 @@ double ReadDouble(std::string_view text) {
   double v = 0;
   const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
   // Rounded to 15 digits a value next to the largest double passes it: infinite, not 0.
-  if (res.ec == std::errc::result_out_of_range && !text.empty() && text.find("e-") == std::string_view::npos)
+  if (res.ec == std::errc::result_out_of_range && !text.empty() &&
+      text.find("e-") == std::string_view::npos)
     return text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
   return v;
 }
@@ -259,10 +260,11 @@ std::string STRNUM(double value, int width, int decimals) {
   }
 
   if (fill) {
-    if (intDigits.size() < static_cast<size_t>(w))
+    if (intDigits.size() < static_cast<size_t>(w)) {
       intDigits.insert(0, static_cast<size_t>(w) - intDigits.size(), '0');
-    else
+    } else {
       intDigits = RightChars(intDigits, static_cast<size_t>(w));
+    }
   }
   return sign + intDigits + fraction;
 }
@@ -272,7 +274,8 @@ std::string RightAlignNumber(double value, int width, int decimals) {
   const int len = decimals != 0 ? w + decimals + 1 : w;
   std::string s = STRNUM(value, -w, decimals == 0 ? -1 : decimals);
   if (len <= 0) return "";
-  if (s.size() < static_cast<size_t>(len)) return std::string(static_cast<size_t>(len) - s.size(), ' ') + s;
+  if (s.size() < static_cast<size_t>(len))
+    return std::string(static_cast<size_t>(len) - s.size(), ' ') + s;
   return RightChars(s, static_cast<size_t>(len));
 }
 
@@ -300,8 +303,14 @@ std::string FormatHMS(double seconds, int decimals, int forceHours) {
   CarrySixty(s, m);
   CarrySixty(m, h);
   s = RoundSeconds(s, decimals);
-  if (s >= 60) { s -= 60; m += 1; }
-  if (m >= 60) { m -= 60; h += 1; }
+  if (s >= 60) {
+    s -= 60;
+    m += 1;
+  }
+  if (m >= 60) {
+    m -= 60;
+    h += 1;
+  }
 
   const bool force = forceHours != 0;
   auto two = [](const std::string& digits) { return digits.size() < 2 ? "0" + digits : digits; };
@@ -365,7 +374,7 @@ std::string BlankIfNotPositive(const std::string& text) {
 }
 
 std::string RightAlignInt(int n) {
-  const std::string digits = std::to_string(n);
+  std::string digits = std::to_string(n);
   if (n <= 9) return "  " + digits;
   if (n <= 99) return " " + digits;
   return digits;

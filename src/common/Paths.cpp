@@ -35,9 +35,7 @@ size_t LastComponentStart(const std::string& path) {
 
 // The full stop that starts the extension: the first one of the last component, so that
 // "race.old.rcr" has the extension "OLD.RCR"; a full stop in a folder name never counts.
-size_t ExtensionDot(const std::string& path) {
-  return path.find('.', LastComponentStart(path));
-}
+size_t ExtensionDot(const std::string& path) { return path.find('.', LastComponentStart(path)); }
 
 std::string Slashes(std::string path) {
   for (char& c : path)
@@ -57,7 +55,7 @@ std::string MatchEntry(const fs::path& folder, const std::string& name) {
   if (fs::is_directory(folder / NativePath(name), ec)) return name;
   const std::string wanted = UCase(name);
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = MemoryPath(it->path().filename().string());
+    std::string entry = MemoryPath(it->path().filename().string());
     if (UCase(entry) == wanted && it->is_directory(ec)) return entry;
   }
   return "";

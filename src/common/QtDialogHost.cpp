@@ -60,6 +60,7 @@ int QtDialogHost::MessageBox(const std::string& prompt, int buttons, const std::
   };
   std::vector<Choice> choices;
   switch (buttons & 7) {
+    // clang-format off
     case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
     case MB_ABORTRETRYIGNORE:
       choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY},
@@ -74,6 +75,7 @@ int QtDialogHost::MessageBox(const std::string& prompt, int buttons, const std::
       choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
       break;
     default: choices = {{QMessageBox::Ok, IDOK}}; break;
+      // clang-format on
   }
   QMessageBox::StandardButtons set;
   for (const auto& c : choices) set |= c.button;
@@ -92,9 +94,9 @@ int QtDialogHost::MessageBox(const std::string& prompt, int buttons, const std::
 std::string QtDialogHost::InputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) {
   bool ok = false;
-  QString text = QInputDialog::getText(
-      Owner(), Q(title.empty() ? std::string(kProgramTitle) : title), Q(prompt),
-      QLineEdit::Normal, Q(defaultText), &ok);
+  QString text =
+      QInputDialog::getText(Owner(), Q(title.empty() ? std::string(kProgramTitle) : title),
+                            Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);
   return ok ? platform::FromQString(text) : std::string();
 }
 

@@ -67,8 +67,7 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-void SetDesignFont(QWidget* control, const char* family, double pointSize, bool bold,
-                   bool italic) {
+void SetDesignFont(QWidget* control, const char* family, double pointSize, bool bold, bool italic) {
   control->setProperty(kFontFamily, QString(family));
   control->setProperty(kFontSize, pointSize);
   QFont font = DesignFont(QString(family), pointSize, bold);
@@ -164,8 +163,8 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset, int hori
   if (ScaleForms && hasMain && !FindFormEntry(Name(dialog), index)) {
     MarkFormScaled(Name(dialog));
     SaveControlLayout(dialog, table);
-    TwipsRect fitted = FitDialogRect(parent, design.width(), design.height(), verticalOffset,
-                                     horizontalOffset);
+    TwipsRect fitted =
+        FitDialogRect(parent, design.width(), design.height(), verticalOffset, horizontalOffset);
     dialog->setFixedSize(Px(fitted.width - frame.width()), Px(fitted.height - frame.height()));
     ScaleControls(dialog, table, parent);
     dialog->move(Px(fitted.left), Px(fitted.top));

@@ -19,8 +19,7 @@ void SetDesignFont(QWidget* control, const char* family, double pointSize, bool 
                    bool italic = false);
 // A window's design size in twips; frame is the part of it the window manager draws
 // (title bar and borders), so the client area is the design size less the frame.
-void SetDesignSize(QWidget* window, int width, int height, int frameWidth = 0,
-                   int frameHeight = 0);
+void SetDesignSize(QWidget* window, int width, int height, int frameWidth = 0, int frameHeight = 0);
 
 // The main window when it exists (a top-level widget named "frmMain"), and whether a
 // loaded window of that name is visible.

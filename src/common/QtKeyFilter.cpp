@@ -65,8 +65,7 @@ void FieldKeyFilter::SetField(float typeCode, int width, int decimals) {
 }
 
 void FieldKeyFilter::ShowCaret() {
-  ShowCustomCaret(box_, OvertypeOn == 1 ? caretOvertypeWidth_ : caretInsertWidth_,
-                  caretHeight_);
+  ShowCustomCaret(box_, OvertypeOn == 1 ? caretOvertypeWidth_ : caretInsertWidth_, caretHeight_);
 }
 
 bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {

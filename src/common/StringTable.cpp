@@ -49,7 +49,8 @@ void LoadStringTable(std::string_view tsv) {
     if (t1 == std::string_view::npos) continue;
     size_t t2 = line.find('\t', t1 + 1);
     int number = std::atoi(std::string(line.substr(0, t1)).c_str());
-    std::string_view english = line.substr(t1 + 1, t2 == std::string_view::npos ? line.npos : t2 - t1 - 1);
+    std::string_view english =
+        line.substr(t1 + 1, t2 == std::string_view::npos ? line.npos : t2 - t1 - 1);
     table[number] = platform::Utf8ToCp1252(english);
     if (t2 != std::string_view::npos)
       table[number + 10000] = platform::Utf8ToCp1252(line.substr(t2 + 1));

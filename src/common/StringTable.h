@@ -8,8 +8,8 @@ namespace common {
 // The settings store's program title.
 inline constexpr const char* kProgramTitle = "Trivenko";
 
-extern int LangIndex;          // 0 English, 1 French, 2 German (no texts: falls back)
-extern std::string LangList;   // digits of the languages offered, e.g. "01"
+extern int LangIndex;         // 0 English, 1 French, 2 German (no texts: falls back)
+extern std::string LangList;  // digits of the languages offered, e.g. "01"
 
 extern std::string CapOkay, CapCancel, CapYes, CapNo, CapRetry, CapAbort, CapIgnore;
 

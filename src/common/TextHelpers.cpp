@@ -241,7 +241,8 @@ std::string StripHotKeys(const std::string& text) {
   if (TrimStr(text).empty()) return text;
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && !(i > 0 && text[i - 1] == ' ' && i + 1 < text.size() && text[i + 1] == ' '))
+    if (text[i] == '&' &&
+        !(i > 0 && text[i - 1] == ' ' && i + 1 < text.size() && text[i + 1] == ' '))
       continue;
     out += text[i];
   }
@@ -283,10 +284,8 @@ void SplitRacerName(const std::string& fullName, std::string& lastName, std::str
   std::vector<std::string> last, first;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
-    if (i == 0 || (first.empty() && w.size() > 1 && HasNoLowerCase(w, false)))
-      last.push_back(w);
-    else
-      first.push_back(w);
+    if (i == 0 || (first.empty() && w.size() > 1 && HasNoLowerCase(w, false))) last.push_back(w);
+    else first.push_back(w);
   }
   if (first.empty() && last.size() >= 2) {
     first.push_back(last.back());

@@ -33,7 +33,9 @@ std::string StripHotKeys(const std::string& text);
 std::string ProperCase(const std::string& text);
 void SplitRacerName(const std::string& fullName, std::string& lastName, std::string& firstName);
 template <typename T>
-void SwapValues(T& a, T& b) { std::swap(a, b); }
+void SwapValues(T& a, T& b) {
+  std::swap(a, b);
+}
 bool IsAllowedChar(char c);
 std::string KeepAllowedChars(const std::string& text);
 std::string XmlEscape(const std::string& text, bool attribute = false);

@@ -41,7 +41,8 @@ std::string WriteUTF8FileEx(const std::string& path, const std::string& text) {
   if (text.empty()) {
     // An empty document leaves no file behind.
     if (fs::exists(fs::symlink_status(native, ec)) && !fs::is_directory(native, ec)) {
-      if (!fs::remove(native, ec) || ec) return WriteFailure(kErrPathFileAccess, "Path/File access error");
+      if (!fs::remove(native, ec) || ec)
+        return WriteFailure(kErrPathFileAccess, "Path/File access error");
     }
     return "";
   }
@@ -60,7 +61,8 @@ std::string WriteUTF8FileEx(const std::string& path, const std::string& text) {
     WriteText(n, bytes);
     FlushFile(n);
     const int closeError = CloseFile(n);
-    if (closeError != 0) throw RunError(closeError, closeError == 61 ? "Disk full" : "Device I/O error");
+    if (closeError != 0)
+      throw RunError(closeError, closeError == 61 ? "Disk full" : "Device I/O error");
     fs::rename(NativePath(temporary), native, ec);
     if (ec) throw RunError(kErrPathFileAccess, "Path/File access error");
   } catch (const RunError& e) {
@@ -81,6 +83,8 @@ void cStringBuilder::Append(const std::string& text) {
   }
   buffer_ += text;
 }
+
+size_t JsonValue::size() const { return kind == Kind::Object ? members.size() : items.size(); }
 
 bool JsonValue::Has(const std::string& key) const {
   if (kind != Kind::Object) return false;
@@ -128,15 +132,15 @@ class JsonReader {
   void Skip() {
     while (!AtEnd()) {
       const char c = s_[pos_];
-      if (c == '\r' || c == '\n' || c == '\t' || c == ' ' || c == '(' || c == ')') {
-        ++pos_;
-      } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '/') {
+      if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '/') {
         const size_t end = s_.find('\n', pos_);
         pos_ = end == std::string::npos ? s_.size() : end + 1;
       } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '*') {
         const size_t end = s_.find("*/", pos_ + 2);
         pos_ = end == std::string::npos ? s_.size() : end + 2;
-      } else if (c == '/' || c == '*') {
+      } else if (c == '\r' || c == '\n' || c == '\t' || c == ' ' || c == '(' || c == ')' ||
+                 c == '/' || c == '*') {
+        // Blanks, and a '/' or '*' that opens no comment.
         ++pos_;
       } else {
         return;
@@ -153,7 +157,7 @@ class JsonReader {
     ++pos_;  // "{"
     JsonValue obj;
     obj.kind = JsonValue::Kind::Object;
-    bool closedToMore = false;  // after a repeated key only the members before it count
+    bool closedToMore = false;             // after a repeated key only the members before it count
     std::unordered_set<std::string> seen;  // a look-up per key keeps a long object linear
     for (;;) {
       Skip();
@@ -174,7 +178,7 @@ class JsonReader {
         closedToMore = true;
         continue;
       }
-      obj.members.emplace_back(std::move(key), std::move(value));
+      obj.members.push_back({std::move(key), std::move(value)});
     }
     --depth_;
     return obj;
@@ -312,7 +316,8 @@ class JsonReader {
 
   JsonValue Number() {
     const size_t start = pos_;
-    while (!AtEnd() && std::string_view("+-0123456789.eE").find(Peek()) != std::string_view::npos) ++pos_;
+    while (!AtEnd() && std::string_view("+-0123456789.eE").find(Peek()) != std::string_view::npos)
+      ++pos_;
     if (AtEnd()) Fail();  // a number running to the end: the document was cut off
     std::string run = s_.substr(start, pos_ - start);
     std::string plain = !run.empty() && run[0] == '+' ? run.substr(1) : run;

@@ -30,6 +30,8 @@ class cStringBuilder {
   std::string buffer_;
 };
 
+struct JsonMember;
+
 // A JSON value. Texts are Windows-1252 (characters outside it read as "?"); numbers keep
 // their decimal text beside the double.
 class JsonValue {
@@ -39,9 +41,9 @@ class JsonValue {
   Kind kind = Kind::Empty;
   bool boolean = false;
   double number = 0;
-  std::string text;  // the string, or the number as written
-  std::vector<std::pair<std::string, JsonValue>> members;  // object, in document order
-  std::vector<JsonValue> items;                            // array
+  std::string text;                 // the string, or the number as written
+  std::vector<JsonMember> members;  // object, in document order
+  std::vector<JsonValue> items;     // array
 
   bool IsObject() const { return kind == Kind::Object; }
   bool IsArray() const { return kind == Kind::Array; }
@@ -50,7 +52,14 @@ class JsonValue {
   // The member, or an Empty value when there is none (also on a value that is no object).
   const JsonValue& operator[](const std::string& key) const;
   const JsonValue& operator[](size_t index) const;
-  size_t size() const { return kind == Kind::Object ? members.size() : items.size(); }
+  size_t size() const;
+};
+
+// A member of an object. A plain struct, not std::pair: clang cannot instantiate a pair
+// holding the value type while that type's own member vector is being instantiated.
+struct JsonMember {
+  std::string first;  // the key
+  JsonValue second;
 };
 
 inline constexpr int kJsonMaxDepth = 64;

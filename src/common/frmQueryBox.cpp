@@ -37,8 +37,7 @@ QString Q(const std::string& s) { return platform::ToQString(s); }
 }  // namespace
 
 frmQueryBox::frmQueryBox(const QueryBoxView& view, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      view_(view) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), view_(view) {
   setObjectName("frmQueryBox");
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetDesignFont(this, kFont, kFontSize);
@@ -83,8 +82,7 @@ frmQueryBox::frmQueryBox(const QueryBoxView& view, QWidget* parent)
     input_->setCursorPosition(0);
     keys_ = new FieldKeyFilter(input_, view.format, view.maxLength, view.decimals);
     connect(keys_, &FieldKeyFilter::moveRequested, this, [this](int code) {
-      if (code == 1 && view_.buttons[0] == GetResString(1082) &&
-          !TrimStr(Typed()).empty())
+      if (code == 1 && view_.buttons[0] == GetResString(1082) && !TrimStr(Typed()).empty())
         Press(1);
     });
   }
@@ -141,8 +139,8 @@ void frmQueryBox::Activate() {
   }
   int h = lines * kLineHeight;
   // A line wider than the label wraps once more; the label grows so nothing is cut off.
-  int needed = static_cast<int>(PixelsToTwips(prompt_->heightForWidth(
-      TwipsToPixels(kPromptWidth))));
+  int needed =
+      static_cast<int>(PixelsToTwips(prompt_->heightForWidth(TwipsToPixels(kPromptWidth))));
   h = std::max(h, needed);
   PlaceTwips(prompt_, kPromptLeft, kPromptTop, kPromptWidth, h);
   int buttonTop = h + 275;

@@ -51,9 +51,8 @@ frmQueryList::frmQueryList(const std::string& prompt, const std::vector<std::str
   PlaceTwips(choices_, 4000, 160, 3800, 360);
   for (size_t i = 1; i < choices.size(); ++i) choices_->addItem(Q(choices[i]));
   // A default outside the list leaves nothing picked.
-  choices_->setCurrentIndex(defaultIndex > 0 && defaultIndex <= choices_->count()
-                                ? defaultIndex - 1
-                                : -1);
+  choices_->setCurrentIndex(defaultIndex > 0 && defaultIndex <= choices_->count() ? defaultIndex - 1
+                                                                                  : -1);
 
   okay_ = new QPushButton(Q(GetResString(1082)), this);
   okay_->setObjectName("Okay");

@@ -16,8 +16,8 @@ class frmQueryList : public QDialog {
   Q_OBJECT
  public:
   // choices[1..] are offered; defaultIndex selects that entry (0 or less: none).
-  frmQueryList(const std::string& prompt, const std::vector<std::string>& choices,
-               int defaultIndex, QWidget* parent = nullptr);
+  frmQueryList(const std::string& prompt, const std::vector<std::string>& choices, int defaultIndex,
+               QWidget* parent = nullptr);
   ~frmQueryList() override;
 
   // The picked text after Okay (" " for a blank pick), empty after Cancel.

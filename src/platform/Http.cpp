@@ -29,8 +29,7 @@ void EnsureApplication() {
 }  // namespace
 
 HttpResult HttpGet(const std::string& address,
-                   const std::vector<std::pair<std::string, std::string>>& headers,
-                   int timeoutMs) {
+                   const std::vector<std::pair<std::string, std::string>>& headers, int timeoutMs) {
   HttpResult result;
   const QUrl url(ToQString(address), QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) {

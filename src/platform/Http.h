@@ -8,10 +8,10 @@
 namespace platform {
 
 struct HttpResult {
-  bool ok = false;      // a complete answer with a 2xx status arrived in time
-  int status = 0;       // HTTP status, 0 when none arrived
-  std::string body;     // the answer's body, UTF-8 turned into Windows-1252
-  std::string error;    // why it failed, for the log
+  bool ok = false;    // a complete answer with a 2xx status arrived in time
+  int status = 0;     // HTTP status, 0 when none arrived
+  std::string body;   // the answer's body, UTF-8 turned into Windows-1252
+  std::string error;  // why it failed, for the log
 };
 
 inline constexpr size_t kHttpMaxBody = 1024 * 1024;
@@ -21,8 +21,7 @@ inline constexpr size_t kHttpMaxBody = 1024 * 1024;
 // event loop, so it may be called before any window exists; creates the application object
 // a headless run lacks.
 HttpResult HttpGet(const std::string& address,
-                   const std::vector<std::pair<std::string, std::string>>& headers,
-                   int timeoutMs);
+                   const std::vector<std::pair<std::string, std::string>>& headers, int timeoutMs);
 
 // Hands the address to the desktop (a web address opens in the browser); false when no
 // handler took it. Never starts a program of its own.

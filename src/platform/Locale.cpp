@@ -36,9 +36,9 @@ RegionalFormat ReadSystemFormat() {
 
 const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kFullMonthNames[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+const char* const kFullMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 
 std::string Pad2(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -54,7 +54,8 @@ std::vector<PatternItem> SplitPattern(const std::string& pattern) {
     char c = pattern[i];
     if (c == '\'') {
       size_t close = pattern.find('\'', i + 1);
-      std::string lit = pattern.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+      std::string lit =
+          pattern.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
       items.push_back({0, 0, lit});
       i = close == std::string::npos ? pattern.size() : close + 1;
     } else if (c == 'd' || c == 'M' || c == 'y') {

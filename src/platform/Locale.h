@@ -6,7 +6,7 @@ namespace platform {
 
 struct RegionalFormat {
   char decimalSeparator = '.';
-  char groupSeparator = ',';     // '\0' when the region groups no digits
+  char groupSeparator = ',';  // '\0' when the region groups no digits
   // Short-date layout in the letters d, dd, M, MM, MMM (month name), yy, yyyy; any other
   // character is taken literally (the separator).
   std::string shortDatePattern = "dd/MM/yyyy";

@@ -11,8 +11,6 @@ inline QString ToQString(const std::string& cp1252) {
   return QString::fromUtf8(Cp1252ToUtf8(cp1252));
 }
 
-inline std::string FromQString(const QString& s) {
-  return Utf8ToCp1252(s.toUtf8().toStdString());
-}
+inline std::string FromQString(const QString& s) { return Utf8ToCp1252(s.toUtf8().toStdString()); }
 
 }  // namespace platform

@@ -30,15 +30,14 @@ std::string GetSetting(const std::string& appName, const std::string& section,
   return FromQString(v.toString());
 }
 
-void SaveSetting(const std::string& appName, const std::string& section,
-                 const std::string& key, const std::string& value) {
+void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
+                 const std::string& value) {
   QSettings s(QString::fromStdString(SettingsFilePath(appName)), QSettings::IniFormat);
   s.setValue(KeyPath(section, key), ToQString(value));
   s.sync();
 }
 
-void DeleteSetting(const std::string& appName, const std::string& section,
-                   const std::string& key) {
+void DeleteSetting(const std::string& appName, const std::string& section, const std::string& key) {
   QSettings s(QString::fromStdString(SettingsFilePath(appName)), QSettings::IniFormat);
   s.remove(KeyPath(section, key));
   s.sync();

@@ -49,9 +49,11 @@ QStringList SoundFolders() {
   QStringList folders;
   const char* home = std::getenv("XDG_DATA_HOME");
   if (home && *home) folders << QString::fromLocal8Bit(home) + "/sounds";
-  else if (const char* h = std::getenv("HOME")) folders << QString::fromLocal8Bit(h) + "/.local/share/sounds";
+  else if (const char* h = std::getenv("HOME"))
+    folders << QString::fromLocal8Bit(h) + "/.local/share/sounds";
   const char* dirs = std::getenv("XDG_DATA_DIRS");
-  QString all = dirs && *dirs ? QString::fromLocal8Bit(dirs) : QString("/usr/local/share:/usr/share");
+  QString all =
+      dirs && *dirs ? QString::fromLocal8Bit(dirs) : QString("/usr/local/share:/usr/share");
   for (const QString& d : all.split(':', Qt::SkipEmptyParts)) folders << d + "/sounds";
   return folders;
 }
@@ -89,8 +91,7 @@ bool HasAudioOutput() {
   if (std::getenv("PULSE_SERVER")) return true;
   if (runtime && *runtime) {
     QString r = QString::fromLocal8Bit(runtime);
-    if (QFileInfo::exists(r + "/pulse/native") || QFileInfo::exists(r + "/pipewire-0"))
-      return true;
+    if (QFileInfo::exists(r + "/pulse/native") || QFileInfo::exists(r + "/pipewire-0")) return true;
   }
   return QDir("/dev/snd").exists() && !QDir("/dev/snd").entryList(QDir::System).isEmpty();
 }

@@ -7,10 +7,12 @@ namespace {
 
 // 0x80..0x9F; the unassigned ones keep their own value.
 constexpr std::array<char32_t, 32> kHigh = {
+    // clang-format off
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// clang-format on
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -59,18 +61,24 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     unsigned char c = static_cast<unsigned char>(utf8[i]);
     int extra = 0;
     char32_t cp = 0;
+    // clang-format off
     if (c < 0x80) { cp = c; }
     else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
     else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
     else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
     else { out += '?'; ++i; continue; }
+    // clang-format on
     bool ok = i + static_cast<size_t>(extra) < utf8.size();
     for (int k = 1; ok && k <= extra; ++k) {
       unsigned char n = static_cast<unsigned char>(utf8[i + k]);
       if ((n & 0xC0) != 0x80) ok = false;
       else cp = (cp << 6) | (n & 0x3F);
     }
-    if (!ok) { out += '?'; ++i; continue; }
+    if (!ok) {
+      out += '?';
+      ++i;
+      continue;
+    }
     i += 1 + extra;
     int b = CodePointToCp1252(cp);
     out += b < 0 ? '?' : static_cast<char>(b);

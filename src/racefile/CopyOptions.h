@@ -6,10 +6,10 @@
 
 namespace racefile {
 
-extern bool CopyHeaderData;          // copy HDR, JRY, FOR, WTH, DRW, INC and LGR
-extern std::string HeaderCopyOption; // "N" everything, "Y" blank forerunners and weather
-extern bool CopyRacerData;           // copy RCR and SNS
-extern std::string RacerCopyOption;  // "N", "Y", "O" or "S" (see CopyRaceComponent)
+extern bool CopyHeaderData;                // copy HDR, JRY, FOR, WTH, DRW, INC and LGR
+extern std::string HeaderCopyOption;       // "N" everything, "Y" blank forerunners and weather
+extern bool CopyRacerData;                 // copy RCR and SNS
+extern std::string RacerCopyOption;        // "N", "Y", "O" or "S" (see CopyRaceComponent)
 extern std::string BlankJuryOption;        // "Y" leave the new jury file empty
 extern std::string BlankForerunnerOption;  // "Y" leave the new forerunner file empty
 extern bool UpdateOptionsCancelled;
@@ -19,8 +19,8 @@ struct CopyOptionChoice {
   bool copyHeader = true;
   int headerOption = 1;  // 1 include everything, 2 blank forerunners and weather
   bool copyRacers = true;
-  int racerOption = 1;   // 1 everything, 2 blank times and bibs, 3 blank times only,
-                         // 4 blank times and start order
+  int racerOption = 1;  // 1 everything, 2 blank times and bibs, 3 blank times only,
+                        // 4 blank times and start order
 };
 
 // Okay of the copy options window: sets the options and asks for each confirmation.

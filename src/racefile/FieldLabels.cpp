@@ -51,6 +51,7 @@ void JuryLabels() {
   const bool assist = disc == "D" || disc == "SG" || disc == "SC" || disc == "AC";
   const bool length = assist || disc == "SX";
   const bool notSrs = RaceLevel != "SRS";
+  // clang-format off
   Label(1, 5, 0, 39, 2, T(4102));
   Label(3, 7, 0, 19, 1, T(4104) + ":");
   Label(5, 8, 0, 19, 1, TdCandidateLine ? T(4118) + ":" : "");
@@ -92,6 +93,7 @@ void JuryLabels() {
   else
     Label(18, 16, 46, 15, 1, notSrs ? T(4116) + ":" : "");
   Label(20, 18, 46, 15, 1, notSrs ? T(4117) + ":" : "");
+  // clang-format on
 }
 
 void ForerunnerLabels() {
@@ -173,10 +175,11 @@ void RacerLabels() {
   else if (d == "AC") banner = T(4330);
   else if (d == "SX") banner = T(4328);
   else if (d == "KK") banner = T(4329);
-  Label(19, 4, 1, 80, 2, d == " D" || d == " S" || d == " G" || d == "SG" || d == "SC" ||
-                                 d == "AC" || d == "SX" || d == "KK"
-                             ? "*** " + banner + " ***"
-                             : "");
+  Label(19, 4, 1, 80, 2,
+        d == " D" || d == " S" || d == " G" || d == "SG" || d == "SC" || d == "AC" || d == "SX" ||
+                d == "KK"
+            ? "*** " + banner + " ***"
+            : "");
   Label(3, 5, 3, 43, 2, T(4422));
   Label(2, 5, 47, 9, 2, RaceLevel == "NAT" ? T(2124) : T(4430));
   Label(4, 5, 57, 11, 2, T(4425));

@@ -46,19 +46,19 @@ void SetLayout(int16_t k, int row, int col, int width, int help, const std::stri
 // cleared by the preparation).
 void Define(int16_t k, int row, int col, int width, int help, const std::string& type,
             const std::string& mask, const std::string& start, bool editable, int16_t& count) {
-  if (editable)
-    Append(k, count);
-  else
-    iFLD[k][5] = 0;
+  if (editable) Append(k, count);
+  else iFLD[k][5] = 0;
   SetLayout(k, row, col, width, help, type, mask, start);
 }
 
 void DefineHeader(int16_t& count) {
+  // clang-format off
   struct Row { int16_t k; int row, col, width, help; };
   static const Row rows[] = {
       {1, 5, 21, 40, 52},  {2, 6, 11, 60, 54}, {3, 7, 8, 65, 56},   {4, 8, 8, 65, 57},
       {5, 9, 8, 65, 58},   {7, 12, 19, 2, 60}, {12, 12, 39, 3, 62}, {8, 12, 61, 1, 61},
       {6, 15, 19, 43, 59}, {9, 18, 8, 65, 63}, {10, 19, 8, 65, 64}, {11, 20, 8, 65, 65}};
+  // clang-format on
   for (const Row& r : rows) Define(r.k, r.row, r.col, r.width, r.help, "A", "", "", true, count);
 }
 
@@ -111,6 +111,7 @@ void DefineJury(int16_t& count) {
 
 void DefineForerunners(int16_t& count) {
   const bool skiCross = RaceDiscipline.find("SX") != std::string::npos;
+  // clang-format off
   struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
   static const Row rows[] = {
       {1, 7, 28, 19, 33, "A", ""},      {3, 9, 28, 19, 39, "A", ""},
@@ -123,6 +124,7 @@ void DefineForerunners(int16_t& count) {
       {10, 12, 50, 19, 40, "A", ""},    {12, 13, 50, 19, 40, "A", ""},
       {14, 14, 50, 19, 40, "A", ""},    {16, 16, 50, 3, 36, "I", "###"},
       {20, 16, 55, 3, 77, "I", "###"},  {18, 17, 50, 5, 38, "T", "##.##"}};
+  // clang-format on
   for (const Row& r : rows) {
     bool editable = !(skiCross && (r.k == 19 || r.k == 20));
     Define(r.k, r.row, r.col, r.width, r.help, r.type, r.mask, "", editable, count);
@@ -152,6 +154,7 @@ void DefineRacer(int16_t& count, int16_t& shown) {
   const int s = RaceLevel == "SRS" ? 1 : 0;
   const int l = RaceLevel == "LGR" ? -3 : 0;
   const int p = points::RaceParaFactors().isParaActive() ? -3 : 0;
+  // clang-format off
   struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
   const Row rows[] = {
       {1, 6, 4, 40, 1, "A", ""},
@@ -177,6 +180,7 @@ void DefineRacer(int16_t& count, int16_t& shown) {
       {22, s + 16, 58, 7, 0, "D", "####.##"},
       {10, s + 16, 68, 7, 0, "D", "####.##"},
       {11, s + 18, 68, 7, 0, "D", "####.##"}};
+  // clang-format on
   for (const Row& r : rows) {
     int16_t before = count;
     SelectEntryField(r.k, count, shown);
@@ -194,6 +198,7 @@ void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount
   const bool addOrEdit = AddRacerMode || EditRacerMode;
   const bool bibModes = BibEntryMode || LateEntryMode || ChangeStartMode;
   switch (field) {
+    // clang-format off
     case 1:
       place = (AddRacerMode || EditRacerMode || DeleteRacerMode || ChangeNameMode ||
                BibEntryMode || LateEntryMode) ? kEditable : kShown;
@@ -222,6 +227,7 @@ void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount
     case 22:
       place = racefile::RaceLevel == "LGR" ? kShown : kNeither;
       break;
+    // clang-format on
     default:
       if (field == 9 || (field >= 23 && field <= 34) || (field >= 36 && field <= 44))
         place = kNeither;
@@ -307,10 +313,8 @@ void SetFldParms() {
         fp.TypeCode = 6;
         if (c2 > 0) fp.TypeCode = 7;
       }
-      if (p > 0 && c1 == 0 && c2 == 0)
-        fp.TypeCode = 8;
-      else
-        fp.TypeCode += 0.1f * static_cast<float>(c1 - 1);
+      if (p > 0 && c1 == 0 && c2 == 0) fp.TypeCode = 8;
+      else fp.TypeCode += 0.1f * static_cast<float>(c1 - 1);
       if (p > 0) {
         fp.IntDigits = static_cast<int16_t>(p - 1);
         fp.Decimals = static_cast<int16_t>(L - p);

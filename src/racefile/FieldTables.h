@@ -9,9 +9,9 @@
 
 namespace racefile {
 
-constexpr int kFieldRows = 49;   // field numbers 1..48; row 0 unused
-constexpr int kLabelRows = 47;   // label numbers 1..46
-constexpr int kCommonField = 48; // defined for every record type, on no list
+constexpr int kFieldRows = 49;    // field numbers 1..48; row 0 unused
+constexpr int kLabelRows = 47;    // label numbers 1..46
+constexpr int kCommonField = 48;  // defined for every record type, on no list
 
 // cFLD[k][1] value, [2] type letter ("A", "I", "N", "D", "T"), [3] mask; [0] unused.
 extern std::array<std::array<std::string, 4>, kFieldRows> cFLD;

@@ -115,7 +115,9 @@ int16_t HDRREAD(const std::string& path, const std::string& mode) {
 
   DisciplineName = std::string(12, ' ');
   if (int text = DisciplineTextNumber(RaceDiscipline); text != 0)
-    step([&] { DisciplineName = reports::RightJustify(DisciplineName, common::GetResString(text), 0); });
+    step([&] {
+      DisciplineName = reports::RightJustify(DisciplineName, common::GetResString(text), 0);
+    });
 
   SeriesType = static_cast<int16_t>(common::LeadingNumber(seriesText));
   SeriesProvince = static_cast<int16_t>(common::LeadingNumber(provinceText));
@@ -154,8 +156,8 @@ std::string BuildParameterRecord() {
   RaceDiscipline = cFLD[7][1];
   RaceGender = cFLD[8][1];
   RaceLevel = cFLD[12][1];
-  DisciplineFValue = points::DefaultFValue(RaceDiscipline,
-                                           points::RaceParaFactors().isParaActive());
+  DisciplineFValue =
+      points::DefaultFValue(RaceDiscipline, points::RaceParaFactors().isParaActive());
   cFLD[13][1] = NatRacerPad = "0000.00";
   std::string gender = " " + RaceGender;
   std::string province = std::to_string(SeriesProvince);

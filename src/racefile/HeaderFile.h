@@ -10,6 +10,7 @@ namespace racefile {
 
 constexpr int kHeaderRecordLength = 65;
 
+// clang-format off
 extern std::string HeaderRec;                     // record buffer, 65 characters
 extern std::array<std::string, 6> HeaderTitles;   // 1..5, 65 characters each as read
 extern std::array<std::string, 4> HeaderFooters;  // 1..3
@@ -26,6 +27,7 @@ extern double DisciplineFValue;       // the race F-value
 extern std::string LadderCode;        // gender + "08"/"16"/"32", or empty
 extern std::string RaceCodex;         // the codex of the jury file (set by ReadJuryFile)
 extern bool TwoRunSpeedRace;          // a downhill or super-G run in two runs
+// clang-format on
 
 // Reads the header file at path. Mode "READ" or "CHECK" sets the header globals, "ENTRY"
 // also fills the header screen's fields 1..13 of cFLD. 1 when the file holds no record

@@ -6,10 +6,10 @@
 
 namespace racefile {
 
-extern std::string RaceFolder;      // folder of the racer file, with a trailing "/"
-extern std::string RaceName;        // base name of the race's files (up to the first ".")
-extern bool RaceOpen;               // a race path is known
-extern std::string LastRaceFile;    // racer file of the race opened last; survives opens
+extern std::string RaceFolder;        // folder of the racer file, with a trailing "/"
+extern std::string RaceName;          // base name of the race's files (up to the first ".")
+extern bool RaceOpen;                 // a race path is known
+extern std::string LastRaceFile;      // racer file of the race opened last; survives opens
 extern std::string ConversionGender;  // gender given to converted racers without one
 extern std::string LeagueRegVersion;  // version text of the league registration file
 extern std::vector<std::string> SnowSeedPositions;  // index 1.., 2-character marks

@@ -20,12 +20,14 @@ struct Parts {
   int endOfLine;  // where the old record's line end stands
 };
 
+// clang-format off
 constexpr Parts kVariantA = {0, 40, 40, 49, 55, 61, 67, 7, 74, 80, 2, 82, 84, -1, -1, -1, -1, -1, -1, 86};
 constexpr Parts kVariantB = {0, 39, 39, 48, 54, 60, 66, 7, 73, 79, 2, 81, 83, -1, -1, -1, -1, -1, -1, 85};
 constexpr Parts kVariantC = {0, 38, 38, 47, 53, 59, 65, 7, 72, 78, 2, 80, 82, -1, -1, -1, -1, -1, -1, 84};
 constexpr Parts kVariantD = {0, 38, 38, 47, 53, 59, 65, 6, 71, 77, 2, 79, 81, -1, -1, -1, -1, -1, -1, 83};
 constexpr Parts k138 = {0, 40, 40, 70, 74, 53, 57, 4, 61, 67, 3, 49, 51, 78, 82, 86, 95, 111, 120, 136};
 constexpr Parts k157 = {0, 59, 59, 89, 93, 72, 76, 4, 80, 86, 3, 68, 70, 97, 101, 105, 114, 130, 139, 155};
+// clang-format on
 
 bool IsBlank(const std::string& text) { return common::TrimStr(text).empty(); }
 

@@ -15,9 +15,9 @@ struct OldRacerRecordFields {
   std::string name, card, club, seedPointsText;
   std::string bibAndStarts;  // fields 5..7, 9 characters
   std::string category;
-  std::string birthYear2;    // two-digit birth year
+  std::string birthYear2;  // two-digit birth year
   float totalTime = 0, racePoints = 0;
-  std::string runStatuses;   // fields 12 and 13, 6 characters
+  std::string runStatuses;  // fields 12 and 13, 6 characters
   std::string run1Gate;
   float run1Time = 0, run2Time = 0, run1Entered = 0, run2Entered = 0;
   std::string birthYearAndNation;  // fields 19 and 20, 9 characters

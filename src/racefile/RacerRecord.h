@@ -11,9 +11,9 @@
 namespace racefile {
 
 constexpr int kRacerRecordLength = 243;
-constexpr int kRacerFieldCount = 45;       // fields 1..45; row 46 of cFLD gets the version
-constexpr int kRacerVersionOffset = 237;   // single
-constexpr int kRacerLineEndOffset = 241;   // CR LF
+constexpr int kRacerFieldCount = 45;         // fields 1..45; row 46 of cFLD gets the version
+constexpr int kRacerVersionOffset = 237;     // single
+constexpr int kRacerLineEndOffset = 241;     // CR LF
 constexpr float kRacerRecordVersion = 7.1f;  // bits 40E33333
 inline constexpr const char* kDeletedRacerName = "DELETED RECORD";
 
@@ -44,9 +44,9 @@ struct RacerRecord {
   void SetVersion(float version);
   bool HasLineEnd() const;
   void SetLineEnd();
-  std::string Bytes() const;                 // exactly 243 bytes
-  void SetBytes(const std::string& bytes);   // shorter input is blank-filled
-  bool IsDeleted() const;                    // name is "DELETED RECORD"
+  std::string Bytes() const;                // exactly 243 bytes
+  void SetBytes(const std::string& bytes);  // shorter input is blank-filled
+  bool IsDeleted() const;                   // name is "DELETED RECORD"
 };
 
 // The one buffer every read and write of the racer file goes through.
@@ -54,8 +54,8 @@ extern RacerRecord RacerRec;
 
 // In-memory state of the last whole-file reader (indexes 1 .. records + 10).
 extern int16_t RacerFileNo;
-extern int32_t RacerCount;         // live racers
-extern int32_t RacerRecordCount;   // records, deleted ones included
+extern int32_t RacerCount;        // live racers
+extern int32_t RacerRecordCount;  // records, deleted ones included
 extern std::vector<int32_t> SortRecNo;
 extern std::vector<float> SortValue;
 extern std::vector<std::string> SortKey;  // 68-character keys

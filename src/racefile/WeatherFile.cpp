@@ -39,19 +39,17 @@ void BuildWeatherRecord(int16_t key) {
                    Fit(Field(1), 30) + "  " + Fit("SNOW:", 9) + Fit(Field(2), 19);
       break;
     case 3:
-      WeatherRec = Fit("TEMPERATURE:", 13) + "  " +
-                   Fit("START  " + Fit(Field(3), 3) + " C  FINISH  " + Fit(Field(4), 3) +
-                           " C  A",
-                       30) +
-                   "DD" + Fit("ER =" + FitRight(common::TrimStr(Field(7)), 2) + "  Z", 9) +
-                   Fit(" = " + Fit(Field(6), 6) + "  F = " + FitRight(common::TrimStr(Field(5)), 4), 19);
+      WeatherRec =
+          Fit("TEMPERATURE:", 13) + "  " +
+          Fit("START  " + Fit(Field(3), 3) + " C  FINISH  " + Fit(Field(4), 3) + " C  A", 30) +
+          "DD" + Fit("ER =" + FitRight(common::TrimStr(Field(7)), 2) + "  Z", 9) +
+          Fit(" = " + Fit(Field(6), 6) + "  F = " + FitRight(common::TrimStr(Field(5)), 4), 19);
       break;
     case 5:
       WeatherRec = std::string(13, ' ') + "  " + Fit(common::TrimStr(Field(9)), 30) + "  " +
                    Fit(common::TrimStr(Field(10)), 9) + std::string(19, ' ');
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -105,11 +103,13 @@ int16_t ReadWeatherFile(const std::string& path) {
       }
     }
     if (!maximumGiven) {
+      // clang-format off
       if (RaceClassLevel == "1") { WeatherValue9 = 6; WeatherValue10 = 999; }
       else if (RaceClassLevel == "2") { WeatherValue9 = 8; WeatherValue10 = 999; }
       else if (RaceClassLevel == "3") { WeatherValue9 = 9; WeatherValue10 = 999; }
       else if (RaceClassLevel == "4") { WeatherValue9 = 40; WeatherValue10 = 999; }
       else WeatherValue9 = 0;
+      // clang-format on
     }
   } else if (count > 2) {
     readPenalties();

@@ -13,8 +13,8 @@ extern std::string WeatherRec;      // record buffer, 75 characters
 extern std::string RaceClassLevel;  // field 8 in FIS races, else empty
 extern double ZFactor;
 extern double CategoryAdder;
-extern double WeatherValue9;        // minimum penalty
-extern double WeatherValue10;       // maximum penalty
+extern double WeatherValue9;   // minimum penalty
+extern double WeatherValue10;  // maximum penalty
 
 // Writes the open race's weather file from cFLD fields 1..10.
 void WriteWeatherFile();

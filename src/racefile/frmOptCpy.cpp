@@ -91,7 +91,9 @@ void frmOptCpy::ShowModal() {
   window.exec();
 }
 
-void frmOptCpy::Install() { ShowCopyOptionsDialog = [] { ShowModal(); }; }
+void frmOptCpy::Install() {
+  ShowCopyOptionsDialog = [] { ShowModal(); };
+}
 
 frmOptUpd::frmOptUpd(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -6,8 +6,8 @@
 
 namespace results {
 
-extern bool RecalcNeeded;        // run times changed since the last calculation
-extern std::string CalcRunsDone; // "0" none, "1" or "2"
+extern bool RecalcNeeded;         // run times changed since the last calculation
+extern std::string CalcRunsDone;  // "0" none, "1" or "2"
 extern bool UnofficialMode;
 extern bool RptCancel;
 

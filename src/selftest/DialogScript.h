@@ -8,12 +8,14 @@
 namespace selftest {
 
 // Message box styles (lowest three bits) and results, as the system message box has them.
+// clang-format off
 enum MsgBoxStyle { MB_OK = 0, MB_OKCANCEL = 1, MB_ABORTRETRYIGNORE = 2, MB_YESNOCANCEL = 3,
                    MB_YESNO = 4, MB_RETRYCANCEL = 5,
                    MB_ICONSTOP = 16, MB_ICONQUESTION = 32, MB_ICONEXCLAMATION = 48,
                    MB_ICONINFORMATION = 64 };
 enum MsgBoxResult { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6,
                     IDNO = 7 };
+// clang-format on
 
 constexpr int kMaxScriptedAnswers = 10;
 constexpr int kMaxUnansweredDialogs = 20;

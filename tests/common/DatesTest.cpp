@@ -15,7 +15,11 @@ std::string Ymd(const DateValue& d) {
 }  // namespace
 
 TEST_F(LibDates, ParseDateByLayout) {
-  struct Case { const char* text; const char* layout; const char* date; };
+  struct Case {
+    const char* text;
+    const char* layout;
+    const char* date;
+  };
   const Case cases[] = {
       {"03-15-2024", "MM-DD-YYYY", "2024-3-15"},
       {"15-03-24", "DD-MM-YY", "2024-3-15"},
@@ -29,7 +33,7 @@ TEST_F(LibDates, ParseDateByLayout) {
       {"15-03-49", "DD-MM-YY", "2049-3-15"},
       {"2024-3-15", "YYYY-M-D", "2024-3-15"},
       {"1-2024-9-5", "D-YYYY-M-D", "2024-9-5"},  // the later part wins
-      {"2.5-3-2024", "D-M-YYYY", "2024-3-2"},     // halves to even
+      {"2.5-3-2024", "D-M-YYYY", "2024-3-2"},    // halves to even
       {"3.5-3-2024", "D-M-YYYY", "2024-3-4"},
   };
   for (const auto& c : cases) {
@@ -40,14 +44,19 @@ TEST_F(LibDates, ParseDateByLayout) {
 }
 
 TEST_F(LibDates, ParseDateFailures) {
-  struct Case { const char* text; const char* layout; int error; };
-  const Case cases[] = {
-      {"2024-03", "YYYY-MM-DD", 5},       {"2024-03-15-1", "YYYY-MM-DD", 5},
-      {"15-03-0099", "DD-MM-YYYY", 5},    {"15-03-100", "DD-MM-YY", 5},
-      {"15-03-2024", "DD-MM-YYY", 5},     {"15-Mar-2024", "DD-MM-YYYY", 13},
-      {"15--2024", "DD-MM-YYYY", 13},     {"15-40000-2024", "DD-MM-YYYY", 6},
+  struct Case {
+    const char* text;
+    const char* layout;
+    int error;
   };
-  for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { ParseDate(c.text, c.layout); }), c.error) << c.text;
+  const Case cases[] = {
+      {"2024-03", "YYYY-MM-DD", 5},    {"2024-03-15-1", "YYYY-MM-DD", 5},
+      {"15-03-0099", "DD-MM-YYYY", 5}, {"15-03-100", "DD-MM-YY", 5},
+      {"15-03-2024", "DD-MM-YYY", 5},  {"15-Mar-2024", "DD-MM-YYYY", 13},
+      {"15--2024", "DD-MM-YYYY", 13},  {"15-40000-2024", "DD-MM-YYYY", 6},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorOf([&] { ParseDate(c.text, c.layout); }), c.error) << c.text;
   EXPECT_TRUE(Prompts().empty());
 }
 
@@ -62,19 +71,22 @@ TEST_F(LibDates, HoursSince1900) {
 
 TEST_F(LibDates, MonthCodes) {
   const std::pair<const char*, const char*> codes[] = {
+      // clang-format off
       {"3", "MAR"}, {"03", "MAR"}, {"10", "OCT"}, {"1", "JAN"}, {"12", "DEC"},
       {"13", "BAD"}, {"001", "BAD"}, {" 3", "BAD"}, {"0", "BAD"}, {"", "BAD"}, {"010", "BAD"},
+      // clang-format on
   };
   for (const auto& [in, out] : codes) EXPECT_EQ(MonthCode(in), out) << in;
   const std::pair<const char*, const char*> numbers[] = {
-      {"JAN", "201"}, {"dec", "212"}, {"Sep", "209"}, {"December", "200"}, {"", "200"}, {"BAD", "200"},
+      {"JAN", "201"},      {"dec", "212"}, {"Sep", "209"},
+      {"December", "200"}, {"", "200"},    {"BAD", "200"},
   };
   for (const auto& [in, out] : numbers) EXPECT_EQ(MonthNumberCode(in), out) << in;
 }
 
 TEST_F(LibDates, GetDateOrderUnderInjectedShortDates) {
   const std::pair<const char*, const char*> cases[] = {
-      {"dd/MM/yyyy", "1;2;3"}, {"MM/dd/yyyy", "2;1;3"}, {"M/d/yy", "2;1;3"},
+      {"dd/MM/yyyy", "1;2;3"}, {"MM/dd/yyyy", "2;1;3"},   {"M/d/yy", "2;1;3"},
       {"yyyy-MM-dd", "3;2;1"}, {"dd-MMM-yyyy", "1;2M;3"}, {"dd.MM.yyyy", ";;3"},
       {"d/M/yyyy", "1;2;3"},
   };
@@ -86,9 +98,12 @@ TEST_F(LibDates, GetDateOrderUnderInjectedShortDates) {
 
 TEST_F(LibDates, RaceDateHoursWhateverTheShortDate) {
   const long hours = HoursSince1900({2024, 3, 15});
-  struct Case { const char* pattern; const char* local; };
+  struct Case {
+    const char* pattern;
+    const char* local;
+  };
   const Case cases[] = {
-      {"dd/MM/yyyy", "15-03-2024"}, {"MM/dd/yyyy", "03-15-2024"}, {"yyyy-MM-dd", "2024-03-15"},
+      {"dd/MM/yyyy", "15-03-2024"},   {"MM/dd/yyyy", "03-15-2024"}, {"yyyy-MM-dd", "2024-03-15"},
       {"dd-MMM-yyyy", "15-MAR-2024"}, {"dd.MM.yyyy", "15-03-2024"},
   };
   for (const auto& c : cases) {
@@ -113,9 +128,11 @@ TEST_F(LibDates, RaceDateThatIsNoDate) {
 
 TEST_F(LibDates, ExpandBirthYear) {
   const std::pair<const char*, const char*> cases[] = {
+      // clang-format off
       {"5", "2005"}, {"39", "2039"}, {"40", "1940"}, {"99", "1999"}, {"00", ""}, {"0", ""},
       {"1985", "1985"}, {"198", ""}, {" 07 ", "2007"}, {"7a", ""}, {"", ""}, {"0000", ""},
       {"19850", ""}, {"-5", ""},
+      // clang-format on
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(ExpandBirthYear(in), out) << in;
 }

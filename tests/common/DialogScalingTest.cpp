@@ -59,8 +59,8 @@ TEST_F(ScalingTest, LargerMainWindowScalesByItsRatios) {
   TwipsRect r = FitDialogRect({0, 0, 18000, 13500}, 8000, 1700);
   EXPECT_DOUBLE_EQ(r.width, 12000);
   EXPECT_DOUBLE_EQ(r.height, 1700 * 13500 / 8500.0);
-  ScaledControl s = ScaleControlGeometry(Control(300, 600, 1200, 300, 8.25f, true), 18000,
-                                         13500, false);
+  ScaledControl s =
+      ScaleControlGeometry(Control(300, 600, 1200, 300, 8.25f, true), 18000, 13500, false);
   EXPECT_EQ(s.left, 450);
   EXPECT_EQ(s.width, 1800);
   EXPECT_EQ(s.top, 900);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/KeyChecks.h"
 #include "DialogFixture.h"
+#include "common/KeyChecks.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace common;
@@ -45,8 +45,7 @@ TEST_F(QueryBoxTest, ButtonStylesCancelCaptionsAndFocus) {
   };
   for (const auto& c : cases) {
     testsupport::ScriptedDialogs host;
-    QueryBox("Question?", "", c.captions[0], c.captions[1], c.captions[2], c.captions[3],
-             c.cancel);
+    QueryBox("Question?", "", c.captions[0], c.captions[1], c.captions[2], c.captions[3], c.cancel);
     ASSERT_EQ(host.Views().size(), 1u);
     const QueryBoxView& v = host.Views()[0];
     EXPECT_EQ(Row(v), c.row) << c.row;
@@ -198,8 +197,7 @@ TEST_F(QueryBoxTest, AskChoiceAsksAgainAfterAWrongAnswer) {
   EXPECT_EQ(ask.maxLength, 1);
   EXPECT_FLOAT_EQ(ask.format, 0);
   const QueryBoxView& wrong = host.Views()[1];
-  EXPECT_EQ(wrong.prompt,
-            "RESPONSE MUST BE /F/N/S\r\n\r\nLA R\xC9PONSE DOIT \xCATRE /F/N/S");
+  EXPECT_EQ(wrong.prompt, "RESPONSE MUST BE /F/N/S\r\n\r\nLA R\xC9PONSE DOIT \xCATRE /F/N/S");
   EXPECT_EQ(wrong.icon, DialogIcon::Critical);
   EXPECT_EQ(Row(wrong), "&Okay ");
 }
@@ -230,8 +228,7 @@ TEST_F(QueryBoxTest, AskChoiceNumberPattern) {
 
 TEST_F(QueryBoxTest, QueryListPassesChoicesAndDefault) {
   struct Host : testsupport::ScriptedDialogs {
-    std::string QueryList(const std::string& p, const std::vector<std::string>& c,
-                          int d) override {
+    std::string QueryList(const std::string& p, const std::vector<std::string>& c, int d) override {
       choices = c;
       def = d;
       return c.at(static_cast<size_t>(d));
@@ -239,8 +236,8 @@ TEST_F(QueryBoxTest, QueryListPassesChoicesAndDefault) {
     std::vector<std::string> choices;
     int def = -1;
   } host;
-  std::vector<std::string> formats = {"", "Qualification", "Seeding", "Qualification Heat",
-                                      "Three Heat", "Round Robin"};
+  std::vector<std::string> formats = {
+      "", "Qualification", "Seeding", "Qualification Heat", "Three Heat", "Round Robin"};
   EXPECT_EQ(QueryList("What was the Qualification Format?", formats, 2), "Seeding");
   EXPECT_EQ(host.choices, formats);
   EXPECT_EQ(host.def, 2);
@@ -298,9 +295,11 @@ TEST_F(QueryBoxTest, FiftyFirstInputPromptEndsTheSelfTestEvenWhenAnswered) {
   std::string answer;
   for (int i = 1; i <= 50; ++i) ASSERT_EQ(QueryInput("Time?", "", 6.1f, 7, 2, answer), 1);
   EXPECT_THROW(QueryInput("Time?", "", 6.1f, 7, 2, answer), ProgramEnded);
-  EXPECT_EQ(testsupport::ReadFileBytes(out.file("abort.txt")).rfind(
-                "Aborted: more than 50 QueryInput calls (probable ask-until-answered loop)\r\n", 0),
-            0u);
+  EXPECT_EQ(
+      testsupport::ReadFileBytes(out.file("abort.txt"))
+          .rfind("Aborted: more than 50 QueryInput calls (probable ask-until-answered loop)\r\n",
+                 0),
+      0u);
 }
 
 TEST_F(QueryBoxTest, AskChoiceInSelfTestStopsAtTheInputLimit) {

@@ -125,10 +125,11 @@ TEST_F(ErrorDialogTest, TrapAbortReachesTheReplacedExit) {
   testsupport::ScriptedDialogs host;
   host.Answer("Error #", "2");
   int runs = 0;
-  EXPECT_THROW(TrapErrors("S", [&] {
-                 ++runs;
-                 throw RunError(kErrPermissionDenied, "Permission denied");
-               }),
+  EXPECT_THROW(TrapErrors("S",
+                          [&] {
+                            ++runs;
+                            throw RunError(kErrPermissionDenied, "Permission denied");
+                          }),
                ProgramEnded);
   EXPECT_EQ(runs, 1);
 }

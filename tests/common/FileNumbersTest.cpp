@@ -1,9 +1,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "CommonFixture.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
-#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -16,7 +16,11 @@ TEST_F(LibFileNumbers, FileExistsResults) {
   testsupport::WriteFileBytes(tmp.file("empty.RCR"), "");
   testsupport::WriteFileBytes(tmp.file("data.RCR"), "x");
   fs::create_directory(tmp.path() / "folder.RCR");
-  struct Case { std::string path; int result; int errState; };
+  struct Case {
+    std::string path;
+    int result;
+    int errState;
+  };
   const Case cases[] = {
       {tmp.file("data.RCR"), 1, 0},
       {tmp.file("empty.RCR"), -1, 0},
@@ -67,10 +71,12 @@ TEST_F(LibFileNumbers, OpenErrors) {
   EXPECT_EQ(ErrorOf([&] { OpenFile(1, tmp.folder(), FileMode::Input); }), 75);
   EXPECT_EQ(ErrorOf([&] { OpenFile(512, path, FileMode::Input); }), 52);
   OpenFile(1, path, FileMode::Input);
+  // clang-format off
   EXPECT_EQ(ErrorOf([&] { OpenFile(1, path, FileMode::Input); }), 55);
   EXPECT_EQ(ErrorOf([&] { WriteLine(1, "x"); }), 54);
   EXPECT_EQ(ErrorOf([&] { std::string l; ReadLine(2, l); }), 52);
   EXPECT_EQ(ErrorOf([&] { OpenFile(3, tmp.file("missing.RCR"), FileMode::Random, 10, FileAccess::Read); }), 53);
+  // clang-format on
   EXPECT_FALSE(fs::exists(tmp.file("missing.RCR")));
 }
 
@@ -93,9 +99,13 @@ TEST_F(LibFileNumbers, RandomRecordsFromOne) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), "AAAAABBBBBCC   ");
 
   // The count is the length over the record length, rounded to the nearest (halves even).
-  struct Count { size_t bytes; int recordLength; long long count; };
-  const Count counts[] = {{12, 5, 2}, {13, 5, 3}, {2, 5, 0}, {3, 5, 1},
-                          {6, 4, 2}, {10, 4, 2}, {14, 4, 4}, {2, 4, 0}};
+  struct Count {
+    size_t bytes;
+    int recordLength;
+    long long count;
+  };
+  const Count counts[] = {{12, 5, 2}, {13, 5, 3}, {2, 5, 0},  {3, 5, 1},
+                          {6, 4, 2},  {10, 4, 2}, {14, 4, 4}, {2, 4, 0}};
   for (const auto& [bytes, recordLength, count] : counts) {
     testsupport::WriteFileBytes(path, std::string(bytes, 'x'));
     OpenFile(1, path, FileMode::Random, recordLength, FileAccess::Read);
@@ -106,7 +116,10 @@ TEST_F(LibFileNumbers, RandomRecordsFromOne) {
 
 TEST_F(LibFileNumbers, LineEndsWhenReading) {
   const std::string path = tmp.file("lines.txt");
-  struct Case { std::string bytes; std::vector<std::string> lines; };
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
   const Case cases[] = {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\nb", {"a", "b"}},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/KeyChecks.h"
 #include "DialogFixture.h"
+#include "common/KeyChecks.h"
 
 using namespace common;
 
@@ -66,8 +66,8 @@ TEST_F(KeyCheckTest, FieldLayoutsAndMasks) {
     int kind, capacity, decimals;
     const char* mask;
   } cases[] = {
-      {kDecimal, 5, 4, 2, "####.##"},     {kNumeric3, 3, 3, 0, "###"},
-      {{3, 6, 1}, 3, 4, 1, "####.#"},     {kRunTime, 6, 3, 2, "M:SS.##"},
+      {kDecimal, 5, 4, 2, "####.##"},      {kNumeric3, 3, 3, 0, "###"},
+      {{3, 6, 1}, 3, 4, 1, "####.#"},      {kRunTime, 6, 3, 2, "M:SS.##"},
       {{6.2f, 8, 2}, 6, 4, 2, "MM:SS.##"}, {kLongTime, 7, 6, 2, "H:MM:SS.##"},
       {{7.2f, 8, 0}, 7, 7, 0, "HH:MM:SS"}, {{8, 5, 0}, 8, 2, 2, "HH:MM"},
   };
@@ -81,8 +81,10 @@ TEST_F(KeyCheckTest, FieldLayoutsAndMasks) {
 }
 
 TEST_F(KeyCheckTest, DecimalField) {
+  // clang-format off
   TypeSteps(kDecimal, {{'1', "1"}, {'2', "12"}, {'3', "123"}, {'4', "1234"}, {'5', "1234", 2},
                        {'.', "1234."}, {'6', "1234.6"}, {'7', "1234.67"}, {'8', "1234.67", 2}});
+  // clang-format on
   TypeSteps(kDecimal, {{'a', "", 2}, {'-', "", 2}, {':', "", 2}, {'1', "1"}, {' ', "1", 2}});
 }
 
@@ -97,10 +99,12 @@ TEST_F(KeyCheckTest, NumericField) {
 }
 
 TEST_F(KeyCheckTest, WholeNumberTextAndAnyDigitFields) {
+  // clang-format off
   TypeSteps(kWhole2, {{'1', "1"}, {'a', "1", 2}, {'-', "1", 2}, {'.', "1", 2}, {'2', "12"},
                       {'3', "12", 0}});
   TypeSteps(kText5, {{'a', "A"}, {'b', "AB"}, {'1', "AB1"}, {'?', "AB1?"}, {'c', "AB1?C"},
                      {'d', "AB1?C", 0}});
+  // clang-format on
   TypeSteps({1, 3, 0}, {{'a', "a"}, {'B', "aB"}});
   Box box;
   for (char c : std::string("12-03.4")) {
@@ -115,8 +119,10 @@ TEST_F(KeyCheckTest, WholeNumberTextAndAnyDigitFields) {
 }
 
 TEST_F(KeyCheckTest, RunTimeField) {
+  // clang-format off
   TypeSteps(kRunTime, {{'1', "1"}, {':', "1:"}, {'2', "1:2"}, {'7', "1:27"}, {'.', "1:27."},
                        {'3', "1:27.3"}, {'6', "1:27.36"}, {'9', "1:27.36", 2}});
+  // clang-format on
   TypeSteps(kRunTime, {{'1', "1"}, {':', "1:"}, {'6', "1:6"}, {'0', "1:6", 0, "M:SS.##"}});
   TypeSteps(kRunTime, {{'1', "1"}, {'2', "12"}, {':', "12", 0, "M:SS.##"}});
   TypeSteps(kRunTime, {{':', "", 2}, {'-', "", 2}});
@@ -138,8 +144,10 @@ TEST_F(KeyCheckTest, RunTimeField) {
 TEST_F(KeyCheckTest, ClockTimeField) {
   TypeSteps(kClock, {{'2', "2"}, {'4', "2", 0, "HH:MM"}});
   TypeSteps(kClock, {{'1', "1"}, {'0', "10"}, {':', "10."}, {'3', "10.3"}, {'5', "10.35"}});
+  // clang-format off
   TypeSteps(kClock, {{'1', "1"}, {'0', "10"}, {'.', "10."}, {'6', "10.6"},
                      {'0', "10.6", 0, "HH:MM"}});
+  // clang-format on
 }
 
 TEST_F(KeyCheckTest, TwoColonTimeField) {
@@ -192,8 +200,8 @@ TEST_F(KeyCheckTest, EnterEscapeBackspaceAndCtrlBackspace) {
   };
   for (const auto& c : cases) {
     Box box{c.text, c.caret};
-    auto r = ValidateFieldKey(box.text, box.caret, kKeyBackspace, c.f.type, c.f.width,
-                              c.f.decimals, 0);
+    auto r =
+        ValidateFieldKey(box.text, box.caret, kKeyBackspace, c.f.type, c.f.width, c.f.decimals, 0);
     ApplyKeyPress(r, box.text, box.caret);
     EXPECT_EQ(box.text, c.after) << c.text;
     EXPECT_EQ(r.beeps, c.beeps) << c.text;

@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <variant>
 
+#include "CommonFixture.h"
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
-#include "CommonFixture.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -210,8 +210,7 @@ TEST_F(LibLineFiles, SortDelimitedFileFailureLeavesTheFile) {
 
 TEST_F(LibLineFiles, ShortFieldInAFieldByRecordTableIsRefused) {
   // Field 2 holds fewer records than the record index: exchanging would write past it.
-  std::vector<std::vector<std::string>> table{
-      {"", "", "", ""}, {"", "c", "b", "a"}, {"", "x"}};
+  std::vector<std::vector<std::string>> table{{"", "", "", ""}, {"", "c", "b", "a"}, {"", "x"}};
   const auto before = table;
   EXPECT_EQ(ErrorOf([&] { SortTableByKeys(table, "1-A"); }), 9);
   EXPECT_EQ(table, before);

@@ -26,6 +26,7 @@ struct StrnumCase {
 };
 
 const StrnumCase kStrnumCases[] = {
+    // clang-format off
     {3.14159, 3, 2, "003.14"},      {3.14159, -3, 2, "3.14"},   {2.5, 2, 0, "03."},
     {7, -2, 0, "7."},               {2.5, -2, -1, "3"},         {-2.5, -2, -1, "-2"},
     {12.5, 4, -1, "0013"},          {1.005, -1, 2, "1.01"},     {-1.005, 4, 2, "-001.00"},
@@ -34,6 +35,7 @@ const StrnumCase kStrnumCases[] = {
     {-0.006, -2, 2, "-0.01"},       {0.8893412, 2, 7, "00.8893412"},
     {12.3456789, 2, 7, "12.3456800"}, {123456.789, 6, 2, "123456.80"},
     {999.994, 3, 2, "999.99"},      {12.34, 4, 2, "0012.34"},
+    // clang-format on
 };
 
 }  // namespace
@@ -52,7 +54,13 @@ TEST_F(LibNumberText, StrnumSameUnderDecimalComma) {
 }
 
 TEST_F(LibNumberText, StrnumAboveMaximumShowsBothMessagesAndWritesAnyway) {
-  struct Case { double value; int width, decimals; const char* text; const char* first; const char* max; };
+  struct Case {
+    double value;
+    int width, decimals;
+    const char* text;
+    const char* first;
+    const char* max;
+  };
   const Case cases[] = {
       {999.995, 3, 2, "000.00", "<1000>", "999.99 is Maximum - Results may be Incorrect"},
       {1234.5, -3, 2, "1234.50", "<1234.5>", "999.99 is Maximum"},
@@ -65,8 +73,10 @@ TEST_F(LibNumberText, StrnumAboveMaximumShowsBothMessagesAndWritesAnyway) {
     NewDialogs();
     EXPECT_EQ(STRNUM(c.value, c.width, c.decimals), c.text) << c.value;
     ASSERT_EQ(Prompts().size(), 2u) << c.value;
-    EXPECT_NE(Prompts()[0].find(std::string("STRNUM - Value is large than allowed in field ") + c.first),
-              std::string::npos) << Prompts()[0];
+    EXPECT_NE(
+        Prompts()[0].find(std::string("STRNUM - Value is large than allowed in field ") + c.first),
+        std::string::npos)
+        << Prompts()[0];
     EXPECT_NE(Prompts()[1].find(c.max), std::string::npos) << Prompts()[1];
   }
 }
@@ -90,7 +100,12 @@ TEST_F(LibNumberText, RightAlignNumber) {
 }
 
 TEST_F(LibNumberText, TimeTexts) {
-  struct Case { double seconds; const char* minSec; const char* hms; const char* hmsForced; };
+  struct Case {
+    double seconds;
+    const char* minSec;
+    const char* hms;
+    const char* hmsForced;
+  };
   const Case cases[] = {
       {87.36, "1:27.36", "1:27.36", "00:01:27.36"},
       {45.3, "0:45.30", "45.30", "00:00:45.30"},
@@ -117,22 +132,26 @@ TEST_F(LibNumberText, TimeTexts) {
 }
 
 TEST_F(LibNumberText, TimeTextsReadBack) {
+  // clang-format off
   struct Case { const char* text; double seconds; };
   const Case cases[] = {
       {"1:27.36", 87.36}, {"2:37.39", 157.39}, {"1:02:03.5", 3723.5}, {"43.84", 43.84},
       {"12:", 720},       {":30", 30},         {"1:27,36", 87},       {"1:2:3:4", 3723},
       {"DNF", 0},         {"", 0},             {"-1:27.36", -87.36},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_NEAR(TimeToSeconds(c.text), c.seconds, 1e-9) << c.text;
 }
 
 TEST_F(LibNumberText, TmeValUnderBothDecimalMarks) {
+  // clang-format off
   struct Case { const char* text; double point; double comma; };
   const Case cases[] = {
       {"1:27.36", 87.36, 87.36}, {"43.84", 43.84, 43.84}, {"2:37.39", 157.39, 157.39},
       {"", 0, 0},                {"   ", 0, 0},           {"DNF", 0, 0},
       // a comma is never read as digit grouping
       {"43,84", 43.84, 43.84},   {" 57,1 ", 57.1, 57.1},
+      // clang-format on
   };
   for (const auto& c : cases) {
     platform::SetRegionalFormat(libtest::DecimalPoint());
@@ -151,7 +170,7 @@ TEST_F(LibNumberText, SmallColumnTexts) {
   for (const auto& [in, out] : numText) EXPECT_EQ(FormatNumText(in, 4, 2), out) << in;
 
   const std::pair<const char*, const char*> zeroPad[] = {
-      {"12.5", "0012.50"}, {"12", "0012.00"},     {"12.", "0012.00"}, {"3.456", "003.456"},
+      {"12.5", "0012.50"}, {"12", "0012.00"},      {"12.", "0012.00"},     {"3.456", "003.456"},
       {"-4.5", "-4.5"},    {"1234.56", "1234.56"}, {"1234567", "1234567"},
   };
   for (const auto& [in, out] : zeroPad) EXPECT_EQ(ZeroPadNumber(in, 7), out) << in;
@@ -167,8 +186,8 @@ TEST_F(LibNumberText, SmallColumnTexts) {
 
 TEST_F(LibNumberText, PointsSortKeyOrdersPointsThenEmptyThenZero) {
   const std::pair<const char*, const char*> keys[] = {
-      {"", " 999999"}, {"12.34", "  12.34"}, {"123.45", " 123.45"}, {"0.00", "0000000"},
-      {"1234.56", "1234.56"}, {"   ", "0000000"}, {"DNS", "0000000"}, {"12.34  ", "  12.34"},
+      {"", " 999999"},        {"12.34", "  12.34"}, {"123.45", " 123.45"}, {"0.00", "0000000"},
+      {"1234.56", "1234.56"}, {"   ", "0000000"},   {"DNS", "0000000"},    {"12.34  ", "  12.34"},
   };
   for (const auto& [in, out] : keys) EXPECT_EQ(PointsSortKey(in), out) << '"' << in << '"';
   EXPECT_LT(PointsSortKey("9.50"), PointsSortKey("10.00"));
@@ -178,14 +197,18 @@ TEST_F(LibNumberText, PointsSortKeyOrdersPointsThenEmptyThenZero) {
 
 TEST_F(LibNumberText, LeadingNumber) {
   const std::pair<const char*, double> cases[] = {
-      {"27,36", 27}, {"DNS", 0}, {" 1 2", 12}, {"1.5E2", 150}, {"2D1", 20}, {"-.5", -0.5},
-      {"\t7\n", 7},  {"1.2.3", 1.2}, {"+3x", 3}, {"1e", 1}, {"", 0}, {"-", 0},
+      {"27,36", 27}, {"DNS", 0},     {" 1 2", 12}, {"1.5E2", 150}, {"2D1", 20}, {"-.5", -0.5},
+      {"\t7\n", 7},  {"1.2.3", 1.2}, {"+3x", 3},   {"1e", 1},      {"", 0},     {"-", 0},
   };
   for (const auto& [in, v] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(in), v) << in;
 }
 
 TEST_F(LibNumberText, ToDoubleReadsRegionalNumbers) {
-  struct Case { const char* text; double point; double comma; };
+  struct Case {
+    const char* text;
+    double point;
+    double comma;
+  };
   const Case cases[] = {
       {"1.5", 1.5, 1.5},   {"1,5", 1.5, 1.5}, {" -2.25 ", -2.25, -2.25},
       {"1e3", 1000, 1000}, {"7", 7, 7},
@@ -247,11 +270,13 @@ TEST_F(LibNumberText, StrnumAboveMaximumMessagesWordForWord) {
 TEST_F(LibNumberText, StrnumWithoutDigitsToWriteIsAnOverflow) {
   // Beyond single precision, too many decimals for a double, or a width or decimals count
   // outside 16 bits: the caller's error handling gets error 6 (no stray exception).
+  // clang-format off
   struct Case { double value; int width, decimals; };
   const Case cases[] = {
       {1e39, 3, 2}, {-1e39, -3, 2}, {1.7e308, 3, 2}, {1, 3, 400}, {0, 3, 400},
       {1, 40000, 2}, {1, -40000, 2}, {1, 3, 40000}, {1, -2147483647 - 1, 0},
       {1.7976931348623157e306, 3, 2},  // 15 digits of value x 100 pass the largest double
+      // clang-format on
   };
   for (const auto& c : cases)
     EXPECT_EQ(ErrorOf([&] { STRNUM(c.value, c.width, c.decimals); }), 6)

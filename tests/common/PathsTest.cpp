@@ -13,13 +13,20 @@ class LibPaths : public libtest::LibTest {};
 }  // namespace
 
 TEST_F(LibPaths, ExtensionStartsAtTheFirstFullStopOfTheFileName) {
-  struct Case { const char* path; const char* ext; const char* added; const char* getExt; const char* stripped; };
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* added;
+    const char* getExt;
+    const char* stripped;
+  };
   const Case cases[] = {
       {"C:\\RACES\\SL1.RCR", "HDR", "C:\\RACES\\SL1.HDR", "RCR", "C:\\RACES\\SL1"},
       {"C:\\RACES\\SL1", ".HDR", "C:\\RACES\\SL1.HDR", "", "C:\\RACES\\SL1"},
       {"C:\\MY.RACES\\SL1.RCR", "HDR", "C:\\MY.RACES\\SL1.HDR", "RCR", "C:\\MY.RACES\\SL1"},
       {"/home/j.doe/races/SL1", "HDR", "/home/j.doe/races/SL1.HDR", "", "/home/j.doe/races/SL1"},
-      {"/home/j.doe/races/sl1.rcr", "HDR", "/home/j.doe/races/sl1.HDR", "RCR", "/home/j.doe/races/sl1"},
+      {"/home/j.doe/races/sl1.rcr", "HDR", "/home/j.doe/races/sl1.HDR", "RCR",
+       "/home/j.doe/races/sl1"},
       {"race.old.rcr", "HDR", "race.HDR", "OLD.RCR", "race"},
       {"/races/SL1.OLD.RCR", "HDR", "/races/SL1.HDR", "OLD.RCR", "/races/SL1"},
       {"/home/j.doe/SL1.OLD.RCR", "", "/home/j.doe/SL1.", "OLD.RCR", "/home/j.doe/SL1"},
@@ -46,7 +53,8 @@ TEST_F(LibPaths, GetPathFolderNormalises) {
       {".x", ""},
       {"", ""},
       {"C:\\A.B\\C\\D.TXT", "C:/A.B/C/"},
-      {"q-v-x-consulting-ltd.timing_software\\App\\x.ini", "q-v-x-consulting-ltd.timing_software/App/"},
+      {"q-v-x-consulting-ltd.timing_software\\App\\x.ini",
+       "q-v-x-consulting-ltd.timing_software/App/"},
       {"/home/j.doe/races/SL1.RCR", "/home/j.doe/races/"},
       {"/home/j.doe/races/", "/home/j.doe/races/"},
       {"/home/j.doe/races", "/home/j.doe/races/"},
@@ -58,7 +66,13 @@ TEST_F(LibPaths, GetPathFolderNormalises) {
 }
 
 TEST_F(LibPaths, SplitPathAndSplitFilePath) {
-  struct Case { const char* path; const char* drive; const char* folder; const char* fileFolder; const char* file; };
+  struct Case {
+    const char* path;
+    const char* drive;
+    const char* folder;
+    const char* fileFolder;
+    const char* file;
+  };
   const Case cases[] = {
       {"C:\\Races\\SL1.RCR", "C:", "\\Races", "/Races/", "SL1.RCR"},
       {"C:\\Races\\Events", "C:", "\\Races\\Events", "/Races/Events/", ""},
@@ -139,7 +153,10 @@ TEST_F(LibPaths, FindFolderOnDrivesLooksInHomeAndDataFolder) {
   const std::string home = std::getenv("HOME");
   fs::create_directories(fs::path(home) / "Races" / "Events");
   fs::create_directories(fs::path(home) / "Trivenko" / "Seasons" / "2025");
-  struct Case { std::string path; std::string found; };
+  struct Case {
+    std::string path;
+    std::string found;
+  };
   const Case cases[] = {
       {"\\Races\\Events", home + "/Races/Events"},
       {"c:\\RACES\\events", home + "/Races/Events"},

@@ -75,7 +75,9 @@ TEST_F(StringTableTest, ButtonCaptionsFollowTheLanguage) {
 
 TEST_F(StringTableTest, TextsAreWindows1252InMemory) {
   LangIndex = 1;
+  // clang-format off
   EXPECT_EQ(GetResString(1167), "Fran\xE7" "ais");
+  // clang-format on
 }
 
 // The table file itself: every English text has its French twin, no number twice.

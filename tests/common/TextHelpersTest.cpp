@@ -19,6 +19,7 @@ std::vector<std::string> AllFields(const std::string& text, std::string delim,
 }  // namespace
 
 TEST(TextHelpers, NextFieldWalksDelimitedText) {
+  // clang-format off
   struct Case { std::string text; std::vector<std::string> fields; };
   const Case cases[] = {
       {"a;b;;c", {"a", "b", "", "c"}},
@@ -28,6 +29,7 @@ TEST(TextHelpers, NextFieldWalksDelimitedText) {
       {"\"a;b\";c", {"\"a;b\"", "c"}},
       {"\"a;b\"", {"\"a;b\""}},
       {"\";x;y", {"\";x", "y"}},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(AllFields(c.text, ";"), c.fields) << c.text;
 }
@@ -64,6 +66,7 @@ TEST(TextHelpers, CenterText) {
 }
 
 TEST(TextHelpers, IsNumericText) {
+  // clang-format off
   struct Case { std::string text; bool colon, minus, expected; };
   const Case cases[] = {
       {"12:30", false, false, false}, {"12:30", true, false, true},
@@ -72,20 +75,25 @@ TEST(TextHelpers, IsNumericText) {
       {"", true, true, false},        {"-", false, false, true},
       {".", false, false, true},      {"-12.5", false, false, true},
       {"12a", false, false, false},
+      // clang-format on
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsNumericText(c.text, c.colon, c.minus), c.expected) << c.text;
 }
 
 TEST(TextHelpers, CaseTestsAndCasing) {
+  // clang-format off
   EXPECT_TRUE(HasNoLowerCase("\xC9" "COLE", false));   // ÉCOLE
   EXPECT_TRUE(HasNoLowerCase("\xE9" "COLE", false));   // éCOLE: accents do not count
+  // clang-format on
   EXPECT_FALSE(HasNoLowerCase("J.P.", false));
   EXPECT_TRUE(HasNoLowerCase("J.P.", true));
   EXPECT_FALSE(HasNoLowerCase("Ab", true));
 
+  // clang-format off
   EXPECT_EQ(UCase("z\xFC" "rich \xE9t\xE9 \x9A\x9C\x9E\xFF \xDF"),
             "Z\xDC" "RICH \xC9T\xC9 \x8A\x8C\x8E\x9F \xDF");
+  // clang-format on
   EXPECT_EQ(LCase("\xC0\xC9\xD6\xDE\xD7\x8A"), "\xE0\xE9\xF6\xFE\xD7\x9A");
   // The division and multiplication signs sit among the letters but have no other case.
   EXPECT_EQ(UCase("\xE0\xF7\xFE"), "\xC0\xF7\xDE");
@@ -143,6 +151,7 @@ TEST(TextHelpers, SmallCleaners) {
 }
 
 TEST(TextHelpers, ProperCase) {
+  // clang-format off
   struct Case { std::string in, out; };
   const Case cases[] = {
       {"JEAN-PIERRE", "Jean-Pierre"}, {"st. moritz", "St. Moritz"},
@@ -150,12 +159,15 @@ TEST(TextHelpers, ProperCase) {
       {"  van DAMME  ", "Van Damme"}, {"&", "&"},
       {"", ""},                       {"&file", "&File"},
       {"\xC9MILE Z\xDCRCHER", "\xC9mile Z\xFCrcher"}, {"a-", "A-"},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(ProperCase(c.in), c.out) << c.in;
 }
 
 TEST(TextHelpers, SplitRacerName) {
-  struct Case { std::string full, last, first; };
+  struct Case {
+    std::string full, last, first;
+  };
   const Case cases[] = {
       {"MEIER Anna", "MEIER", "Anna"},
       {"VAN DER BERG Anna Maria", "VAN DER BERG", "Anna Maria"},
@@ -190,7 +202,10 @@ TEST(TextHelpers, AllowedCharacterSetHas94Members) {
 }
 
 TEST(TextHelpers, XmlEscapeNeverMalformed) {
-  struct Case { std::string in, out; bool attribute; };
+  struct Case {
+    std::string in, out;
+    bool attribute;
+  };
   const Case cases[] = {
       {"A & B &amp; C <x>", "A &amp; B &amp; C &lt;x&gt;", false},
       {"  &  ", "&amp;", false},

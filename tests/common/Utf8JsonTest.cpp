@@ -114,14 +114,17 @@ TEST_F(LibUtf8Json, LenientForms) {
   EXPECT_EQ((*doc)["o"].size(), 1u);
   EXPECT_EQ((*doc)["c"].number, 4);
 
-  doc = ParseJsonText("[\"x\\u00e9y\", \"a\\qb\", \"t\\t\\\"\\/\\\\\", \"\\u20ac\", \"\\u4e2d\", \"\\u00eXy\"]");
+  doc = ParseJsonText(
+      "[\"x\\u00e9y\", \"a\\qb\", \"t\\t\\\"\\/\\\\\", \"\\u20ac\", \"\\u4e2d\", \"\\u00eXy\"]");
   ASSERT_TRUE(doc);
   EXPECT_EQ((*doc)[0].text, "x\xE9y");
   EXPECT_EQ((*doc)[1].text, "aqb");
   EXPECT_EQ((*doc)[2].text, "t\t\"/\\");
   EXPECT_EQ((*doc)[3].text, "\x80");
   EXPECT_EQ((*doc)[4].text, "?");
+  // clang-format off
   EXPECT_EQ((*doc)[5].text, "\x0E" "y");  // only the leading hexadecimal digits count
+  // clang-format on
 
   std::string longText(20000, 'x');
   doc = ParseJsonText("[\"" + longText + "\"]");
@@ -159,11 +162,13 @@ TEST_F(LibUtf8Json, LongJsonObjectIsReadInReasonableTime) {
   // Each key was checked against every earlier one: minutes for an answer of a few MB.
   std::string text = "{";
   const int count = 200000;
-  for (int i = 0; i < count; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  for (int i = 0; i < count; ++i)
+    text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
   text += "\"k7\":-1}";
   const auto start = std::chrono::steady_clock::now();
   const auto doc = ParseJsonText(text);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->size(), static_cast<size_t>(count));
   EXPECT_EQ((*doc)["k7"].number, 7) << "the repeated key does not replace the first";

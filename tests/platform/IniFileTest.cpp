@@ -11,7 +11,8 @@ namespace {
 TEST(IniFile, RawLinesInFileOrderWholeSection) {
   testsupport::TempDir dir;
   const std::string path = dir.file("LGR Registration.ini");
-  std::string text = "[VERSION]\nfirst\n[K1-GROUPS]\r\n  A = club one  \r\nlone line\r\n\r\n;comment\rB=2";
+  std::string text =
+      "[VERSION]\nfirst\n[K1-GROUPS]\r\n  A = club one  \r\nlone line\r\n\r\n;comment\rB=2";
   std::string big;
   for (int i = 0; i < 500; ++i) big += "\r\nTeam" + std::to_string(i) + "=" + std::string(30, 'x');
   text += big + "\r\n[k1-groups]\r\nC=dup\r\n[OTHER]\r\nZ=9\r\n";

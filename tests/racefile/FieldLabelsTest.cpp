@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordsFixture.h"
 #include "common/StringTable.h"
 #include "entry/EntryModes.h"
 #include "platform/Text.h"
@@ -7,7 +8,6 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 
@@ -88,7 +88,11 @@ TEST_F(RecFieldLabels, RacerLabelsMoveWithLevelRunAndParaEvent) {
 }
 
 TEST_F(RecFieldLabels, RacerBannerByDiscipline) {
-  struct Case { const char* discipline; bool twoRuns; const char* banner; };
+  struct Case {
+    const char* discipline;
+    bool twoRuns;
+    const char* banner;
+  };
   const Case cases[] = {
       {" D", false, "*** DOWNHILL ***"},
       {" D", true, "*** DOWNHILL ( 2 RUNS ) ***"},
@@ -147,8 +151,8 @@ TEST_F(RecFieldLabels, JuryLabelsOfASeriesSlalom) {
   ExpectLabel(5, 8, 0, 19, 1, "TD CANDIDATE:");
   EXPECT_EQ(cLBL[11], "");
   EXPECT_EQ(cLBL[14], "");
-  EXPECT_EQ(cLBL[28], "");   // no length in slalom
-  EXPECT_EQ(cLBL[29], "");   // second-course units only in combined events
+  EXPECT_EQ(cLBL[28], "");  // no length in slalom
+  EXPECT_EQ(cLBL[29], "");  // second-course units only in combined events
   EXPECT_EQ(iLBL[29][1], 99);
   EXPECT_EQ(cLBL[21], "");
 }

@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "RecordsFixture.h"
 #include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 
@@ -41,9 +41,10 @@ TEST_F(RecFieldTables, RacerEntryModes) {
     std::vector<int> shown;
     int bibRow, bibColumn;
   };
-  const std::vector<int> allButName = {20, 2, 21, 19, 3, 8, 35, 4, 5, 6, 17, 12, 7, 18, 13,
-                                       14, 45, 10, 11};
+  const std::vector<int> allButName = {20, 2,  21, 19, 3,  8,  35, 4,  5, 6,
+                                       17, 12, 7,  18, 13, 14, 45, 10, 11};
   const Case cases[] = {
+      // clang-format off
       {"add racer", [] { RaceLevel = "FIS"; entry::AddRacerMode = true; },
        {1, 20, 2, 21, 19, 3, 8, 35, 4}, {5, 6, 17, 12, 7, 18, 13, 14, 45, 10, 11}, 13, 25},
       {"edit racer", [] { RaceLevel = "NAT"; entry::EditRacerMode = true; },
@@ -72,6 +73,7 @@ TEST_F(RecFieldTables, RacerEntryModes) {
        {5, 6, 17, 15, 12, 7, 18, 16, 13, 14, 45, 22, 10, 11}, 13, 19},
       {"series run 1", [] { RaceLevel = "SRS"; entry::RunNumber = 1; }, {5, 17, 12, 14},
        {1, 20, 2, 21, 19, 3, 8, 35, 4, 6, 7, 18, 13, 45, 10, 11}, 14, 25},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,12 +93,16 @@ TEST_F(RecFieldTables, RacerFieldLayoutAndMasks) {
   RaceLevel = "SRS";
   points::RaceParaFactors().SetParaActive();
   DefineRecordFields("RCR");
-  struct Expect { int k, row, col, width, help; const char* type; const char* mask; };
+  struct Expect {
+    int k, row, col, width, help;
+    const char* type;
+    const char* mask;
+  };
   const Expect expected[] = {
-      {1, 6, 4, 40, 1, "A", ""},     {4, 6, 71, 7, 20, "D", "####.##"},
-      {19, 9, 23, 4, 48, "I", "####"}, {6, 16, 22, 3, 72, "I", "###"},
+      {1, 6, 4, 40, 1, "A", ""},           {4, 6, 71, 7, 20, "D", "####.##"},
+      {19, 9, 23, 4, 48, "I", "####"},     {6, 16, 22, 3, 72, "I", "###"},
       {17, 17, 22, 7, 73, "T", "#:##.##"}, {15, 17, 34, 6, 73, "D", "###.##"},
-      {16, 17, 51, 6, 73, "D", "###.##"}, {45, 19, 42, 3, 0, "I", "###"},
+      {16, 17, 51, 6, 73, "D", "###.##"},  {45, 19, 42, 3, 0, "I", "###"},
       {11, 19, 68, 7, 0, "D", "####.##"}};
   for (const Expect& e : expected) {
     SCOPED_TRACE(e.k);
@@ -146,12 +152,14 @@ TEST_F(RecFieldTables, JuryConditions) {
     std::vector<int> editable;
   };
   const Case cases[] = {
+      // clang-format off
       {"SC", "FIS", true,
        {1, 4, 10, 7, 13, 22, 16, 19, 25, 28, 2, 8, 11, 14, 17, 23, 3, 9, 12, 15, 18, 24, 30}},
       {" S", "SRS", false, {1, 10, 7, 22, 16, 19, 25, 28, 2, 8, 11, 14, 23}},
       {" S", "NAT", false, {1, 10, 7, 22, 16, 19, 25, 28, 2, 8, 11, 14, 23, 30}},
       {"SX", "FIS", false, {1, 10, 7, 22, 16, 19, 25, 28, 2, 8, 11, 14, 17, 23, 30}},
       {" D", "NAT", true, {1, 4, 10, 7, 13, 22, 16, 19, 25, 28, 2, 8, 11, 14, 17, 23, 30}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.discipline) + " " + c.level);
@@ -200,8 +208,8 @@ TEST_F(RecFieldTables, JuryWidthsFollowTheLengthUnitMasks) {
 TEST_F(RecFieldTables, ForerunnersOfSkiCross) {
   RaceDiscipline = "SX";
   DefineRecordFields("FOR");
-  EXPECT_EQ(Editable(), (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12,
-                                          14, 16, 18}));
+  EXPECT_EQ(Editable(),
+            (std::vector<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18}));
   EXPECT_EQ(iFLD[19][2], 33);  // defined all the same
   EXPECT_EQ(iFLD[20][2], 55);
   RaceDiscipline = " G";
@@ -301,10 +309,10 @@ TEST_F(RecFieldTables, SetFldParmsByTypeAndMask) {
     int digits, decimals;
   };
   const Case cases[] = {
-      {"I", "###", 3, 4, 3, 0},        {"D", "####.##", 7, 5, 4, 2},
-      {"D", "###.##", 6, 5, 3, 2},     {"N", "###.##", 6, 3, 3, 2},
-      {"N", "###", 3, 3, 3, 0},        {"T", "#:##.##", 7, 6.1f, 4, 2},
-      {"T", "##.##", 5, 8, 2, 2},      {"T", "#:##:##.##", 10, 7.1f, 7, 2},
+      {"I", "###", 3, 4, 3, 0},    {"D", "####.##", 7, 5, 4, 2},
+      {"D", "###.##", 6, 5, 3, 2}, {"N", "###.##", 6, 3, 3, 2},
+      {"N", "###", 3, 3, 3, 0},    {"T", "#:##.##", 7, 6.1f, 4, 2},
+      {"T", "##.##", 5, 8, 2, 2},  {"T", "#:##:##.##", 10, 7.1f, 7, 2},
       {"A", "", 25, 0, 25, 0},
   };
   for (const Case& c : cases) {

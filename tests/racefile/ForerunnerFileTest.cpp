@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
+#include "RecordsFixture.h"
 #include "common/FileNumbers.h"
 #include "common/StringTable.h"
 #include "platform/Text.h"
 #include "racefile/FieldTables.h"
 #include "racefile/ForerunnerFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "RecordsFixture.h"
 #include "common/FileNumbers.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;
@@ -16,9 +16,11 @@ namespace {
 class RecHeaderFile : public rectest::RecordsTest {
  protected:
   void FillHeaderFields() {
+    // clang-format off
     const char* values[] = {nullptr, "ALPINE SKI CLUB", "SPRING CUP", "TITLE 3", "", "TITLE 5",
                             "12-03-2026 / MONT TREMBLANT", "S", "F", "FOOTER 1", "", "FOOTER 3",
                             "NAT"};
+    // clang-format on
     for (int k = 1; k <= 12; ++k) cFLD[k][1] = values[k];
   }
 
@@ -37,8 +39,7 @@ TEST_F(RecHeaderFile, WrittenByteForByte) {
   LadderCode = "F16";
   WriteHeaderFile();
   const std::string expected = HeaderBytes(
-      "XXX" + Left("12-03-2026 / MONT TREMBLANT", 43) + " S" + "F" + "NAT" + "0000.00" +
-          " 2 07",
+      "XXX" + Left("12-03-2026 / MONT TREMBLANT", 43) + " S" + "F" + "NAT" + "0000.00" + " 2 07",
       "F16");
   EXPECT_EQ(testsupport::ReadFileBytes(Path("HDR")), expected);
   EXPECT_EQ(cFLD[13][1], "0000.00");
@@ -116,8 +117,7 @@ TEST_F(RecHeaderFile, MissingHeaderIsNotCreatedAndChangesNothing) {
 }
 
 TEST_F(RecHeaderFile, BlankLevelAndPad) {
-  testsupport::WriteFileBytes(Path("HDR"),
-                              HeaderBytes("XXX" + Left("", 43) + "SG" + "M", "   "));
+  testsupport::WriteFileBytes(Path("HDR"), HeaderBytes("XXX" + Left("", 43) + "SG" + "M", "   "));
   EXPECT_EQ(HDRREAD(Path("HDR"), "ENTRY"), 0);
   EXPECT_EQ(RaceLevel, "NAT");
   EXPECT_EQ(NatRacerPad, "1000.00");
@@ -144,9 +144,12 @@ TEST_F(RecHeaderFile, LadderCodeNeedsATenthRecord) {
 }
 
 TEST_F(RecHeaderFile, DisciplineNames) {
-  struct Case { const char* code; const char* name; };
-  const Case cases[] = {{" D", "    DOWNHILL"}, {"KK", "KINDER KOMPI"},
-                        {"SX", "            "}, {"SC", "SUPER COMBINED"},
+  struct Case {
+    const char* code;
+    const char* name;
+  };
+  const Case cases[] = {{" D", "    DOWNHILL"},    {"KK", "KINDER KOMPI"},
+                        {"SX", "            "},    {"SC", "SUPER COMBINED"},
                         {"AC", "ALPINE COMBINED"}, {"D ", "            "}};
   for (const Case& c : cases) {
     testsupport::WriteFileBytes(Path("HDR"),
@@ -157,15 +160,18 @@ TEST_F(RecHeaderFile, DisciplineNames) {
 }
 
 TEST_F(RecHeaderFile, FisRulesByLevelAndSeriesType) {
-  struct Case { const char* level; const char* type; bool fis; };
-  const Case cases[] = {{"FIS", "0", true},  {"SRS", "1", true}, {"SRS", "3", true},
+  struct Case {
+    const char* level;
+    const char* type;
+    bool fis;
+  };
+  const Case cases[] = {{"FIS", "0", true},  {"SRS", "1", true},  {"SRS", "3", true},
                         {"SRS", "2", false}, {"SRS", " ", false}, {"NAT", "1", false},
                         {"LGR", "3", false}};
   for (const Case& c : cases) {
     testsupport::WriteFileBytes(
-        Path("HDR"), HeaderBytes("XXX" + Left("", 43) + " S" + "M" + c.level + "0000.00 " +
-                                     c.type + " 00",
-                                 ""));
+        Path("HDR"),
+        HeaderBytes("XXX" + Left("", 43) + " S" + "M" + c.level + "0000.00 " + c.type + " 00", ""));
     HDRREAD(Path("HDR"), "CHECK");
     EXPECT_EQ(FisRules, c.fis) << c.level << " " << c.type;
   }
@@ -187,8 +193,8 @@ TEST_F(RecHeaderFile, ParameterRecordThirdKeepsLaterTitles) {
 }
 
 TEST_F(RecHeaderFile, HeaderWithoutParameterRecordUsesItsLastRecord) {
-  testsupport::WriteFileBytes(Path("HDR"), Left("ONE", 65) +
-                                               Left("ABC" + Left("", 43) + " G" + "M" + "FIS", 65));
+  testsupport::WriteFileBytes(
+      Path("HDR"), Left("ONE", 65) + Left("ABC" + Left("", 43) + " G" + "M" + "FIS", 65));
   EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 0);
   EXPECT_EQ(RaceLevel, "FIS");
   EXPECT_EQ(RaceDiscipline, " G");
@@ -208,7 +214,8 @@ TEST_F(RecHeaderFile, SixthTitleGoesToTheErrorDialog) {
 }
 
 TEST_F(RecHeaderFile, FValueFromTheWeatherFile) {
-  testsupport::WriteFileBytes(Path("HDR"), HeaderBytes("XXX" + Left("", 43) + " S" + "M" + "NAT", ""));
+  testsupport::WriteFileBytes(Path("HDR"),
+                              HeaderBytes("XXX" + Left("", 43) + " S" + "M" + "NAT", ""));
   std::string record2 = Left("TEMPERATURE:", 71) + "1100";
   testsupport::WriteFileBytes(Path("WTH"), Left("WEATHER:", 75) + record2 + Left("", 75));
   HDRREAD(Path("HDR"), "READ");

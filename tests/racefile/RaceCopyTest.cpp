@@ -28,7 +28,9 @@ class OpenCopy : public ::testing::Test {
 
   std::string Src(const std::string& ext) { return dir.file("src/SL1." + ext); }
   std::string Dst(const std::string& ext) { return dir.file("dst/NEW." + ext); }
-  void Write(const std::string& path, const std::string& bytes) { testsupport::WriteFileBytes(path, bytes); }
+  void Write(const std::string& path, const std::string& bytes) {
+    testsupport::WriteFileBytes(path, bytes);
+  }
   std::string Read(const std::string& path) { return testsupport::ReadFileBytes(path); }
 
   // A national race with three racers, one of a league category, and every file.
@@ -68,11 +70,13 @@ TEST_F(OpenCopy, RacerOptionsBlankWhatTheyName) {
     std::string option, bibs;
     bool timesKept;
   } cases[] = {
+      // clang-format off
       {"N", " 12  3  9", true},
       {"", " 12  3  9", true},
       {"O", " 12  3   ", false},
       {"S", " 12      ", false},
       {"Y", "         ", false},
+      // clang-format on
   };
   for (const Case& c : cases) {
     racefile::CopyRaceComponent(source, target, "RCR", c.option);
@@ -199,7 +203,9 @@ TEST_F(OpenCopy, BlankLevelAnswersGiveTheirLevel) {
     for (const std::string& p : local.Prompts())
       if (p.find("WHAT IS RACE LEVEL") != std::string::npos) ++asked;
     EXPECT_EQ(asked, 1) << c.typed;  // one parameter record, one question
-    EXPECT_EQ(racefile::NatRacerPad, c.level == "NAT" ? "0000.00" : c.level == "FIS" ? "0250.00" : "       ")
+    EXPECT_EQ(racefile::NatRacerPad, c.level == "NAT"   ? "0000.00"
+                                     : c.level == "FIS" ? "0250.00"
+                                                        : "       ")
         << c.typed;
   }
 }

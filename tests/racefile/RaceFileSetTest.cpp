@@ -24,7 +24,9 @@ class OpenFileSet : public ::testing::Test {
   }
   void TearDown() override { CleanState(); }
   std::string F(const std::string& ext) { return dir.file("SL1." + ext); }
-  void Write(const std::string& ext, const std::string& bytes) { testsupport::WriteFileBytes(F(ext), bytes); }
+  void Write(const std::string& ext, const std::string& bytes) {
+    testsupport::WriteFileBytes(F(ext), bytes);
+  }
 
   testsupport::TempDir dir;
   testsupport::ScriptedDialogs dialogs;

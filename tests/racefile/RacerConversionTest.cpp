@@ -130,10 +130,16 @@ TEST(OpenConversion, RacePointsFollowTheOldFieldWidth) {
     std::string text;
     float expect;
   } cases[] = {
-      {'D', "999.99", 9999.99f}, {'A', "0999.99", 999.99f}, {'A', "       ", 0.0f},
-      {'A', "12345.6", 9999.99f}, {'A', "012.345", 12.35f}, {'C', "0045.50", 45.5f},
+      {'D', "999.99", 9999.99f},
+      {'A', "0999.99", 999.99f},
+      {'A', "       ", 0.0f},
+      {'A', "12345.6", 9999.99f},
+      {'A', "012.345", 12.35f},
+      {'C', "0045.50", 45.5f},
       // Four whole digits in every seven-character field.
-      {'A', "1012.50", 1012.5f}, {'B', "1012.50", 1012.5f}, {'C', "1012.50", 1012.5f},
+      {'A', "1012.50", 1012.5f},
+      {'B', "1012.50", 1012.5f},
+      {'C', "1012.50", 1012.5f},
   };
   for (const Case& c : cases) {
     Text128 t;
@@ -229,8 +235,9 @@ std::string Build138(const std::string& name21) {
 }
 
 TEST(OpenConversion, Layout138KeepsSinglesAndRoundsTimes) {
-  const std::string r = racefile::ConvertOldRacerRecord(
-      Build138("ABCDEFGHIJKLMNOPQRSTU"), racefile::OldRacerLayout::Bytes138, "N").Bytes();
+  const std::string r = racefile::ConvertOldRacerRecord(Build138("ABCDEFGHIJKLMNOPQRSTU"),
+                                                        racefile::OldRacerLayout::Bytes138, "N")
+                            .Bytes();
   EXPECT_EQ(FieldText(r, 1), "ABCDEFGHIJKLMNOPQRSTU" + std::string(19, ' '));
   EXPECT_EQ(FieldText(r, 2), "0054321");
   EXPECT_EQ(FieldText(r, 3), "QCA  ");

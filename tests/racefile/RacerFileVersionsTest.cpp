@@ -37,16 +37,20 @@ TEST_F(OpenVersions, RecognisesEachLayoutByLengthAndVersion) {
     int expect;
     float version;
   } cases[] = {
+      // clang-format off
       {149, 0.0f, 149, 6.0f}, {149, 6.0f, 149, 6.0f}, {157, 6.6f, 157, 6.6f},
       {165, 6.7f, 165, 6.7f}, {179, 6.8f, 179, 6.8f}, {236, 6.9f, 236, 6.9f},
       {242, 7.0f, 242, 7.0f}, {243, 7.1f, 243, 7.1f},
       {243, 7.0f, -1, 7.0f},  // a 243-byte record must say 7.1
       {242, 7.1f, -1, 7.1f},  {165, 6.8f, -1, 6.8f},
+      // clang-format on
   };
   for (const Case& c : cases) {
     float version = -1;
-    const std::string path = File(VersionRecord(c.length, c.stored) + VersionRecord(c.length, c.stored));
-    EXPECT_EQ(racefile::GetRacerFileVersion(path, version), c.expect) << c.length << " " << c.stored;
+    const std::string path =
+        File(VersionRecord(c.length, c.stored) + VersionRecord(c.length, c.stored));
+    EXPECT_EQ(racefile::GetRacerFileVersion(path, version), c.expect)
+        << c.length << " " << c.stored;
     EXPECT_EQ(version, c.version) << c.length;
   }
 }

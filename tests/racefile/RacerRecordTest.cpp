@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "RecordsFixture.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
-#include "RecordsFixture.h"
 #include "reports/SortOptions.h"
 #include "support/TempDir.h"
 
@@ -45,25 +45,24 @@ class RecRacerRecord : public rectest::RecordsTest {};
 
 TEST_F(RecRacerRecord, PackLaysOutEveryFieldByteForByte) {
   ClearRacerFields();
-  const char* values[46] = {nullptr, "SMITH John", "12345", "SKIM", "0012.50", "7", "3", "12",
-                            "U16", "", "95.12", "45.67", "", "DNF", "", "47.50", "0", "47.50",
-                            "0", "2008", "CAN", "M", "0", "1M", "A1", "x", "", "12.5", "",
-                            "30", "", "", "", "0", "5", "GRP", "", "1.0", "0", "0", "12345",
-                            "", " ", "", "", "12"};
+  const char* values[46] = {nullptr, "SMITH John", "12345", "SKIM",  "0012.50", "7",   "3", "12",
+                            "U16",   "",           "95.12", "45.67", "",        "DNF", "",  "47.50",
+                            "0",     "47.50",      "0",     "2008",  "CAN",     "M",   "0", "1M",
+                            "A1",    "x",          "",      "12.5",  "",        "30",  "",  "",
+                            "",      "0",          "5",     "GRP",   "",        "1.0", "0", "0",
+                            "12345", "",           " ",     "",      "",        "12"};
   for (int k = 1; k <= 45; ++k) cFLD[k][1] = values[k];
   PackRacerRecord();
 
-  std::string expected = Left("SMITH John", 40) + Right("12345", 7) + Right("SKIM", 5) +
-                         "0012.50" + "  7" + "  3" + " 12" + "U16" + "  " +
-                         SingleBytes(95.12f) + SingleBytes(45.67f) + "   " + "DNF" + "   " +
-                         SingleBytes(47.5f) + SingleBytes(0) + SingleBytes(47.5f) +
-                         SingleBytes(0) + "2008" + "CAN  " + "M" + SingleBytes(0) + "  1M" +
-                         Left("A1", 8) + Right("x", 8) + std::string(8, ' ') +
-                         SingleBytes(12.5f) + SingleBytes(-1) + SingleBytes(30) +
-                         SingleBytes(-1) + SingleBytes(-1) + SingleBytes(-1) + SingleBytes(0) +
-                         Left("5", 10) + Left("GRP", 10) + "   " + SingleBytes(1.0f) +
-                         SingleBytes(0) + SingleBytes(0) + "12345  " + std::string(7, ' ') +
-                         "   " + "   " + "   " + "12 ";
+  std::string expected =
+      Left("SMITH John", 40) + Right("12345", 7) + Right("SKIM", 5) + "0012.50" + "  7" + "  3" +
+      " 12" + "U16" + "  " + SingleBytes(95.12f) + SingleBytes(45.67f) + "   " + "DNF" + "   " +
+      SingleBytes(47.5f) + SingleBytes(0) + SingleBytes(47.5f) + SingleBytes(0) + "2008" + "CAN  " +
+      "M" + SingleBytes(0) + "  1M" + Left("A1", 8) + Right("x", 8) + std::string(8, ' ') +
+      SingleBytes(12.5f) + SingleBytes(-1) + SingleBytes(30) + SingleBytes(-1) + SingleBytes(-1) +
+      SingleBytes(-1) + SingleBytes(0) + Left("5", 10) + Left("GRP", 10) + "   " +
+      SingleBytes(1.0f) + SingleBytes(0) + SingleBytes(0) + "12345  " + std::string(7, ' ') +
+      "   " + "   " + "   " + "12 ";
   ASSERT_EQ(expected.size(), 237u);
   expected += std::string("\x33\x33\xE3\x40", 4) + "\r\n";
 
@@ -167,9 +166,13 @@ TEST_F(RecRacerRecord, VersionZeroRecordWithZeroSeedPointsIsLegacy) {
 }
 
 TEST_F(RecRacerRecord, BirthYearFromTheTwoDigitField) {
-  struct Case { const char* year4; const char* year2; const char* expected; };
-  const Case cases[] = {{"*", "87", "1987"}, {"", "85", "1985"}, {"2008", "87", "2008"},
-                        {"", "", ""}, {"*", "", ""}};
+  struct Case {
+    const char* year4;
+    const char* year2;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"*", "87", "1987"}, {"", "85", "1985"}, {"2008", "87", "2008"}, {"", "", ""}, {"*", "", ""}};
   for (const Case& c : cases) {
     ClearRacerFields();
     cFLD[19][1] = c.year4;
@@ -266,7 +269,10 @@ TEST_F(RecRacerRecord, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
   Store(path, 1, {"ONE", "1"});
   Store(path, 2, {"TWO", "2"});
   const std::string two = testsupport::ReadFileBytes(path);
-  struct Case { size_t extra; int records; };
+  struct Case {
+    size_t extra;
+    int records;
+  };
   for (Case c : {Case{0, 2}, Case{100, 2}, Case{121, 2}, Case{122, 3}, Case{242, 3}}) {
     SCOPED_TRACE(c.extra);
     testsupport::WriteFileBytes(path, two + std::string(c.extra, 'X'));
@@ -344,8 +350,8 @@ TEST_F(RecRacerRecord, SortRacersByValueTimeRules) {
   EXPECT_EQ(SortRacersByValue(path, "N"), 10);
   EXPECT_EQ(common::ErrNum, 10);
   EXPECT_TRUE(dialogs.WasAsked("RACER TIME MISSING, PROCESSING ABORTED"));
-  EXPECT_EQ(RacerCount, 3);      // the full record count after the stop
-  EXPECT_EQ(SortRecNo[1], 1);    // what was read before the stop stays
+  EXPECT_EQ(RacerCount, 3);    // the full record count after the stop
+  EXPECT_EQ(SortRecNo[1], 1);  // what was read before the stop stays
   EXPECT_EQ(SortRecNo[2], 0);
   EXPECT_EQ(common::OpenFileCount(), 0);
   EXPECT_FALSE(common::ProgressShowing);
@@ -430,13 +436,30 @@ TEST_F(RecRacerRecord, AllRacersHaveFieldSkipsDeletedRacers) {
 // Every field holds a value of its full width, so a field moved by one byte cannot pass.
 TEST_F(RecRacerRecord, PackPutsEveryFilledFieldAtItsOffset) {
   ClearRacerFields();
-  const char* values[46] = {nullptr,
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn", "1234567", "CLUBX", "0012.50",  // 1-4
-      "101", "202", "303", "U16", "08", "95.12", "45.67", "DNF", "DSQ", "G14",     // 5-14
-      "47.5", "48.25", "47.75", "48.5", "2008", "CAN12", "M", "1.5", "AB1M",      // 15-23
-      "A1234567", "B1234567", "C1234567", "12.5", "13.5", "14.5", "15.5", "16.5",  // 24-31
-      "17.5", "18.5", "SEEDRANK01", "GROUPCLASS", "F36", "0.75", "3.25", "4.75",   // 32-39
-      "7654321", "XYZ1234", "T42", "T43", "T44", "G45"};                         // 40-45
+  const char* values[46] = {nullptr,      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn",
+                            "1234567",    "CLUBX",
+                            "0012.50",  // 1-4
+                            "101",        "202",
+                            "303",        "U16",
+                            "08",         "95.12",
+                            "45.67",      "DNF",
+                            "DSQ",        "G14",  // 5-14
+                            "47.5",       "48.25",
+                            "47.75",      "48.5",
+                            "2008",       "CAN12",
+                            "M",          "1.5",
+                            "AB1M",  // 15-23
+                            "A1234567",   "B1234567",
+                            "C1234567",   "12.5",
+                            "13.5",       "14.5",
+                            "15.5",       "16.5",  // 24-31
+                            "17.5",       "18.5",
+                            "SEEDRANK01", "GROUPCLASS",
+                            "F36",        "0.75",
+                            "3.25",       "4.75",  // 32-39
+                            "7654321",    "XYZ1234",
+                            "T42",        "T43",
+                            "T44",        "G45"};  // 40-45
   for (int k = 1; k <= 45; ++k) cFLD[k][1] = values[k];
   PackRacerRecord();
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "RecordsFixture.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "entry/AgeCategory.h"
@@ -14,7 +15,6 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 namespace fs = std::filesystem;

@@ -54,9 +54,7 @@ class RecordsTest : public ::testing::Test {
   }
   void TearDown() override { testsupport::ResetAllState(); }
 
-  std::string Path(const std::string& extension) const {
-    return dir.file("SL1." + extension);
-  }
+  std::string Path(const std::string& extension) const { return dir.file("SL1." + extension); }
 
   testsupport::TempDir dir;
   testsupport::ScriptedDialogs dialogs;

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
+#include "RecordsFixture.h"
 #include "common/FileNumbers.h"
 #include "points/FValues.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/WeatherFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;
@@ -19,8 +19,10 @@ namespace {
 class RecWeatherFile : public rectest::RecordsTest {
  protected:
   void Fill(const char* f8, const char* f9, const char* f10) {
+    // clang-format off
     const char* values[] = {nullptr, "SUNNY", "HARD PACKED", "-5", "-2", "1010", "000.00",
                             "0", f8, f9, f10};
+    // clang-format on
     for (int k = 1; k <= 10; ++k) cFLD[k][1] = values[k];
   }
 };
@@ -40,8 +42,8 @@ TEST_F(RecWeatherFile, WrittenByteForByteAndReadBack) {
   RaceLevel = "FIS";
   FisRules = true;
   EXPECT_EQ(ReadWeatherFile(Path("WTH")), 0);
-  const char* back[] = {nullptr, "SUNNY", "HARD PACKED", "-5", "-2", "1010", "000.00", "0",
-                        "2", "15", "500"};
+  const char* back[] = {nullptr,  "SUNNY", "HARD PACKED", "-5", "-2", "1010",
+                        "000.00", "0",     "2",           "15", "500"};
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(cFLD[k][1], back[k]) << k;
   EXPECT_EQ(RaceClassLevel, "2");
   EXPECT_DOUBLE_EQ(WeatherValue9, 15);
@@ -66,8 +68,8 @@ TEST_F(RecWeatherFile, PenaltiesOfAFisRace) {
     double v9, v10;
   };
   const Case cases[] = {
-      {"2", "15", "", true, 8, 999},  {"2", "15", "500", true, 15, 500},
-      {"1", "", "", false, 6, 999},   {"3", "", "", true, 9, 999},
+      {"2", "15", "", true, 8, 999},   {"2", "15", "500", true, 15, 500},
+      {"1", "", "", false, 6, 999},    {"3", "", "", true, 9, 999},
       {"4", "20", "", false, 40, 999}, {"5", "20", "", true, 0, 123},
   };
   for (const Case& c : cases) {
@@ -155,8 +157,12 @@ TEST_F(RecWeatherFile, BuildWeatherRecordIgnoresOtherKeys) {
 }
 
 TEST_F(RecWeatherFile, DefaultFValues) {
-  struct Case { const char* discipline; bool para; double f; };
-  const Case cases[] = {{" D", false, 1250}, {"d", false, 1250}, {" S", false, 730},
+  struct Case {
+    const char* discipline;
+    bool para;
+    double f;
+  };
+  const Case cases[] = {{" D", false, 1250}, {"d", false, 1250},  {" S", false, 730},
                         {" G", false, 1010}, {"SG", false, 1190}, {"SC", false, 1360},
                         {"AC", true, 1360},  {"KK", false, 870},  {"KK", true, 0},
                         {"SX", false, 0},    {"", false, 0}};

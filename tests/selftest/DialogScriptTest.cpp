@@ -58,11 +58,13 @@ TEST_F(DialogScriptTest, EleventhAnswerIsIgnored) {
 
 TEST_F(DialogScriptTest, MsgBoxAnswersByStyleInSelfTestMode) {
   SelfTestMode = true;
+  // clang-format off
   struct Case { int buttons, result; };
   const Case cases[] = {{MB_OK, IDOK},          {MB_OKCANCEL, IDCANCEL},
                         {MB_ABORTRETRYIGNORE, IDIGNORE}, {MB_YESNOCANCEL, IDCANCEL},
                         {MB_YESNO | MB_ICONQUESTION, IDNO}, {MB_RETRYCANCEL, IDCANCEL},
                         {6, IDOK}, {7, IDOK}};
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(MsgBox("p", c.buttons), c.result) << c.buttons;
   EXPECT_EQ(DialogCount, 8);
   EXPECT_EQ(DialogLog.substr(0, 12), "[MsgBox] p\r\n");
@@ -88,8 +90,11 @@ TEST_F(DialogScriptTest, TwentyFirstUnansweredDialogAbortsWithExitCode4) {
     EXPECT_EQ(e.code, 4);
   }
   std::string abort = testsupport::ReadFileBytes(out.file("abort.txt"));
-  EXPECT_EQ(abort.rfind("Aborted: more than 20 dialogs (probable error loop)\r\nMessages so far:\r\n"
-                        "prompt 1\r\n", 0), 0u);
+  EXPECT_EQ(
+      abort.rfind("Aborted: more than 20 dialogs (probable error loop)\r\nMessages so far:\r\n"
+                  "prompt 1\r\n",
+                  0),
+      0u);
   EXPECT_NE(abort.find("prompt 21\r\n\r\n"), std::string::npos);
 }
 

@@ -60,8 +60,8 @@ int ScriptedDialogs::QueryBox(const common::QueryBoxView& view, std::string* typ
   return std::atoi(e->reply.c_str());
 }
 
-std::string ScriptedDialogs::QueryList(const std::string& prompt,
-                                       const std::vector<std::string>&, int) {
+std::string ScriptedDialogs::QueryList(const std::string& prompt, const std::vector<std::string>&,
+                                       int) {
   prompts_.push_back(prompt);
   if (const Entry* e = Find(prompt)) return e->reply;
   return "";

@@ -9,7 +9,7 @@ namespace testsupport {
 
 class ScriptedDialogs : public common::DialogHost {
  public:
-  ScriptedDialogs();   // installs itself as the dialog host
+  ScriptedDialogs();            // installs itself as the dialog host
   ~ScriptedDialogs() override;  // restores the host that was there before
 
   // The first added answer whose substring occurs in a prompt answers it, once or for

@@ -62,7 +62,7 @@ class ProgressWindowTest : public QObject {
     frmProgress* window = host_.ProgressWindow();
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(501, 119));  // 7515 x 1786.8 twips
-    QCOMPARE(window->pos(), QPoint(450, 440));   // left 6742.5, top 6606.6 twips
+    QCOMPARE(window->pos(), QPoint(450, 440));  // left 6742.5, top 6606.6 twips
     QCOMPARE(window->Label1()->geometry(), QRect(84, 12, 348, 53));
     QCOMPARE(window->Bar()->geometry(), QRect(24, 87, 457, 25));
     QCOMPARE(window->Label1()->font().pointSize(), 12);  // 8.25 x 1.5, whole points

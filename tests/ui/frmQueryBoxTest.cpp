@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "ModalHelpers.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/KeyChecks.h"
@@ -19,7 +20,6 @@
 #include "common/frmQueryBox.h"
 #include "selftest/DialogScript.h"
 #include "support/ResetState.h"
-#include "ModalHelpers.h"
 
 using namespace common;
 

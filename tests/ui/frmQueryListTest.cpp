@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ModalHelpers.h"
 #include "common/Dialogs.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
@@ -15,7 +16,6 @@
 #include "common/frmQueryList.h"
 #include "selftest/DialogScript.h"
 #include "support/ResetState.h"
-#include "ModalHelpers.h"
 
 using namespace common;
 
@@ -23,8 +23,8 @@ namespace {
 
 void OnList(std::function<void(frmQueryList*)> act) { WhenModal<frmQueryList>(std::move(act)); }
 
-const std::vector<std::string> kFormats = {"", "Qualification", "Seeding", "Qualification Heat",
-                                           "Three Heat", "Round Robin"};
+const std::vector<std::string> kFormats = {
+    "", "Qualification", "Seeding", "Qualification Heat", "Three Heat", "Round Robin"};
 
 }  // namespace
 
@@ -49,8 +49,8 @@ class QueryListWindowTest : public QObject {
       list->OkayButton()->click();
     });
     QCOMPARE(QueryList("What was the Qualification Format?", kFormats, 0), std::string(" "));
-    QCOMPARE(offered, QStringList({"Qualification", "Seeding", "Qualification Heat",
-                                   "Three Heat", "Round Robin"}));
+    QCOMPARE(offered, QStringList({"Qualification", "Seeding", "Qualification Heat", "Three Heat",
+                                   "Round Robin"}));
     QCOMPARE(picked, -1);
     QCOMPARE(title, QString("Trivenko Query"));
 
