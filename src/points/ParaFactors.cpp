@@ -1,14 +1,245 @@
 #include "points/ParaFactors.h"
 
+#include <charconv>
+#include <functional>
+#include <memory>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/NumberText.h"
+#include "common/Paths.h"
+#include "common/Progress.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/ParaFactorText.h"
+#include "platform/TableDb.h"
+#include "points/FactorFiles.h"
+#include "points/PointsReports.h"
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
+#include "racefile/WeatherFile.h"
+#include "reports/InfoReport.h"
+#include "reports/ReportState.h"
+#include "shell/ShellState.h"
+
 namespace points {
 
-std::string ParaFactors::GetFactorDisc(const std::string& discipline) const {
-  if (discipline == " D" || discipline == "DH") return "DH";
-  if (discipline == " S" || discipline == "SL") return "SL";
-  if (discipline == " G" || discipline == "GS") return "GS";
-  if (discipline == "SG" || discipline == "SC" || discipline == "AC" || discipline == "KK")
-    return discipline;
+bool FactorReportPending = false;
+
+namespace {
+
+constexpr const char* kSource = "ParaFactors";
+
+enum class Outcome {
+  BlankClass,  // no class: factor 1
+  Factor,      // row and column found, value not blank
+  BlankValue,  // row and column found, value blank
+  NoFactor,    // no row, no column, or a failure ended through the error dialog
+};
+
+struct LookupResult {
+  Outcome outcome = Outcome::NoFactor;
+  double factor = 1.0;
+};
+
+// The class's row in the open race's factor table, and the field of the race discipline's
+// column in it. checkOnly stops at the column without reading its value.
+LookupResult LookUp(const ParaFactors& para, const std::string& info, bool checkOnly) {
+  LookupResult result;
+  const std::string column = FactorColumnOf(para, racefile::RaceDiscipline);
+  const std::string cls = common::TrimStr(info);
+  if (cls.empty()) {
+    result.outcome = Outcome::BlankClass;
+    return result;
+  }
+  std::unique_ptr<platform::TableDatabase> db;
+  std::unique_ptr<platform::TableRecordset> table;
+  const auto step = [](const std::function<void()>& body) {
+    return common::TrapErrors(kSource, body);
+  };
+  if (!step([&] { db = platform::TableDatabase::Open(common::NativePath(FactorDbPath())); }))
+    return result;
+  if (!step([&] { table = std::make_unique<platform::TableRecordset>(*db, kFactorTable); }))
+    return result;
+  if (!step([&] { table->SetIndex("PrimaryKey"); })) return result;
+  if (!step([&] {
+        table->MoveFirst();
+        if (table->EndOfFile()) throw common::RunError(3021, "No current record.");
+      }))
+    return result;
+  bool found = false;
+  if (!step([&] { found = table->Seek({platform::DbValue::Text(cls)}); })) return result;
+  if (!found) return result;
+  std::string value;
+  bool hasColumn = false;
+  if (!step([&] {
+        for (const platform::DbField& field : table->Fields()) {
+          if (common::UCase(common::TrimStr(field.name)) != column) continue;
+          hasColumn = true;
+          if (!checkOnly) value = common::TrimStr(table->Value(field.name).AsText());
+          return;
+        }
+      }))
+    return result;
+  if (!hasColumn) return result;
+  if (checkOnly || value.empty()) {
+    result.outcome = Outcome::BlankValue;
+    return result;
+  }
+  result.outcome = Outcome::Factor;
+  result.factor = common::ToDouble(value);
+  return result;
+}
+
+// The F-value as the weather file's field 5 shows it: no blanks, no trailing zeros.
+std::string FValueText(double value) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+// Every record of the racer file read, changed by `change` when live and written back in
+// place; deleted records are not rewritten, so they keep their bytes.
+void RewriteLiveRacers(int captionText, const std::function<void()>& change) {
+  const std::string path = racefile::RaceFilePath("RCR");
+  common::TrapErrors(kSource, [&] {
+    common::FileNumberGuard file(common::GetFreeFile());
+    const long long count = racefile::OpenRecordsIfPresent(
+        file.get(), path, racefile::kRacerRecordLength, common::FileAccess::ReadWrite);
+    if (count == 0) return;
+    common::ProgressGuard progress(0, static_cast<int>(count), captionText, "None");
+    for (long long r = 1; r <= count; ++r) {
+      racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
+      common::StepProgress();
+      if (racefile::RacerRec.IsDeleted()) continue;
+      racefile::UnpackRacerRecord();
+      change();
+      racefile::PackRacerRecord();
+      common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
+    }
+    common::FlushFile(file.get());
+  });
+}
+
+}  // namespace
+
+std::string FactorColumnOf(const ParaFactors& para, const std::string& discipline) {
+  const std::string code = common::TrimStr(discipline);
+  // A one-letter code stands for its two-letter discipline, as the header writes it.
+  return para.GetFactorDisc(code.size() == 1 ? " " + code : code);
+}
+
+bool ParaFactors::LoadNationalParaFactors() {
+  std::vector<ImportFieldDef> fields;
+  return ImportTextToTable(shell::ProgramFolder + "Para Factors.txt", kFactorDescription,
+                           FactorDbPath(), kFactorTable, kFactorColumns, kFactorKey, fields);
+}
+
+bool ParaFactors::LoadOtherParaFactors() {
+  std::vector<ImportFieldDef> fields;
+  return ChooseFactorFile(kFactorDescription, FactorDbPath(), kFactorTable, kFactorColumns,
+                          kFactorKey, fields);
+}
+
+bool ParaFactors::FactorGroupOkay() {
+  bool okay = true;
+  const std::string dateLine = InfoDateTimeLine();
+  const std::string title = common::GetResString(2266);
+  int page = 0, lineCount = 0;
+  common::TrapErrors(kSource, [&] {
+    common::FileNumberGuard file(common::GetFreeFile());
+    const long long count = racefile::OpenRecordsIfPresent(
+        file.get(), racefile::RaceFilePath("RCR"), racefile::kRacerRecordLength);
+    if (count == 0) return;
+    common::ProgressGuard progress(0, static_cast<int>(count), 4486, "None");
+    for (long long r = 1; r <= count; ++r) {
+      racefile::RacerRecord record;
+      record.SetBytes(common::GetRecord(file.get(), r));
+      common::StepProgress();
+      if (record.IsDeleted()) continue;
+      if (CheckFactor(record.Text(35))) continue;
+      okay = false;
+      if (page == 0) UseInformationReportFile();
+      FactorReportPending = true;
+      reports::PrintInfoLine(reports::StandardInfoBanners(dateLine), title, "",
+                             record.Text(5) + " " + common::TrimStr(record.Text(1)), page, 5, 74,
+                             lineCount);
+    }
+  });
+  if (page > 0) {
+    common::TrapErrors(kSource, [&] {
+      reports::EndInfoPage(title, page, 5, 74, lineCount);
+      common::CloseFile(reports::RptFileNo);
+    });
+  }
+  return okay;
+}
+
+double ParaFactors::GetFactor(const std::string& groupFactor) {
+  const LookupResult r = LookUp(*this, groupFactor, false);
+  return r.outcome == Outcome::Factor ? r.factor : 1.0;
+}
+
+double ParaFactors::Factor(const std::string& info, int& status) {
+  const LookupResult r = LookUp(*this, info, false);
+  status = r.outcome == Outcome::Factor || r.outcome == Outcome::BlankClass ? 0 : 1;
+  return r.outcome == Outcome::Factor ? r.factor : 1.0;
+}
+
+std::string ParaFactors::GetFactorDisc(const std::string& displine) const {
+  if (displine == " D" || displine == "DH") return "DH";
+  if (displine == " S" || displine == "SL") return "SL";
+  if (displine == " G" || displine == "GS") return "GS";
+  if (displine == "SG" || displine == "SC" || displine == "AC" || displine == "KK") return displine;
   return "";
+}
+
+bool ParaFactors::CheckFactor(const std::string& info) {
+  const LookupResult r = LookUp(*this, info, true);
+  return r.outcome != Outcome::NoFactor;
+}
+
+void ParaFactors::ChangeDisc_Factor(const std::string& discIs) {
+  const std::string weather = racefile::RaceFilePath("WTH");
+  common::TrapErrors(kSource, [&] { racefile::ReadWeatherFile(weather); });
+  const std::string d = common::TrimStr(discIs);
+  double& f = racefile::DisciplineFValue;
+  // clang-format off
+  if (d == "D") f = 1250;
+  else if (d == "S") f = 730;
+  else if (d == "G") f = 1010;
+  else if (d == "SG") f = 1190;
+  else if (d == "SC" || d == "AC") f = 1360;
+  else if (d == "KK") f = isParaActive() ? 0 : 870;
+  else if (d == "SX") f = 0;
+  // clang-format on
+  if (common::FileExists(weather) != 1) return;
+  racefile::cFLD[5][1] = FValueText(f);
+  common::TrapErrors(kSource, [] { racefile::WriteWeatherFile(); });
+}
+
+void ParaFactors::AddFactorFromFile() {
+  using racefile::cFLD;
+  RewriteLiveRacers(4488, [] {
+    for (int run = 0; run < 2; ++run) {
+      const std::string factored =
+          entry::ParaFactorText(cFLD[35][1], cFLD[17 + run][1], cFLD[37][1]);
+      cFLD[15 + run][1] = factored == entry::kFactorError ? cFLD[17 + run][1] : factored;
+    }
+  });
+}
+
+void ParaFactors::RemoveFactorFromFile() {
+  using racefile::cFLD;
+  RewriteLiveRacers(4487, [] {
+    cFLD[15][1] = cFLD[17][1];
+    cFLD[16][1] = cFLD[18][1];
+    cFLD[37][1] = "1.0";
+  });
 }
 
 ParaFactors& RaceParaFactors() {

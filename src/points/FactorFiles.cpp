@@ -1,0 +1,205 @@
+#include "points/FactorFiles.h"
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/LineFiles.h"
+#include "common/Paths.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "platform/TableDb.h"
+#include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
+#include "shell/RaceChooser.h"
+#include "shell/ShellState.h"
+
+namespace points {
+
+namespace {
+
+constexpr const char* kSource = "ImportTextToTable";
+constexpr int kFieldSize = 50;
+constexpr size_t kFieldNameLength = 25;
+constexpr int kErrInvalidName = 3125;   // the database's "is not a valid name"
+constexpr int kErrItemNotFound = 3265;  // "Item not found in this collection"
+
+using platform::DbValue;
+
+std::string Named(int textNumber, const std::string& placeholder, const std::string& value) {
+  std::string text = common::GetResString(textNumber);
+  const size_t at = text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), value);
+  return text;
+}
+
+// A field name the table takes as it stands: letters, digits and "_" only, so no header text
+// can reach the database as anything but a plain column name.
+bool IsSafeFieldName(const std::string& name) {
+  if (name.empty() || name.size() > kFieldNameLength) return false;
+  for (unsigned char c : name)
+    if (!(std::isalnum(c) && c < 128) && c != '_') return false;
+  return true;
+}
+
+void DeleteFile(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(common::NativePath(path), ec);
+}
+
+bool Step(const std::function<void()>& body) { return common::TrapErrors(kSource, body); }
+
+}  // namespace
+
+std::string FactorDbPath() { return racefile::RaceFilePath("FAC"); }
+
+bool ImportTextToTable(const std::string& textPath, const std::string& description,
+                       const std::string& dbPath, const std::string& table,
+                       const std::vector<std::string>& required, const std::string& key,
+                       std::vector<ImportFieldDef>& fields) {
+  if (textPath.empty()) {
+    common::ShowMsgNo(0, Named(1296, "XnnnX", description));
+    return false;
+  }
+  if (common::FileExists(textPath) == -1) {
+    common::ShowMsgNo(0, Named(1297, "XnnnX", description));
+    return false;
+  }
+
+  // The header: the first line as it stands.
+  std::vector<std::string> lines;
+  if (!Step([&] { lines = common::SplitLines(racefile::ReadWholeFile(textPath)); })) return false;
+  if (lines.empty()) {
+    common::ShowMsgNo(0, Named(1444, "XnnnX", description));
+    return false;
+  }
+  const std::vector<std::string> header = common::SplitAt(lines[0], ',');
+  bool allThere = true;
+  for (const std::string& r : required) {
+    bool found = false;
+    for (const std::string& h : header) found = found || common::UCase(h) == common::UCase(r);
+    allThere = allThere && found;
+  }
+  if (!allThere) {
+    std::string names;
+    for (const std::string& r : required) names += r + " ";
+    common::ShowMsgNo(0, common::GetResString(1445) + shell::NewLine + shell::NewLine + names);
+    return false;
+  }
+
+  fields.clear();
+  for (size_t i = 0; i < header.size(); ++i)
+    fields.push_back({common::UCase(header[i]), static_cast<int>(i)});
+  const std::string keyName = common::UCase(key);
+  int keyColumn = -1;  // the key's position in the header, whatever its place among the rest
+  for (const ImportFieldDef& f : fields)
+    if (f.FieldName == keyName && keyColumn < 0) keyColumn = f.SourceColumn;
+  bool keyRequired = false;
+  for (const std::string& r : required) keyRequired = keyRequired || common::UCase(r) == keyName;
+
+  // The new database and its table.
+  std::unique_ptr<platform::TableDatabase> db;
+  if (!Step([&] {
+        for (const ImportFieldDef& f : fields)
+          if (!IsSafeFieldName(f.FieldName))
+            throw common::RunError(kErrInvalidName,
+                                   "'" + f.FieldName + "' is not a valid name for a field.");
+        DeleteFile(dbPath);
+        db = platform::TableDatabase::Create(common::NativePath(dbPath));
+        platform::DbTableDef def;
+        def.name = table;
+        for (const ImportFieldDef& f : fields)
+          def.fields.push_back({f.FieldName, platform::DbFieldType::Text, kFieldSize});
+        if (keyRequired) def.indexes.push_back({"PrimaryKey", {keyName}, true, true, true});
+        for (const std::string& r : required) {
+          const std::string name = common::UCase(r);
+          if (name != keyName) def.indexes.push_back({name, {name}, false, false, false});
+        }
+        db->CreateTable(def);
+      }))
+    return false;
+  if (!keyRequired) {
+    common::ShowMsgNo(0, Named(1446, "XkkkX", keyName));
+    return false;
+  }
+
+  // The rows: a class met again replaces its row.
+  std::unique_ptr<platform::TableRecordset> rows;
+  if (!Step([&] {
+        rows = std::make_unique<platform::TableRecordset>(*db, table);
+        rows->SetIndex("PrimaryKey");
+      }))
+    return false;
+  bool headerSkipped = false;
+  for (const std::string& raw : lines) {
+    const std::string line = common::TrimStr(raw);
+    if (line.empty()) continue;
+    if (!headerSkipped) {
+      headerSkipped = true;
+      continue;
+    }
+    std::vector<std::string> values = common::SplitAt(line, ',');
+    while (values.size() < fields.size()) values.push_back(" ");
+    if (!Step([&] {
+          if (rows->Seek({DbValue::Text(values[static_cast<size_t>(keyColumn)])})) rows->Edit();
+          else rows->AddNew();
+          for (size_t i = 0; i < values.size(); ++i) {
+            if (i >= fields.size()) {
+              rows->CancelUpdate();
+              throw common::RunError(kErrItemNotFound, "Item not found in this collection.");
+            }
+            rows->SetValue(fields[i].FieldName, DbValue::Text(values[i]));
+          }
+          rows->Update();
+        })) {
+      rows->CancelUpdate();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ChooseFactorFile(const std::string& description, const std::string& dbPath,
+                      const std::string& table, const std::vector<std::string>& required,
+                      const std::string& key, std::vector<ImportFieldDef>& fields) {
+  const std::string filter = common::GetResString(1090) + " (*.txt,*.csv)|*.txt;*.csv|" +
+                             common::GetResString(1091) + " (*.pts)|*.pts|" +
+                             common::GetResString(1092) + " (*.*)|*.*";
+  std::string path;
+  if (!common::TrapErrors("ChooseFactorFile", [&] {
+        path = common::TrimStr(
+            shell::ChooseFileLastPath(common::GetResString(3566), "FACTOR PATH", filter, 1));
+      }))
+    return false;
+  return ImportTextToTable(path, description, dbPath, table, required, key, fields);
+}
+
+bool ListTableFields(const std::string& dbPath, const std::string& table,
+                     std::vector<std::string>& names) {
+  std::unique_ptr<platform::TableDatabase> db;
+  std::unique_ptr<platform::TableRecordset> rows;
+  const auto step = [](const std::function<void()>& body) {
+    return common::TrapErrors("ListTableFields", body);
+  };
+  if (!step([&] { db = platform::TableDatabase::Open(common::NativePath(dbPath)); })) return false;
+  if (!step([&] { rows = std::make_unique<platform::TableRecordset>(*db, table); })) return false;
+  if (!step([&] { rows->SetIndex("PrimaryKey"); })) return false;
+  names.assign(1, "");
+  for (const platform::DbField& f : rows->Fields()) names.push_back(f.name);
+  return true;
+}
+
+bool TableHasField(const std::string& dbPath, const std::string& table, const std::string& field) {
+  std::vector<std::string> names;
+  if (!ListTableFields(dbPath, table, names) || names.size() < 2) return false;
+  const std::string wanted = common::UCase(common::TrimStr(field));
+  for (size_t i = 1; i < names.size(); ++i)
+    if (common::UCase(common::TrimStr(names[i])) == wanted) return true;
+  return false;
+}
+
+}  // namespace points
