@@ -3,7 +3,21 @@
 namespace startorder {
 
 int16_t TopSeedCount = 0;
+std::vector<int32_t> DrawNumber;
+std::vector<int32_t> DrawOrder;
+std::vector<std::array<int32_t, 3>> TopSeedTable;
+std::vector<float> SortKeyValue;
+std::vector<float> SortTieValue;
+std::vector<int32_t> DrawBibs;
 
-void ResetDrawState() { TopSeedCount = 0; }
+void ResetDrawState() {
+  TopSeedCount = 0;
+  DrawNumber.clear();
+  DrawOrder.clear();
+  TopSeedTable.clear();
+  SortKeyValue.clear();
+  SortTieValue.clear();
+  DrawBibs.clear();
+}
 
 }  // namespace startorder

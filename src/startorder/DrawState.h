@@ -1,11 +1,36 @@
 #pragma once
-// What the last draw of the open race left that later runs need.
+// What the draw shares with the rest of the program: the top-seed count the last draw of
+// the open race left (kept in the race state file), the two tables every random
+// permutation fills, the top seed by points, the sort values of the seed-points re-sort
+// (which the run-2 order and the results writers reuse for their own values) and the bibs
+// by start position that the bib check and the start lists fill. Every table is indexed
+// from 1 as the racer lists are; entry 0 is unused.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace startorder {
 
 extern int16_t TopSeedCount;  // racers the last draw put in the top seed
 
+// Filled by RandomPermutation(n), entries 1..n: DrawNumber(s) is the number drawn for
+// slot s, DrawOrder(k) the slot filled by the k-th pick. Callers take
+// DrawNumber(DrawOrder(k)) as the place of their k-th candidate.
+extern std::vector<int32_t> DrawNumber;
+extern std::vector<int32_t> DrawOrder;
+
+// Filled by DrawTiedRacers, rows 1..n: [1] the start position given to the k-th racer of
+// racefile::SortRecNo, [2] that racer's record number.
+extern std::vector<std::array<int32_t, 3>> TopSeedTable;
+
+// Parallel to racefile::SortRecNo: each listed racer's first sort value and tie value.
+extern std::vector<float> SortKeyValue;
+extern std::vector<float> SortTieValue;
+
+// The bib of each start position 0..RacerCount + 10 (0: no racer holds the position).
+extern std::vector<int32_t> DrawBibs;
+
+// Everything above back to "no draw" (opening a race and tests call it).
 void ResetDrawState();
 
 }  // namespace startorder

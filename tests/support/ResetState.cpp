@@ -14,6 +14,7 @@
 #include "entry/RacerGender.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
+#include "platform/Random.h"
 #include "points/ParaFactors.h"
 #include "points/PointsState.h"
 #include "racefile/CopyOptions.h"
@@ -33,6 +34,7 @@
 #include "shell/SortSettings.h"
 #include "shell/StatusCommands.h"
 #include "shell/UpdateStatus.h"
+#include "startorder/DrawCommand.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -74,6 +76,8 @@ void ResetAllState() {
   selftest::ResetState();
   platform::ResetRegionalFormat();
   platform::ResetClock();
+  platform::ResetRandom();
+  startorder::ResetDrawCommandHooks();
   ClearTemporaryHome();
 }
 
