@@ -1,0 +1,201 @@
+// Factor files imported into the race's factor table: the header checks and their
+// messages, the rows (a repeated class replaces its row), the file choice, the safe column
+// names, and the column tests of the table.
+#include "points/FactorFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/FileNumbers.h"
+#include "platform/Settings.h"
+#include "platform/TableDb.h"
+#include "points/ParaFixture.h"
+#include "shell/RaceChooser.h"
+
+namespace {
+
+using paratest::Fixture;
+using platform::DbValue;
+
+class FactorFilesTest : public paratest::ParaTest {
+ protected:
+  // Every row of the factor table in key order, each as "FIELD=value;..." with the values
+  // as stored.
+  std::vector<std::string> Rows() {
+    auto db = platform::TableDatabase::Open(common::NativePath(FacFile()));
+    platform::TableRecordset rows(*db, "Factors");
+    rows.SetIndex("PrimaryKey");
+    std::vector<std::string> out;
+    for (rows.MoveFirst(); !rows.EndOfFile(); rows.MoveNext()) {
+      std::string row;
+      for (const auto& f : rows.Fields()) row += f.name + "=" + rows.Value(f.name).AsText() + ";";
+      out.push_back(row);
+    }
+    return out;
+  }
+  platform::DbTableDef Table() {
+    auto db = platform::TableDatabase::Open(common::NativePath(FacFile()));
+    return db->Describe("Factors");
+  }
+  bool Import(const std::string& fileName, const std::string& bytes) {
+    std::vector<points::ImportFieldDef> fields;
+    return points::ImportTextToTable(PutFile(fileName, bytes), points::kFactorDescription,
+                                     FacFile(), "Factors", points::kFactorColumns, "Class", fields);
+  }
+  std::string LastPrompt() const {
+    return dialogs->Prompts().empty() ? "" : dialogs->Prompts().back();
+  }
+};
+
+TEST_F(FactorFilesTest, TheTableHoldsOneTextColumnPerHeaderColumnWithTheIndexes) {
+  ASSERT_TRUE(Import("f.txt", "class,dh,sl,gs,sg,SC\r\nLW2,0.8,0.85,0.82,0.84,0.83\r\n"));
+  const platform::DbTableDef def = Table();
+  std::vector<std::string> names;
+  for (const auto& f : def.fields) {
+    names.push_back(f.name);
+    EXPECT_EQ(f.type, platform::DbFieldType::Text);
+    EXPECT_EQ(f.size, 50);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"CLASS", "DH", "SL", "GS", "SG", "SC"}));
+  std::vector<std::string> indexes;
+  for (const auto& i : def.indexes) {
+    indexes.push_back(i.name + (i.primary ? "*" : "") + (i.unique ? "!" : ""));
+    EXPECT_EQ(i.fields, std::vector<std::string>{i.primary ? "CLASS" : i.name});
+  }
+  EXPECT_EQ(indexes, (std::vector<std::string>{"PrimaryKey*!", "DH", "SL", "GS", "SG"}));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=LW2;DH=0.8;SL=0.85;GS=0.82;SG=0.84;SC=0.83;"});
+}
+
+TEST_F(FactorFilesTest, ARepeatedClassReplacesItsRowAndShortLinesAreFilledWithBlanks) {
+  ASSERT_TRUE(Import("f.txt", Fixture("factors-repeated-class-and-blank-lines.txt")));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{
+                        "CLASS=B1;DH=0.70;SL= ;GS= ;SG= ;",
+                        "CLASS=LW2;DH=0.81;SL=0.86;GS=0.83;SG=0.85;",
+                    }));
+  EXPECT_TRUE(dialogs->Prompts().empty());
+}
+
+TEST_F(FactorFilesTest, TheKeyIsTakenFromItsPlaceInTheHeader) {
+  // Class stands third: a repeated class must still find its row.
+  ASSERT_TRUE(Import("f.txt", Fixture("factors-class-in-third-column.txt")));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"DH=0.81;SL=0.86;CLASS=LW2;GS=0.83;SG=0.85;"});
+}
+
+// Message 1445 lists every required column, each followed by a blank (the last one goes
+// with the trimming of every message).
+const std::string kMissingColumns =
+    "Csv/txt File does not contain the required fields of\r\n\r\nClass DH SL GS SG";
+
+TEST_F(FactorFilesTest, RefusalsNameTheFileKindAndLeaveTheTableAlone) {
+  ASSERT_TRUE(Import("old.txt", paratest::kFactors));
+  const std::string before = testsupport::ReadFileBytes(FacFile());
+  struct Case {
+    std::string name, bytes, message;
+  };
+  const Case cases[] = {
+      {"", "", "Para Event Factors FILE NOT LOADED"},
+      {"empty.txt", "", "Indicated Para Event Factors FILE IS EMPTY"},
+      {"blanks.txt", Fixture("factors-blank-after-each-comma.txt"), kMissingColumns},
+      {"blank-first.txt", "\r\nClass,DH,SL,GS,SG\r\nLW2,1,1,1,1\r\n", kMissingColumns},
+      {"no-sg.txt", "Class,DH,SL,GS\r\n", kMissingColumns},
+  };
+  for (const Case& c : cases) {
+    std::vector<points::ImportFieldDef> fields;
+    const std::string path = c.name.empty() ? "" : PutFile(c.name, c.bytes);
+    EXPECT_FALSE(points::ImportTextToTable(path, points::kFactorDescription, FacFile(), "Factors",
+                                           points::kFactorColumns, "Class", fields))
+        << c.name;
+    EXPECT_EQ(LastPrompt(), c.message) << c.name;
+    EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before) << c.name;
+  }
+}
+
+TEST_F(FactorFilesTest, AMissingFileGoesToTheErrorDialogAndKeepsTheTable) {
+  ASSERT_TRUE(Import("old.txt", paratest::kFactors));
+  const std::string before = testsupport::ReadFileBytes(FacFile());
+  std::vector<points::ImportFieldDef> fields;
+  EXPECT_FALSE(points::ImportTextToTable(files.file("missing.txt"), "Para Event Factors", FacFile(),
+                                         "Factors", points::kFactorColumns, "Class", fields));
+  EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
+  EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
+}
+
+TEST_F(FactorFilesTest, ImportingAgainReplacesTheWholeTable) {
+  ASSERT_TRUE(Import("a.txt", paratest::kFactors));
+  ASSERT_TRUE(Import("b.txt", "Class,DH,SL,GS,SG\r\nB2,0.85,0.85,0.85,0.85\r\n"));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=B2;DH=0.85;SL=0.85;GS=0.85;SG=0.85;"});
+  // Only the header: an empty table, and the import counts as done.
+  ASSERT_TRUE(Import("c.txt", Fixture("factors-header-only.txt")));
+  EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingEarlierRows) {
+  const std::string longValue(51, '9');
+  const std::string cases[] = {
+      "Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2,1,1,1,1,1\r\nB3,1,1,1,1\r\n",  // a value too many
+      "Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2," + longValue + ",1,1,1\r\nB3,1,1,1,1\r\n",
+  };
+  for (const std::string& bytes : cases) {
+    EXPECT_FALSE(Import("bad.txt", bytes));
+    EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
+    EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=B1;DH=1;SL=1;GS=1;SG=1;"});
+  }
+}
+
+TEST_F(FactorFilesTest, HeaderNamesBecomeColumnsOnlyAsPlainNames) {
+  ASSERT_TRUE(Import("old.txt", paratest::kFactors));
+  const std::string before = testsupport::ReadFileBytes(FacFile());
+  for (const std::string name :
+       {"D\"H", "SL);DROP TABLE Factors;--", "A B", "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+    EXPECT_FALSE(Import("odd.txt", "Class,DH,SL,GS,SG," + name + "\r\nLW2,1,1,1,1,1\r\n")) << name;
+    EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ") << name;
+    EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before) << name;
+  }
+  EXPECT_TRUE(Import("ok.txt", "Class,DH,SL,GS,SG,Para_2\r\nLW2,1,1,1,1,1\r\n"));
+}
+
+TEST_F(FactorFilesTest, TheChooserStartsInTheFactorFolderAndCancelLoadsNothing) {
+  ASSERT_TRUE(Import("old.txt", paratest::kFactors));
+  const std::string before = testsupport::ReadFileBytes(FacFile());
+  std::vector<shell::FileDialogRequest> requests;
+  std::string answer;
+  shell::SetFileDialogHandler([&](const shell::FileDialogRequest& r) {
+    requests.push_back(r);
+    return answer;
+  });
+  std::vector<points::ImportFieldDef> fields;
+  EXPECT_FALSE(points::ChooseFactorFile("Para Event Factors", FacFile(), "Factors",
+                                        points::kFactorColumns, "Class", fields));
+  EXPECT_EQ(LastPrompt(), "Para Event Factors FILE NOT LOADED");
+  EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].title, "Open Para Event Factor File");
+  EXPECT_EQ(requests[0].filter,
+            "Points File (*.txt,*.csv)|*.txt;*.csv|DOS Points File (*.pts)|*.pts|"
+            "All Files (*.*)|*.*");
+
+  answer = PutFile("Other Factors.txt", "Class,DH,SL,GS,SG\r\nB2,0.85,0.85,0.85,0.85\r\n");
+  EXPECT_TRUE(points::ChooseFactorFile("Para Event Factors", FacFile(), "Factors",
+                                       points::kFactorColumns, "Class", fields));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=B2;DH=0.85;SL=0.85;GS=0.85;SG=0.85;"});
+  EXPECT_EQ(platform::GetSetting("Trivenko", "Paths", "FACTOR PATH", ""), files.path().string());
+  ASSERT_EQ(fields.size(), 5u);
+  EXPECT_EQ(fields[4].FieldName, "SG");
+  EXPECT_EQ(fields[4].SourceColumn, 4);
+}
+
+TEST_F(FactorFilesTest, TableHasFieldComparesTrimmedNamesInAnyCase) {
+  ASSERT_TRUE(Import("f.txt", "Class,DH,SL,GS,SG,SC\r\n"));
+  EXPECT_TRUE(points::TableHasField(FacFile(), "Factors", " sc "));
+  EXPECT_TRUE(points::TableHasField(FacFile(), "Factors", "CLASS"));
+  EXPECT_FALSE(points::TableHasField(FacFile(), "Factors", "AC"));
+  std::vector<std::string> names;
+  ASSERT_TRUE(points::ListTableFields(FacFile(), "Factors", names));
+  EXPECT_EQ(names, (std::vector<std::string>{"", "CLASS", "DH", "SL", "GS", "SG", "SC"}));
+  // No database: the error dialog, then no field.
+  EXPECT_FALSE(points::TableHasField(race.file("none.FAC"), "Factors", "DH"));
+  EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
+}
+
+}  // namespace
