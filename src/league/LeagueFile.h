@@ -15,6 +15,8 @@ class LGR {
   }
   bool IsLoaded() const { return loaded_; }
   const std::string& SavedBytes() const { return saved_; }
+  // The object's saved form, as the LGR file holds it.
+  const std::string& Serialize() const { return saved_; }
   void Clear() {
     saved_.clear();
     loaded_ = false;
@@ -31,6 +33,10 @@ LGR& CurrentLeague();
 // Reads the open race's LGR file whole and restores CurrentLeague from it; any failure
 // (a missing file among them) leaves the object as it was.
 void LoadLeagueFile();
+
+// Writes CurrentLeague's saved form as the open race's LGR file. An object that was never
+// restored (a race that is no league race) has no state to save: nothing is written.
+void SaveLeagueFile();
 
 // An empty league object (opening another race, tests).
 void ResetLeagueState();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/Dialogs.h"
 #include "common/DialogHost.h"
+#include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
@@ -49,6 +49,12 @@ std::string RecordAt(const std::string& bytes, long long i, int length) {
   std::string r = from < bytes.size() ? bytes.substr(from, length) : "";
   r.resize(length, '\0');
   return r;
+}
+
+// Record i (from 1) as the source holds it: a cut last record keeps only the bytes it has.
+std::string RecordAsHeld(const std::string& bytes, long long i, int length) {
+  const size_t from = static_cast<size_t>((i - 1) * length);
+  return from < bytes.size() ? bytes.substr(from, length) : "";
 }
 
 // The lines of a text file as written again: each line followed by CR LF.
@@ -184,7 +190,8 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
   bool ready = false;
   common::TrapErrors(kSource, [&] {
     converted.clear();
-    const long long count138 = common::RecordCountOfLength(static_cast<long long>(bytes.size()), 138);
+    const long long count138 =
+        common::RecordCountOfLength(static_cast<long long>(bytes.size()), 138);
     if (count138 == 0) {
       NoRecords(sourceName);
       return;
@@ -193,7 +200,9 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
     if (first.substr(136, 2) == "\r\n") {
       CheckCount(count138);
       for (long long i = 1; i <= count138; ++i)
-        converted += ConvertOldRacerRecord(RecordAt(bytes, i, 138), OldRacerLayout::Bytes138, option).Bytes();
+        converted +=
+            ConvertOldRacerRecord(RecordAt(bytes, i, 138), OldRacerLayout::Bytes138, option)
+                .Bytes();
       written = count138;
       ready = true;
       return;
@@ -204,7 +213,8 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
       ShowCopyError(sourceName, "\r\n" + common::GetResString(1229));
       return;
     }
-    const long long count = common::RecordCountOfLength(static_cast<long long>(bytes.size()), length);
+    const long long count =
+        common::RecordCountOfLength(static_cast<long long>(bytes.size()), length);
     if (count == 0) {
       NoRecords(sourceName);
       return;
@@ -239,13 +249,15 @@ void CopyHeaderFile(const std::string& from, const std::string& to) {
   NatRacerPad.clear();
   std::string out;
   for (long long i = 1; i <= count; ++i) {
-    std::string rec = RecordAt(bytes, i, kHeaderRecordLength);
+    std::string rec = RecordAsHeld(bytes, i, kHeaderRecordLength);
     if (rec.compare(0, 3, "XXX") == 0) {
+      // The parameter record is written whole, a cut one filled with blanks.
+      rec.resize(kHeaderRecordLength, ' ');
       std::string level = rec.substr(49, 3);
       const std::string pad = rec.substr(52, 7);
       if (common::TrimStr(level).empty()) {
-        const std::string answer =
-            common::UCase(common::TrimStr(common::AskChoice(common::GetResString(2002), common::GetResString(2003))));
+        const std::string answer = common::UCase(common::TrimStr(
+            common::AskChoice(common::GetResString(2002), common::GetResString(2003))));
         level = answer == "F" ? "FIS" : answer == "S" ? "SRS" : "NAT";
       }
       RaceLevel = level;
@@ -255,7 +267,8 @@ void CopyHeaderFile(const std::string& from, const std::string& to) {
         // Asked again while empty, as long as someone can answer.
         for (int asked = 0; answer.empty() && asked < 100; ++asked) {
           if (asked > 0 && !common::GetDialogHost() && !selftest::SelfTestMode) break;
-          answer = common::TrimStr(common::AskChoice("NATIONAL SEED POINTS WERE PADDED WITH: ", "/####.##"));
+          answer = common::TrimStr(
+              common::AskChoice("NATIONAL SEED POINTS WERE PADDED WITH: ", "/####.##"));
         }
         NatRacerPad = answer.empty() ? pad : common::STRNUM(common::LeadingNumber(answer), 4, 2);
       }
@@ -280,7 +293,7 @@ void CopyRecordFile(const std::string& from, const std::string& to, int length,
     return;
   }
   std::string out;
-  for (long long i = 1; i <= count; ++i) out += RecordAt(bytes, i, length);
+  for (long long i = 1; i <= count; ++i) out += RecordAsHeld(bytes, i, length);
   WriteRecords(to, out, count);
 }
 

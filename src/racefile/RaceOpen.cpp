@@ -84,9 +84,7 @@ bool AnswerYes(int textNumber) {
                           common::GetResString(2142)) == 1;
 }
 
-void ConversionStopped() {
-  entry::ShowErrorMessage(common::GetResString(kTextConversionStopped));
-}
+void ConversionStopped() { entry::ShowErrorMessage(common::GetResString(kTextConversionStopped)); }
 
 // Converts the racer file from a backup already made (backup) into a new file beside
 // the race, checks it holds every record, and only then puts it in the racer file's place.
@@ -140,8 +138,7 @@ bool Convert138() {
 bool ConvertVersion(int recordLength) {
   if (!AnswerYes(2005)) return false;
   const std::string header = RaceFilePath("HDR");
-  const bool headerHasRecords =
-      common::FileExists(header) == 1 && HDRREAD(header, "CHECK") == 0;
+  const bool headerHasRecords = common::FileExists(header) == 1 && HDRREAD(header, "CHECK") == 0;
   if (headerHasRecords) {
     ConversionGender = RaceGender;
   } else {
@@ -182,6 +179,30 @@ void FailOpen() {
   shell::ShowMainWindow();
 }
 
+// The gender of the source race's header (column 49 of its parameter record), "" when it
+// has none.
+std::string HeaderGenderOf(const std::string& racePath) {
+  const std::string bytes = ReadBytes(common::AddExt(racePath, "HDR"));
+  for (size_t at = 0; at < bytes.size(); at += kHeaderRecordLength) {
+    const std::string rec = bytes.substr(at, kHeaderRecordLength);
+    if (rec.compare(0, 3, "XXX") == 0 && rec.size() > 48) return common::TrimStr(rec.substr(48, 1));
+  }
+  return "";
+}
+
+// Racers of versions 6.7 and 6.8 carry no gender: they take the source header's, else the
+// operator's answer. False (message 118) when there is none, and the racers are not copied.
+bool GenderForCopiedRacers(const std::string& source) {
+  float version = 0;
+  if (GetRacerFileVersion(common::AddExt(source, "RCR"), version) == -1) return true;
+  if (version != 6.7f && version != 6.8f) return true;
+  ConversionGender = HeaderGenderOf(source);
+  if (ConversionGender.empty()) ConversionGender = common::TrimStr(entry::AskRacerGender());
+  if (!ConversionGender.empty()) return true;
+  common::ShowMsgNo(118);
+  return false;
+}
+
 // A new race: the race options, then optionally data and state taken from an old race.
 void CreateRace() {
   shell::ShowSplash(0);
@@ -207,7 +228,7 @@ void CreateRace() {
           CopyRaceComponent(source, LastRaceFile, "INC", "");
           CopyRaceComponent(source, LastRaceFile, "LGR", "");
         }
-        if (CopyRacerData) {
+        if (CopyRacerData && GenderForCopiedRacers(source)) {
           CopyRaceComponent(source, LastRaceFile, "RCR", RacerCopyOption);
           CopyRaceComponent(source, LastRaceFile, "SNS", RacerCopyOption);
         }
@@ -298,8 +319,8 @@ void OpenRaceFile(const std::string& path, int newRace) {
   } else if (newRace != 0) {
     LastRaceFile.clear();
     shell::ShowSplash(0);
-    const std::string chosen =
-        shell::ChooseRacePath(common::GetResString(1431), "Race Files(*.RCR)|*.RCR", "Race Path", true);
+    const std::string chosen = shell::ChooseRacePath(common::GetResString(1431),
+                                                     "Race Files(*.RCR)|*.RCR", "Race Path", true);
     if (chosen.empty()) {
       FailOpen();
       return;
@@ -327,7 +348,8 @@ void OpenRaceFile(const std::string& path, int newRace) {
   // Naming the race.
   {
     std::string drive, folder;
-    const std::string fileName = common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
+    const std::string fileName =
+        common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
     // Every race file is the race name with one extension; a name holding a full stop of
     // its own, or no name before the extension, cannot name the race's other files.
     if (fileName.find('.') != fileName.rfind('.') || fileName.find('.') == 0) {
@@ -368,8 +390,7 @@ void OpenRaceFile(const std::string& path, int newRace) {
   if (length == 0) {
     // A race named by its path whose racer file is still empty but whose header holds
     // records is that race, not a new one: no new-race questions, nothing copied over it.
-    const bool namedRaceWithHeader =
-        !path.empty() && common::FileExists(RaceFilePath("HDR")) == 1;
+    const bool namedRaceWithHeader = !path.empty() && common::FileExists(RaceFilePath("HDR")) == 1;
     common::ErrState = 0;
     if (!namedRaceWithHeader) CreateRace();
   } else {
@@ -390,7 +411,8 @@ void OpenRaceFile(const std::string& path, int newRace) {
     league::LoadLeagueFile();
   }
   ReadRaceStateFile(LastRaceFile);
-  shell::SetMainCaption(std::string(common::kProgramTitle) + " " + common::ShortPathForDisplay(LastRaceFile));
+  shell::SetMainCaption(std::string(common::kProgramTitle) + " " +
+                        common::ShortPathForDisplay(LastRaceFile));
   shell::SetStatusPanel(4, common::GetResString(1127), 2);
   if (!shell::IsMainWindowVisible()) shell::ShowMainWindow();
   common::TrapErrors(kSource, [] { entry::CalcGroupWidth(); });

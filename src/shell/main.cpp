@@ -6,6 +6,8 @@
 #include "common/TextHelpers.h"
 #include "entry/frmGender.h"
 #include "platform/QtText.h"
+#include "points/PointsUpdate.h"
+#include "points/frmOptRace.h"
 #include "points/frmOptions.h"
 #include "racefile/frmOptCpy.h"
 #include "racers/frmViewRCR.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
   racefile::frmOptCpy::Install();
   entry::frmGender::Install();
   points::frmOptions::Install();
+  points::frmOptRace::Install();
+  points::ShowUpdateOptionsDialog = [] { racefile::frmOptUpd::ShowModal(); };
   shell::InstallQtFileDialog();
   shell::frmDirGet::Install();
   shell::frmPreferences::Install();

@@ -270,4 +270,31 @@ TEST(OpenCopyCount, RecordCountRoundsHalvesToEven) {
   EXPECT_EQ(common::RecordCountOfLength(25, 10), 2);
 }
 
+// A file whose last record is cut short copies that record as it is, never filled with NULs.
+TEST_F(OpenCopy, ACutLastRecordCopiesAsTheSourceHoldsIt) {
+  const std::string header = HeaderFile("S", "M", "NAT");
+  struct Case {
+    std::string ext, bytes;
+  };
+  const Case cases[] = {
+      {"HDR", header.substr(0, header.size() - 20)},
+      {"JRY", std::string(75 * 2, 'J') + std::string(40, 'K')},
+      {"FOR", std::string(61, 'F') + std::string(35, 'G')},
+      {"WTH", std::string(75, 'W') + std::string(50, 'V')},
+  };
+  for (const Case& c : cases) {
+    Write(Src(c.ext), c.bytes);
+    racefile::CopyRaceComponent(source, target, c.ext, "");
+    EXPECT_EQ(Read(Dst(c.ext)), c.bytes) << c.ext;
+  }
+  // A cut parameter record is written whole, filled with blanks.
+  const std::string cutParameters = header.substr(0, 5 * 65 + 55);
+  Write(Src("HDR"), cutParameters);
+  racefile::CopyRaceComponent(source, target, "HDR", "");
+  const std::string copied = Read(Dst("HDR"));
+  ASSERT_EQ(copied.size(), 6u * 65u);
+  EXPECT_EQ(copied.substr(0, cutParameters.size()), cutParameters);
+  EXPECT_EQ(copied.find('\0'), std::string::npos);
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include "platform/Random.h"
 #include "points/ParaFactors.h"
 #include "points/PointsState.h"
+#include "points/PointsUpdate.h"
+#include "points/RaceOptions.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceOpen.h"
@@ -49,6 +51,8 @@ void ResetAllState() {
   racefile::ShowCopyOptionsDialog = nullptr;
   points::ResetParaFactors();
   points::ResetState();
+  points::ResetRaceOptionsState();
+  points::ResetPointsUpdateState();
   entry::ShowGenderDialog = nullptr;
   entry::ResetEntryModes();
   entry::GroupWidth = 3;
