@@ -16,8 +16,6 @@
 
 namespace points {
 
-std::function<void()> ShowRaceOptionsWindow;
-
 namespace {
 
 constexpr const char* kSource = "frmOptRace";
@@ -102,7 +100,7 @@ void CloseRaceOptions() {
 }
 
 bool RaceOptionsCommand() {
-  if (ShowRaceOptionsWindow) ShowRaceOptionsWindow();
+  if (racefile::ShowRaceOptionsDialog) racefile::ShowRaceOptionsDialog();
   if (!FactorReportPending) return false;
   if (reports::ShowReportViewerModal) reports::ShowReportViewerModal();
   return true;
@@ -115,7 +113,6 @@ void MainMenuRaceOptionsCommand() {
 }
 
 void InstallParaFactorHooks() {
-  racefile::ShowRaceOptionsDialog = [] { RaceOptionsCommand(); };
   reports::ViewerUnloaded = [] { FactorReportPending = false; };
   // The picker stores the factor of a picked racer's class, 1 when it has none.
   racers::ParaFactorOf = [](const std::string& group, double& factor) {
@@ -125,9 +122,6 @@ void InstallParaFactorHooks() {
   };
 }
 
-void ResetRaceOptionsState() {
-  FactorReportPending = false;
-  ShowRaceOptionsWindow = nullptr;
-}
+void ResetRaceOptionsState() { FactorReportPending = false; }
 
 }  // namespace points

@@ -4,8 +4,6 @@
 // the class factors into the race's factor table, checks every racer's class and factors
 // all run times; switching it off restores the entered times. The window frmOptRace shows
 // the switch and calls these steps; what happens to the window is told by their answers.
-#include <functional>
-
 namespace points {
 
 // The files derived from run times, deleted when the times may have changed.
@@ -27,22 +25,19 @@ ParaSwitch SwitchParaOff();
 // type, always chosen) and, with a race open, the state file is written.
 void CloseRaceOptions();
 
-// Shows the race options window; the program installs frmOptRace. Not installed: nothing.
-extern std::function<void()> ShowRaceOptionsWindow;
-
-// The race options command as the main window and opening a race run it: the window, then
-// the class-check report in the print viewer when one was written. True when it was shown.
+// The race options command of the main window: the window (racefile::ShowRaceOptionsDialog,
+// frmOptRace), then the class-check report in the print viewer when one was written. True
+// when the report was shown.
 bool RaceOptionsCommand();
 // The same from the classic main menu, which then says how to reload the factors (text
 // 1439) after a report.
 void MainMenuRaceOptionsCommand();
 
-// Links the program's parts to the para factors: the race options command for opening a
-// race, the factor of a picked racer's class, and the report viewers clearing
-// FactorReportPending when they close.
+// Links the program's parts to the para factors: the factor of a picked racer's class, and
+// the report viewers clearing FactorReportPending when they close.
 void InstallParaFactorHooks();
 
-// FactorReportPending cleared and the hooks above emptied (tests).
+// FactorReportPending cleared (tests).
 void ResetRaceOptionsState();
 
 }  // namespace points

@@ -11,6 +11,7 @@
 #include "common/StringTable.h"
 #include "points/ParaFactors.h"
 #include "points/RaceOptions.h"
+#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 
 namespace points {
@@ -108,7 +109,7 @@ void frmOptRace::ShowModal() {
 frmOptRace* frmOptRace::Kept() { return KeptWindow.data(); }
 
 void frmOptRace::Install() {
-  ShowRaceOptionsWindow = [] { ShowModal(); };
+  racefile::ShowRaceOptionsDialog = [] { ShowModal(); };
   InstallParaFactorHooks();
 }
 

@@ -23,8 +23,8 @@ class frmOptRace : public QDialog {
   // Shows the window modally over the main window: the window left hidden by a failed
   // switch for the same race, else a newly loaded one.
   static void ShowModal();
-  // Makes the race options command and opening a race show this window, and links the
-  // para factors to the rest of the program.
+  // Makes the race options commands and opening a race show this window
+  // (racefile::ShowRaceOptionsDialog), and links the para factors to the rest of the program.
   static void Install();
   // The window left hidden by a failed switch, if any (tests).
   static frmOptRace* Kept();

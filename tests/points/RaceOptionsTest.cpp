@@ -147,7 +147,7 @@ TEST_F(RaceOptionsTest, AClassWithoutFactorEndsTheSwitchWithTheReportShown) {
     ++viewerShown;
     shownReport = testsupport::ReadFileBytes(reports::RptPath);
   };
-  points::ShowRaceOptionsWindow = [] {
+  racefile::ShowRaceOptionsDialog = [] {
     points::LoadRaceOptions();
     if (points::SwitchParaOn() != ParaSwitch::Failed) points::CloseRaceOptions();
   };
@@ -180,19 +180,14 @@ TEST_F(RaceOptionsTest, TheLoadReadsTheStateFileAndTheCommandShowsNoReportWithou
   EXPECT_EQ(StateLines()[1], "OP=" + RacerFile());  // written back for this race
   int viewerShown = 0;
   reports::ShowReportViewerModal = [&] { ++viewerShown; };
-  points::ShowRaceOptionsWindow = [] { points::CloseRaceOptions(); };
+  racefile::ShowRaceOptionsDialog = [] { points::CloseRaceOptions(); };
   EXPECT_FALSE(points::RaceOptionsCommand());
   EXPECT_EQ(viewerShown, 0);
   EXPECT_EQ(StateLines()[8], "1");
 }
 
-TEST_F(RaceOptionsTest, TheInstalledHooksReachTheCommandTheViewerAndThePicker) {
+TEST_F(RaceOptionsTest, TheInstalledHooksReachTheViewerAndThePicker) {
   points::InstallParaFactorHooks();
-  ASSERT_TRUE(racefile::ShowRaceOptionsDialog);
-  int shown = 0;
-  points::ShowRaceOptionsWindow = [&] { ++shown; };
-  racefile::ShowRaceOptionsDialog();
-  EXPECT_EQ(shown, 1);
   points::FactorReportPending = true;
   ASSERT_TRUE(reports::ViewerUnloaded);
   reports::ViewerUnloaded();
