@@ -265,13 +265,22 @@ void MenuUpdateRacersPoints(const std::function<void(bool visible)>& setCallerVi
 
   racefile::RaceName = name;
   racefile::LastRaceFile = newRacerFile;
-  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY");
+  // A header written from the screen fields needs a header read into them.
+  const bool hasHeader = racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 0;
 
+  const std::string copiedDiscipline = racefile::RaceDiscipline;
   racefile::RaceDiscipline = AskDiscipline();
   cFLD[7][1] = racefile::RaceDiscipline;
-  common::TrapErrors(kSource, [] { racefile::WriteHeaderFile(); });
+  if (hasHeader) common::TrapErrors(kSource, [] { racefile::WriteHeaderFile(); });
   league::SaveLeagueFile();
   common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(newRacerFile); });
+  // Run times copied into a para event carry the factors of the new discipline.
+  ParaFactors& para = RaceParaFactors();
+  if (para.isParaActive() && racefile::RaceDiscipline != copiedDiscipline) {
+    para.ChangeDisc_Factor(racefile::RaceDiscipline);
+    para.RemoveFactorFromFile();
+    para.AddFactorFromFile();
+  }
 
   const std::vector<std::string> notFound = UpdateRacerPoints(newRacerFile);
   if (!notFound.empty()) ReportNotFound(notFound);

@@ -21,7 +21,9 @@ extern std::function<void()> ShowUpdateOptionsDialog;
 // in the race folder (message 122 otherwise, and asked again); overwriting a race of that
 // name deletes only that race's known files. A cancel at the discipline question keeps the
 // new race's discipline as copied and finishes the update, so the open race, its files and
-// the main window's caption always agree.
+// the main window's caption always agree. A para event takes its factor table along, and
+// run times copied into it carry the factors of a new discipline. A race without a header
+// gets none made up from other fields.
 void MenuUpdateRacersPoints(const std::function<void(bool visible)>& setCallerVisible = {});
 
 // The known files of a race, by extension, that overwriting a race deletes.

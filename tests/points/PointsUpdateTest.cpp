@@ -279,6 +279,37 @@ TEST_F(PointsUpdateTest, AParaRaceTakesItsFactorTableAndLeagueStateAlong) {
   EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL2.LGR")), "LEAGUE STATE");
 }
 
+TEST_F(PointsUpdateTest, ParaTimesCopiedIntoANewDisciplineCarryItsFactors) {
+  ASSERT_TRUE(ImportFactors(paratest::kFactors));
+  points::RaceParaFactors().SetParaActive();
+  WriteRacers({{.name = "SMITH John", .card = "1234567", .group = "LW2", .run1 = 45.2f}});
+  points::RaceParaFactors().AddFactorFromFile();
+  ASSERT_EQ(Field(1, 15), "038.42");
+  dialogs->Answer("Enter New File Name", "DH2");
+  dialogs->Answer("Blank ALL Assigned Bibs and Start Positions", "1");  // No
+  dialogs->Answer("COPY ALL Racer Run Times", "1");                     // Yes
+  dialogs->Answer("Enter Race Discipline", "DH");
+  Run();
+  ASSERT_EQ(racefile::RaceName, "DH2");
+  racefile::RacerRecord record;
+  ASSERT_TRUE(racefile::ReadRacerFileRecord(race.file("DH2.RCR"), 1, record));
+  racefile::RacerRec = record;
+  racefile::UnpackRacerRecord();
+  EXPECT_EQ(racefile::cFLD[17][1], "045.20");
+  EXPECT_EQ(racefile::cFLD[15][1], "036.16");  // 45.20 x 0.80, the downhill factor
+  EXPECT_EQ(racefile::cFLD[35][1], "LW2       ");
+  EXPECT_DOUBLE_EQ(racefile::DisciplineFValue, 1250);
+}
+
+TEST_F(PointsUpdateTest, ARaceWithoutHeaderGetsNoneMadeUp) {
+  fs::remove(race.file("SL1.HDR"));
+  Answers("SL2", "S");
+  Run();
+  EXPECT_EQ(racefile::RaceName, "SL2");
+  EXPECT_FALSE(fs::exists(race.file("SL2.HDR")));
+  EXPECT_EQ(NewField(1, 4), "0012.50");
+}
+
 TEST(PointsUpdateNames, SafeRaceNames) {
   for (const char* ok : {"SL2", "Cup Race 2", "Été-1"})
     EXPECT_TRUE(points::IsSafeRaceName(ok)) << ok;
