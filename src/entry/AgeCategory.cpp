@@ -5,14 +5,17 @@
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
+#include "entry/CategoryLevel.h"
 #include "platform/Clock.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
+#include "selftest/DialogScript.h"
 
 namespace entry {
 
 int GroupWidth = 3;
+std::function<SpecialCategoryTicks(const std::string& category)> ShowSpecialCategoryDialog;
 
 namespace {
 
@@ -26,8 +29,10 @@ std::string StandardClass(int age, bool rec) {
 }
 
 std::string MastersClass(int age, bool rec) {
-  static const char* kNat[] = {"M9", "M8", "M7", "M6", "M5", "M4", "M3", "M2", "M1", "M0", "M+", "M*", "M!"};
-  static const char* kRec[] = {"MM", "ML", "MK", "MJ", "MI", "MH", "MG", "MF", "ME", "MD", "MC", "MB", "MA"};
+  static const char* kNat[] = {"M9", "M8", "M7", "M6", "M5", "M4", "M3",
+                               "M2", "M1", "M0", "M+", "M*", "M!"};
+  static const char* kRec[] = {"MM", "ML", "MK", "MJ", "MI", "MH", "MG",
+                               "MF", "ME", "MD", "MC", "MB", "MA"};
   int band = age < 30 ? 0 : (age - 30) / 5 + 1;
   if (band > 12) band = 12;
   return rec ? kRec[band] : kNat[band];
@@ -58,6 +63,30 @@ std::string CalcAgeCategory(std::string& birthYear, std::string& category, std::
   }
   category = code;
   return code;
+}
+
+SpecialCategoryTicks TicksForCategory(const std::string& category) {
+  const std::string code = common::TrimStr(category);
+  SpecialCategoryTicks ticks;
+  ticks.recreational = IsSpecialCategory(code);
+  if (code.size() == 2) {
+    ticks.masters = code[0] == 'M';
+    ticks.disabled = code[0] == 'D';
+  }
+  return ticks;
+}
+
+std::string SpecialCategoryStartCode(const SpecialCategoryTicks& ticks) {
+  if (ticks.disabled) return "DS";
+  std::string code = ticks.masters ? "MS" : "K1";
+  if (ticks.recreational) code = code.substr(0, 1) + "A";
+  return code;
+}
+
+SpecialCategoryTicks AskSpecialCategory(const std::string& category) {
+  if (ShowSpecialCategoryDialog && !selftest::SelfTestMode)
+    return ShowSpecialCategoryDialog(category);
+  return TicksForCategory(category);
 }
 
 void CalcGroupWidth() {

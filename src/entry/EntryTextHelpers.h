@@ -1,5 +1,6 @@
 #pragma once
-// Small texts of the entry screens that the race file store also needs.
+// Small texts of the entry screens that the race file store, the reports and the start
+// lists also need, and the start elevations typed on the jury screen.
 #include <string>
 
 namespace entry {
@@ -16,5 +17,34 @@ std::string FormatUnitText(const std::string& text, int width);
 // text 1101 and the single button text 1082.
 void ShowErrorMessage(const std::string& message);
 void ShowErrorMessage(int textNumber);
+
+// An official's line of exactly width characters: the name, blanks, and the nation (the
+// last word before any "-") at the right edge, or before " - " and the trimmed part after
+// the dash. The trimmed text when it is empty, already width long, or does not fit.
+std::string FormatOfficialName(const std::string& text, int width);
+
+// The number in the format of the box's field (racefile::FldParm): zero-filled to the
+// field's width with its decimals. In a time field the first ":" counts as the point; an
+// empty decimal field gives zero; any other empty text stays empty.
+std::string FormatFieldNumber(const std::string& text, int box);
+
+// The length of the longest of the six texts.
+int MaxTextLength(const std::string& a, const std::string& b, const std::string& c,
+                  const std::string& d, const std::string& e, const std::string& f);
+
+// "March 07 2025" (French: "07 mars 2025") from month, day and year texts. When any of
+// them is empty, all three are taken from today's date and written back.
+std::string DateTextDMY(std::string& month, std::string& day, std::string& year);
+
+// The start elevations of course 1 and course 2 typed on the jury screen (0 when blank);
+// the vertical drops subtract reports::FinishElevation1 and 2 from them.
+extern double StartElevation1;
+extern double StartElevation2;
+// The leading number of the trimmed text, 0 when it is empty.
+void SetStartElevation1(const std::string& text);
+void SetStartElevation2(const std::string& text);
+
+// Both start elevations back to 0 (tests).
+void ResetEntryTextState();
 
 }  // namespace entry

@@ -1,9 +1,142 @@
 #include "entry/FieldPreparation.h"
 
+#include "common/NumberText.h"
 #include "common/TextHelpers.h"
+#include "entry/EntryFormState.h"
+#include "entry/EntryModes.h"
+#include "entry/EntryTextHelpers.h"
 #include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racers/RacerSave.h"
+#include "racers/RacerState.h"
+#include "reports/ReportTextHelpers.h"
+#include "shell/StatusCommands.h"
 
 namespace entry {
+
+namespace {
+
+const char* const kError = "!!ERROR!!";
+
+std::string& Value(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
+
+bool IsOfficialField(int field) { return field >= 1 && field <= 28 && field % 3 == 1; }
+
+// The finish elevation of a course can be typed once its start elevation is known.
+std::string FinishElevationForEdit(double start, const std::string& text) {
+  if (start == 0) {
+    ShowErrorMessage(1134);
+    return kError;
+  }
+  return FirstWord(text);
+}
+
+// The drop follows from both elevations; it is refused while they are missing or reversed.
+std::string VerticalDropForEdit(double start, double finish, const std::string& text) {
+  if (start == 0 || finish == 0) {
+    ShowErrorMessage(1135);
+    return kError;
+  }
+  if (!(start > finish)) {
+    ShowErrorMessage(1136);
+    return kError;
+  }
+  return FirstWord(text);
+}
+
+// The next automatic number of the bib-entry mode for an empty box of a named racer.
+void HandOutNext(int& last, std::string& text, std::string& r) {
+  if (!BibEntryMode) return;
+  if (common::TrimStr(Value(1)).empty() || !common::TrimStr(text).empty() || last <= 0) return;
+  ++last;
+  text = std::to_string(last);
+  r = text;
+}
+
+std::string PrepareRacerField(int field, std::string& text) {
+  std::string r = text;
+  switch (field) {
+    case 1: return racers::FormatRacerName(text);
+    case 4: {
+      r = shell::EnterRacerPoints(text);
+      if (common::TrimStr(r).empty()) return kError;
+      Value(4) = r;
+      if (common::TrimStr(racefile::RaceDiscipline) == "SX") {
+        if (common::TrimStr(reports::SxSeedRank).empty()) reports::SxSeedRank = "0";
+        Value(34) = common::STRNUM(common::LeadingNumber(reports::SxSeedRank), 4, 3);
+      } else {
+        Value(34).clear();
+      }
+      // The points are settled: the focus moves on as an Enter in the box would move it.
+      SendEnterKey();
+      return r;
+    }
+    case 5:
+      HandOutNext(racers::LastAutoBib, text, r);
+      if (RunTimeMode) LastFieldPassed = true;
+      return r;
+    case 6: HandOutNext(racers::LastAutoStart, text, r); return r;
+    case 17:
+    case 18: TimeFieldFocused = true; return NormaliseNumberText(text, field);
+    default: ShowCheckedValue = false; return r;
+  }
+}
+
+}  // namespace
+
+std::string PrepareEntryField(int box, std::string& text) {
+  const int field =
+      box >= 1 && box < racefile::kFieldRows ? racefile::iFLD[static_cast<size_t>(box)][0] : 0;
+  ShowCheckedValue = true;
+  TimeFieldFocused = false;
+  std::string r = text;
+  if (RecType == "HDR") {
+    if (!(field >= 1 && field <= 5)) ShowCheckedValue = false;
+  } else if (RecType == "JRY") {
+    if (IsOfficialField(field)) {
+      r = OfficialNameForEdit(text);
+    } else if (field == 8 || field == 9 || field == 17 || field == 18) {
+      r = FirstWord(text);
+    } else if (field == 11) {
+      r = FinishElevationForEdit(StartElevation1, text);
+    } else if (field == 12) {
+      r = FinishElevationForEdit(StartElevation2, text);
+    } else if (field == 14) {
+      r = VerticalDropForEdit(StartElevation1, reports::FinishElevation1, text);
+    } else if (field == 15) {
+      r = VerticalDropForEdit(StartElevation2, reports::FinishElevation2, text);
+    } else {
+      ShowCheckedValue = false;
+    }
+  } else if (RecType == "FOR") {
+    if (field >= 1 && field <= 14) r = OfficialNameForEdit(text);
+    else if (field == 17 || field == 18) r = NormaliseNumberText(text, field);
+    else ShowCheckedValue = false;
+  } else if (RecType == "WTH") {
+    ShowCheckedValue = false;
+  } else if (RecType == "RCR") {
+    r = PrepareRacerField(field, text);
+  }
+  return r == kError ? r : common::TrimStr(r);
+}
+
+std::string FirstWord(const std::string& text) {
+  std::string s = common::TrimStr(text);
+  if (s.empty()) s = " ";
+  if (const size_t blank = s.find(' '); blank != std::string::npos)
+    return common::TrimStr(s.substr(0, blank));
+  return common::IsNumericText(s, false, false) ? s : "";
+}
+
+std::string OfficialNameForEdit(const std::string& text) {
+  const std::string s = common::TrimStr(text);
+  if (s.empty()) return s;
+  const size_t blank = s.rfind(' ');
+  if (blank == std::string::npos) return s;
+  std::string before = s.substr(0, blank);
+  before.erase(before.find_last_not_of(' ') + 1);
+  return before + " " + s.substr(blank + 1);
+}
 
 std::string NormaliseNumberText(const std::string& text, int field) {
   if (text.empty()) return text;

@@ -119,6 +119,7 @@ int16_t ReadJuryFile(const std::string& path) {
 }
 
 int16_t CheckCodex(std::string& codex, int16_t silent) {
+  const std::string passed = codex;
   const std::string trimmed = common::TrimStr(codex);
   bool valid = false;
   if (RaceLevel != "FIS") {
@@ -157,6 +158,8 @@ int16_t CheckCodex(std::string& codex, int16_t silent) {
   }
   if (valid) return 0;
   if (trimmed.empty()) return -1;
+  // A refused codex stays as it was typed, also after the "REC" of a Cancel above.
+  codex = passed;
   std::string text = common::GetResString(1271);
   if (size_t p = text.find("XlllX"); p != std::string::npos) text.replace(p, 5, RaceLevel);
   common::ShowMsgNo(0, text);

@@ -5,6 +5,7 @@
 #include "common/QtDialogHost.h"
 #include "common/TextHelpers.h"
 #include "entry/frmGender.h"
+#include "entry/frmOptCat.h"
 #include "platform/QtText.h"
 #include "points/PointsUpdate.h"
 #include "points/frmOptRace.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   dialogs.Install();
   racefile::frmOptCpy::Install();
   entry::frmGender::Install();
+  entry::frmOptCat::Install();
   points::frmOptions::Install();
   points::frmOptRace::Install();
   points::ShowUpdateOptionsDialog = [] { racefile::frmOptUpd::ShowModal(); };

@@ -181,6 +181,18 @@ TEST_F(RecJuryFile, NationalCodexInARaceOfBothGenders) {
   EXPECT_EQ(codex, "");
 }
 
+TEST_F(RecJuryFile, RefusedCodexKeepsWhatWasTyped) {
+  RaceLevel = "NAT";
+  RaceGender = "B";
+  // Cancel makes the codex recreational, but its number is no number: refused as typed.
+  std::string codex = "NAT12A45";
+  EXPECT_EQ(CheckCodex(codex, 0), 1);
+  EXPECT_EQ(codex, "NAT12A45");
+  EXPECT_TRUE(dialogs.WasAsked("WARNING: Only RECREATIONAL Races"));
+  EXPECT_TRUE(dialogs.WasAsked("CODEX FORMAT ERROR for a NAT Level Race"));
+  EXPECT_EQ(RaceCodex, "");
+}
+
 TEST_F(RecJuryFile, SplitNameAndNation) {
   std::string name = "SMITH", nation = "x";
   EXPECT_EQ(SplitNameAndNation("", name, nation), 1);

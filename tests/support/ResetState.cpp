@@ -10,8 +10,13 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
+#include "entry/EntryFormState.h"
 #include "entry/EntryModes.h"
+#include "entry/EntryTextHelpers.h"
+#include "entry/FieldChecks.h"
+#include "entry/RacerChecks.h"
 #include "entry/RacerGender.h"
+#include "league/GroupCode.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/Random.h"
@@ -56,6 +61,12 @@ void ResetAllState() {
   entry::ShowGenderDialog = nullptr;
   entry::ResetEntryModes();
   entry::GroupWidth = 3;
+  entry::ShowSpecialCategoryDialog = nullptr;
+  entry::ResetEntryFormState();
+  entry::ResetEntryTextState();
+  entry::ResetFieldChecks();
+  entry::ResetRacerChecks();
+  league::ResetGroupCodeState();
   racers::ResetState();
   reports::ResetSortState();
   reports::ResetReportState();
