@@ -47,6 +47,19 @@ struct FlashView {
   std::string ownerName;
 };
 
+// A modal dialog whose rules run in the logic (the report and sort option dialogs): it
+// keeps the state of its controls, and the host shows them and hands on each click by the
+// control's name ("ChkRpt(3)", "cmdOkay") until the dialog is closed.
+class ControlDialog {
+ public:
+  virtual ~ControlDialog() = default;
+  virtual std::string FormName() const = 0;
+  // A click on a hidden, disabled or unknown control does nothing.
+  virtual void Click(const std::string& control) = 0;
+  virtual void Cancel() = 0;  // the dialog's Cancel button
+  virtual bool IsOpen() const = 0;
+};
+
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -61,6 +74,9 @@ class DialogHost {
   // The query list: the chosen entry, " " for a blank pick, empty on cancel.
   virtual std::string QueryList(const std::string& prompt, const std::vector<std::string>& choices,
                                 int defaultIndex) = 0;
+
+  // Shows a control dialog until it closes; a host without that window cancels it.
+  virtual void ShowDialog(ControlDialog& dialog) { dialog.Cancel(); }
 
   // Modeless windows; they never wait for the operator. A host without windows shows
   // nothing.

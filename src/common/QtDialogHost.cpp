@@ -4,6 +4,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <map>
+#include <utility>
 
 #include "common/QtDialogScaling.h"
 #include "common/StringTable.h"
@@ -21,6 +23,11 @@ namespace {
 QString Q(const std::string& s) { return platform::ToQString(s); }
 
 QWidget* Owner() { return IsFormVisible("frmMain") ? MainWindow() : nullptr; }
+
+std::map<std::string, std::function<void(ControlDialog&)>>& DialogWindows() {
+  static std::map<std::string, std::function<void(ControlDialog&)>> windows;
+  return windows;
+}
 
 }  // namespace
 
@@ -107,6 +114,21 @@ int QtDialogHost::QueryBox(const QueryBoxView& view, std::string* typed) {
 std::string QtDialogHost::QueryList(const std::string& prompt,
                                     const std::vector<std::string>& choices, int defaultIndex) {
   return frmQueryList::Ask(prompt, choices, defaultIndex);
+}
+
+void QtDialogHost::AddDialogWindow(const std::string& formName,
+                                   std::function<void(ControlDialog&)> show) {
+  DialogWindows()[formName] = std::move(show);
+}
+
+void QtDialogHost::ShowDialog(ControlDialog& dialog) {
+  const auto window = DialogWindows().find(dialog.FormName());
+  if (window == DialogWindows().end()) {
+    dialog.Cancel();
+    return;
+  }
+  window->second(dialog);
+  if (dialog.IsOpen()) dialog.Cancel();  // closed by other means than its buttons
 }
 
 void QtDialogHost::ShowProgress(const ProgressView& view) {

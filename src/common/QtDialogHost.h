@@ -2,6 +2,8 @@
 // The dialog host of the program: the real query box, query list, message and input
 // boxes, progress window and flash message. The program installs one at start-up.
 #include <QPointer>
+#include <functional>
+#include <string>
 
 #include "common/DialogHost.h"
 #include "common/frmFlashMsg.h"
@@ -23,11 +25,17 @@ class QtDialogHost : public DialogHost {
   int QueryBox(const QueryBoxView& view, std::string* typed) override;
   std::string QueryList(const std::string& prompt, const std::vector<std::string>& choices,
                         int defaultIndex) override;
+  void ShowDialog(ControlDialog& dialog) override;
   void ShowProgress(const ProgressView& view) override;
   void SetProgressValue(int value) override;
   void CloseProgress() override;
   void ShowFlash(const FlashView& view) override;
   void CloseFlash() override;
+
+  // The window that shows the control dialogs of a form name (each subsystem adds its
+  // own windows, since this host cannot include them).
+  static void AddDialogWindow(const std::string& formName,
+                              std::function<void(ControlDialog&)> show);
 
   frmProgress* ProgressWindow() const { return progress_; }
   frmFlashMsg* FlashWindow() const { return flash_; }

@@ -300,7 +300,8 @@ int16_t ReadRacerRecord(int32_t recNo) {
 }
 
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
-                      const std::string& direction, bool grouped) {
+                      const std::string& direction, bool grouped, float tieValue,
+                      bool skiCrossRank) {
   common::FileNumberGuard file(common::GetFreeFile());
   const int n =
       static_cast<int>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
@@ -308,6 +309,9 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   SortValue.clear();
   SizeSortLists(n);
   std::vector<std::string> keys(static_cast<size_t>(n) + 11);
+  const bool tieBreak = tieValue >= 0.0f;
+  std::vector<std::string> names(tieBreak ? static_cast<size_t>(n) + 11 : 0);
+  std::vector<float> ranks(tieBreak && skiCrossRank ? static_cast<size_t>(n) + 11 : 0);
   RacerRecordCount = static_cast<int32_t>(n);
   RacerCount = static_cast<int32_t>(n);
   int deleted = 0, k = 0;
@@ -335,6 +339,8 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
     }
     SortValue[static_cast<size_t>(k)] = FieldValue(field);
     SortRecNo[static_cast<size_t>(k)] = j;
+    if (tieBreak) names[static_cast<size_t>(k)] = cFLD[1][1];
+    if (!ranks.empty()) ranks[static_cast<size_t>(k)] = FieldValue(34);
   }
   RacerCount -= deleted;
   progress.Unload();
@@ -347,11 +353,19 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
             if (keys[i] > keys[j]) return true;
             if (keys[i] != keys[j]) return false;
           }
-          return (ascending && SortValue[i] > SortValue[j]) ||
-                 (descending && SortValue[i] < SortValue[j]);
+          if (SortValue[i] != SortValue[j] || !tieBreak)
+            return (ascending && SortValue[i] > SortValue[j]) ||
+                   (descending && SortValue[i] < SortValue[j]);
+          if (!ranks.empty()) {
+            if (ranks[i] != ranks[j]) return ranks[i] > ranks[j];
+            if (SortValue[i] != tieValue) return false;
+          }
+          return names[i] > names[j];
         },
         [&](int i, int j) {
           std::swap(keys[i], keys[j]);
+          if (tieBreak) std::swap(names[i], names[j]);
+          if (!ranks.empty()) std::swap(ranks[i], ranks[j]);
           std::swap(SortValue[i], SortValue[j]);
           std::swap(SortRecNo[i], SortRecNo[j]);
         });

@@ -1,7 +1,7 @@
 #include "support/ResetState.h"
 
-#include "common/DialogScaling.h"
 #include "common/DebugLog.h"
+#include "common/DialogScaling.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -29,10 +29,13 @@
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "racers/RacerState.h"
+#include "reports/DrawCardOption.h"
+#include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
-#include "reports/ViewerState.h"
+#include "reports/SortKeys.h"
 #include "reports/SortOptions.h"
+#include "reports/ViewerState.h"
 #include "selftest/DialogScript.h"
 #include "shell/FieldHelp.h"
 #include "shell/PointsListPeriods.h"
@@ -69,6 +72,10 @@ void ResetAllState() {
   league::ResetGroupCodeState();
   racers::ResetState();
   reports::ResetSortState();
+  reports::ResetSortOptions();
+  reports::ResetReportOptions();
+  reports::ResetDrawCardOption();
+  reports::ReleaseSortKeys();
   reports::ResetReportState();
   reports::ResetReportTextState();
   reports::ResetViewerState();

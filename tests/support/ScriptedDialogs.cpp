@@ -1,6 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace testsupport {
 
@@ -65,6 +66,15 @@ std::string ScriptedDialogs::QueryList(const std::string& prompt, const std::vec
   prompts_.push_back(prompt);
   if (const Entry* e = Find(prompt)) return e->reply;
   return "";
+}
+
+void ScriptedDialogs::ShowDialog(common::ControlDialog& dialog) {
+  prompts_.push_back(dialog.FormName());
+  if (const Entry* e = Find(dialog.FormName())) {
+    std::istringstream clicks(e->reply);
+    for (std::string control; dialog.IsOpen() && clicks >> control;) dialog.Click(control);
+  }
+  if (dialog.IsOpen()) dialog.Cancel();
 }
 
 }  // namespace testsupport

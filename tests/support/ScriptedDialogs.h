@@ -17,7 +17,9 @@ class ScriptedDialogs : public common::DialogHost {
   //   query box: the button number ("1".."4", "0" cancel);
   //   query input: the typed text, closed with button 1 (AnswerInput for another button);
   //   query list: the chosen entry; message box: the result number ("6" IDYES ...);
-  //   input box: the typed text.
+  //   input box: the typed text;
+  //   control dialog (found by its form name): the controls to click, separated by blanks
+  //   ("ChkRpt(3) cmdOkay"); a dialog still open after them is cancelled.
   void Answer(const std::string& substring, const std::string& reply, int times = -1);
   void AnswerInput(const std::string& substring, const std::string& typed, int button,
                    int times = -1);
@@ -32,6 +34,7 @@ class ScriptedDialogs : public common::DialogHost {
   int QueryBox(const common::QueryBoxView& view, std::string* typed) override;
   std::string QueryList(const std::string& prompt, const std::vector<std::string>& choices,
                         int defaultIndex) override;
+  void ShowDialog(common::ControlDialog& dialog) override;
 
  private:
   struct Entry {
