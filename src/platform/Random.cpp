@@ -39,7 +39,8 @@ uint32_t RandomBelow(uint32_t n) {
   const uint64_t limit = range - range % n;
   std::mt19937& source = Source();
   uint64_t value;
-  do value = source(); while (value >= limit);
+  do value = source();
+  while (value >= limit);
   return static_cast<uint32_t>(value % n);
 }
 

@@ -236,7 +236,8 @@ bool BuildBibTable(DrawRun& run) {
       run.skipList += "," + common::SignedText(value);
     }
   }
-  if (run.skipCount > 0 && AskYes(Res(2329))) PrintCrossReference(run.bibs, RacerCount, run.dateTime);
+  if (run.skipCount > 0 && AskYes(Res(2329)))
+    PrintCrossReference(run.bibs, RacerCount, run.dateTime);
   return true;
 }
 
@@ -259,7 +260,8 @@ void OfferComputerDrawResults(DrawRun& run) {
 }  // namespace
 
 int32_t DrawRun::BibAt(int32_t position) const {
-  if (position < 1 || static_cast<size_t>(position) >= bibs.size()) common::ThrowSubscriptOutOfRange();
+  if (position < 1 || static_cast<size_t>(position) >= bibs.size())
+    common::ThrowSubscriptOutOfRange();
   return bibs[static_cast<size_t>(position)];
 }
 
@@ -295,8 +297,8 @@ int AssignStartPositions(const std::string& path) {
     ErrorBox(Res(2297));
     return EarlyEnd(files);
   }
-  const std::string plan = Res(2301) + kNewLine + kNewLine + Res(2302) + kNewLine + Res(2303) +
-                           kNewLine + Res(2304);
+  const std::string plan =
+      Res(2301) + kNewLine + kNewLine + Res(2302) + kNewLine + Res(2303) + kNewLine + Res(2304);
   if (Ask(plan, Res(2152)) != 1) return EarlyEnd(files);
   if (!ChooseMethod(run)) return EarlyEnd(files);
   if (!CheckPreviousResults(run)) return EarlyEnd(files);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -49,8 +49,7 @@ struct ReportIdGuard {
 
 int CheckBibsAndStartPositions() {
   const int32_t n = std::max<int32_t>(racefile::RacerCount, 0);
-  const bool bySortedList =
-      entry::RunTimeMode || reports::RptId.rfind("RACESTR1", 0) == 0;
+  const bool bySortedList = entry::RunTimeMode || reports::RptId.rfind("RACESTR1", 0) == 0;
   const std::vector<int32_t>& list = bySortedList ? racefile::SortRecNo : racers::RacerRecNos;
   const size_t tableSize = static_cast<size_t>(n) + 11;
   std::vector<int32_t> positionCount(tableSize, 0);
@@ -61,7 +60,8 @@ int CheckBibsAndStartPositions() {
   int32_t highestBib = 0;
   for (int32_t i = 1; i <= n; ++i) {
     if (static_cast<size_t>(i) >= list.size()) common::ThrowSubscriptOutOfRange();
-    racefile::RacerRec.SetBytes(common::GetRecord(racefile::RacerFileNo, list[static_cast<size_t>(i)]));
+    racefile::RacerRec.SetBytes(
+        common::GetRecord(racefile::RacerFileNo, list[static_cast<size_t>(i)]));
     racefile::UnpackRacerRecord();
     if (racefile::RacerRec.IsDeleted()) continue;
     const double position = WholeValue(racefile::cFLD[6][1]);
@@ -77,7 +77,8 @@ int CheckBibsAndStartPositions() {
     highestBib = std::max(highestBib, static_cast<int32_t>(bib));
   }
   std::vector<int32_t> bibCount(static_cast<size_t>(highestBib) + 11, 0);
-  for (int32_t p = 1; p <= n; ++p) ++bibCount[static_cast<size_t>(DrawBibs[static_cast<size_t>(p)])];
+  for (int32_t p = 1; p <= n; ++p)
+    ++bibCount[static_cast<size_t>(DrawBibs[static_cast<size_t>(p)])];
 
   common::ProgressGuard progress(0, n, 1398, "None");
   ReportIdGuard reportId;
@@ -93,7 +94,8 @@ int CheckBibsAndStartPositions() {
       report.Line(start + " " + Res(2258));
       continue;
     }
-    if (bibCount[static_cast<size_t>(DrawBibs[at])] > 1) report.Line(start + " .. " + bib + " " + Res(2260));
+    if (bibCount[static_cast<size_t>(DrawBibs[at])] > 1)
+      report.Line(start + " .. " + bib + " " + Res(2260));
     if (positionCount[at] > 1) report.Line(start + " " + Res(2260) + " .. " + bib);
   }
   return report.Finish() ? 1 : 0;

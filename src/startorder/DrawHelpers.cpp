@@ -183,8 +183,7 @@ void WriteComputedDrawLine(int& listFile, int& listLines, int code, const std::s
   std::string codeText = std::to_string(code) + "   ";
   codeText.resize(3);
   const std::string line = codeText + name + " " + points + "  " +
-                           LastChars(std::to_string(drawn), 3) + "   " + startText +
-                           "  " + bibText;
+                           LastChars(std::to_string(drawn), 3) + "   " + startText + "  " + bibText;
   AppendComputedDrawLine(listFile, listLines, line);
 }
 

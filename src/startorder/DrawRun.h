@@ -11,11 +11,11 @@ namespace startorder {
 constexpr int32_t kMaxStoredNumber = 999;
 
 struct DrawRun {
-  std::string path;          // the racer file
-  int32_t entered = 0;       // N as the operator entered it
-  int method = 0;            // 1 top seed, 2 random draw of all, 3 all by seed points
-  int32_t cut = 0;           // T: the first start position after the top seed
-  std::vector<int32_t> bibs; // Bib(1..RacerCount + 1)
+  std::string path;           // the racer file
+  int32_t entered = 0;        // N as the operator entered it
+  int method = 0;             // 1 top seed, 2 random draw of all, 3 all by seed points
+  int32_t cut = 0;            // T: the first start position after the top seed
+  std::vector<int32_t> bibs;  // Bib(1..RacerCount + 1)
   bool keepBibs = false;
   int skipCount = 0;
   std::string skipList;      // ", 5, 7"
@@ -27,7 +27,7 @@ struct DrawRun {
   bool redraw = true;        // the top seed is formed anew (else kept as it stands)
   int listFile = 0;          // the computed-draw listing, 0 while not open
   int listLines = 0;
-  std::string cutPoints;     // seed points of the last top-seed racer, for the legends
+  std::string cutPoints;  // seed points of the last top-seed racer, for the legends
 
   // Bib(position); a position outside the table is the run-time error "Subscript out of
   // range", never a read beyond it.

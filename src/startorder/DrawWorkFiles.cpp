@@ -101,8 +101,7 @@ std::string TopRacersMarkerLine() { return std::string(21, 'Z') + " "; }
 
 // --- information reports -------------------------------------------------------------
 
-DrawInfoReport::DrawInfoReport(std::string title, std::string heading,
-                               const std::string& dateTime)
+DrawInfoReport::DrawInfoReport(std::string title, std::string heading, const std::string& dateTime)
     : title_(std::move(title)),
       heading_(std::move(heading)),
       banners_(reports::StandardInfoBanners(dateTime)) {}
@@ -192,7 +191,8 @@ std::string DrawCodeLegend(int code, int32_t topSize, int32_t cut, const std::st
     case 3: return std::string(16, ' ') + Res(2376) + " " + points;
     case 4: return std::string(18, ' ') + Res(2377);
     case 5: return std::string(18, ' ') + Res(2378);
-    case 6: return std::string(16, ' ') + Res(2379) + " " + common::SignedText(cut) + " - " + points;
+    case 6:
+      return std::string(16, ' ') + Res(2379) + " " + common::SignedText(cut) + " - " + points;
     case 7: return std::string(16, ' ') + Res(2380);
     case 8: return std::string(20, ' ') + Res(2381);
     default: return std::string(31, ' ') + Res(2371);

@@ -99,7 +99,8 @@ class Placer {
     }
     PlacingPass();
     AfterPass();
-    if (run_.cut >= 2 && run_.cut - 1 <= RacerCount) run_.cutPoints = seeds_[At(run_.cut - 1)].points;
+    if (run_.cut >= 2 && run_.cut - 1 <= RacerCount)
+      run_.cutPoints = seeds_[At(run_.cut - 1)].points;
     return PlacingEnd::Normal;
   }
 
@@ -231,9 +232,9 @@ class Placer {
             const int32_t member = group_.start - 1 + j;
             slotIndex.at(At(slot)) = member;
             const SeedRacer& racer = seeds_[At(member)];
-            common::PutRecord(special.get(), slot,
-                              SpecialDrawRecord(member, racer.name, racer.points,
-                                                DrawOrder[At(j)], slot));
+            common::PutRecord(
+                special.get(), slot,
+                SpecialDrawRecord(member, racer.name, racer.points, DrawOrder[At(j)], slot));
           }
         }
         // The tied racers' top places go to the members drawn into the first slots.

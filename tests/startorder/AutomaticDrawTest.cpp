@@ -62,7 +62,8 @@ TEST_F(AutomaticDraw, TheNumberIsAskedAgainUntilItFitsTheField) {
   EXPECT_EQ(CountAsked("Assigning Start Positions may be"), 4);
   EXPECT_TRUE(dialogs.WasAsked("MUST ENTER A VALUE GREATER THEN ZERO (0)"));
   EXPECT_TRUE(dialogs.WasAsked("VALUE ENTERED GREATER THAN THE NUMBER OF RACERS - TRY AGAIN"));
-  EXPECT_TRUE(dialogs.WasAsked("2)  To Random Draw ALL Racers, Enter 12\r\n\r\nIs this METHOD and Value Correct < 12 >"));
+  EXPECT_TRUE(dialogs.WasAsked(
+      "2)  To Random Draw ALL Racers, Enter 12\r\n\r\nIs this METHOD and Value Correct < 12 >"));
   // An early end keeps the stored top seed and writes the race state.
   EXPECT_EQ(startorder::TopSeedCount, 9);
   EXPECT_EQ(StateFile().at(10), " 9 ");
@@ -109,16 +110,19 @@ TEST_F(AutomaticDraw, OldStyleTopSeedsAreQuestioned) {
     testsupport::ScriptedDialogs script;
     script.Answer("This Procedure will Perform", "1");
     script.Answer("Assigning Start Positions may be", std::to_string(c.n), 1);
-    script.Answer("WARNING - SOFTWARE HAS CHANGED.\r\n\r\nIs the following the value of the Top Seed < " +
-                      std::to_string(c.n) + " >",
-                  "0");
+    script.Answer(
+        "WARNING - SOFTWARE HAS CHANGED.\r\n\r\nIs the following the value of the Top Seed < " +
+            std::to_string(c.n) + " >",
+        "0");
     RunDraw();
     EXPECT_EQ(script.WasAsked("WARNING - SOFTWARE HAS CHANGED."), c.warned) << c.discipline << c.n;
     // Cancel at the warning asks for the number again; stopped there, the draw ends.
     int asked = 0;
-    for (const std::string& p : script.Prompts()) asked += p.find("Assigning Start") != std::string::npos;
+    for (const std::string& p : script.Prompts())
+      asked += p.find("Assigning Start") != std::string::npos;
     EXPECT_EQ(asked, c.warned ? 2 : 1) << c.discipline << c.n;
-    EXPECT_EQ(std::count(common::SoundLog.begin(), common::SoundLog.end(), "beep"), c.warned ? 4 : 0);
+    EXPECT_EQ(std::count(common::SoundLog.begin(), common::SoundLog.end(), "beep"),
+              c.warned ? 4 : 0);
   }
 }
 
@@ -135,7 +139,8 @@ TEST_F(AutomaticDraw, SkippedBibsMoveTheLaterBibsUp) {
   AnswerPlainDraw(1);
   EXPECT_EQ(RunDraw(), 0);
   EXPECT_TRUE(dialogs.WasAsked("FIRST BIB =   1\r\nLAST  BIB =  12\r\n\r\nSKIPPING BIB # \r\n"));
-  EXPECT_TRUE(dialogs.WasAsked("FIRST BIB =   1\r\nLAST  BIB =  14\r\n\r\nSKIPPING BIB # 5, 7\r\n"));
+  EXPECT_TRUE(
+      dialogs.WasAsked("FIRST BIB =   1\r\nLAST  BIB =  14\r\n\r\nSKIPPING BIB # 5, 7\r\n"));
   EXPECT_TRUE(dialogs.WasAsked("BIB # ALREADY SKIPPED < 5 >"));
   EXPECT_TRUE(dialogs.WasAsked("BIB # MUST BE WITHIN THE RANGE OF 1 - 14"));
   // By points, racer k stands at position k.
@@ -249,8 +254,8 @@ TEST_F(PreviousResults, YesBlanksTheResultsAndDeletesTheDerivedFiles) {
   for (const int field : {13, 14, 45}) EXPECT_EQ(common::TrimStr(record.Text(field)), "") << field;
   EXPECT_EQ(record.Text(6), "   ");  // the start position is the draw's to change, not yet done
   EXPECT_EQ(ReadRacers()[0].start, "  2");
-  for (const char* ext : {"RN1", "RN2", "RC1", "RC2", "CLC", "UFC", "OFC", "SD2", "SD3", "SD6",
-                          "SD7", "DRW", "SRT"})
+  for (const char* ext :
+       {"RN1", "RN2", "RC1", "RC2", "CLC", "UFC", "OFC", "SD2", "SD3", "SD6", "SD7", "DRW", "SRT"})
     EXPECT_FALSE(Exists(Path(ext))) << ext;
   EXPECT_TRUE(Exists(Path("LST")));
 }

@@ -33,7 +33,8 @@ inline std::string DataFile(const std::string& name) {
   return std::string(TRIV_TEST_DATA) + "/startorder/" + name;
 }
 
-// One racer of a test field: seed points as a number (below 0: blank), start position and
+// One racer of a test field: seed points as a number (below 0: blank; stored "0012.50" as
+// the racer entry stores them), start position and
 // bib (0: blank), a run-1 time (0: none).
 struct Racer {
   std::string name;
@@ -58,7 +59,7 @@ struct Stored {
 };
 
 inline std::string PointsText(double points) {
-  return points < 0 ? std::string() : common::STRNUM(points, -4, 2);
+  return points < 0 ? std::string() : common::STRNUM(points, 4, 2);
 }
 
 inline racefile::RacerRecord MakeRecord(const Racer& r, int card) {
@@ -104,8 +105,8 @@ class DrawTest : public ::testing::Test {
 
   // The header of the fixture race with this level and discipline, read into the globals.
   void SetRace(const std::string& level, const std::string& discipline) {
-    std::string bytes = testsupport::ReadFileBytes(
-        std::string(TRIV_TEST_DATA) + "/reports/SL1.HDR");
+    std::string bytes =
+        testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/reports/SL1.HDR");
     bytes.replace(325 + 46, 2, discipline);
     bytes.replace(325 + 49, 3, level);
     testsupport::WriteFileBytes(Path("HDR"), bytes);

@@ -75,7 +75,8 @@ TEST(RandomPermutationTest, PermutationsOfThreeComeEquallyOften) {
   for (int i = 0; i < kDraws; ++i) {
     RandomPermutation(3);
     std::vector<int> inOrder;
-    for (int k = 1; k <= 3; ++k) inOrder.push_back(DrawNumber[static_cast<size_t>(DrawOrder[static_cast<size_t>(k)])]);
+    for (int k = 1; k <= 3; ++k)
+      inOrder.push_back(DrawNumber[static_cast<size_t>(DrawOrder[static_cast<size_t>(k)])]);
     ++numbers[Permutation(DrawNumber)];
     ++pairs[{Permutation(DrawOrder), inOrder}];
   }
@@ -107,7 +108,8 @@ class DrawHelpers : public DrawTest {
 };
 
 TEST_F(DrawHelpers, SeedPointsSortAscendingWithEqualPointsByStartPositionBlankFirst) {
-  Sort({{"A", 20, 3}, {"B", 12, 7}, {"C", -1}, {"D", 12, 0}, {"E", 0, 0, 0, 0, true}, {"F", 12, 2}});
+  Sort(
+      {{"A", 20, 3}, {"B", 12, 7}, {"C", -1}, {"D", 12, 0}, {"E", 0, 0, 0, 0, true}, {"F", 12, 2}});
   EXPECT_EQ(SortedNames(), (std::vector<std::string>{"C", "D", "F", "B", "A"}));
   EXPECT_EQ(racefile::RacerCount, 5);
   EXPECT_EQ(racefile::RacerRecordCount, 6);
@@ -139,7 +141,8 @@ TEST_F(DrawHelpers, TiedRacersTakePointsOrderWithTheTiedPairDrawn) {
       std::vector<int> positions;
       for (int k = 1; k <= 5; ++k) {
         positions.push_back(startorder::TopSeedTable[static_cast<size_t>(k)][1]);
-        EXPECT_EQ(startorder::TopSeedTable[static_cast<size_t>(k)][2], k);  // file order = seed order
+        EXPECT_EQ(startorder::TopSeedTable[static_cast<size_t>(k)][2],
+                  k);  // file order = seed order
       }
       const std::set<int> tied{positions[1], positions[2]};
       if (!invert) {
@@ -196,12 +199,12 @@ TEST_F(DrawHelpers, ComputedDrawLinesKeepTheirColumns) {
                                     2, "  1", "");
   EXPECT_EQ(points, "  12.50");
   std::string zero = "0.00";
-  startorder::WriteComputedDrawLine(listFile, listLines, 12, racefile::Fit("DOE Jo", 21), zero,
-                                    145, "145", " 17");
+  startorder::WriteComputedDrawLine(listFile, listLines, 12, racefile::Fit("DOE Jo", 21), zero, 145,
+                                    "145", " 17");
   EXPECT_EQ(zero, "0.00");
   std::string blank;
-  startorder::WriteComputedDrawLine(listFile, listLines, 5, racefile::Fit("ROE Al", 21), blank,
-                                    3, "  3", "  3");
+  startorder::WriteComputedDrawLine(listFile, listLines, 5, racefile::Fit("ROE Al", 21), blank, 3,
+                                    "  3", "  3");
   common::CloseFile(listFile);
   EXPECT_EQ(listLines, 3);
   // clang-format off

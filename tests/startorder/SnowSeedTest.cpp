@@ -84,14 +84,16 @@ TEST_F(SnowSeed, FieldsNearTheTopSeedAndSmallFields) {
 }
 
 TEST_F(SnowSeed, NoRacerAfterTheTopSeedGivesTheMessageAndNoFile) {
-  for (const auto& [top, field] : std::vector<std::pair<int, int>>{{1, 1}, {30, 30}, {31, 30}, {0, 0}}) {
+  for (const auto& [top, field] :
+       std::vector<std::pair<int, int>>{{1, 1}, {30, 30}, {31, 30}, {0, 0}}) {
     testsupport::WriteFileBytes(Path("SNS"), "  1*1\r\n");
     racefile::SnowSeedActive = true;
     EXPECT_FALSE(startorder::SetSnowSeed(top, field, 6));
     EXPECT_FALSE(racefile::SnowSeedActive);
     EXPECT_FALSE(Exists(Path("SNS")));
   }
-  EXPECT_TRUE(dialogs.WasAsked("Snow Seed can not be set - There are to few Racers after top seed"));
+  EXPECT_TRUE(
+      dialogs.WasAsked("Snow Seed can not be set - There are to few Racers after top seed"));
   EXPECT_EQ(dialogs.Views().back().title, "Error Message");
 }
 

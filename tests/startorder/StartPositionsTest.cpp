@@ -61,8 +61,9 @@ TEST_F(StartPositions, TheTopSeedWidensOverRacersTiedAtTheCut) {
   for (const std::string& p : dialogs.Prompts())
     asked += p.find("Top Racers Encountered") != std::string::npos;
   EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(dialogs.WasAsked(
-      "Top Racers Encountered with matching seed Points < 14 - 17 >\r\n\r\nCHANGE THE TOP SEED TO 17"));
+  EXPECT_TRUE(
+      dialogs.WasAsked("Top Racers Encountered with matching seed Points < 14 - 17 >\r\n\r\nCHANGE "
+                       "THE TOP SEED TO 17"));
   EXPECT_TRUE(dialogs.WasAsked("Number of Racers in Top Seed Equals < 17 >"));
   EXPECT_FALSE(dialogs.WasAsked("COMPUTER DRAW RACERS WITH MATCHING SEED POINTS"));
   EXPECT_EQ(AtPositions(1, 17), Named(1, 17));
@@ -144,12 +145,12 @@ TEST_F(StartPositions, ALoneTiedRacerLeftOutOfTheTopStartsAtTheCut) {
   EXPECT_TRUE(atCut == "RACER 15" || atCut == "RACER 16") << atCut;
   EXPECT_EQ(AtPositions(1, 15).count(atCut == "RACER 15" ? "RACER 16" : "RACER 15"), 1u);
   const std::vector<std::string> tie =
-      Section(LastReport(), "RACERS DRAWN FOR TIE AT POSITION  16 - 150.00");
+      Section(LastReport(), "RACERS DRAWN FOR TIE AT POSITION  16 - 0150.00");
   ASSERT_EQ(tie.size(), 1u);
   EXPECT_EQ(common::TrimStr(tie[0].substr(14, 21)), atCut);
   EXPECT_EQ(tie[0].substr(45), "  1    16   16");
   EXPECT_EQ(Section(LastReport(), "DRAW OF TOP RACERS 15").size(), 15u);
-  EXPECT_EQ(Section(LastReport(), "DRAW RACERS WITH 150.00 POINTS FOR TOP 15").size(), 2u);
+  EXPECT_EQ(Section(LastReport(), "DRAW RACERS WITH 0150.00 POINTS FOR TOP 15").size(), 2u);
 }
 
 TEST_F(StartPositions, KeptTopSeedStaysWhereItIsAndTheRestFollowsFromTheCut) {
@@ -264,7 +265,7 @@ TEST_F(NoPointsTail, NoLeavesAllButTheFirstWithoutPositionAndListsThem) {
   }
   EXPECT_EQ(entries, 6);
   EXPECT_EQ(complete, 1);
-  EXPECT_NE(shown[0].find("\r\n        _____  RACER 5               999.00       5    5 "
+  EXPECT_NE(shown[0].find("\r\n        _____  RACER 5               0999.00      5    5 "
                           "AUTOMATIC ASSIGNMENT COMPLETE \r\n"),
             std::string::npos);
   EXPECT_FALSE(Exists(dir.file("SL1$MATCH$.DAT")));
@@ -354,7 +355,10 @@ TEST_F(StartPositions, EveryDrawPlacesTheFieldInSeedOrderBeyondTheTop) {
       while (widen && cut > 1 && cut <= size) {
         cut = std::min(cut, size);
         int end = 0;
-        for (int i = cut; i <= size && sorted[static_cast<size_t>(i)] == sorted[static_cast<size_t>(cut - 1)]; ++i) end = i;
+        for (int i = cut;
+             i <= size && sorted[static_cast<size_t>(i)] == sorted[static_cast<size_t>(cut - 1)];
+             ++i)
+          end = i;
         if (end == 0) break;
         cut = end + 1;
       }
@@ -375,7 +379,8 @@ TEST_F(StartPositions, EveryDrawPlacesTheFieldInSeedOrderBeyondTheTop) {
       std::sort(expectedTop.begin(), expectedTop.end());
       EXPECT_EQ(topValues, expectedTop) << what;
       for (int p = top + 1; p <= size; ++p)
-        ASSERT_EQ(valueAt[static_cast<size_t>(p)], sorted[static_cast<size_t>(p)]) << what << " p " << p;
+        ASSERT_EQ(valueAt[static_cast<size_t>(p)], sorted[static_cast<size_t>(p)])
+            << what << " p " << p;
       ++drawn;
     }
   }

@@ -1,0 +1,148 @@
+// The automatic draw over the largest field the racer record holds (999 racers: start
+// positions and bibs have three digits), with ties at and after the cut: a computer-drawn
+// top seed of 30 with the matching seed points drawn, and the random draw of the whole
+// field, each against reading and writing every racer record once in the same run. Also
+// one random permutation of 2,000, which costs a pass over the table, not the square.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/DialogHost.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "platform/Random.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racers/RacerIndex.h"
+#include "reports/ReportState.h"
+#include "startorder/AutomaticDraw.h"
+#include "startorder/DrawHelpers.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// Answers the draw's questions by a piece of their text; every other one is cancelled.
+class Answers : public common::DialogHost {
+ public:
+  explicit Answers(std::vector<std::pair<std::string, std::string>> answers)
+      : answers_(std::move(answers)) {}
+  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    return "";
+  }
+  int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+    for (const auto& [piece, answer] : answers_) {
+      if (view.prompt.find(piece) == std::string::npos) continue;
+      if (view.hasInput) {
+        if (typed) *typed = answer;
+        return 1;
+      }
+      return std::stoi(answer);
+    }
+    return 0;
+  }
+  std::string QueryList(const std::string&, const std::vector<std::string>&, int) override {
+    return "";
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> answers_;
+};
+
+void WriteField(const std::filesystem::path& file, int racers) {
+  std::ofstream out(file, std::ios::binary);
+  racefile::RacerRecord record;
+  for (int f = 1; f <= racefile::kRacerFieldCount; ++f)
+    if (racefile::RacerFieldLayouts[f].kind == racefile::RacerFieldKind::Single)
+      record.SetSingle(f, 0.0f);
+  record.SetVersion(racefile::kRacerRecordVersion);
+  record.SetLineEnd();
+  for (int i = 0; i < racers; ++i) {
+    const int n = (i * 7919) % racers;
+    record.SetText(1, "RACER" + std::to_string(100000 + n) + " Anna");
+    record.SetText(2, std::to_string(10000 + n));
+    // Runs of up to seven racers on equal points, the last fifth without points.
+    record.SetText(
+        4, n > racers * 4 / 5 ? common::STRNUM(999, 4, 2) : common::STRNUM(1.0 + n / 7, 4, 2));
+    out << record.Bytes();
+  }
+}
+
+double ReadAndWriteOnce(const std::string& path) {
+  const auto start = Clock::now();
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
+  const long long records = common::RecordCount(file.get());
+  for (long long r = 1; r <= records; ++r) {
+    racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
+    racefile::UnpackRacerRecord();
+    common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
+  }
+  return Milliseconds(start);
+}
+
+double Draw(const std::string& path, const std::string& topSeed) {
+  Answers answers({{"This Procedure will Perform", "1"},
+                   {"Assigning Start Positions may be", topSeed},
+                   {"You have Selected the Following Method", "2"},
+                   {"WARNING - ASSIGNMENTS COMPLETE", "1"},
+                   {"Would you like to keep current bibs?", "2"},
+                   {"ASSIGN START POS 1 = BIB #", "1"},
+                   {"DO YOU WISH TO SKIP ANY BIB", "2"},
+                   {"Number of Racers in Top Seed Equals", "1"},
+                   {"COMPUTER DRAW RACERS WITH MATCHING SEED POINTS", "1"}});
+  common::SetDialogHost(&answers);
+  const auto start = Clock::now();
+  reports::RptId = "RACERBIB";
+  racers::BuildRacerIndex(path);
+  startorder::AssignStartPositions(path);
+  const double ms = Milliseconds(start);
+  common::SetDialogHost(nullptr);
+  return ms;
+}
+
+}  // namespace
+
+int main() {
+  constexpr int kRacers = 999;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  common::Headless = true;
+  racefile::RaceFolder = folder.string() + "/";
+  racefile::RaceName = "BENCH";
+  racefile::RaceDiscipline = " S";
+  racefile::RaceLevel = "NAT";
+  platform::SeedRandom(2024);
+  const std::string path = racefile::RaceFilePath("RCR");
+  WriteField(folder / "BENCH.RCR", kRacers);
+
+  const double once = ReadAndWriteOnce(path);
+  const double top = Draw(path, "30");
+  const double all = Draw(path, std::to_string(kRacers));
+  auto start = Clock::now();
+  startorder::RandomPermutation(2000);
+  const double permutation = Milliseconds(start);
+
+  std::printf("racers                          %d\n", kRacers);
+  std::printf("read and write every record     %.2f ms\n", once);
+  std::printf("draw, top seed 30 with ties     %.2f ms  (%.1f x)\n", top, top / once);
+  std::printf("draw, all at random             %.2f ms  (%.1f x)\n", all, all / once);
+  std::printf("random permutation of 2000      %.3f ms\n", permutation);
+  common::CloseAllFiles();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
