@@ -11,9 +11,9 @@ namespace racefile {
 
 constexpr int kJuryRecordLength = 75;
 
-extern std::string JuryRec;      // record buffer, 75 characters
-extern bool TdCandidateLine;     // the jury screen offers the TD candidate row (field 4)
-extern std::string LengthUnit;   // "m" metres or "'" feet
+extern std::string JuryRec;     // record buffer, 75 characters
+extern bool TdCandidateLine;    // the jury screen offers the TD candidate row (field 4)
+extern std::string LengthUnit;  // "m" metres or "'" feet
 
 // Writes the open race's jury file from cFLD fields 1..30.
 void WriteJuryFile();
@@ -30,9 +30,8 @@ int16_t SplitNameAndNation(const std::string& unused, std::string& name, std::st
 // The trimmed part after the first "-" (empty pieces dropped), or "".
 std::string GetPartAfterDash(const std::string& text);
 // 0 taken apart or blank entry, -1 failed (a message was shown).
-int16_t ParseOfficialName(const std::string& role, const std::string& entry,
-                          std::string& lastName, std::string& firstName, std::string& nation,
-                          int16_t messageNumber);
+int16_t ParseOfficialName(const std::string& role, const std::string& entry, std::string& lastName,
+                          std::string& firstName, std::string& nation, int16_t messageNumber);
 
 // The jury options window's logic (frmOptJry): what its check boxes show when it loads,
 // and what its Okay button does.

@@ -7,8 +7,8 @@
 
 namespace racefile {
 
-extern std::string IniFilePath;   // INI file whose section was read last
-extern int IniSectionLength;      // characters of that section
+extern std::string IniFilePath;  // INI file whose section was read last
+extern int IniSectionLength;     // characters of that section
 
 // Windows of later subsystems that opening shows; installed by the program. Not
 // installed: the race options are not shown, and the copy options copy nothing.

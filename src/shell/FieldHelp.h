@@ -6,9 +6,9 @@
 
 namespace shell {
 
-constexpr int kFieldHelpCount = 91;   // help numbers 0..90: texts 1500..1590
+constexpr int kFieldHelpCount = 91;  // help numbers 0..90: texts 1500..1590
 constexpr int kFieldHelpWidth = 31;
-constexpr int kFieldHelpSlot = 256;   // every entry is this long, blank-filled
+constexpr int kFieldHelpSlot = 256;  // every entry is this long, blank-filled
 
 extern std::array<std::string, kFieldHelpCount> FieldHelpTexts;
 

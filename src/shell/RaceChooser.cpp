@@ -150,9 +150,7 @@ std::string GetDataFolder(const std::string& path) {
   return drive + folder.substr(0, word + 8) + "/";
 }
 
-void SetFolderPickerHandler(FolderPickerHandler handler) {
-  PickerHandler() = std::move(handler);
-}
+void SetFolderPickerHandler(FolderPickerHandler handler) { PickerHandler() = std::move(handler); }
 
 std::string ChooseFolder(const std::string& title, const std::string& pattern,
                          const std::string& key) {

@@ -93,10 +93,8 @@ void DoStatusPanelCommand(int panel) { DoStatusCommand(StatusPanelText(panel)); 
 
 void ShowEntryMode(bool show) {
   if (!show) return;
-  if (OvertypeOn != 0)
-    SetStatusPanel(1, common::GetResString(1080), kBevelRaised);
-  else
-    SetStatusPanel(1, common::GetResString(1081), kBevelInset);
+  if (OvertypeOn != 0) SetStatusPanel(1, common::GetResString(1080), kBevelRaised);
+  else SetStatusPanel(1, common::GetResString(1081), kBevelInset);
 }
 
 void ShowHelpState(HelpBox box) {

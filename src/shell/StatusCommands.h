@@ -18,15 +18,15 @@ enum EditKey { kKeyTab = 9, kKeyInsert = 45, kKeyF5 = 116, kKeyF8 = 119, kKeyF9 
 // What the commands reach of the entry form and the seed-points window; those windows
 // install these while they are loaded. Not installed: no such window is open.
 struct EntryLinks {
-  std::function<bool()> helpActive;           // the entry form is loaded and its help applies
-  std::function<void(bool)> showEntryHelp;    // the entry form's help box shown or hidden
-  std::function<void(bool)> showPointsHelp;   // the seed-points window's help box
+  std::function<bool()> helpActive;          // the entry form is loaded and its help applies
+  std::function<void(bool)> showEntryHelp;   // the entry form's help box shown or hidden
+  std::function<void(bool)> showPointsHelp;  // the seed-points window's help box
   // The text of the entry form's run-time box that has the focus; false when the active
   // window is no entry form or its focused box is no run-time box.
   std::function<bool(std::string&)> focusedTimeBox;
   std::function<void(const std::string&)> setFocusedTimeBox;
-  std::function<void()> keepFieldValues;      // the record's values kept for the viewer
-  std::function<void()> showPointsEntry;      // the seed-points window, modal
+  std::function<void()> keepFieldValues;  // the record's values kept for the viewer
+  std::function<void()> showPointsEntry;  // the seed-points window, modal
   std::function<std::string(const std::string&)> disciplinePoints;  // seed points by code
 };
 extern EntryLinks Entry;

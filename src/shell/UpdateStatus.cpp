@@ -103,9 +103,8 @@ bool IsAllowedUpdateAddress(const std::string& address) {
   if (lower.rfind("https://", 0) == 0) return lower.size() > 8;
   for (const char* local : {"http://127.0.0.1", "http://localhost"}) {
     const std::string prefix = local;
-    if (lower.rfind(prefix, 0) == 0 &&
-        (lower.size() == prefix.size() || lower[prefix.size()] == ':' ||
-         lower[prefix.size()] == '/'))
+    if (lower.rfind(prefix, 0) == 0 && (lower.size() == prefix.size() ||
+                                        lower[prefix.size()] == ':' || lower[prefix.size()] == '/'))
       return true;
   }
   return false;
@@ -130,9 +129,10 @@ void UpdateStatus::CheckforUpdate() {
     return;
   }
   const Product& product = ProductOf(selector_);
-  const std::string request = service + (service.find('?') == std::string::npos ? "?" : "&") +
-                              "wc-api=wc-am-api&request=information&product_id=" +
-                              product.productId + "&plugin_name=" + product.pluginName;
+  const std::string request =
+      service + (service.find('?') == std::string::npos ? "?" : "&") +
+      "wc-api=wc-am-api&request=information&product_id=" + product.productId +
+      "&plugin_name=" + product.pluginName;
   const std::string answer = WebRequest(request);
   const std::optional<common::JsonValue> json = common::ParseJsonText(answer);
   if (!json || !json->IsObject()) return;

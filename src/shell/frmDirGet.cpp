@@ -31,9 +31,7 @@ T* Control(QWidget* parent, const char* name, const char* tag, int left, int top
   return control;
 }
 
-QString Native(const std::string& path) {
-  return QString::fromStdString(common::NativePath(path));
-}
+QString Native(const std::string& path) { return QString::fromStdString(common::NativePath(path)); }
 
 std::string Memory(const QString& path) { return common::MemoryPath(path.toStdString()); }
 
@@ -120,8 +118,8 @@ void frmDirGet::ShowFiles() {
   QDir dir(Native(current_));
   // A folder the list cannot show is passed over; the list keeps what it showed.
   if (!dir.exists() || !dir.isReadable()) return;
-  const QStringList names = dir.entryList(
-      QStringList{platform::ToQString(pattern_)}, QDir::Files | QDir::Hidden, QDir::Name);
+  const QStringList names = dir.entryList(QStringList{platform::ToQString(pattern_)},
+                                          QDir::Files | QDir::Hidden, QDir::Name);
   files_->clear();
   files_->addItems(names);
 }

@@ -42,8 +42,10 @@ frmPreferences::frmPreferences(QWidget* parent)
   frame2_ = Control<QGroupBox>(this, "Frame2", "1165", 120, 2520, 2820, 1455);
   for (int i = 0; i < 3; ++i)
     trivLang_[i] = Control<QRadioButton>(frame2_, QString("TrivLang%1").arg(i),
-                                         i == 0 ? "1166" : i == 1 ? "1167" : "1168", 240,
-                                         300 + 360 * i, 2460, 300);
+                                         i == 0   ? "1166"
+                                         : i == 1 ? "1167"
+                                                  : "1168",
+                                         240, 300 + 360 * i, 2460, 300);
   command1_ = Control<QPushButton>(this, "Command1", "1082", 840, 4140, 1335, 495);
 
   common::TranslateForm(this);
@@ -58,12 +60,9 @@ frmPreferences::frmPreferences(QWidget* parent)
   blankLines_[prefs_->BlankLinesChoice()]->setChecked(true);
 
   for (int i = 0; i < 2; ++i) {
-    connect(entryHelp_[i], &QRadioButton::clicked, this, [this, i] {
-      prefs_->ChooseFieldHelp(i);
-    });
-    connect(blankLines_[i], &QRadioButton::clicked, this, [this, i] {
-      prefs_->ChooseBlankLines(i);
-    });
+    connect(entryHelp_[i], &QRadioButton::clicked, this, [this, i] { prefs_->ChooseFieldHelp(i); });
+    connect(blankLines_[i], &QRadioButton::clicked, this,
+            [this, i] { prefs_->ChooseBlankLines(i); });
   }
   for (int i = 0; i < 3; ++i) {
     connect(trivLang_[i], &QRadioButton::clicked, this, [this, i] {
@@ -92,6 +91,8 @@ void frmPreferences::ShowModal() {
   window.exec();
 }
 
-void frmPreferences::Install() { Windows.showPreferences = [] { ShowModal(); }; }
+void frmPreferences::Install() {
+  Windows.showPreferences = [] { ShowModal(); };
+}
 
 }  // namespace shell

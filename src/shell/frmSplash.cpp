@@ -59,8 +59,7 @@ QPixmap Logo(int width, int height) {
 
 }  // namespace
 
-frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setAttribute(Qt::WA_ShowWithoutActivating);
   common::SetDesignFont(this, "MS Sans Serif", 8.25);
@@ -92,8 +91,7 @@ frmSplash::frmSplash(QWidget* parent)
 
   productName_->setText(common::kProgramTitle);
   platform_->setText(platform::ToQString(common::GetResString(1001)));
-  version_->setText(
-      platform::ToQString(common::GetResString(1002) + " " + VersionText));
+  version_->setText(platform::ToQString(common::GetResString(1002) + " " + VersionText));
   description_->setText(platform::ToQString(common::GetResString(1003)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "RecordsFixture.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "platform/Settings.h"
@@ -9,7 +10,6 @@
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "RecordsFixture.h"
 
 using namespace racefile;
 using rectest::Left;
@@ -48,9 +48,8 @@ TEST_F(RecJuryFile, WrittenByteForByteAndReadBack) {
   const std::string expected =
       Record("12345", "J.DOE CAN", "GRAND PRIX", "OLYMPIC") + Record("", "", "", "") +
       Record("B", "A", "2150 m", "1980 m") + Record("77", "ABCDEFGHIJKLMNOPQRS", "", "") +
-      Record("", "A LONG NAME OF AN O", "", "") + Record("", "", "", "") +
-      Record("", "", "", "") + Record("", "", "", "") + Record("", "", "", "") +
-      Record("", "TIMER T USA", "", "CAN0012.1");
+      Record("", "A LONG NAME OF AN O", "", "") + Record("", "", "", "") + Record("", "", "", "") +
+      Record("", "", "", "") + Record("", "", "", "") + Record("", "TIMER T USA", "", "CAN0012.1");
   EXPECT_EQ(testsupport::ReadFileBytes(Path("JRY")), expected);
   EXPECT_EQ(RaceCodex, "CAN0012.1");
   EXPECT_EQ(common::OpenFileCount(), 0);
@@ -81,9 +80,12 @@ TEST_F(RecJuryFile, NamePieceOfTwentyToTwentyFiveIsCut) {
 TEST_F(RecJuryFile, FeetAreStoredAsMetres) {
   PrepareJury("#####");
   LengthUnit = "'";
-  struct Case { const char* typed; const char* stored; };
-  const Case cases[] = {{" 3281 '", " 1000 m"}, {"3281", " 1000 m"}, {"0 '", ""},
-                        {"", ""}, {"  650 '", "  198 m"}};
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {" 3281 '", " 1000 m"}, {"3281", " 1000 m"}, {"0 '", ""}, {"", ""}, {"  650 '", "  198 m"}};
   for (const Case& c : cases) {
     cFLD[8][1] = c.typed;
     cFLD[9][1] = "";
@@ -136,16 +138,21 @@ TEST_F(RecJuryFile, MissingJuryFileGivesOneAndIsNotCreated) {
 }
 
 TEST_F(RecJuryFile, CheckCodexTable) {
-  struct Case { const char* level; const char* codex; int result; bool message; };
+  struct Case {
+    const char* level;
+    const char* codex;
+    int result;
+    bool message;
+  };
   const Case cases[] = {
-      {"NAT", "NAT1234", 0, false},   {"NAT", "nat26.0001", 0, false},
+      {"NAT", "NAT1234", 0, false},    {"NAT", "nat26.0001", 0, false},
       {"SRS", "REC26.0001", 0, false}, {"NAT", "QVX1234", 0, false},
-      {"NAT", "NAT12", 1, true},      {"NAT", "ABC1234", 1, true},
-      {"NAT", "NAT12-34", 1, true},   {"NAT", "NAT-1234", 1, true},
-      {"NAT", "NAT12.3.4", 1, true},  {"FIS", "CAN0012.1", 0, false},
-      {"FIS", "CAN0000.1", 1, true},  {"FIS", "CAN0012.0", 1, true},
-      {"FIS", "CAN012.12", 1, true},  {"FIS", "CAN0012.", 1, true},
-      {"NAT", "   ", -1, false},      {"FIS", "", -1, false},
+      {"NAT", "NAT12", 1, true},       {"NAT", "ABC1234", 1, true},
+      {"NAT", "NAT12-34", 1, true},    {"NAT", "NAT-1234", 1, true},
+      {"NAT", "NAT12.3.4", 1, true},   {"FIS", "CAN0012.1", 0, false},
+      {"FIS", "CAN0000.1", 1, true},   {"FIS", "CAN0012.0", 1, true},
+      {"FIS", "CAN012.12", 1, true},   {"FIS", "CAN0012.", 1, true},
+      {"NAT", "   ", -1, false},       {"FIS", "", -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " '" + c.codex + "'");
@@ -226,8 +233,7 @@ TEST_F(RecJuryFile, ParseOfficialName) {
                         {"", 0, "", "", ""}};
   for (const Case& c : cases) {
     std::string last, first, nation;
-    EXPECT_EQ(ParseOfficialName("TECHNICAL DELEGATE", c.entry, last, first, nation, 72),
-              c.result)
+    EXPECT_EQ(ParseOfficialName("TECHNICAL DELEGATE", c.entry, last, first, nation, 72), c.result)
         << c.entry;
     EXPECT_EQ(first, c.first);
     EXPECT_EQ(last, c.last);
@@ -243,7 +249,10 @@ TEST_F(RecJuryFile, ParseOfficialName) {
 
 TEST_F(RecJuryFile, RecordBuildersRefuseIndexesBeyondTheFields) {
   // Indexes whose fields lie outside 1..48: error 9 for the caller's trap, no stray read.
-  struct Case { const char* builder; std::function<void()> run; };
+  struct Case {
+    const char* builder;
+    std::function<void()> run;
+  };
   const Case cases[] = {{"jury 0", [] { BuildJuryRecord(0); }},
                         {"jury 47", [] { BuildJuryRecord(47); }},
                         {"jury -2", [] { BuildJuryRecord(-2); }},

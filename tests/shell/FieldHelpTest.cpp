@@ -33,7 +33,8 @@ TEST_F(FieldHelp, WordWrapLineBreaksAtBlanks) {
   const std::string exact(31, 'x');
   EXPECT_EQ(shell::WordWrapLine(exact, 31), exact);
   const std::string blankAt10 = std::string(9, 'a') + " " + std::string(22, 'b');
-  EXPECT_EQ(shell::WordWrapLine(blankAt10, 31), std::string(9, 'a') + "\r\n" + std::string(22, 'b'));
+  EXPECT_EQ(shell::WordWrapLine(blankAt10, 31),
+            std::string(9, 'a') + "\r\n" + std::string(22, 'b'));
   EXPECT_EQ(shell::WordWrapLine("one two  three", 8), "one two \r\nthree")
       << "two blanks together: the line keeps one, the next starts after both";
 }

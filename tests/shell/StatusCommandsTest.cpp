@@ -119,7 +119,7 @@ TEST_F(StatusCommands, F8SwitchesTheFocusedRunTime) {
     const char* typed;
     const char* after;
   } cases[] = {
-      {"83.45", "1:23.45"}, {"1:23.45", "83.45"}, {"45.20", "45.20"},
+      {"83.45", "1:23.45"}, {"1:23.45", "83.45"},     {"45.20", "45.20"},
       {"60", "60"},         {"3725.5", "1:02:05.50"}, {"   ", "   "},
   };
   for (const Case& c : cases) {

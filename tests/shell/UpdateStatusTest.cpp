@@ -102,8 +102,7 @@ class LocalServer {
 
 std::string HttpAnswer(const std::string& body, int status = 200) {
   return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\n" +
-         "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-         body;
+         "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 std::string VersionAnswer(const std::string& versionJson) {
@@ -160,10 +159,9 @@ TEST_F(UpdateCheck, AsksTheServiceWithTheProductQueryAndHeader) {
   Serve(server);
   shell::TheUpdateStatus().CheckforUpdate();
   const std::string request = server.Request();
-  EXPECT_EQ(request.rfind(
-                "GET /updates/?wc-api=wc-am-api&request=information&product_id=208"
-                "&plugin_name=Trivenko HTTP/1.1\r\n",
-                0),
+  EXPECT_EQ(request.rfind("GET /updates/?wc-api=wc-am-api&request=information&product_id=208"
+                          "&plugin_name=Trivenko HTTP/1.1\r\n",
+                          0),
             0u)
       << request;
   EXPECT_NE(request.find("User-Agent: Mozilla/4.0 (compatible; MSIE 8.0; Windows NT 6.0;"),

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "ModalHelpers.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "shell/RaceChooser.h"
@@ -14,7 +15,6 @@
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
-#include "ModalHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -69,9 +69,8 @@ class DirGetTest : public QObject {
   void cancelAndTheCloseBoxChooseNothing() {
     testsupport::TempDir dir;
     platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", dir.path().string());
-    WhenModal<shell::frmDirGet>([](shell::frmDirGet* window) {
-      QTest::mouseClick(window->cmdCancel(), Qt::LeftButton);
-    });
+    WhenModal<shell::frmDirGet>(
+        [](shell::frmDirGet* window) { QTest::mouseClick(window->cmdCancel(), Qt::LeftButton); });
     QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), std::string());
     WhenModal<shell::frmDirGet>([](shell::frmDirGet* window) { window->close(); });
     QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), std::string());
@@ -82,9 +81,8 @@ class DirGetTest : public QObject {
   void okayWithoutTouchingTheTreeGivesTheStartFolder() {
     testsupport::TempDir dir;
     platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", dir.path().string());
-    WhenModal<shell::frmDirGet>([](shell::frmDirGet* window) {
-      QTest::mouseClick(window->cmdAccept(), Qt::LeftButton);
-    });
+    WhenModal<shell::frmDirGet>(
+        [](shell::frmDirGet* window) { QTest::mouseClick(window->cmdAccept(), Qt::LeftButton); });
     QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), dir.path().string());
   }
 };

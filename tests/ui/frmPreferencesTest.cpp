@@ -15,8 +15,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmPreferences.h"
 #include "support/ResetState.h"
-#include "support/TempDir.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class PreferencesTest : public QObject {
     QCOMPARE(Setting("CLCSzeFnt"), std::string("9.5"));
     QCOMPARE(Setting("PTSLftMrg"), std::string(".5"));
     QCOMPARE(Setting("CRDTopPge"), std::string("0"));  // not on the list
-    Store("OFCTopPge", "7");  // the choice already made rewrites nothing
+    Store("OFCTopPge", "7");                           // the choice already made rewrites nothing
     Click(window.BlankLines(0));
     QCOMPARE(Setting("OFCTopPge"), std::string("7"));
     Click(window.BlankLines(1));

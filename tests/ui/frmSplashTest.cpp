@@ -48,7 +48,8 @@ class SplashTest : public QObject {
       shell::TwipsBox box{common::PixelsToTwips(g.left()), common::PixelsToTwips(g.top()),
                           common::PixelsToTwips(g.width()), common::PixelsToTwips(g.height())};
       const shell::TwipsBox at = shell::SplashPlacement(box);
-      QCOMPARE(splash->pos(), QPoint(common::TwipsToPixels(at.left), common::TwipsToPixels(at.top)));
+      QCOMPARE(splash->pos(),
+               QPoint(common::TwipsToPixels(at.left), common::TwipsToPixels(at.top)));
       shell::ShowSplash(0);
       QVERIFY(!splash->isVisible());
     }
