@@ -1,5 +1,7 @@
 #include "startorder/DrawHelpers.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -41,6 +43,13 @@ void ReadRacerAt(int32_t recNo) {
 }
 
 double PointsValue() { return common::LeadingNumber(common::TrimStr(cFLD[4][1])); }
+
+// A field's number as a single; beyond the single range it stays at the range's end.
+float SingleOf(const std::string& text) {
+  const double value = common::LeadingNumber(text);
+  if (std::isnan(value)) return 0.0f;
+  return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));
+}
 
 void OpenListing(int& listFile) {
   if (listFile != 0) return;
@@ -89,8 +98,8 @@ void SortRacersBySeedPoints(const std::string& path, const std::string& directio
     ReadRacerAt(i);
     if (racefile::RacerRec.IsDeleted()) continue;
     ++live;
-    SortKeyValue[static_cast<size_t>(live)] = static_cast<float>(common::LeadingNumber(cFLD[4][1]));
-    SortTieValue[static_cast<size_t>(live)] = static_cast<float>(common::LeadingNumber(cFLD[6][1]));
+    SortKeyValue[static_cast<size_t>(live)] = SingleOf(cFLD[4][1]);
+    SortTieValue[static_cast<size_t>(live)] = SingleOf(cFLD[6][1]);
     SortRecNo[static_cast<size_t>(live)] = i;
   }
   reading.Unload();
