@@ -4,17 +4,19 @@
 #include <cmath>
 
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
-#include "common/Errors.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RaceFileSet.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
+#include "shell/TabMenuState.h"
 
 namespace shell {
 
@@ -115,12 +117,27 @@ void ExitCommand() {
 
 void OpenRaceCommand() {
   racefile::OpenRaceFile("", 0);
-  // The tab look's first tab and its page map come with the tabbed menu; the classic look
-  // goes to the main menu.
-  if (!TabLook && racefile::RaceOpen) MainMenuCommand();
+  if (!TabLook) {
+    if (racefile::RaceOpen) MainMenuCommand();
+    return;
+  }
+  if (racefile::RaceOpen) {
+    if (SplashWanted) {
+      SplashWanted = false;
+      ShowSplash(0);
+    }
+    if (Windows.selectTab) Windows.selectTab(1);
+    SetIniVersion(racefile::IniVersionCaption(132));
+  }
+  InitTabPageMap();
+  SetTabReportButtons();
 }
 
-void CreateRaceCommand() { racefile::OpenRaceFile("", -1); }
+void CreateRaceCommand() {
+  racefile::OpenRaceFile("", -1);
+  InitTabPageMap();
+  SetTabReportButtons();
+}
 
 void RaceOptionsCommand() {
   const bool splashWasVisible = SplashVisible;

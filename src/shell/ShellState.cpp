@@ -1,5 +1,8 @@
 #include "shell/ShellState.h"
 
+#include "shell/MenuState.h"
+#include "shell/TabMenuState.h"
+
 namespace shell {
 
 std::string VersionText = "1.0.0";
@@ -58,6 +61,11 @@ void SetToolButton(int button, bool visible) {
   Changed();
 }
 
+void SetSubMenuToolTip(int textNumber) {
+  MainWindow.subMenuToolTip = textNumber;
+  Changed();
+}
+
 void SetToolbarButtons(bool mainMenu, bool subMenu) {
   SetToolButton(2, mainMenu);
   SetToolButton(3, subMenu);
@@ -95,6 +103,11 @@ void RecaptionMainWindow() {
   Changed();
 }
 
+void SetIniVersion(const std::string& caption) {
+  MainWindow.iniVersion = caption;
+  Changed();
+}
+
 void ResetState() {
   SplashWanted = false;
   SplashVisible = false;
@@ -113,6 +126,8 @@ void ResetState() {
   NewLine = "\r\n";
   MainWindow = MainWindowState{};
   Windows = WindowHooks{};
+  ResetMenuState();
+  TabPageMap = {};
 }
 
 }  // namespace shell

@@ -31,6 +31,7 @@
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
+#include "shell/TabMenuState.h"
 #include "shell/UpdateStatus.h"
 #include "startorder/DrawState.h"
 
@@ -74,8 +75,7 @@ std::string ChooseDataFolder(const std::string& programFolder, bool eventsFolder
 
 void SettleDataFolder() {
   std::error_code ec;
-  const bool events =
-      fs::is_directory(common::NativePath(HomeDataFolder() + "Events"), ec);
+  const bool events = fs::is_directory(common::NativePath(HomeDataFolder() + "Events"), ec);
   DataFolder = ChooseDataFolder(ProgramFolder, events);
   if (!events || common::TrimStr(Get("Paths", "Race Path")).empty())
     Save("Paths", "Race Path", DataFolder);
@@ -151,11 +151,12 @@ void SettleLook() {
   std::string look = Get("Settings", "Look");
   if (look.empty()) look = "Tab";
   Save("Settings", "Look", look);
-  // The tabbed menu shows only where it exists; until then every start is in the classic
-  // look, whatever is stored.
-  TabLook = look != "Lst" && static_cast<bool>(Windows.showTabMenu);
+  // "Lst" is the classic look; any other text keeps the tab look.
+  if (look == "Tab") TabLook = true;
+  if (look == "Lst") TabLook = false;
   TabCount = 8;
   TabPageLimit = 7;
+  InitTabPageMap();
   if (!MainWindow.loaded) {
     if (Windows.loadMainWindow) Windows.loadMainWindow();
     MainWindowLoad();
@@ -163,7 +164,8 @@ void SettleLook() {
   if (TabLook) {
     CurrentTab = 1;
     SetMainLook(true);
-    Windows.showTabMenu();
+    ShowMainWindow();
+    if (Windows.showTabMenu) Windows.showTabMenu();
   } else {
     SetMainLook(false);
     ShowMainWindow();
@@ -250,11 +252,8 @@ void Main(const std::string& commandLine) {
   // 19-20. A race named on the command line.
   OpenCommandLineRace(commandLine);
   if (racefile::RaceOpen) {
-    // The splash gives way to the menu that covers the window; without one it stays.
-    if (TabLook || Windows.showMainMenu) {
-      SplashWanted = false;
-      ShowSplash(0);
-    }
+    SplashWanted = false;
+    ShowSplash(0);
     MainWindowActive = false;
     SetStatusPanel(4, common::GetResString(1127), 2);
     SetToolButton(2, false);

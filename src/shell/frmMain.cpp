@@ -24,15 +24,17 @@
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "shell/MainWindowCommands.h"
+#include "shell/MenuState.h"
 #include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
+#include "shell/ToolbarCommands.h"
 
 namespace shell {
 
 namespace {
 
 constexpr const char* kTextNumber = "textNo";
-constexpr int kWindowWidth = 12500;   // twips
+constexpr int kWindowWidth = 12500;  // twips
 constexpr int kWindowHeight = 8600;
 constexpr int kToolbarHeight = 420;
 constexpr int kStatusBarHeight = 375;
@@ -182,7 +184,10 @@ void frmMain::BuildToolbar() {
     action->setProperty(kTextNumber, buttons[i].tip);
     toolButtons_[i] = action;
   }
-  connect(toolButtons_[0], &QAction::triggered, this, [] { OpenRaceCommand(); });
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = buttons[i].key;
+    connect(toolButtons_[i], &QAction::triggered, this, [key] { ToolbarButtonClick(key); });
+  }
   connect(toolButtons_[5], &QAction::triggered, this, [this] {
     if (!ConfirmExit()) return;
     exiting_ = true;
@@ -238,8 +243,7 @@ void frmMain::FitToScreen() {
   if (widthTwips > 13000)
     move(area.left() + Px(static_cast<int>((widthTwips - 12000) / 2)),
          area.top() + Px(std::max(0, static_cast<int>((heightTwips - kWindowHeight) / 2))));
-  else
-    move(area.topLeft());
+  else move(area.topLeft());
 }
 
 void frmMain::LayoutPanels() {
@@ -271,12 +275,20 @@ void frmMain::Follow() {
   mnuFiles_->menuAction()->setVisible(s.tabLook);
   toolbar_->setVisible(s.toolbarVisible && !s.tabLook);
   toolbar_->setEnabled(s.toolbarEnabled);
+  // A button whose menu window is not part of the program yet is shown disabled.
+  const bool targets[kToolbarButtons + 1] = {false,
+                                             true,
+                                             HasMenuWindow(MenuForm::frmMenuMain),
+                                             HasMenuWindow(MenuForm::frmMenuRpt),
+                                             HasMenuWindow(MenuForm::frmMenuTms),
+                                             true,
+                                             true};
   for (int b = 1; b <= kToolbarButtons; ++b) {
     toolButtons_[b - 1]->setVisible(s.toolButtons[b]);
-    // Buttons 2 to 5 open the menu windows and the viewer, which come with their own
-    // subsystems.
-    toolButtons_[b - 1]->setEnabled(b == 1 || b == 6);
+    toolButtons_[b - 1]->setEnabled(targets[b]);
   }
+  toolButtons_[2]->setToolTip(Res(s.subMenuToolTip));
+  iniVer_->setText(platform::ToQString(s.iniVersion));
   mdi_->setBackground(palette().brush(s.tabLook ? QPalette::Button : QPalette::Dark));
   for (int i = 0; i < kStatusPanelCount; ++i) {
     panels_[i]->setText(platform::ToQString(s.panelTexts[i + 1]));

@@ -6,12 +6,20 @@
 #include "common/TextHelpers.h"
 #include "entry/frmGender.h"
 #include "entry/frmOptCat.h"
+#include "menus/HeaderCommands.h"
+#include "menus/MenuInstall.h"
+#include "menus/QtMenuHost.h"
 #include "platform/QtText.h"
 #include "points/PointsUpdate.h"
 #include "points/frmOptRace.h"
 #include "points/frmOptions.h"
 #include "racefile/frmOptCpy.h"
+#include "racefile/frmOptJry.h"
 #include "racers/frmViewRCR.h"
+#include "reports/QtPrinterDialog.h"
+#include "reports/ReportState.h"
+#include "reports/ViewerState.h"
+#include "reports/frmViewer.h"
 #include "shell/QtFileChooser.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
@@ -53,13 +61,37 @@ int main(int argc, char** argv) {
   splash->Install();
   std::unique_ptr<shell::frmMain> window;
   shell::Windows.loadMainWindow = [&window] {
-    if (!window) window = std::make_unique<shell::frmMain>();
+    if (window) return;
+    window = std::make_unique<shell::frmMain>();
+    // The report viewers open over the main window; the toolbar's Print goes with them.
+    reports::InstallReportViewers();
+    const auto showViewer = reports::ShowReportViewer;
+    reports::ShowReportViewer = [showViewer] {
+      showViewer();
+      shell::SetToolButton(5, true);
+    };
   };
   shell::Windows.quitProgram = [] { QApplication::quit(); };
   shell::Windows.showRacerViewer = [] { racers::frmViewRCR::Open(); };
+  shell::Windows.closeReportViewer = [&window] {
+    if (!window) return;
+    if (auto* viewer = window->findChild<reports::frmViewer*>()) viewer->close();
+  };
+  shell::Windows.printReportViewer = [&window] {
+    auto* viewer = window ? window->findChild<reports::frmViewer*>() : nullptr;
+    if (!viewer || viewer->LoadedFile().empty()) return false;
+    // The orientation and weight the operator chooses in the printer dialog.
+    return reports::PrintFile(viewer->LoadedFile(), reports::QtPrinterDialog(viewer),
+                              reports::RptFontSize, reports::RptLeftMargin, reports::RptTopLines, 0,
+                              0, false);
+  };
+  menus::ShowJuryOptionsDialog = [] { racefile::frmOptJry::ShowModal(); };
+  menus::InstallMenus();
+  menus::InstallMenuWindows();
 
   shell::Main(commandLine);
   const int code = app.exec();
+  menus::RemoveMenuWindows();
   shell::Windows = shell::WindowHooks{};
   window.reset();
   delete splash.data();

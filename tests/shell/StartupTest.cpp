@@ -113,15 +113,16 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   EXPECT_EQ(Setting("Settings", "CLCTopPge"), "3");
   EXPECT_EQ(Setting("Settings", "Field Help"), "0");
   EXPECT_EQ(Setting("Settings", "Look"), "Tab");
-  // Without the tabbed menu the program shows the classic look.
-  EXPECT_FALSE(shell::TabLook);
-  EXPECT_TRUE(shell::MainWindow.toolbarVisible);
+  // The default look is the tabbed menu, without the toolbar.
+  EXPECT_TRUE(shell::TabLook);
+  EXPECT_EQ(shell::CurrentTab, 1);
+  EXPECT_FALSE(shell::MainWindow.toolbarVisible);
   EXPECT_EQ(shell::FieldHelpTexts[0].substr(0, 18), "Help Not Available");
   EXPECT_FALSE(racefile::RaceOpen);
 
   const std::string log = testsupport::ReadFileBytes(common::DebugLog().LogPath());
-  for (const char* line : {"Trivenko Started", "Starting Splash", "Check for Update",
-                           "Update Complete"})
+  for (const char* line :
+       {"Trivenko Started", "Starting Splash", "Check for Update", "Update Complete"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
@@ -193,8 +194,7 @@ TEST_F(Startup, CommandLineRaceWithHeaderAndEmptyRacerFileOpensAsItIs) {
   LaterStart();
   testsupport::TempDir races;
   const std::string source = std::string(TRIV_TEST_DATA) + "/shell/header-without-racers/";
-  for (const char* name : {"GS1.HDR", "GS1.RCR"})
-    fs::copy_file(source + name, races.file(name));
+  for (const char* name : {"GS1.HDR", "GS1.RCR"}) fs::copy_file(source + name, races.file(name));
   shell::Main(races.file("GS1.HDR"));
   EXPECT_TRUE(racefile::RaceOpen);
   EXPECT_EQ(racefile::RaceName, "GS1");

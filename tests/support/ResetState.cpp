@@ -17,6 +17,7 @@
 #include "entry/RacerChecks.h"
 #include "entry/RacerGender.h"
 #include "league/GroupCode.h"
+#include "menus/MenuInstall.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/Random.h"
@@ -70,6 +71,7 @@ void ResetAllState() {
   entry::ResetFieldChecks();
   entry::ResetRacerChecks();
   league::ResetGroupCodeState();
+  menus::ResetMenus();
   racers::ResetState();
   reports::ResetSortState();
   reports::ResetSortOptions();

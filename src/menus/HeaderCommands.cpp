@@ -1,0 +1,148 @@
+#include "menus/HeaderCommands.h"
+
+#include <string>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/NumberText.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/EntryModes.h"
+#include "entry/EntryTextHelpers.h"
+#include "entry/FieldPreparation.h"
+#include "points/FValues.h"
+#include "racefile/FieldTables.h"
+#include "racefile/ForerunnerFile.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
+#include "racefile/WeatherFile.h"
+#include "shell/MenuNavigation.h"
+
+namespace menus {
+
+std::function<void()> ShowJuryOptionsDialog;
+
+namespace {
+
+using racefile::cFLD;
+using racefile::iFLD;
+
+constexpr int kMainMenuText = 1016;
+constexpr int kHeaderMenuText = 1026;
+constexpr double kFeetPerMetre = 3.2808;
+
+std::string Res(int number) { return common::GetResString(number); }
+
+// League races keep no jury, forerunner or weather data.
+bool LeagueRefused() {
+  if (racefile::RaceLevel != "LGR") return false;
+  common::QueryBox(Res(4512), Res(1101), "", Res(1082));
+  return true;
+}
+
+// A whole number in at most width digits, without leading zeros.
+std::string WholeNumberText(double value, int width, int field) {
+  const std::string text = common::STRNUM(value, width, 0);
+  return entry::NormaliseNumberText(text.substr(0, static_cast<size_t>(width)), field);
+}
+
+// One course's elevations, vertical drop and length (fields start, start + 3, + 6, + 9),
+// in the unit on screen.
+void ShowCourse(int startField, bool feet) {
+  double start = 0, finish = 0;
+  for (int k = startField; k <= startField + 9; k += 3) {
+    const int width = iFLD[k][3];
+    std::string value = entry::FirstWord(cFLD[k][1]);
+    if (feet && common::IsNumericText(value, false, false))
+      value = WholeNumberText(common::LeadingNumber(value) * kFeetPerMetre, 5, k);
+    if (k == startField && !value.empty()) start = common::LeadingNumber(value);
+    if (k == startField + 3 && !value.empty()) finish = common::LeadingNumber(value);
+    if (k == startField + 6) {
+      const double drop = start - finish;
+      value = drop > 0 ? WholeNumberText(drop, width, k) : "";
+    }
+    cFLD[k][1] = entry::FormatUnitText(value, width);
+  }
+}
+
+}  // namespace
+
+void MenuEnterRaceTitles(shell::MenuForm form) {
+  entry::RecType = "HDR";
+  common::TrapErrors("MenuEnterRaceTitles", [] {
+    racefile::SetFieldLabels("HDR");
+    racefile::DefineRecordFields("HDR");
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY");
+  });
+  shell::UnloadForm(form);
+  shell::ShowEntryForm(kMainMenuText, kHeaderMenuText, 4001, 1027);
+}
+
+void MenuEnterJury(shell::MenuForm form) {
+  if (LeagueRefused() || !racefile::CheckRecordFiles("H")) return;
+  shell::UnloadForm(form);
+  entry::RecType = "JRY";
+  shell::EntryTitle = Res(4101);
+  if (ShowJuryOptionsDialog) {
+    ShowJuryOptionsDialog();
+  } else {
+    const racefile::JuryOptionChecks stored = racefile::LoadJuryOptions();
+    racefile::ApplyJuryOptions(stored.tdCandidate, stored.feet);
+  }
+  const bool feet = racefile::LengthUnit == "'";
+  const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
+  const bool combined = discipline == "SC" || discipline == "AC";
+
+  // The unit labels keep what is set here when the labels are prepared.
+  for (int n = 25; n <= 28; ++n) {
+    racefile::cLBL[n] = racefile::LengthUnit;
+    racefile::iLBL[n][2] = static_cast<int16_t>(feet ? 69 : 68);
+  }
+  if (combined)
+    for (int n = 29; n <= 32; ++n) {
+      racefile::cLBL[n] = racefile::LengthUnit;
+      racefile::iLBL[n][2] = static_cast<int16_t>(feet ? 79 : 78);
+    }
+  // Values typed in feet take one digit more.
+  for (int k : {8, 9, 11, 12, 14, 15, 17, 18}) cFLD[k][3] = feet ? "#####" : "####";
+
+  common::TrapErrors("MenuEnterJury", [] {
+    racefile::SetFieldLabels("JRY");
+    racefile::DefineRecordFields("JRY");
+    racefile::ReadJuryFile(racefile::RaceFilePath("JRY"));
+  });
+  ShowCourse(8, feet);
+  if (combined) ShowCourse(9, feet);
+  shell::ShowEntryForm(kMainMenuText, kHeaderMenuText, 4101, 1028);
+}
+
+void MenuEnterForerunners(shell::MenuForm form) {
+  if (LeagueRefused() || !racefile::CheckRecordFiles("H")) return;
+  entry::RecType = "FOR";
+  shell::EntryTitle = Res(4201);
+  common::TrapErrors("MenuEnterForerunners", [] {
+    racefile::SetFieldLabels("FOR");
+    racefile::DefineRecordFields("FOR");
+    racefile::ReadForerunnerFile(racefile::RaceFilePath("FOR"));
+  });
+  shell::UnloadForm(form);
+  shell::ShowEntryForm(kMainMenuText, kHeaderMenuText, 4201, 1029);
+}
+
+void MenuEnterWeather(shell::MenuForm form) {
+  if (LeagueRefused() || !racefile::CheckRecordFiles("H")) return;
+  entry::RecType = "WTH";
+  shell::EntryTitle = Res(4300);
+  common::TrapErrors("MenuEnterWeather", [] {
+    racefile::SetFieldLabels("WTH");
+    points::GetFValue(racefile::RaceFilePath("WTH"), racefile::DisciplineFValue);
+    racefile::DefineRecordFields("WTH");
+    racefile::ReadWeatherFile(racefile::RaceFilePath("WTH"));
+  });
+  shell::UnloadForm(form);
+  shell::ShowEntryForm(kMainMenuText, kHeaderMenuText, 4300, 1030);
+}
+
+}  // namespace menus

@@ -1,0 +1,134 @@
+#include "menus/frmMenuFrame.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "common/QtDialogScaling.h"
+#include "common/QtFormTranslation.h"
+#include "platform/QtText.h"
+#include "shell/ShellState.h"
+
+namespace menus {
+
+namespace {
+constexpr int kButtonLeft = 4000;
+constexpr int kKeyF5 = 116;
+}  // namespace
+
+frmMenuFrame::frmMenuFrame(const FrameSpec& spec, QWidget* parent)
+    : frmMenuBase(spec.form, parent), spec_(spec), info_(FindSubMenu(spec.form)) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  setPalette(palette);
+  const int title = info_ ? info_->title : 0;
+  setProperty(common::kTagProperty, QString::number(title));
+
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName("MenuBar");
+  QMenu* file = menuBar_->addMenu("1004");
+  file->setObjectName("mnuFile");
+  QAction* open = file->addAction("1005");
+  open->setObjectName("mnuOpen");
+  QAction* quit = file->addAction("1087");
+  quit->setObjectName("mnuQuit");
+  mainMenu_ = menuBar_->addMenu("Main");
+  mainMenu_->setObjectName("mnuMain");
+  mainReturn_ = mainMenu_->addAction("MainRtn");
+  mainReturn_->setObjectName("mnuMainRtn");
+  if (info_ && info_->level == 2) {
+    subMenu_ = menuBar_->addMenu("Sub");
+    subMenu_->setObjectName("mnuSub");
+    subReturn_ = subMenu_->addAction("SubRtn");
+    subReturn_->setObjectName("mnuSubRtn");
+  }
+  ownMenu_ = menuBar_->addMenu(QString::number(spec.ownMenuText));
+  ownMenu_->setObjectName(spec.ownMenu);
+  if (spec_.ownMenuOpened) connect(ownMenu_, &QMenu::aboutToShow, this, spec_.ownMenuOpened);
+
+  QLabel* label = AddTitle(Client(), "lblTitle", 4000, 0);
+  label->setProperty(common::kTagProperty, QString::number(title));
+  for (const FrameButton& row : spec_.buttons) {
+    QPushButton* button = AddButton(Client(), row.button, row.text, kButtonLeft, row.top);
+    QAction* item = ownMenu_->addAction(QString::number(row.text));
+    item->setObjectName(row.item);
+    connect(button, &QPushButton::clicked, this, [this, row] { Run(row); });
+    connect(item, &QAction::triggered, this, [this, row] { Run(row); });
+  }
+  QPushButton* exit = AddButton(Client(), "Command8", 1024, kButtonLeft, spec_.exitTop);
+  QAction* exitItem = ownMenu_->addAction("1024");
+  exitItem->setObjectName("mnuExit");
+  QLabel* warning = nullptr;
+  if (spec_.warning) {
+    warning = new QLabel(Client());
+    warning->setObjectName("lblWarn");
+    warning->setProperty(common::kTagProperty, "1055");
+    warning->setWordWrap(true);
+    common::PlaceTwips(warning, 8280, 2160, 3375, 975);
+  }
+
+  common::TranslateForm(this);
+  common::ApplyFontSpec(label, "Bold 10");
+  if (warning) common::ApplyFontSpec(warning, "Bold Italic 10 Red");
+  FinishLayout();
+
+  const MenuForm form = Form();
+  connect(open, &QAction::triggered, this, [form] { SubMenuOpenRace(form); });
+  connect(quit, &QAction::triggered, this, [] { SubMenuQuit(); });
+  connect(mainReturn_, &QAction::triggered, this, [form] { SubMenuReturnToMain(form); });
+  if (subReturn_) connect(subReturn_, &QAction::triggered, this, [form] { SubMenuExit(form); });
+  connect(exit, &QPushButton::clicked, this, [form] { SubMenuExit(form); });
+  connect(exitItem, &QAction::triggered, this, [form] { SubMenuExit(form); });
+  Refresh();
+}
+
+QPushButton* frmMenuFrame::Button(const char* name) const { return findChild<QPushButton*>(name); }
+
+QAction* frmMenuFrame::Item(const char* name) const { return findChild<QAction*>(name); }
+
+QWidget* frmMenuFrame::FirstControl() const { return info_ ? Button(info_->firstButton) : nullptr; }
+
+void frmMenuFrame::Run(const FrameButton& row) {
+  if (!row.run || (row.needsEntryForm && !shell::Windows.showEntryForm)) return;
+  row.run(Form());
+}
+
+void frmMenuFrame::Refresh() {
+  const shell::MenuFormState& state = shell::FormState(Form());
+  // The return menus keep their design placeholders until they are captioned.
+  if (!state.mnuMain.empty()) mainMenu_->setTitle(platform::ToQString(state.mnuMain));
+  if (!state.mnuMainRtn.empty()) mainReturn_->setText(platform::ToQString(state.mnuMainRtn));
+  if (subMenu_ && !state.mnuSub.empty()) subMenu_->setTitle(platform::ToQString(state.mnuSub));
+  if (subReturn_ && !state.mnuSubRtn.empty())
+    subReturn_->setText(platform::ToQString(state.mnuSubRtn));
+  for (const FrameButton& row : spec_.buttons) {
+    // A command that is not part of the program yet is offered disabled.
+    const bool offered = row.run && (!row.needsEntryForm || shell::Windows.showEntryForm);
+    QPushButton* button = Button(row.button);
+    QAction* item = Item(row.item);
+    button->setEnabled(offered);
+    item->setEnabled(offered);
+    ApplyState(button, row.button);
+    ApplyState(item, row.item);
+    if (!offered) {
+      button->setEnabled(false);
+      item->setEnabled(false);
+    }
+  }
+}
+
+bool frmMenuFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F5) {
+      SubMenuKeyDown(Form(), platform::FromQString(watched->objectName()), kKeyF5);
+      return true;
+    }
+  }
+  return frmMenuBase::eventFilter(watched, event);
+}
+
+}  // namespace menus

@@ -1,0 +1,204 @@
+// The race header menu's commands: refusals of league races and races without a complete
+// header, and what reaches the entry form (record type, title, captions); the jury
+// screen's unit labels, masks and values in metres and in feet.
+#include "menus/HeaderCommands.h"
+
+#include "menus/MenusFixture.h"
+#include "platform/Settings.h"
+#include "racefile/FieldTables.h"
+#include "racefile/JuryFile.h"
+
+namespace {
+
+using menustest::MenusTest;
+using racefile::cFLD;
+using shell::MenuForm;
+
+using Command = void (*)(shell::MenuForm);
+
+struct HeaderCase {
+  const char* name;
+  Command command;
+  const char* recType;
+  const char* title;
+  const char* entryItem;
+};
+const HeaderCase kCommands[] = {
+    {"titles", menus::MenuEnterRaceTitles, "HDR", "Race Titles and Parameters Entry",
+     "Race &Titles And Parameters"},
+    {"jury", menus::MenuEnterJury, "JRY", "Jury and Technical Data Entry",
+     "&Jury And Technical Data"},
+    {"forerunners", menus::MenuEnterForerunners, "FOR", "Course Setters and Fore Runner Entry",
+     "&Course Setter And Fore Runners"},
+    {"weather", menus::MenuEnterWeather, "WTH", "Weather, Snow Conditions and Factor Entry",
+     "&Weather, Snow And Factors"},
+};
+
+class HeaderCommands : public MenusTest {
+ protected:
+  void OpenHeaderMenu() { shell::ShowForm(MenuForm::frmMenuHdr); }
+};
+
+TEST_F(HeaderCommands, EachCommandReachesTheEntryFormWithItsRecordTypeAndCaptions) {
+  UseHeader();
+  for (const HeaderCase& c : kCommands) {
+    SCOPED_TRACE(c.name);
+    OpenHeaderMenu();
+    const int shows = entryShows;
+    c.command(MenuForm::frmMenuHdr);
+    EXPECT_EQ(entryShows, shows + 1);
+    EXPECT_EQ(entry::RecType, c.recType);
+    EXPECT_EQ(shell::EntryTitle, c.title);
+    EXPECT_FALSE(Loaded(MenuForm::frmMenuHdr)) << "the calling window is unloaded";
+    const shell::MenuFormState& form = shell::FormState(MenuForm::frmEntry);
+    EXPECT_EQ(form.mnuMain, "&Main Menu");
+    EXPECT_EQ(form.mnuMainRtn, "&Return to &Main Menu");
+    EXPECT_EQ(form.mnuSub, "&Race Header Menu");
+    EXPECT_EQ(form.mnuSubRtn, "&Return to &Race Header Menu");
+    EXPECT_EQ(form.mnuEntry, c.entryItem);
+    EXPECT_FALSE(AnyModeSet());
+  }
+}
+
+TEST_F(HeaderCommands, RefusalsLeaveTheMenuAndEveryFlagAsTheyWere) {
+  struct Refusal {
+    const char* name;
+    std::function<void()> prepare;
+    const char* message;
+  } refusals[] = {
+      {"no header file", [] {}, "RACE HEADER INFORMATION MISSING"},
+      {"header without gender",
+       [this] {
+         // The fixture's header with its gender blanked: it counts as missing.
+         UseHeader();
+         std::string bytes = testsupport::ReadFileBytes(Path("HDR"));
+         const size_t s = bytes.find("SMFIS");  // discipline " S", gender "M", level "FIS"
+         ASSERT_NE(s, std::string::npos);
+         bytes[s + 1] = ' ';
+         Write("HDR", bytes);
+       },
+       "RACE HEADER INFORMATION MISSING"},
+      {"league race", [] { racefile::RaceLevel = "LGR"; }, "Not Required for League Racing"},
+  };
+  for (const Refusal& r : refusals) {
+    for (const HeaderCase& c : kCommands) {
+      if (c.command == menus::MenuEnterRaceTitles) continue;
+      SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+      testsupport::ResetAllState();
+      menus::InstallMenus();
+      racefile::RaceFolder = dir.folder();
+      racefile::RaceName = "SL1";
+      racefile::RaceOpen = true;
+      std::filesystem::remove(Path("HDR"));
+      testsupport::ScriptedDialogs asked;
+      int shows = 0;
+      shell::Windows.showEntryForm = [&shows] { ++shows; };
+      r.prepare();
+      OpenHeaderMenu();
+      entry::RecType = "RCR";
+      c.command(MenuForm::frmMenuHdr);
+      EXPECT_TRUE(asked.WasAsked(r.message));
+      EXPECT_EQ(shows, 0);
+      EXPECT_TRUE(OnView(MenuForm::frmMenuHdr));
+      EXPECT_EQ(entry::RecType, "RCR");
+      EXPECT_FALSE(AnyModeSet());
+    }
+  }
+}
+
+TEST_F(HeaderCommands, RaceTitlesOpenAnEmptyHeaderScreenForANewRace) {
+  OpenHeaderMenu();
+  menus::MenuEnterRaceTitles(MenuForm::frmMenuHdr);
+  EXPECT_EQ(entryShows, 1);
+  EXPECT_TRUE(dialogs.Prompts().empty());
+  EXPECT_EQ(entry::RecType, "HDR");
+  // A league race still gets its header screen.
+  racefile::RaceLevel = "LGR";
+  OpenHeaderMenu();
+  menus::MenuEnterRaceTitles(MenuForm::frmMenuHdr);
+  EXPECT_EQ(entryShows, 2);
+}
+
+// The jury file of a combined race with both courses: elevations, drops, lengths.
+class JuryScreen : public HeaderCommands {
+ protected:
+  void WriteJury(const std::string& drop1) {
+    UseHeader();
+    for (int k = 1; k <= 30; ++k) cFLD[k][1].clear();
+    cFLD[8][1] = "1234";
+    cFLD[9][1] = "900";
+    cFLD[11][1] = "1100";
+    cFLD[12][1] = "1000";
+    cFLD[14][1] = drop1;
+    cFLD[17][1] = "1850";
+    cFLD[18][1] = "HOMOLOGATED";
+    cFLD[30][1] = "SUI1234.5678";
+    racefile::WriteJuryFile();
+  }
+  void Options(bool feet) {
+    platform::SaveSetting(common::kProgramTitle, "OptJry", "OptMeas", feet ? "'" : "m");
+  }
+};
+
+TEST_F(JuryScreen, MetresRecomputeTheDropAndLabelTheUnits) {
+  WriteJury("777");
+  Options(false);
+  OpenHeaderMenu();
+  menus::MenuEnterJury(MenuForm::frmMenuHdr);
+  ASSERT_EQ(entryShows, 1);
+  EXPECT_EQ(racefile::LengthUnit, "m");
+  EXPECT_EQ(cFLD[8][3], "####");
+  EXPECT_EQ(racefile::iFLD[8][3], 4);
+  EXPECT_EQ(cFLD[8][1], "1234 m");
+  EXPECT_EQ(cFLD[11][1], "1100 m");
+  EXPECT_EQ(cFLD[14][1], " 134 m") << "the drop is recomputed, not read";
+  EXPECT_EQ(cFLD[17][1], "1850 m");
+  EXPECT_EQ(racefile::cLBL[25], "m");
+  EXPECT_EQ(racefile::iLBL[25][2], 68);
+  // A slalom: the second course is shown as read.
+  EXPECT_EQ(cFLD[9][1].substr(0, 3), "900");
+}
+
+TEST_F(JuryScreen, FeetConvertEveryValueOfBothCoursesOfACombinedRace) {
+  WriteJury("");
+  Options(true);
+  racefile::RaceDiscipline = "SC";
+  // The header says slalom; the check reads it again, so the combined race is its own.
+  std::string bytes = testsupport::ReadFileBytes(Path("HDR"));
+  const size_t s = bytes.find("SMFIS");
+  ASSERT_NE(s, std::string::npos);
+  bytes.replace(s - 1, 2, "SC");
+  Write("HDR", bytes);
+  OpenHeaderMenu();
+  menus::MenuEnterJury(MenuForm::frmMenuHdr);
+  ASSERT_EQ(entryShows, 1);
+  ASSERT_EQ(racefile::RaceDiscipline, "SC");
+  EXPECT_EQ(racefile::LengthUnit, "'");
+  EXPECT_EQ(cFLD[8][3], "#####");
+  EXPECT_EQ(racefile::iFLD[8][3], 5);
+  // 1234 m x 3.2808 = 4048.51 ft, rounded half up.
+  EXPECT_EQ(cFLD[8][1], " 4049 '");
+  EXPECT_EQ(cFLD[11][1], " 3609 '");
+  EXPECT_EQ(cFLD[14][1], "  440 '");
+  EXPECT_EQ(cFLD[17][1], " 6069 '");
+  // Second course: 900 m over 1000 m gives no drop; a word that is no number shows empty.
+  EXPECT_EQ(cFLD[9][1], " 2953 '");
+  EXPECT_EQ(cFLD[12][1], " 3281 '");
+  EXPECT_EQ(cFLD[15][1], "      '");
+  EXPECT_EQ(cFLD[18][1], "      '");
+  EXPECT_EQ(racefile::cLBL[29], "'");
+  EXPECT_EQ(racefile::iLBL[29][2], 79);
+  EXPECT_EQ(racefile::iLBL[25][2], 69);
+}
+
+TEST_F(HeaderCommands, WeatherTakesTheDisciplineFValueAndDropsAnEmptyWeatherFile) {
+  UseHeader();
+  Write("WTH", "");
+  OpenHeaderMenu();
+  menus::MenuEnterWeather(MenuForm::frmMenuHdr);
+  EXPECT_EQ(entryShows, 1);
+  EXPECT_DOUBLE_EQ(racefile::DisciplineFValue, 730);
+  EXPECT_FALSE(std::filesystem::exists(Path("WTH")));
+}
+
+}  // namespace
