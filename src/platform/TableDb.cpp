@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "platform/QtText.h"
 
@@ -23,6 +24,34 @@ QString Quoted(const std::string& name) {
   QString q = ToQString(name);
   q.replace("\"", "\"\"");
   return "\"" + q + "\"";
+}
+
+// The same quoted identifier as UTF-8, for statement texts built once and kept.
+std::string QuotedUtf8(const std::string& name) {
+  std::string q = "\"";
+  for (char c : Cp1252ToUtf8(name)) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + "\"";
+}
+
+bool IsAscii(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Windows-1252 text to Qt's; most values are plain ASCII and skip the UTF-8 detour.
+QString TextToQString(const std::string& text) {
+  if (IsAscii(text)) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return ToQString(text);
+}
+
+std::string TextFromQString(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x80) return FromQString(text);
+  return text.toLatin1().toStdString();
 }
 
 // The value kept to the seven digits of a single: the shortest decimal text of the float.
@@ -51,6 +80,57 @@ QSqlQuery Run(const TableDatabase& db, const QString& sql, const std::vector<QVa
   return query;
 }
 
+}  // namespace
+
+struct TableDatabase::Statements {
+  std::unordered_map<std::string, QSqlQuery> prepared;  // by SQL text (UTF-8)
+};
+
+// The prepared statements of a database, for the recordsets of this file.
+struct TableDbAccess {
+  // Runs sql (UTF-8) with binds through the statement prepared for it, preparing it on
+  // first use. A statement that fails is dropped, so the next use starts afresh. A query
+  // that returns rows is finished by the caller once read (Done), so that it holds no
+  // lock between uses.
+  static QSqlQuery& Run(const TableDatabase& db, const std::string& sql,
+                        const std::vector<QVariant>& binds, const std::string& what) {
+    if (!db.IsOpen()) throw TableDbError(what + ": the database is closed");
+    auto& prepared = db.statements_->prepared;
+    auto it = prepared.find(sql);
+    if (it == prepared.end()) {
+      QSqlQuery query(Connection(db.ConnectionName()));
+      query.setForwardOnly(true);
+      if (!query.prepare(QString::fromUtf8(sql.data(), static_cast<qsizetype>(sql.size()))))
+        Fail(what, query.lastError());
+      it = prepared.emplace(sql, std::move(query)).first;
+    }
+    QSqlQuery& query = it->second;
+    for (size_t i = 0; i < binds.size(); ++i) query.bindValue(static_cast<int>(i), binds[i]);
+    if (!query.exec()) {
+      const QSqlError error = query.lastError();
+      prepared.erase(it);
+      Fail(what, error);
+    }
+    return query;
+  }
+
+  static void Release(TableDatabase& db) { db.statements_->prepared.clear(); }
+};
+
+namespace {
+
+// A query kept for reuse, finished on every way out once its rows are read.
+class Done {
+ public:
+  explicit Done(QSqlQuery& query) : query_(query) {}
+  ~Done() { query_.finish(); }
+  Done(const Done&) = delete;
+  Done& operator=(const Done&) = delete;
+
+ private:
+  QSqlQuery& query_;
+};
+
 QString TypeText(const DbField& field) {
   if (field.type == DbFieldType::Single) return "REAL";
   return QString("TEXT(%1)").arg(field.size);
@@ -77,7 +157,9 @@ double DbValue::AsNumber() const {
 // --- TableDatabase ------------------------------------------------------------------
 
 TableDatabase::TableDatabase(const std::string& path, bool create)
-    : path_(path), connection_("triv_tabledb_" + std::to_string(NextConnection++)) {
+    : path_(path),
+      connection_("triv_tabledb_" + std::to_string(NextConnection++)),
+      statements_(std::make_unique<Statements>()) {
   const bool exists = QFile::exists(QString::fromStdString(path));
   if (create && exists) throw TableDbError("Database already exists: " + path);
   if (!create && !exists) throw TableDbError("Database not found: " + path);
@@ -109,6 +191,8 @@ TableDatabase::~TableDatabase() { Close(); }
 void TableDatabase::Close() {
   if (!open_) return;
   open_ = false;
+  // Statements belong to the connection and go before it.
+  TableDbAccess::Release(*this);
   {
     QSqlDatabase db = Connection(connection_);
     db.close();
@@ -251,11 +335,13 @@ void TableDatabase::RollbackTransaction() {
 TableRecordset::TableRecordset(TableDatabase& database, const std::string& table)
     : db_(database), table_(table) {
   fields_ = db_.Describe(table).fields;
+  quotedTable_ = QuotedUtf8(table_);
+  for (const DbField& f : fields_) quotedFields_.push_back(QuotedUtf8(f.name));
 }
 
-const DbField& TableRecordset::FieldOf(const std::string& name) const {
-  for (const DbField& f : fields_)
-    if (f.name == name) return f;
+size_t TableRecordset::FieldIndex(const std::string& name) const {
+  for (size_t i = 0; i < fields_.size(); ++i)
+    if (fields_[i].name == name) return i;
   throw TableDbError("Item not found in this collection: " + name);
 }
 
@@ -292,7 +378,7 @@ QVariant Bound(const DbValue& value, const DbField& field) {
   const std::string text = value.AsText();
   if (static_cast<int>(text.size()) > field.size)
     throw TableDbError("The field is too small for the value: " + field.name);
-  return QVariant(ToQString(text));
+  return QVariant(TextToQString(text));
 }
 
 DbValue FromVariant(const QVariant& v) {
@@ -300,14 +386,13 @@ DbValue FromVariant(const QVariant& v) {
   if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
       v.typeId() == QMetaType::Int)
     return DbValue::Number(v.toDouble());
-  return DbValue::Text(FromQString(v.toString()));
+  return DbValue::Text(TextFromQString(v.toString()));
 }
 
-QString OrderClause(const std::vector<std::string>& fields) {
-  QStringList keys;
-  for (const std::string& f : fields) keys << Quoted(f);
-  keys << "rowid";
-  return " ORDER BY " + keys.join(", ");
+std::string OrderClauseUtf8(const std::vector<std::string>& fields) {
+  std::string clause = " ORDER BY ";
+  for (const std::string& f : fields) clause += QuotedUtf8(f) + ", ";
+  return clause + "rowid";
 }
 
 }  // namespace
@@ -317,11 +402,11 @@ bool TableRecordset::Seek(const std::vector<DbValue>& keys) {
   if (keys.size() != indexFields_.size())
     throw TableDbError("Seek on " + index_ + " needs " + std::to_string(indexFields_.size()) +
                        " key values");
-  QStringList where;
+  std::string where;
   std::vector<QVariant> binds;
   for (size_t i = 0; i < keys.size(); ++i) {
-    where << Quoted(indexFields_[i]) + " = ?";
-    const DbField& field = FieldOf(indexFields_[i]);
+    where += (i ? " AND " : "") + QuotedUtf8(indexFields_[i]) + " = ?";
+    const DbField& field = fields_[FieldIndex(indexFields_[i])];
     // A key too long for its field matches no row; it is not an error.
     if (field.type == DbFieldType::Text && !keys[i].IsNull() &&
         static_cast<int>(keys[i].AsText().size()) > field.size) {
@@ -337,21 +422,27 @@ bool TableRecordset::Seek(const std::vector<DbValue>& keys) {
     }
     binds.push_back(Bound(keys[i], field));
   }
-  QSqlQuery q = Run(db_,
-                    "SELECT rowid FROM " + Quoted(table_) + " WHERE " + where.join(" AND ") +
-                        OrderClause(indexFields_) + " LIMIT 1",
-                    binds, "Seek");
-  noMatch_ = !q.next();
-  current_ = noMatch_ ? -1 : q.value(0).toLongLong();
+  {
+    QSqlQuery& q = TableDbAccess::Run(db_,
+                                      "SELECT rowid FROM " + quotedTable_ + " WHERE " + where +
+                                          OrderClauseUtf8(indexFields_) + " LIMIT 1",
+                                      binds, "Seek");
+    Done done(q);
+    noMatch_ = !q.next();
+    current_ = noMatch_ ? -1 : q.value(0).toLongLong();
+  }
   LoadCurrent();
   return !noMatch_;
 }
 
 void TableRecordset::MoveFirst() {
   order_.clear();
-  QSqlQuery q =
-      Run(db_, "SELECT rowid FROM " + Quoted(table_) + OrderClause(indexFields_), {}, "MoveFirst");
-  while (q.next()) order_.push_back(q.value(0).toLongLong());
+  {
+    QSqlQuery& q = TableDbAccess::Run(
+        db_, "SELECT rowid FROM " + quotedTable_ + OrderClauseUtf8(indexFields_), {}, "MoveFirst");
+    Done done(q);
+    while (q.next()) order_.push_back(q.value(0).toLongLong());
+  }
   position_ = 0;
   current_ = order_.empty() ? -1 : order_[0];
   LoadCurrent();
@@ -366,27 +457,35 @@ void TableRecordset::MoveNext() {
 bool TableRecordset::EndOfFile() const { return current_ < 0; }
 
 long long TableRecordset::RecordCount() const {
-  QSqlQuery q = Run(db_, "SELECT COUNT(*) FROM " + Quoted(table_), {}, "RecordCount");
+  QSqlQuery& q = TableDbAccess::Run(db_, "SELECT COUNT(*) FROM " + quotedTable_, {}, "RecordCount");
+  Done done(q);
   return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+bool TableRecordset::ReadCurrent() const {
+  currentValues_.clear();
+  currentStale_ = false;
+  std::string columns;
+  for (const std::string& f : quotedFields_) columns += (columns.empty() ? "" : ", ") + f;
+  QSqlQuery& q =
+      TableDbAccess::Run(db_, "SELECT " + columns + " FROM " + quotedTable_ + " WHERE rowid = ?",
+                         {QVariant(current_)}, "Read row");
+  Done done(q);
+  if (!q.next()) return false;
+  currentValues_.reserve(fields_.size());
+  for (size_t i = 0; i < fields_.size(); ++i)
+    currentValues_.push_back(FromVariant(q.value(static_cast<int>(i))));
+  return true;
 }
 
 void TableRecordset::LoadCurrent() {
   currentValues_.clear();
-  if (current_ < 0) return;
-  QStringList columns;
-  for (const DbField& f : fields_) columns << Quoted(f.name);
-  QSqlQuery q =
-      Run(db_, "SELECT " + columns.join(", ") + " FROM " + Quoted(table_) + " WHERE rowid = ?",
-          {QVariant(current_)}, "Read row");
-  if (!q.next()) {
-    current_ = -1;
-    return;
-  }
-  for (size_t i = 0; i < fields_.size(); ++i)
-    currentValues_.push_back(FromVariant(q.value(static_cast<int>(i))));
+  currentStale_ = false;
+  if (current_ >= 0 && !ReadCurrent()) current_ = -1;
 }
 
 DbValue TableRecordset::Value(const std::string& field) const {
+  if (current_ >= 0 && currentStale_) ReadCurrent();
   if (current_ < 0 || currentValues_.size() != fields_.size())
     throw TableDbError("No current record in " + table_);
   for (size_t i = 0; i < fields_.size(); ++i)
@@ -407,46 +506,53 @@ void TableRecordset::Edit() {
 
 void TableRecordset::SetValue(const std::string& field, const DbValue& value) {
   if (pending_ == Pending::None) throw TableDbError("Update without AddNew or Edit");
-  FieldOf(field);
+  const size_t index = FieldIndex(field);
   for (auto& p : pendingValues_)
-    if (p.first == field) {
+    if (p.first == index) {
       p.second = value;
       return;
     }
-  pendingValues_.emplace_back(field, value);
+  pendingValues_.emplace_back(index, value);
 }
 
 void TableRecordset::Update() {
   if (pending_ == Pending::None) throw TableDbError("Update without AddNew or Edit");
   std::vector<QVariant> binds;
-  QStringList names;
-  for (const auto& p : pendingValues_) {
-    names << Quoted(p.first);
-    binds.push_back(Bound(p.second, FieldOf(p.first)));
-  }
+  binds.reserve(pendingValues_.size() + 1);
+  for (const auto& p : pendingValues_) binds.push_back(Bound(p.second, fields_[p.first]));
+  // The statement text names the fields set, in the order they were set: one prepared
+  // statement serves every row that sets the same fields.
+  std::string sql;
   const Pending mode = pending_;
+  if (mode == Pending::Add) {
+    if (pendingValues_.empty()) {
+      sql = "INSERT INTO " + quotedTable_ + " DEFAULT VALUES";
+    } else {
+      std::string names, marks;
+      for (const auto& p : pendingValues_) {
+        names += (names.empty() ? "" : ", ") + quotedFields_[p.first];
+        marks += marks.empty() ? "?" : ", ?";
+      }
+      sql = "INSERT INTO " + quotedTable_ + " (" + names + ") VALUES (" + marks + ")";
+    }
+  } else if (!pendingValues_.empty()) {
+    std::string sets;
+    for (const auto& p : pendingValues_)
+      sets += (sets.empty() ? "" : ", ") + quotedFields_[p.first] + " = ?";
+    sql = "UPDATE " + quotedTable_ + " SET " + sets + " WHERE rowid = ?";
+    binds.push_back(QVariant(current_));
+  }
   pending_ = Pending::None;
   pendingValues_.clear();
   if (mode == Pending::Add) {
-    QString sql;
-    if (names.isEmpty()) {
-      sql = "INSERT INTO " + Quoted(table_) + " DEFAULT VALUES";
-    } else {
-      QStringList marks;
-      for (int i = 0; i < names.size(); ++i) marks << "?";
-      sql = "INSERT INTO " + Quoted(table_) + " (" + names.join(", ") + ") VALUES (" +
-            marks.join(", ") + ")";
-    }
-    QSqlQuery q = Run(db_, sql, binds, "AddNew");
+    QSqlQuery& q = TableDbAccess::Run(db_, sql, binds, "AddNew");
     current_ = q.lastInsertId().toLongLong();
-  } else if (!names.isEmpty()) {
-    QStringList sets;
-    for (const QString& n : names) sets << n + " = ?";
-    binds.push_back(QVariant(current_));
-    Run(db_, "UPDATE " + Quoted(table_) + " SET " + sets.join(", ") + " WHERE rowid = ?", binds,
-        "Edit");
+  } else if (!sql.empty()) {
+    TableDbAccess::Run(db_, sql, binds, "Edit");
   }
-  LoadCurrent();
+  // Read back only when a value of the row is asked for.
+  currentValues_.clear();
+  currentStale_ = current_ >= 0;
 }
 
 void TableRecordset::CancelUpdate() {

@@ -9,6 +9,8 @@
 // - A text longer than its field is refused, as the desktop database refuses it.
 // - A primary index is unique; a name index that may hold the same key twice is a plain
 //   index, declared so. Text keys compare without trailing blanks.
+// - Statements a table runs again and again (adding, editing and reading rows) are prepared
+//   once per database and reused; closing the database lets them go.
 // Every failure throws TableDbError with a description (no value is made up).
 #include <memory>
 #include <stdexcept>
@@ -91,10 +93,13 @@ class TableDatabase {
 
  private:
   TableDatabase(const std::string& path, bool create);
+  struct Statements;  // the prepared statements kept for reuse, by SQL text
   std::string path_;
   std::string connection_;
   bool open_ = false;
+  std::unique_ptr<Statements> statements_;
   friend class TableRecordset;
+  friend struct TableDbAccess;
 };
 
 // A table opened for reading and writing rows, one row current at a time.
@@ -122,7 +127,8 @@ class TableRecordset {
   DbValue Value(const std::string& field) const;
 
   // AddNew or Edit, then SetValue for the fields to set, then Update writes the row (an
-  // added row becomes current). CancelUpdate drops what was set.
+  // added row becomes current; it is read back only when a value of it is asked for).
+  // CancelUpdate drops what was set.
   void AddNew();
   void Edit();
   void SetValue(const std::string& field, const DbValue& value);
@@ -130,20 +136,25 @@ class TableRecordset {
   void CancelUpdate();
 
  private:
-  const DbField& FieldOf(const std::string& name) const;
+  size_t FieldIndex(const std::string& name) const;
   void LoadCurrent();
+  bool ReadCurrent() const;
   TableDatabase& db_;
   std::string table_;
   std::vector<DbField> fields_;
+  std::vector<std::string> quotedFields_;  // the fields as quoted identifiers, in UTF-8
+  std::string quotedTable_;
   std::vector<std::string> indexFields_;
   std::string index_;
   bool noMatch_ = false;
   std::vector<long long> order_;  // row ids in index order after MoveFirst
   size_t position_ = 0;
   long long current_ = -1;  // row id of the current row, -1 none
-  std::vector<DbValue> currentValues_;
+  // The current row's values, read on first use after an Update.
+  mutable std::vector<DbValue> currentValues_;
+  mutable bool currentStale_ = false;
   enum class Pending { None, Add, Edit } pending_ = Pending::None;
-  std::vector<std::pair<std::string, DbValue>> pendingValues_;
+  std::vector<std::pair<size_t, DbValue>> pendingValues_;  // by field position
 };
 
 }  // namespace platform
