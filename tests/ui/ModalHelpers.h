@@ -23,6 +23,8 @@ void WhenModal(std::function<void(Window*)> act) {
       }
       return;
     }
+    // Focus checks need the window active; under load activation can trail the show.
+    if (!window->isActiveWindow() && ++*ticks <= 400) return;
     timer->stop();
     timer->deleteLater();
     QPointer<Window> guard(window);

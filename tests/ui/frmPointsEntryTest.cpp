@@ -29,7 +29,7 @@ class PointsEntryWindowTest : public QObject {
   void exitLimitsASuperGValueAndKeepsTheWindowOpen() {
     racers::frmPointsEntry window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.Box(2)->text(), QString("12.50"));
     QVERIFY(window.Box(7)->isVisible());
     window.Box(1)->setFocus();
@@ -53,7 +53,7 @@ class PointsEntryWindowTest : public QObject {
     racefile::RaceLevel = "FIS";
     racers::frmPointsEntry window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!window.Box(7)->isVisible());
     window.Box(8)->setFocus();
     QTest::keyClick(window.Box(8), Qt::Key_Return);
