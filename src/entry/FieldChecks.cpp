@@ -9,6 +9,7 @@
 #include "entry/EntryFormState.h"
 #include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
+#include "entry/FieldPreparation.h"
 #include "entry/HeaderChecks.h"
 #include "entry/RacerChecks.h"
 #include "entry/RunStatus.h"
@@ -82,8 +83,9 @@ std::string StartElevation(const std::string& text, int width, bool course1) {
 
 std::string FinishElevation(const std::string& text, int width, bool course1) {
   const int dropField = course1 ? 14 : 15;
-  if (course1) reports::SetFinishElevation1(text);
-  else reports::SetFinishElevation2(text);
+  // The stored value carries its unit; the elevation is its number.
+  if (course1) reports::SetFinishElevation1(FirstWord(text));
+  else reports::SetFinishElevation2(FirstWord(text));
   const std::string drop = course1 ? CalcVerticalDrop1(dropField, WidthOf(dropField))
                                    : CalcVerticalDrop2(dropField, WidthOf(dropField));
   Value(dropField) = DropUnitText(drop, dropField);

@@ -17,6 +17,9 @@ class LGR {
   const std::string& SavedBytes() const { return saved_; }
   // The object's saved form, as the LGR file holds it.
   const std::string& Serialize() const { return saved_; }
+  // Checks the league race's teams and racers. The object keeps no teams yet, so there
+  // is nothing to refuse.
+  bool ValidateLeagueRace() const { return true; }
   void Clear() {
     saved_.clear();
     loaded_ = false;

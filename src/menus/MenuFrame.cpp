@@ -6,6 +6,7 @@
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
 #include "common/StringTable.h"
+#include "entry/EntryForm.h"
 #include "entry/EntryModes.h"
 #include "menus/MainMenu.h"
 #include "menus/SubMenuCommands.h"
@@ -146,6 +147,7 @@ AreaSteps& AreaStepsOf(MenuForm form) { return Areas[static_cast<size_t>(form)];
 void ResetAreaSteps() { Areas.fill(AreaSteps{}); }
 
 void LoadMenuForm(MenuForm form) {
+  if (form == F::frmEntry) return entry::EntryFormLoad();
   if (form == F::frmMenuMain) return;  // the main menu sets nothing when it loads
   if (form == F::frmMenuTab) return TabMenuLoad();
   if (const SubMenuInfo* info = FindSubMenu(form)) LoadSubMenu(form, *info);
@@ -158,6 +160,7 @@ void ActivateMenuForm(MenuForm form) {
 }
 
 void UnloadMenuForm(MenuForm form) {
+  if (form == F::frmEntry) return entry::EntryFormUnload();
   if (form == F::frmMenuMain) return MainMenuUnload();
   if (FindSubMenu(form)) UnloadSubMenu(form);
 }

@@ -1,8 +1,10 @@
 #include "menus/MenuInstall.h"
 
+#include "entry/EntryForm.h"
 #include "entry/EntryModes.h"
 #include "menus/EntryCommands.h"
 #include "menus/HeaderCommands.h"
+#include "menus/MainMenu.h"
 #include "menus/MenuFrame.h"
 #include "menus/SubMenuCommands.h"
 #include "menus/TabMenu.h"
@@ -40,6 +42,8 @@ void InstallMenus() {
   shell::Windows.selectTab = SelectTab;
   reports::ViewerReturnHook = ReturnFromViewer;
   startorder::ReturnToDrawMenu = [] { shell::ShowMenu(F::frmMenuDrw); };
+  entry::InstallEntryFormHooks();
+  entry::EntryLinks.openRace = MenuOpenRace;
 }
 
 void ReturnFromViewer(const std::string& reportCode, bool byExit) {

@@ -37,7 +37,9 @@ std::string UnitValue(int field, const std::string& value) {
     std::string whole = common::STRNUM(metres, 4, 0).substr(0, 4);
     whole = entry::NormaliseNumberText(whole, field);
     LengthUnit = "m";
-    result = entry::FormatUnitText(whole, iFLD[static_cast<size_t>(field)][3]);
+    // Feet take one digit more on screen; metres are stored in their own width.
+    const int width = iFLD[static_cast<size_t>(field)][3];
+    result = entry::FormatUnitText(whole, width > 1 ? width - 1 : width);
     LengthUnit = "'";
   }
   const std::string trimmed = common::TrimStr(result);
@@ -76,7 +78,13 @@ void BuildJuryRecord(int16_t index) {
   JuryRec = Fit(number, 19) + "  " + Fit(name, 19) + "  " + Fit(first, 16) + " " + Fit(second, 16);
 }
 
-void WriteJuryFile() {
+void WriteJuryFile(bool screenUnits) {
+  const std::string unit = LengthUnit;
+  if (!screenUnits) LengthUnit = "m";
+  struct Restore {
+    const std::string& unit;
+    ~Restore() { LengthUnit = unit; }
+  } restore{unit};
   WriteRecordFile("JRY", kJuryRecordLength, 10, [](int record) {
     BuildJuryRecord(static_cast<int16_t>(3 * record - 2));
     return JuryRec;

@@ -15,8 +15,11 @@ extern std::string JuryRec;     // record buffer, 75 characters
 extern bool TdCandidateLine;    // the jury screen offers the TD candidate row (field 4)
 extern std::string LengthUnit;  // "m" metres or "'" feet
 
-// Writes the open race's jury file from cFLD fields 1..30.
-void WriteJuryFile();
+// Writes the open race's jury file from cFLD fields 1..30. The elevations and lengths are
+// stored metres, except on the entry form's save (screenUnits), whose values are in
+// LengthUnit and are turned into metres once; any other rewrite (a nine-record file made
+// ten) never converts what is stored already.
+void WriteJuryFile(bool screenUnits = false);
 // Fills JuryRec from fields index, index+1 and index+2 (index 1, 4, ..., 28).
 void BuildJuryRecord(int16_t index);
 // Reads a jury file into cFLD fields 1..30 and sets RaceCodex. 1 when it holds no record

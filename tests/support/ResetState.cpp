@@ -10,6 +10,7 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
+#include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
@@ -67,6 +68,7 @@ void ResetAllState() {
   entry::GroupWidth = 3;
   entry::ShowSpecialCategoryDialog = nullptr;
   entry::ResetEntryFormState();
+  entry::ResetEntryForm();
   entry::ResetEntryTextState();
   entry::ResetFieldChecks();
   entry::ResetRacerChecks();

@@ -1,0 +1,384 @@
+#include "entry/EntrySave.h"
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/EntryForm.h"
+#include "entry/EntryFormState.h"
+#include "entry/EntryLeave.h"
+#include "entry/EntryModes.h"
+#include "entry/EntryTextHelpers.h"
+#include "entry/FieldChecks.h"
+#include "entry/RunStatus.h"
+#include "league/LeagueFile.h"
+#include "points/DisciplineChange.h"
+#include "points/FValues.h"
+#include "points/ParaFactors.h"
+#include "racefile/FieldTables.h"
+#include "racefile/ForerunnerFile.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/WeatherFile.h"
+#include "racers/RacerIndex.h"
+#include "racers/RacerSave.h"
+#include "racers/RacerState.h"
+#include "reports/ReportTextHelpers.h"
+#include "shell/MenuNavigation.h"
+#include "shell/RaceStateFile.h"
+#include "startorder/DrawState.h"
+#include "startorder/SnowSeed.h"
+
+namespace entry {
+
+namespace {
+
+using racefile::cFLD;
+
+std::string& Value(int field) { return cFLD[static_cast<size_t>(field)][1]; }
+std::string Trim(const std::string& text) { return common::TrimStr(text); }
+std::string Res(int number) { return common::GetResString(number); }
+int FieldOfBox(int box) {
+  return box >= 1 && box < racefile::kFieldRows ? racefile::iFLD[static_cast<size_t>(box)][0] : 0;
+}
+
+// The text with its "<XdddX>" replaced by the discipline.
+std::string WithDiscipline(int textNumber) {
+  std::string text = Res(textNumber);
+  if (const size_t at = text.find("<XdddX>"); at != std::string::npos)
+    text.replace(at, 7, racefile::RaceDiscipline);
+  return text;
+}
+
+int StartPosition(const racefile::RacerRecord& record) {
+  const std::string text = Trim(record.Text(6));
+  return text.empty() ? 0 : static_cast<int>(common::LeadingNumber(text));
+}
+
+void ResetSnowSeed() {
+  if (racefile::SnowSeedActive)
+    racefile::SnowSeedActive =
+        startorder::SetSnowSeed(startorder::TopSeedCount, racefile::RacerCount, 6);
+}
+
+void RemoveDrawDerivedFiles() {
+  if (racefile::AnyRaceFileExists(kDrawDerivedFiles)) racefile::DeleteRaceFiles(kDrawDerivedFiles);
+}
+
+// The racers' seed points and the para factors follow a discipline saved with the header.
+// False when the racers refuse the change (its messages were shown).
+bool SaveDisciplineChange() {
+  const std::string oldCode = Trim(racefile::RaceDiscipline);
+  const std::string newCode = Trim(Value(7));
+  if (oldCode.empty() || oldCode == newCode) return true;
+  if (points::ChangeRaceDiscipline(newCode, oldCode, RunNumber)) {
+    Value(7) = oldCode;
+    if (const int box = BoxOfField(7)) {
+      SetBoxText(box, oldCode);
+      FocusBox(box);
+      CurrentField = static_cast<int16_t>(box);
+    }
+    return false;
+  }
+  DisciplineChanged = false;
+  racefile::RaceDiscipline = Value(7);
+  points::ParaFactors& para = points::RaceParaFactors();
+  para.ChangeDisc_Factor(racefile::RaceDiscipline);
+  if (para.isParaActive()) {
+    para.RemoveFactorFromFile();
+    para.AddFactorFromFile();
+  }
+  return true;
+}
+
+void WriteHeader() {
+  if (!SaveDisciplineChange()) {
+    SaveFailed = true;
+    return;
+  }
+  racefile::WriteHeaderFile();
+  league::SaveLeagueFile();
+  shell::WriteRaceStateFile(racefile::RaceFilePath("RCR"));
+}
+
+void WriteForerunners() {
+  for (auto [gates, turning] : {std::pair{15, 19}, std::pair{16, 20}}) {
+    Value(gates) = Trim(Value(gates));
+    const std::string d = racefile::RaceDiscipline;
+    if (d.find_first_of("SGKAD") != std::string::npos)
+      Value(gates) = Value(gates) + "/" + Trim(Value(turning));
+  }
+  racefile::WriteForerunnerFile();
+}
+
+void WriteWeather() {
+  racefile::WriteWeatherFile();
+  points::GetFValue(racefile::RaceFilePath("WTH"), racefile::DisciplineFValue);
+  const std::string found = points::DisciplineFromFValue(racefile::DisciplineFValue);
+  const std::string current = Trim(racefile::RaceDiscipline);
+  if (found.empty()) {
+    // An F-value of no discipline changes nothing; ski cross has none at all.
+    if (current != "SX") common::QueryBox(WithDiscipline(4331), Res(1101), Res(1082));
+    return;
+  }
+  if (current == found || (current == "SC" && found == "AC") || (current == "AC" && found == "SC"))
+    return;
+  const std::string old = racefile::RaceDiscipline;
+  // The weather record's values are kept while the header is rewritten.
+  const auto weather = cFLD;
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY");
+  if (points::ChangeRaceDiscipline(found, old, RunNumber)) {
+    cFLD = weather;
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+    return;
+  }
+  racefile::RaceDiscipline = found;
+  Value(7) = found;
+  racefile::WriteHeaderFile();
+  cFLD = weather;
+  DisciplineChanged = true;
+  points::ParaFactors& para = points::RaceParaFactors();
+  para.ChangeDisc_Factor(racefile::RaceDiscipline);
+  if (para.isParaActive()) {
+    para.RemoveFactorFromFile();
+    para.AddFactorFromFile();
+  }
+  common::QueryBox(WithDiscipline(4332), Res(1100), Res(1082));
+}
+
+void ClearBoxesAndPickList() {
+  ClearEntryForm("ALL", 0);
+  if (racers::PickListReload) {
+    if (EntryLinks.reloadPickList && !AddRacerMode) EntryLinks.reloadPickList();
+    else if (EntryLinks.unloadPickList) EntryLinks.unloadPickList();
+    racers::PickListReload = false;
+  }
+}
+
+void WriteRename() {
+  const std::string newName = Value(1);
+  if (Trim(OldName) == Trim(newName)) {
+    league::SaveLeagueFile();
+    return;
+  }
+  Value(1) = OldName;
+  racers::FindRacerInIndex();
+  racers::PickedRacerName = newName;
+  if (racers::IndexPos > 0) {
+    if (!RenameBlocked) {
+      Value(1) = newName;
+      racefile::PackRacerRecord();
+      racefile::WriteRacerFileRecord(racefile::RaceFilePath("RCR"),
+                                     racers::RacerRecNos.at(static_cast<size_t>(racers::IndexPos)),
+                                     racefile::RacerRec);
+    }
+    RenameBlocked = false;
+    OldName = newName;
+    if (racers::PickListActive && EntryLinks.reloadPickList) EntryLinks.reloadPickList();
+    ClearEntryForm("ALL", 0);
+  }
+  RenameBlocked = false;
+}
+
+void WriteDelete() {
+  const std::string prompt =
+      Res(4410) + "\r< " + Trim(racers::PickedRacerName) + " " + racers::PickedRacerCode + " >";
+  if (common::QueryBox(prompt, Res(1100), Res(2142), "", "", "", Res(2143)) != 1) {
+    league::SaveLeagueFile();
+    return;
+  }
+  Value(1) = racers::PickedRacerName;
+  racers::FindRacerInIndex();
+  if (racers::IndexPos <= 0) {
+    common::ShowMsgNo(2);
+    return;
+  }
+  const int32_t recNo = racers::RacerRecNos.at(static_cast<size_t>(racers::IndexPos));
+  const std::string path = racefile::RaceFilePath("RCR");
+  racefile::RacerRecord record;
+  racefile::ReadRacerFileRecord(path, recNo, record);
+  const int p = StartPosition(record);
+  record.SetText(1, racefile::kDeletedRacerName);
+  racefile::WriteRacerFileRecord(path, recNo, record);
+  racers::RemoveRacerFromIndex();
+  if (EntryLinks.removePickListLine) EntryLinks.removePickListLine(recNo);
+  if (p > 0 && p <= racefile::RacerCount) {
+    for (int32_t i = 1; i <= racefile::RacerCount; ++i) {
+      const int32_t n = racers::RacerRecNos.at(static_cast<size_t>(i));
+      racefile::RacerRecord other;
+      if (!racefile::ReadRacerFileRecord(path, n, other)) continue;
+      const int position = StartPosition(other);
+      if (position <= p) continue;
+      other.SetText(6, common::RightAlignInt(position - 1));
+      racefile::WriteRacerFileRecord(path, n, other);
+    }
+    ResetSnowSeed();
+    RemoveDrawDerivedFiles();
+  }
+  ClearFieldValues("ALL", 45);
+  ClearEntryForm("ALL", 0);
+}
+
+void WriteLateEntry() {
+  const int bib = static_cast<int>(common::LeadingNumber(Trim(Value(5))));
+  const int c = static_cast<int>(common::LeadingNumber(Trim(Value(6))));
+  if (!Trim(Value(1)).empty()) {
+    racers::SaveRacerRecord();
+    const std::string path = racefile::RaceFilePath("RCR");
+    const int32_t count = racefile::RacerFileRecordCount(path);
+    for (int32_t n = 1; n <= count; ++n) {
+      racefile::RacerRecord record;
+      if (!racefile::ReadRacerFileRecord(path, n, record) || record.IsDeleted()) continue;
+      const int position = StartPosition(record);
+      const int recordBib = static_cast<int>(common::LeadingNumber(Trim(record.Text(5))));
+      if (position < c || recordBib == bib) continue;
+      record.SetText(6, common::RightAlignInt(position + 1));
+      racefile::WriteRacerFileRecord(path, n, record);
+    }
+    RemoveDrawDerivedFiles();
+    OldName = racers::PickedRacerName;
+    if (EntryLinks.reloadPickList) EntryLinks.reloadPickList();
+    ClearEntryForm("ALL", 0);
+  }
+  league::SaveLeagueFile();
+}
+
+void WriteRacer() {
+  if (AddRacerMode || EditRacerMode || BibEntryMode || racers::RunTimeSaved) {
+    if (Trim(Value(1)).empty()) {
+      league::SaveLeagueFile();
+      return;
+    }
+    racers::SaveRacerRecord();
+    if (AddRacerMode || BibEntryMode || racers::PickListReload) ClearBoxesAndPickList();
+    return;
+  }
+  if (ChangeNameMode) return WriteRename();
+  if (DeleteRacerMode) return WriteDelete();
+  if (LateEntryMode) return WriteLateEntry();
+  ShowErrorMessage("WriteEntryFields Under Construction");
+  league::SaveLeagueFile();
+}
+
+}  // namespace
+
+bool ValidateAllFields() {
+  ValidatingAllFields = true;
+  SkipSeriesOptions = true;
+  const int last = CheckedFieldCount();
+  for (int i = 1; i <= last; ++i) {
+    const int field = FieldOfBox(i);
+    const std::string result = ValidateEntryField(i, Value(field), Value(2));
+    if (result == kEntryError) {
+      ValidatingAllFields = false;
+      SkipSeriesOptions = false;
+      return false;
+    }
+    Value(field) = result;
+  }
+  ValidatingAllFields = false;
+  SkipSeriesOptions = false;
+  return true;
+}
+
+void WriteEntryFlds() {
+  if (RecType == "HDR") return WriteHeader();
+  if (RecType == "JRY") return racefile::WriteJuryFile(true);
+  if (RecType == "FOR") return WriteForerunners();
+  if (RecType == "WTH") return WriteWeather();
+  if (RecType == "RCR") return WriteRacer();
+  ShowErrorMessage("frmEntry General WriteEntryFlds ERROR - Unknown RecType <" + RecType + ">");
+}
+
+void SaveCommand(bool fromButton) {
+  SaveFailed = false;
+  const bool categoryFromBirthYear = CategoryFromBirthYear;
+  CategoryFromBirthYear = false;
+  common::DialogOpen = false;
+  racers::NameDialogArmed = false;
+  struct Restore {
+    bool category;
+    ~Restore() {
+      CategoryFromBirthYear = category;
+      racers::NameDialogArmed = true;
+    }
+  } restore{categoryFromBirthYear};
+
+  if (HoldFocus) {
+    HoldFocus = false;
+    return;
+  }
+  const int current = CurrentField;
+  if (current >= 1 && Trim(BoxText(current)) != Trim(Value(FieldOfBox(current)))) {
+    ButtonPressed = false;
+    // The box's own check runs with the birth-year rule in force.
+    CategoryFromBirthYear = categoryFromBirthYear;
+    BoxLostFocus(current);
+    CategoryFromBirthYear = false;
+    if (RecType != "RCR") ButtonPressed = true;
+  }
+  if (CurrentField == 0) CurrentField = 1;
+  SelectOnFocus = true;
+  if (!ChangeNameMode) {
+    std::string code = Value(2);
+    if (AddRacerMode) {
+      const std::string padded = "       " + BoxText(3);
+      code = padded.substr(padded.size() - 7);
+    }
+    if (ValidateEntryField(CurrentField, BoxText(CurrentField), code) == kEntryError) {
+      SaveFailed = true;
+      racers::SkipNextFocus = true;
+      return;
+    }
+  }
+  if (AddRacerMode || EditRacerMode || DeleteRacerMode || ChangeNameMode || BibEntryMode ||
+      LateEntryMode)
+    Value(1) = racers::FormatRacerName(Value(1));
+  if (RunTimeMode) racers::RunTimeSaved = true;
+  LastFieldPassed = false;
+  if (!ValidateAllFields()) {
+    SaveFailed = true;
+    return;
+  }
+  WriteEntryFlds();
+  if (SaveFailed) return;
+  racers::RecordChanged = false;
+  if (racefile::RaceLevel == "LGR" && (AddRacerMode || EditRacerMode || DeleteRacerMode))
+    league::CurrentLeague().ValidateLeagueRace();
+  if (fromButton && (LateEntryMode || DeleteRacerMode)) ResetSnowSeed();
+
+  bool toFirstBox = AddRacerMode || racers::RunTimeSaved;
+  racers::RunTimeSaved = false;
+  if (!toFirstBox) {
+    if (!(EditRacerMode || ChangeNameMode || DeleteRacerMode || BibEntryMode || LateEntryMode)) {
+      ShowLastMenu();
+      shell::UnloadForm(shell::MenuForm::frmEntry);
+      return;
+    }
+    if (racers::PickListActive && EntryLinks.showPickList) {
+      RacerReloadPending = true;
+      EntryLinks.showPickList();
+      if (!Trim(racers::PickedRacerName).empty()) {
+        OldName = racers::PickedRacerName;
+        if (reports::LoadRacerByKey(racers::PickedRacerName, racers::PickedRacerCode))
+          SetBoxText(1, Trim(racers::PickedRacerName));
+        if (EditRacerMode || BibEntryMode || LateEntryMode) {
+          CurrentField = 2;
+          FocusBox(2);
+          RepaintEntryForm();
+          return;
+        }
+      }
+    }
+  }
+  CurrentField = 1;
+  FocusBox(1);
+  RepaintEntryForm();
+}
+
+}  // namespace entry
