@@ -32,6 +32,8 @@
 #include "racefile/RaceState.h"
 #include "racers/RacerState.h"
 #include "reports/DrawCardOption.h"
+#include "reports/DrawLabels.h"
+#include "reports/RacerChoice.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
@@ -83,6 +85,8 @@ void ResetAllState() {
   reports::ResetReportState();
   reports::ResetReportTextState();
   reports::ResetViewerState();
+  reports::ResetRacerChoice();
+  reports::ResetDrawLabels();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
   shell::SetFolderPickerHandler(nullptr);

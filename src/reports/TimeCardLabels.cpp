@@ -1,0 +1,210 @@
+#include "reports/TimeCardLabels.h"
+
+#include <array>
+#include <vector>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
+#include "racers/RacerIndex.h"
+#include "racers/RacerState.h"
+#include "reports/CardLabelText.h"
+#include "reports/PageWriter.h"
+#include "reports/RacerChoice.h"
+#include "reports/ReportState.h"
+
+namespace reports {
+namespace {
+
+using racefile::cFLD;
+using Label = std::array<std::string, 5>;
+
+constexpr const char* kSource = "RACERLBL";
+constexpr int kRowsPerPage = 10;
+
+std::string Field(int number) { return cFLD[static_cast<size_t>(number)][1]; }
+
+std::string Fit(const std::string& text, size_t width) {
+  std::string s = text.substr(0, width);
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string Caption(const std::string& text) { return Fit(text, 4) + ": "; }
+
+struct LabelTexts {
+  std::string date, event, location;
+  bool nation = false;
+};
+
+// The racer in cFLD as a label; the left label is 41 characters wide, the right one 39.
+Label BuildLabel(const LabelTexts& t, bool left) {
+  const std::string tail = left ? "  " : "";
+  const size_t width = left ? 41 : 39;
+  const std::string clubCaption = Caption(" " + common::GetResString(t.nation ? 2095 : 2096));
+  const std::string club = Fit(common::TrimStr(t.nation ? Field(20) : Field(3)), 5);
+  return {
+      Caption(common::GetResString(2090)) + CardPointsText(Field(4)) + " " + LevelWord() +
+          " Date:" + t.date + " St: " + NumberOrLine(Field(6)) + tail,
+      Caption(common::GetResString(2091)) + CardCodeText(Field(2)) + " " + Field(8) + " Yr: " +
+          Field(9) + " Gen: " + racefile::RaceGender + " Bib:" + NumberOrLine(Field(5)) + tail,
+      Fit(Caption(common::GetResString(2092)) + t.event, width),
+      Fit(Caption(common::GetResString(2093)) + t.location, width),
+      Caption(common::GetResString(2094)) + Fit(Field(1), 22) + clubCaption + club + tail,
+  };
+}
+
+// The layout, date, event, location and club-or-nation questions; false on Cancel or an
+// empty answer.
+bool AskLabelTexts(LabelTexts& t, bool& twoUp) {
+  std::string date = "DD-MM-YY", location, event;
+  if (HeaderDateAndLocation(date, location)) {
+    if (date.size() == 10) date = date.substr(0, 6) + date.substr(8);
+    event = DefaultEvent(common::GetResString(racefile::RaceGender == "F" ? 4321 : 4320) + " ", 33);
+  }
+  const std::string title = common::GetResString(1100);
+  const std::string okay = common::GetResString(1082);
+  const std::string prompt = common::GetResString(2128) + "\r\n" + common::GetResString(2129) +
+                             "\r\n" + common::GetResString(2130);
+  const int layout =
+      common::QueryBox(prompt, title, common::GetResString(2131), common::GetResString(2132));
+  if (layout != 1 && layout != 2) return false;
+  twoUp = layout == 2;
+  auto ask = [&](int number, const std::string& preset, int length, float format,
+                 std::string& answer) {
+    return common::QueryInput(common::GetResString(number), preset, format, length, 0, answer,
+                              title, okay) != 0 &&
+           !common::TrimStr(answer).empty();
+  };
+  if (!ask(2134, date, 8, 2, t.date)) return false;
+  if (!ask(2135, event, 33, 0, t.event)) return false;
+  if (!ask(2136, location, 33, 0, t.location)) return false;
+  if (racefile::RaceLevel == "FIS") {
+    const int shown = common::QueryBox(common::GetResString(2148), title,
+                                       common::GetResString(2104), common::GetResString(2103));
+    if (shown != 1 && shown != 2) return false;
+    t.nation = shown == 2;
+  }
+  return true;
+}
+
+void ReleaseSortTables() {
+  racefile::SortRecNo.clear();
+  racefile::SortValue.clear();
+  racefile::SortKey.clear();
+  racers::RacerRecNos.clear();
+}
+
+}  // namespace
+
+bool RACERLBL() {
+  RptId = kSource;
+  bool result = false;
+  bool failed = false;
+  int p = 0;
+  common::TrapErrors(kSource, [] {
+    racefile::DefineRecordFields("RCR");
+    racefile::SetFieldLabels("RCR");
+    common::LoadMessageTable();
+  });
+  LabelTexts texts;
+  bool twoUp = true;
+  common::FileNumberGuard racerFile;
+  ReportBeside report;
+  int page = 1;
+  int rows = 0;
+  // A failed write is reported; the run then ends without labels.
+  auto step = [&](const std::function<void()>& work) {
+    if (!failed && !common::TrapErrors(kSource, work)) failed = true;
+    return !failed;
+  };
+  auto finish = [&] {
+    if (rows != 0 && report.Started()) step([] { common::WriteText(RptFileNo, "\f"); });
+    if (failed) result = false;
+    common::TrapErrors(kSource, [&] { report.Finish(result); });
+    racerFile.reset(0);
+    ReleaseSortTables();
+    return result;
+  };
+
+  bool asked = false;
+  common::TrapErrors(kSource, [&] { asked = AskLabelTexts(texts, twoUp); });
+  if (!asked) return finish();
+  const std::string path = racefile::RaceFilePath("RCR");
+  RacerChoice choice;
+  step([&] { choice = ChooseRacerOrder(2137, path); });
+  if (failed || choice.cancelled) return finish();
+  if (!step([&] {
+        racerFile.reset(common::GetFreeFile());
+        racefile::OpenRecordsIfPresent(racerFile.get(), path, racefile::kRacerRecordLength);
+      }))
+    return finish();
+  if (!step([&] { report.Start(); })) return finish();
+
+  auto load = [&](int i) {
+    racefile::RacerRec.SetBytes(
+        common::GetRecord(racerFile.get(), racefile::SortRecNo[static_cast<size_t>(i)]));
+    racefile::UnpackRacerRecord();
+  };
+  auto endRow = [&] {
+    if (++rows < kRowsPerPage) return;
+    ++page;
+    int lineCount = 0;
+    StartReportPage("", page, 1, 80, lineCount);
+    rows = 0;
+  };
+  const Label empty = {" ", " ", " ", " ", " "};
+  for (int i = 1; !failed; ++i) {
+    if (i > racefile::RacerCount) {
+      result = true;
+      break;
+    }
+    Label left, right = empty;
+    bool loaded = true;
+    if (!step([&] {
+          if (choice.picked) loaded = NextPickedRacer(p, racerFile.get());
+          else load(i);
+          if (loaded) left = BuildLabel(texts, true);
+        }))
+      break;
+    if (!loaded) {
+      result = i > 1;
+      break;
+    }
+    if (!step([&] {
+          if (choice.picked) {
+            i = NextPickedRacer(p, racerFile.get()) ? 1 : racefile::RacerCount + 2;
+          } else {
+            ++i;
+            if (i <= racefile::RacerCount) load(i);
+          }
+          if (i <= racefile::RacerCount) right = BuildLabel(texts, false);
+        }))
+      break;
+    step([&] {
+      const int file = RptFileNo;
+      if (twoUp) {
+        for (size_t k = 0; k < 5; ++k) common::WriteLine(file, left[k] + "    " + right[k]);
+        common::WriteLine(file, " ");
+        endRow();
+        return;
+      }
+      for (const std::string& line : left) common::WriteLine(file, line);
+      common::WriteLine(file, " ");
+      endRow();
+      for (const std::string& line : right) common::WriteLine(file, line);
+      common::WriteLine(file, " ");
+      endRow();
+    });
+  }
+  return finish();
+}
+
+}  // namespace reports
