@@ -10,6 +10,7 @@
 #include "entry/ParaFactorText.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
+#include "results/RunStatusCodes.h"
 
 namespace entry {
 
@@ -39,13 +40,9 @@ std::string ZeroTime(int timeBox) {
 }  // namespace
 
 std::string CheckRunStatus(const std::string& text, int box) {
-  std::string s = common::TrimStr(text);
-  bool converted = true;
-  if (s == "-") s = "DNS";
-  else if (s == "*") s = "DNF";
-  else if (s == "/") s = "DSQ";
-  else if (s == "+") s = "NPS";
-  else converted = false;
+  const std::string typed = common::TrimStr(text);
+  std::string s = results::KeyedRunStatus(typed);
+  const bool converted = s != typed;
   if (converted) SetBoxText(box, s);
 
   const int timeBox = box - 1, gateBox = box + 1;

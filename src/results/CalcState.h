@@ -10,6 +10,8 @@ extern bool RecalcNeeded;         // run times changed since the last calculatio
 extern std::string CalcRunsDone;  // "0" none, "1" or "2"
 extern bool UnofficialMode;
 extern bool RptCancel;
+// Racers of the special categories were announced as left out of the report (SetRacerTotals).
+extern bool RecRacersRemoved;
 
 // Back to a race without calculation (opening another race, tests).
 void ResetCalcState();

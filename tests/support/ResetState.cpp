@@ -40,6 +40,7 @@
 #include "reports/SortKeys.h"
 #include "reports/SortOptions.h"
 #include "reports/ViewerState.h"
+#include "results/CsvLoad.h"
 #include "selftest/DialogScript.h"
 #include "shell/FieldHelp.h"
 #include "shell/PointsListPeriods.h"
@@ -85,6 +86,7 @@ void ResetAllState() {
   reports::ResetReportState();
   reports::ResetReportTextState();
   reports::ResetViewerState();
+  results::ResetCsvLoadState();
   reports::ResetRacerChoice();
   reports::ResetDrawLabels();
   shell::ResetState();

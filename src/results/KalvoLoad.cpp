@@ -1,0 +1,163 @@
+#include "results/KalvoLoad.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "platform/Clock.h"
+#include "racefile/HeaderFile.h"
+#include "results/CalcState.h"
+#include "results/RunTimeLines.h"
+#include "results/RunTimeLoad.h"
+#include "shell/ShellState.h"
+
+namespace results {
+
+namespace {
+
+std::string Res(int number) { return common::GetResString(number); }
+
+std::string Today() {
+  const platform::LocalDateTime now = platform::Now();
+  char date[32];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
+  return date;
+}
+
+bool IsKnownDiscipline(const std::string& code) {
+  for (const char* known : {"S", "G", "D", "SG", "AC", "SC", "SX", "KK"})
+    if (code == known) return true;
+  return false;
+}
+
+bool IsSpeedOrSlalom(const std::string& code) { return code == "D" || code == "S" || code == "SG"; }
+
+// The checks of the first line; false when the load ends.
+bool CheckFirstLine(const KalvoLine& k, std::string& code, bool& combinedAccepted,
+                    RunTimeLoad& load) {
+  const std::string race = common::TrimStr(racefile::RaceDiscipline);
+  const std::string codex = common::TrimStr(racefile::RaceCodex);
+  const bool recreational = common::IsRecreationalRace(codex.substr(0, 3));
+  const std::string& g = k.gender;
+  if (!(g == "M" || g == "F" || (g == "B" && recreational))) {
+    common::ShowMsgNo(65);
+    common::ShowMsgNo(60);
+    return false;
+  }
+  // Series and league races compare the letter too, as national and FIS races do.
+  const bool matches = g == racefile::RaceGender || (recreational && racefile::RaceGender == "B");
+  if (!matches) {
+    common::ShowMsgNo(60);
+    return false;
+  }
+  if (!IsKnownDiscipline(code)) {
+    common::ShowMsgNo(65);
+    common::ShowMsgNo(61);
+    return false;
+  }
+  if ((race == "SC" || race == "AC") && IsSpeedOrSlalom(code)) {
+    std::string prompt = Res(4494);
+    if (const size_t at = prompt.find("XdddX"); at != std::string::npos)
+      prompt.replace(at, 5, code);
+    prompt += shell::NewLine + shell::NewLine + Res(4495);
+    if (common::QueryBox(prompt, Res(1101), common::CapNo, common::CapYes) != 2) return false;
+    combinedAccepted = true;
+    code = race;
+  }
+  if (code != race) {
+    common::QueryBox(Res(1261) + " " + code, Res(1101), "", common::CapOkay);
+    return false;
+  }
+  if (!load.AskRun()) return false;
+  if (load.Run() != k.runDigit) {
+    if (k.runDigit == 2 && load.Run() == 1) {
+      if (common::QueryBox(Res(4515), Res(1100), common::CapNo, common::CapYes) != 2) return false;
+    } else {
+      common::ShowMsgNo(62);
+      return false;
+    }
+  }
+  if (!load.CheckStartLists() || !load.PrepareRacerFile()) return false;
+  // Run 2 waits until every racer has run 1; the report of those without is shown.
+  if (load.Run() == 2 && ReportMissingTimes("1", 15) != 0) {
+    load.Abandon();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LoadKalvoRunTimes() {
+  RptCancel = false;
+  const std::string filter = Res(3562) + " (?*.Dat)|" + AnyCasePattern("Trivenko.Dat") + ";*" +
+                             AnyCasePattern("Run1.dat") + ";*" + AnyCasePattern("Run2.dat") + "|" +
+                             Res(3563) + " (*.*)|*.*";
+  const std::string path = RunTimeLoad::ChooseRunTimeFile(Res(3561), filter, 58);
+  if (path.empty()) return;
+  RunTimeLoad load(LoadFormat::TimingFile);
+  std::vector<std::string> lines;
+  if (!load.ReadLines(path, lines)) return;
+
+  const std::string race = common::TrimStr(racefile::RaceDiscipline);
+  const std::string today = Today();
+  bool first = true, combinedAccepted = false, dateCompared = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& text = lines[i];
+    const int lineNumber = static_cast<int>(i) + 1;
+    if (text.size() < 4) continue;
+    KalvoLine k = ReadKalvoLine(text, first ? 1 : load.Run());
+    std::string code = k.discipline;
+    if (race == "SC" && code == "AC") code = "SC";
+    else if (race == "AC" && code == "SC") code = "AC";
+    if (combinedAccepted && IsSpeedOrSlalom(code)) code = race;
+    if (first) {
+      first = false;
+      if (!CheckFirstLine(k, code, combinedAccepted, load)) return;
+      k = ReadKalvoLine(text, load.Run());
+    }
+    if (code != race || load.Run() > k.runDigit) continue;
+
+    if (k.hasDate && !dateCompared) {
+      dateCompared = true;
+      if (k.date != today) {
+        const std::string prompt = Res(2402) + "\r" + Res(2403) + " " + today + "\r" + Res(2404) +
+                                   " " + k.date + "\r" + Res(2405) + "\r" + Res(2406);
+        if (common::QueryBox(prompt, Res(1101), Res(2043), Res(2011)) != 1) {
+          load.Abandon();
+          return;
+        }
+      }
+    }
+    int reason = 0;
+    switch (k.verdict) {
+      case LineVerdict::Take: break;
+      case LineVerdict::Skip: continue;
+      case LineVerdict::BadBib: reason = 1416; break;
+      case LineVerdict::BadTime: reason = 1419; break;
+      case LineVerdict::TooFewFields: reason = 1392; break;
+    }
+    if (reason != 0) {
+      if (!load.BadLineNotice(Res(reason), lineNumber, text)) return;
+      continue;
+    }
+    LoadLine line;
+    line.bib = k.bib;
+    line.time = k.time;
+    line.status = k.status;
+    line.noticeNotOnFile = k.anyResult;
+    if (!load.HandleLine(line)) return;
+  }
+  if (first) {
+    // No line long enough to name gender, discipline and run.
+    common::ShowMsgNo(65);
+    return;
+  }
+  load.Finish();
+}
+
+}  // namespace results

@@ -1,0 +1,449 @@
+#include "results/RunTimeLoad.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/LineFiles.h"
+#include "common/NumberText.h"
+#include "common/Paths.h"
+#include "common/Progress.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/EntryModes.h"
+#include "entry/ParaFactorText.h"
+#include "points/DisciplineChange.h"
+#include "points/PointsReports.h"
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
+#include "racers/RacerState.h"
+#include "reports/InfoReport.h"
+#include "reports/ReportState.h"
+#include "results/BibTable.h"
+#include "results/CalcState.h"
+#include "results/RunStatusCodes.h"
+#include "results/RunTimeLines.h"
+#include "shell/RaceChooser.h"
+#include "shell/ShellState.h"
+
+namespace results {
+
+namespace fs = std::filesystem;
+using racefile::cFLD;
+
+namespace {
+
+const char* const kSource = "LoadRunTimes";
+const char* const kBlankTime = "      ";
+
+std::string Res(int number) { return common::GetResString(number); }
+std::string& Value(int field) { return cFLD[static_cast<size_t>(field)][1]; }
+std::string Trimmed(int field) { return common::TrimStr(Value(field)); }
+
+// "( BIB # 12 )" after a text, as the loaders' notices name a racer.
+std::string BibNote(const std::string& bib) {
+  return " ( " + Res(4427) + " " + common::TrimStr(bib) + " )";
+}
+
+// A notice whose one button is "&Okay".
+void Notice(const std::string& text) { common::QueryBox(text, Res(1101), "", common::CapOkay); }
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& by) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
+    text.replace(at, what.size(), by);
+  return text;
+}
+
+}  // namespace
+
+std::string AnyCasePattern(const std::string& name) {
+  std::string out;
+  for (const char c : name) {
+    const char up = common::UCaseChar(c), low = common::LCaseChar(c);
+    if (up == low) out += c;
+    else out += std::string("[") + up + low + "]";
+  }
+  return out;
+}
+
+RunTimeLoad::~RunTimeLoad() { Abandon(); }
+
+std::string RunTimeLoad::ChooseRunTimeFile(const std::string& title, const std::string& filter,
+                                           int cancelMessage) {
+  const std::string path = shell::ChooseFileLastPath(title, "Last Path", filter, 1);
+  if (path.empty()) {
+    common::ShowMsgNo(cancelMessage);
+    return "";
+  }
+  if (common::FileExists(path) == -1) {
+    common::ShowMsgNo(59);
+    return "";
+  }
+  return path;
+}
+
+bool RunTimeLoad::ReadLines(const std::string& path, std::vector<std::string>& lines) {
+  std::string bytes;
+  if (!Trap([&] { bytes = racefile::ReadWholeFile(path); })) return false;
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+  lines = common::SplitLines(bytes);
+  return true;
+}
+
+bool RunTimeLoad::Trap(const std::function<void()>& step) {
+  if (common::TrapErrors(kSource, step)) return true;
+  Abandon();
+  return false;
+}
+
+bool RunTimeLoad::AskRun() {
+  const int answer = common::QueryBox(Res(2401), Res(1100), Res(4432), Res(4431));
+  if (answer == 0) return false;
+  run_ = answer == 1 ? 2 : 1;
+  return true;
+}
+
+bool RunTimeLoad::CheckStartLists() {
+  if (run_ == 1) {
+    if (racefile::AllRaceFilesExist("RN1")) return true;
+    common::ShowMsgNo(57);
+    return false;
+  }
+  if (!racefile::AllRaceFilesExist("RN1")) {
+    common::ShowMsgNo(67);
+    return false;
+  }
+  if (racefile::AllRaceFilesExist("RN2")) return true;
+  const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
+  if (discipline == "D" || discipline == "SG") {
+    if (common::QueryBox(Res(2021), Res(1100), common::CapYes, common::CapNo) == 1) {
+      entry::TrainingRun2Mode = true;
+      return true;
+    }
+  }
+  common::ShowMsgNo(54);
+  return false;
+}
+
+bool RunTimeLoad::PrepareRacerFile() {
+  racefile::DefineRecordFields("RCR");
+  common::LoadMessageTable();
+  racerPath_ = racefile::RaceFilePath("RCR");
+  workPath_ = racerPath_ + ".work";
+  racersUpdated_ = 0;
+  lineState_ = kLineHandled;
+  overwriteConfirmed_ = false;
+  if (!Trap([&] {
+        std::error_code ec;
+        const fs::path work(common::NativePath(workPath_));
+        if (fs::is_directory(work, ec))
+          throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+        if (fs::exists(common::NativePath(racerPath_), ec)) {
+          fs::copy_file(common::NativePath(racerPath_), work, fs::copy_options::overwrite_existing,
+                        ec);
+          if (ec) throw common::RunError(common::kErrPathFileAccess, ec.message());
+        } else {
+          common::FileNumberGuard made(common::GetFreeFile());
+          common::OpenFile(made.get(), workPath_, common::FileMode::Output);
+        }
+        copyMade_ = true;
+      }))
+    return false;
+  if (!Trap([&] { racefile::SortRacersByValue(workPath_, ""); })) return false;
+  if (!Trap([&] {
+        racefile::RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
+        common::OpenFile(racefile::RacerFileNo, workPath_, common::FileMode::Random,
+                         racefile::kRacerRecordLength);
+      }))
+    return false;
+  open_ = true;
+  return true;
+}
+
+void RunTimeLoad::Abandon() {
+  if (open_) common::CloseFile(racefile::RacerFileNo);
+  open_ = false;
+  if (copyMade_) {
+    std::error_code ec;
+    fs::remove(common::NativePath(workPath_), ec);
+  }
+  copyMade_ = false;
+}
+
+bool RunTimeLoad::ReadRacer(int32_t recNo) {
+  return Trap([&] {
+    racefile::RacerRec.SetBytes(common::GetRecord(racefile::RacerFileNo, recNo));
+    racefile::UnpackRacerRecord();
+  });
+}
+
+bool RunTimeLoad::WriteRacer(int32_t recNo) {
+  return Trap([&] {
+    racefile::PackRacerRecord();
+    common::PutRecord(racefile::RacerFileNo, recNo, racefile::RacerRec.Bytes());
+  });
+}
+
+bool RunTimeLoad::SkipOrExit(const std::string& prompt) {
+  if (common::QueryBox(prompt, Res(1100), common::CapOkay) == 1) return true;
+  Abandon();
+  return false;
+}
+
+bool RunTimeLoad::BadLineNotice(const std::string& reason, int lineNumber,
+                                const std::string& line) {
+  return SkipOrExit(reason + shell::NewLine + Res(1391) + " " + std::to_string(lineNumber) + ": " +
+                    LineExcerpt(line));
+}
+
+bool RunTimeLoad::AskOverwrite() {
+  const std::string& nl = shell::NewLine;
+  const std::string run = std::to_string(run_);
+  std::string prompt = Res(2044) + " " + run + nl + Res(2045) + nl + Res(2046) + nl;
+  if (run_ == 1) prompt += Res(2047) + nl;
+  prompt += nl + Res(2048) + " " + run + " " + Res(2049);
+  if (common::QueryBox(prompt, Res(1100), common::CapNo, common::CapYes) != 2) return false;
+  overwriteConfirmed_ = true;
+  return true;
+}
+
+int RunTimeLoad::AskGate(std::string& gate) {
+  const std::string prompt = Res(4446) + BibNote(Value(5)) + "\r" + Res(4447);
+  for (;;) {
+    std::string answer;
+    if (common::QueryInput(prompt, "", 4, 3, 0, answer, Res(1100), common::CapOkay) == 0) return 0;
+    answer = common::TrimStr(answer);
+    if (!answer.empty()) {
+      gate = answer;
+      return 1;
+    }
+    common::ShowMsgNo(20);
+  }
+}
+
+bool RunTimeLoad::HandleLine(const LoadLine& line) {
+  lineState_ = kLineHandled;
+  // 1. The bib as the field table holds it: right-aligned in three.
+  std::string bib = common::TrimStr(line.bib);
+  if (bib.size() > 3) bib = bib.substr(bib.size() - 3);
+  Value(5) = std::string(3 - bib.size(), ' ') + bib;
+  // 2. No racer to load into.
+  if (racefile::RacerCount == 0) {
+    common::ShowMsgNo(3);
+    Abandon();
+    return false;
+  }
+  // 3. The racer by bib.
+  FindBibInTable();
+  if (racers::IndexPos == 0) {
+    if (line.noticeNotOnFile) Notice(Res(1202) + BibNote(bib));
+    return true;
+  }
+  const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(racers::IndexPos)];
+  if (!ReadRacer(recNo)) return false;
+
+  LoadLine taken = line;
+  const bool described = format_ == LoadFormat::DescribedFile;
+  // 5. A described file's run-2 line without time or status, for a racer who has run 1.
+  if (described && run_ == 2 && taken.time == "000.00" && common::TrimStr(taken.status).empty() &&
+      Value(12).substr(0, 1) != "D" && Trimmed(13) != "DNQ") {
+    if (!SkipOrExit(ReplaceAll(Res(1417), "XbbbX", bib))) return false;
+    return true;
+  }
+  // 6. Run 2 needs the racer's run 1.
+  if (run_ == 2) {
+    const std::string run1 = Trimmed(15);
+    if (run1.empty() || common::LeadingNumber(run1) == 0) {
+      if (Trimmed(12).empty()) {
+        if (racersUpdated_ > 0) {
+          common::ShowMsgNo(63);
+          Abandon();
+          return false;
+        }
+        Notice(Res(1264) + BibNote(bib));
+        lineState_ = kLoadAbort;
+      } else if (described) {
+        taken.status = "   ";
+      }
+    } else if ((!Trimmed(16).empty() || !Trimmed(13).empty()) && Trimmed(13) != "DNQ" &&
+               !overwriteConfirmed_ && !AskOverwrite()) {
+      Abandon();
+      return false;
+    }
+  } else if ((!Trimmed(15).empty() || !Trimmed(12).empty()) && !overwriteConfirmed_ &&
+             !AskOverwrite()) {
+    // 7. Run 1 replaces what the racer has.
+    Abandon();
+    return false;
+  }
+  // 8. The write.
+  if (lineState_ == kLineHandled && !WriteRun(taken, recNo)) return false;
+  // 9. After the line.
+  if (lineState_ == kLoadAbort) {
+    common::ShowMsgNo(66);
+    Abandon();
+    return false;
+  }
+  if (lineState_ == kLoadStop) {
+    Abandon();
+    return false;
+  }
+  lineState_ = kLineHandled;
+  return true;
+}
+
+bool RunTimeLoad::WriteRun(const LoadLine& line, int32_t recNo) {
+  // The time: three integer digits hold it, so anything from 1000 seconds is the largest.
+  const double seconds = common::LeadingNumber(line.time);
+  std::string time =
+      std::floor(seconds * 100 + 0.5) >= 100000 ? "999.99" : common::STRNUM(seconds, 3, 2);
+  std::string status = LoadedRunStatus(line.status, run_, format_ == LoadFormat::TimingFile);
+
+  const int statusField = run_ == 1 ? 12 : 13;
+  if (run_ == 1) {
+    for (const int f : {12, 13, 14, 15, 16, 17, 18, 22, 45}) Value(f) = "";
+  } else {
+    if (Trimmed(13) == "DNQ") {
+      time = "000.00";
+      status = "DNQ";
+    } else {
+      Value(13) = "";
+    }
+    for (const int f : {16, 18, 45}) Value(f) = "";
+  }
+  Value(10) = "";
+  Value(11) = "";
+  int gateField = 0;
+  if (!status.empty()) {
+    Value(statusField) = status;
+    time = "000.00";
+    if (status == "DSQ") gateField = run_ == 1 ? 14 : 45;
+  }
+
+  const int entered = run_ == 1 ? 17 : 18, used = run_ == 1 ? 15 : 16;
+  const bool storeTime = run_ == 1 || format_ == LoadFormat::TimingFile ||
+                         Value(12).substr(0, 1) != "D" || racefile::RaceLevel == "LGR" ||
+                         common::LeadingNumber(time) > 0;
+  if (storeTime) {
+    Value(entered) = time;
+    const std::string factored = entry::ParaFactorText(Value(35), Value(entered), Value(37));
+    if (factored == entry::kFactorError) {
+      common::ShowMsgNo(0, Res(1390) + " " + Value(5) + " " + Value(1));
+      lineState_ = kLoadStop;
+      return true;
+    }
+    Value(used) = factored;
+  }
+  points::UpdateBestRunTime(time, entered);
+
+  if (gateField != 0) {
+    std::string gate;
+    if (AskGate(gate) == 0) return true;  // the racer is skipped
+    Value(gateField) = gate;
+  }
+  if (!WriteRacer(recNo)) return false;
+  ++racersUpdated_;
+  return true;
+}
+
+bool RunTimeLoad::Finish() {
+  if (run_ == 1) {
+    for (int32_t k = 1; k <= racefile::RacerCount; ++k) {
+      const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(k)];
+      if (!ReadRacer(recNo)) return false;
+      Value(7) = "   ";
+      Value(10) = "";
+      Value(11) = "0000.00";
+      Value(13) = "   ";
+      if (Trimmed(12) != "DSQ") Value(14) = "   ";
+      Value(16) = "";
+      Value(18) = "";
+      if (!WriteRacer(recNo)) return false;
+    }
+  }
+  if (ReportMissingTimes(std::to_string(run_), run_ == 1 ? 15 : 16) < 0) {
+    Abandon();
+    return false;
+  }
+  const bool written = racersUpdated_ > 0;
+  if (!Trap([&] {
+        open_ = false;
+        if (const int err = common::CloseFile(racefile::RacerFileNo); err != 0)
+          throw common::RunError(err, "Racer file not written");
+        std::error_code ec;
+        fs::rename(common::NativePath(workPath_), common::NativePath(racerPath_), ec);
+        if (ec) throw common::RunError(common::kErrPathFileAccess, ec.message());
+        copyMade_ = false;
+      }))
+    return false;
+  if (written) RecalcNeeded = true;
+  return true;
+}
+
+int ReportMissingTimes(const std::string& run, int timeField) {
+  RptCancel = false;
+  const reports::InfoBanners banners = reports::StandardInfoBanners(points::InfoDateTimeLine());
+  const std::string runLabel = Res(run == "2" ? 4432 : 4431);
+  std::string heading = Res(2112);
+  if (heading.size() < 32) heading.resize(32, '.');
+  heading = Res(2110) + " " + heading;
+  const std::string title = Res(2264);
+  int page = 0, lineCount = 0, result = 0;
+  bool stopped = false;
+  const auto step = [&](const std::function<void()>& f) {
+    if (!stopped && !common::TrapErrors("ReportMissingTimes", f)) stopped = true;
+    return !stopped;
+  };
+  {
+    common::ProgressGuard progress(0, racefile::RacerCount, 1480, "None");
+    for (int32_t k = 1; k <= racefile::RacerCount && !stopped; ++k) {
+      common::StepProgress();
+      const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(k)];
+      if (!step([&] {
+            racefile::RacerRec.SetBytes(common::GetRecord(racefile::RacerFileNo, recNo));
+            racefile::UnpackRacerRecord();
+          }))
+        break;
+      const auto writeBack = [&] {
+        racefile::PackRacerRecord();
+        common::PutRecord(racefile::RacerFileNo, recNo, racefile::RacerRec.Bytes());
+      };
+      if (run == "1" && !Trimmed(12).empty()) {
+        Value(13) = "   ";
+        Value(16) = kBlankTime;
+        Value(18) = kBlankTime;
+        step(writeBack);
+        continue;
+      }
+      if (Trimmed(13) == "DNQ") {
+        Value(10) = "000.00";
+        Value(16) = "000.00";
+        Value(18) = "000.00";
+        Value(45) = "   ";
+        step(writeBack);
+        continue;
+      }
+      if (Value(timeField) != kBlankTime) continue;
+      if (result == 0) reports::RptId.clear();  // the information report file, TMP
+      result = 1;
+      RptCancel = true;
+      const std::string line =
+          racefile::FitRight(Trimmed(5), 3) + " " + racefile::Fit(Value(1), 40) + " .. " + runLabel;
+      reports::PrintInfoLine(banners, title, heading, line, page, 5, 74, lineCount);
+    }
+  }
+  if (page > 0) {
+    step([&] { reports::EndInfoPage(title, page, 5, 74, lineCount); });
+    common::CloseFile(reports::RptFileNo);
+  }
+  return stopped ? -1 : result;
+}
+
+}  // namespace results

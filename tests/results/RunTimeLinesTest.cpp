@@ -1,0 +1,157 @@
+// The line readers of both run-time formats and the status table, as pure functions.
+#include "results/RunTimeLines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "results/RunStatusCodes.h"
+
+namespace {
+
+using results::LineVerdict;
+
+TEST(RunStatusCodesTest, LoadedStatusByRunAndFormat) {
+  struct Case {
+    const char* text;
+    int run;
+    bool timing;
+    const char* code;
+  };
+  // clang-format off
+  for (const Case& c : {Case{" dnf", 1, false, "DNF"}, Case{"DISQ", 1, true, ""},
+                        Case{"dsq ", 2, false, "DSQ"}, Case{"DNS", 2, true, "DNS"},
+                        Case{"DNQ", 1, true, ""},      Case{"DNQ", 2, false, "DNQ"},
+                        Case{"NPS", 1, false, ""},     Case{"NPS", 2, true, "NPS"},
+                        Case{"", 1, true, ""},         Case{"OK", 2, true, ""}}) {
+    // clang-format on
+    EXPECT_EQ(results::LoadedRunStatus(c.text, c.run, c.timing), c.code)
+        << c.text << " run " << c.run;
+  }
+  EXPECT_EQ(results::FileStatusText(" dnf"), "DNF");
+  EXPECT_EQ(results::FileStatusText("DISQ"), "DIS");
+  EXPECT_EQ(results::FileStatusText(""), "   ");
+}
+
+TEST(RunStatusCodesTest, KeyboardCharactersAndMeaningTexts) {
+  EXPECT_EQ(results::KeyedRunStatus("-"), "DNS");
+  EXPECT_EQ(results::KeyedRunStatus("*"), "DNF");
+  EXPECT_EQ(results::KeyedRunStatus("/"), "DSQ");
+  EXPECT_EQ(results::KeyedRunStatus("+"), "NPS");
+  EXPECT_EQ(results::KeyedRunStatus("DNQ"), "DNQ");
+  int count = 0;
+  const results::RunStatusCode* table = results::RunStatusTable(count);
+  ASSERT_EQ(count, 5);
+  EXPECT_EQ(table[3].meaningText, 2195);
+  EXPECT_FALSE(table[3].run1);
+}
+
+TEST(RunTimeLinesTest, BibsAreWholeNumbersFromOneTo999) {
+  for (const char* good : {"1", "007", "999", "0999"})
+    EXPECT_TRUE(results::IsBibText(good)) << good;
+  for (const char* bad : {"", "0", "000", "1234", "12.7", "12.0", "-5", "1 2", "\"2\"", "x"})
+    EXPECT_FALSE(results::IsBibText(bad)) << bad;
+}
+
+TEST(RunTimeLinesTest, RunTimesAsStored) {
+  struct Case {
+    const char* field;
+    bool ok;
+    const char* time;
+  };
+  // clang-format off
+  for (const Case& c : {Case{"1:02.35", true, "062.35"}, Case{"62.35", true, "062.35"},
+                        Case{" 62.345 ", true, "062.35"}, Case{"", true, "000.00"},
+                        Case{"dns", true, "000.00"},     Case{"3600", true, "999.99"},
+                        Case{"1200.5", true, "999.99"},  Case{"999.996", true, "999.99"},
+                        Case{"1:02:03", true, "999.99"}, Case{"0:45", true, "045.00"},
+                        Case{"45.", true, "045.00"},      Case{"4x.10", false, ""},
+                        Case{"1::2", false, ""},         Case{"-45.1", false, ""},
+                        Case{"1:2:3:4", false, ""},      Case{"DISQ", false, ""}}) {
+    // clang-format on
+    std::string time;
+    EXPECT_EQ(results::ReadRunTimeText(c.field, time), c.ok) << c.field;
+    if (c.ok) EXPECT_EQ(time, c.time) << c.field;
+  }
+}
+
+TEST(RunTimeLinesTest, TimingFileLines) {
+  const auto k = results::ReadKalvoLine("MSG1,12-01-2025, 12,45.10, dnf,0,46.00,DSQ,0", 1);
+  EXPECT_EQ(k.verdict, LineVerdict::Take);
+  EXPECT_EQ(k.gender, "M");
+  EXPECT_EQ(k.discipline, "SG");
+  EXPECT_EQ(k.runDigit, 1);
+  EXPECT_TRUE(k.hasDate);
+  EXPECT_EQ(k.date, "12-01-2025");
+  EXPECT_EQ(k.bib, "12");
+  EXPECT_EQ(k.time, "045.10");
+  EXPECT_EQ(k.status, "DNF");
+  EXPECT_TRUE(k.anyResult);
+
+  const auto run2 = results::ReadKalvoLine("FG 2,  7,45.10,,0,46.00,DSQ,0", 2);
+  EXPECT_FALSE(run2.hasDate);  // the second field of three characters is the bib
+  EXPECT_EQ(run2.bib, "7");
+  EXPECT_EQ(run2.time, "046.00");
+  EXPECT_EQ(run2.status, "DSQ");
+
+  const auto quoted = results::ReadKalvoLine("MG 1,12-01-2025,\"1,2\",45.10", 1);
+  EXPECT_EQ(quoted.verdict, LineVerdict::BadBib);
+  EXPECT_EQ(results::ReadKalvoLine("MG1", 1).verdict, LineVerdict::Skip);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025,  7", 1).verdict, LineVerdict::TooFewFields);
+  EXPECT_EQ(results::ReadKalvoLine("MG 2,12-01-2025,  7,45.10,,0", 2).verdict,
+            LineVerdict::TooFewFields);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025,1234,45.10", 1).verdict, LineVerdict::BadBib);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,45.1O", 1).verdict, LineVerdict::BadTime);
+  // The time field is read from its first seven characters.
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,45.1234567", 1).time, "045.12");
+}
+
+TEST(RunTimeLinesTest, DescribedFileLines) {
+  auto r = results::ReadCsvLine("x, 12 ,1:02.35, dnf", 2, 3, 4);
+  EXPECT_EQ(r.verdict, LineVerdict::Take);
+  EXPECT_EQ(r.bib, "12");
+  EXPECT_EQ(r.time, "062.35");
+  EXPECT_EQ(r.status, "DNF");
+  EXPECT_EQ(results::ReadCsvLine("12,45.10", 1, 2, 3).verdict, LineVerdict::Skip);
+  EXPECT_EQ(results::ReadCsvLine("   ", 1, 1, 1).verdict, LineVerdict::Skip);
+  r = results::ReadCsvLine("Bib,Time,Status", 1, 2, 3);
+  EXPECT_EQ(r.verdict, LineVerdict::BadBib);
+  EXPECT_FALSE(r.bibIsNumber);
+  r = results::ReadCsvLine("1234,45.10,", 1, 2, 3);
+  EXPECT_EQ(r.verdict, LineVerdict::BadBib);
+  EXPECT_TRUE(r.bibIsNumber);
+  EXPECT_EQ(results::ReadCsvLine("12,abc,", 1, 2, 3).verdict, LineVerdict::BadTime);
+  r = results::ReadCsvLine("12,DNS", 1, 2, 2);
+  EXPECT_EQ(r.time, "000.00");
+  EXPECT_EQ(r.status, "DNS");
+}
+
+TEST(RunTimeLinesTest, ExcerptShowsSixtyCharactersWithoutControlCharacters) {
+  EXPECT_EQ(results::LineExcerpt(std::string("a\tb\x01") + std::string(70, 'x')).size(), 60u);
+  EXPECT_EQ(results::LineExcerpt("a\tb\x01"), "a?b?");
+}
+
+// Random bytes never crash a reader, and whatever a reader takes is a bib of 1..999 and a
+// run-time text.
+TEST(RunTimeLinesTest, RandomBytesGiveAVerdict) {
+  std::mt19937 random(20251201);
+  const std::string alphabet = "0123456789,.: \"DNSFQPMGdnsx\r\xff\x00";
+  for (int i = 0; i < 20000; ++i) {
+    std::string line;
+    const int length = static_cast<int>(random() % 80);
+    for (int j = 0; j < length; ++j)
+      line += (i % 2) ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+    for (int run = 1; run <= 2; ++run) {
+      const auto k = results::ReadKalvoLine(line, run);
+      const auto c = results::ReadCsvLine(line, 1 + run, 2, 3);
+      for (const results::RunTimeLine* r : {static_cast<const results::RunTimeLine*>(&k), &c}) {
+        if (r->verdict != LineVerdict::Take) continue;
+        ASSERT_TRUE(results::IsBibText(r->bib)) << line;
+        ASSERT_EQ(r->time.size(), 6u) << line;
+        ASSERT_EQ(r->status.size(), 3u) << line;
+      }
+    }
+  }
+}
+
+}  // namespace
