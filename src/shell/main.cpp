@@ -4,6 +4,7 @@
 
 #include "common/QtDialogHost.h"
 #include "common/TextHelpers.h"
+#include "entry/frmEntry.h"
 #include "entry/frmGender.h"
 #include "entry/frmOptCat.h"
 #include "menus/HeaderCommands.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   menus::ShowJuryOptionsDialog = [] { racefile::frmOptJry::ShowModal(); };
   menus::InstallMenus();
   menus::InstallMenuWindows();
+  entry::frmEntry::Install();
 
   shell::Main(commandLine);
   const int code = app.exec();

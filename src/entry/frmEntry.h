@@ -1,0 +1,77 @@
+#pragma once
+// The one entry screen: its captions, value labels and edit boxes are made at load from the
+// field tables of the record type, placed by the entry form's layout in twips and scaled
+// with the main window's work area. Every event goes to the entry form's rules
+// (entry/EntryForm, EntrySave, EntryLeave); the window then shows their model: texts,
+// enabled boxes, the focus they ask for and the Enter key they send.
+#include <QPointer>
+#include <vector>
+
+#include "menus/frmMenuBase.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace entry {
+
+class frmEntry : public menus::frmMenuBase {
+  Q_OBJECT
+ public:
+  explicit frmEntry(QWidget* parent);
+  ~frmEntry() override;
+
+  // Registers the window with the menu host and installs the links the entry form's rules
+  // and the status commands use (the program calls it once the menu windows exist).
+  static void Install();
+  // The window while the entry form is loaded, nullptr otherwise.
+  static frmEntry* Current();
+
+  void Refresh() override;
+  QWidget* FirstControl() const override;
+
+  QLineEdit* Box(int box) const;
+  QLabel* ValueLabel(int slot) const;
+  QLabel* Caption(int label) const;
+  QLabel* Title() const { return lblTitle_; }
+  QTextEdit* HelpBox() const { return txtKey_; }
+  QPushButton* Command1() const { return command1_; }
+  QPushButton* Command2() const { return command2_; }
+  QPushButton* Command3() const { return command3_; }
+  QAction* MnuSave() const { return mnuSave_; }
+
+  // Shows the model again and moves the focus as it asks.
+  void FollowModel();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildControls();
+  void PlaceHelp(int box);
+  void FocusControl(int target);
+  int BoxIndex(QObject* object) const;
+  void AfterEvent();
+
+  QLabel* lblTitle_;
+  QFrame* line1_;
+  QFrame* line2_;
+  std::vector<QLabel*> captions_;     // 1..LabelCount
+  std::vector<QLabel*> valueLabels_;  // 1..ShownFieldCount
+  std::vector<QLineEdit*> boxes_;     // 1..ActiveFieldCount
+  QTextEdit* txtKey_;
+  QLabel* lblColor_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+  QPushButton* command3_;
+  QAction* mnuSave_ = nullptr;
+  bool following_ = false;
+  bool settingText_ = false;
+};
+
+}  // namespace entry
