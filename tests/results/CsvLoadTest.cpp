@@ -177,4 +177,13 @@ TEST_F(CsvLoadTest, RunOneLineWithoutTimeOrStatusIsSkippedAfterANotice) {
   EXPECT_EQ(Field(1, 15), "044.00");
 }
 
+TEST_F(CsvLoadTest, DnqInRunOneLeavesTheRacerWithoutTimeOrStatus) {
+  WriteRacers({{1}, {2}});
+  Load("1,,DNQ\r\n2,45.00,\r\n", 1);
+  EXPECT_EQ(Field(1, 12), "   ");
+  EXPECT_EQ(Field(1, 15), "      ");  // listed among the missing run-1 times
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_NE(testsupport::ReadFileBytes(Path("TMP")).find("  1 RACER 1"), std::string::npos);
+}
+
 }  // namespace
