@@ -28,20 +28,6 @@ std::string FirstItem(const std::string& line) {
   return common::NextField(position, line, comma, "\"");
 }
 
-// A whole number of a draw-file field, or false when the field is no number.
-bool WholeNumber(const std::string& field, int& value) {
-  const std::string text = common::TrimStr(field);
-  if (text.empty()) {
-    value = 0;
-    return true;
-  }
-  if (!common::IsNumericText(text, false, false)) return false;
-  const double v = common::LeadingNumber(text);
-  if (v > 32767.0 || v < -32768.0) return false;
-  value = RoundHalfEven(v);
-  return true;
-}
-
 // The lines of a text file; CR LF, CR or LF end a line.
 std::vector<std::string> ReadLines(const std::string& path) {
   return common::SplitLines(racefile::ReadWholeFile(path));
@@ -96,6 +82,26 @@ void WriteSortOptions(const std::string& letters, const std::string& directions)
   if (!directions.empty()) common::WriteLine(file.get(), directions);
 }
 
+bool ParseDrawLine(const std::string& line, std::string& name, std::string& card, int& position,
+                   int& bib) {
+  const std::vector<std::string> fields = common::SplitAt(line, ',');
+  if (fields.size() < 4) return false;
+  // A name may hold commas: the last three fields are card, start position and bib.
+  const size_t n = fields.size();
+  auto whole = [](const std::string& field, int& value) {
+    const std::string text = common::TrimStr(field);
+    if (text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = text.empty() ? 0 : std::stoi(text);
+    return true;
+  };
+  if (!whole(fields[n - 2], position) || !whole(fields[n - 1], bib)) return false;
+  name.clear();
+  for (size_t i = 0; i + 3 < n; ++i) name += (i == 0 ? "" : ",") + fields[i];
+  name = common::TrimStr(name);
+  card = common::TrimStr(fields[n - 3]);
+  return true;
+}
+
 void ReadDrawFile(std::vector<int>& drawBibs) {
   const std::string path = racefile::RaceFilePath("DRW");
   auto refuse = [] {
@@ -107,16 +113,15 @@ void ReadDrawFile(std::vector<int>& drawBibs) {
     refuse();
     return;
   }
-  // Read and check every line first: a damaged file changes nothing.
+  // Every line is read and checked first: a damaged file changes nothing.
   const std::vector<std::string> lines = ReadLines(path);
-  const size_t count =
-      std::min(lines.size(), static_cast<size_t>(std::max(racefile::RacerCount, 0)));
   std::vector<std::pair<int, int>> entries;
-  for (size_t i = 0; i < count; ++i) {
-    const std::vector<std::string> fields = common::SplitAt(lines[i], ',');
+  for (const std::string& line : lines) {
+    if (common::TrimStr(line).empty()) continue;
+    std::string name, card;
     int position = 0, bib = 0;
-    if (fields.size() < 4 || !WholeNumber(fields[2], position) || !WholeNumber(fields[3], bib) ||
-        position < 0 || position >= static_cast<int>(drawBibs.size()) || bib < 0 || bib > 999) {
+    if (!ParseDrawLine(line, name, card, position, bib) ||
+        position >= static_cast<int>(drawBibs.size())) {
       refuse();
       return;
     }

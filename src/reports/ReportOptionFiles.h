@@ -23,11 +23,16 @@ std::string ReadSortOptions(std::string& directions);
 // letters: deletes SRT when it is there.
 void WriteSortOptions(const std::string& letters, const std::string& directions);
 
+// One line of the race's draw file: name, card, start position and bib, the last three
+// taken from the right since a name may hold a comma. False unless position and bib are
+// whole numbers of up to three digits (a blank field is 0, as a racer without bib).
+bool ParseDrawLine(const std::string& line, std::string& name, std::string& card, int& position,
+                   int& bib);
+
 // The table of bibs by start position from the race's DRW file (one line per racer:
-// name, card, start position, bib), reading up to RacerCount lines and stopping at the
-// end of the file. A missing or empty file, or one with a line whose start position lies
-// outside the table or whose bib is not 0..999 or not a number, shows message 39, sets
-// RptCancel and leaves the table unchanged.
+// name, card, start position, bib), every line of the file, blank lines passed over. A
+// missing or empty file, or a line that does not parse or whose start position lies
+// outside the table, shows message 39, sets RptCancel and leaves the table unchanged.
 void ReadDrawFile(std::vector<int>& drawBibs);
 
 // Shows the race's stored report of the code: closeCaller (the calling menu's unload)

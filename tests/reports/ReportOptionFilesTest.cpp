@@ -83,12 +83,27 @@ TEST_F(DrawFileTest, ShortFileStopsAtItsEnd) {
   EXPECT_EQ(bibs[2], 5);
 }
 
-TEST_F(DrawFileTest, ReadsNoMoreLinesThanRacers) {
+TEST_F(DrawFileTest, ReadsEveryLineWhateverTheRacerCount) {
   racefile::RacerCount = 1;
-  WriteFileBytes(Path("DRW"), "A,1,  1,  4\r\nB,2, 99,  5\r\n");  // the second is not read
+  WriteFileBytes(Path("DRW"), "A,1,  1,  4\r\nB,2, 12,  5\r\n\r\n");
   reports::ReadDrawFile(bibs);
   EXPECT_FALSE(results::RptCancel);
   EXPECT_EQ(bibs[1], 4);
+  EXPECT_EQ(bibs[12], 5);
+}
+
+TEST_F(DrawFileTest, NameWithACommaTakesTheLastThreeFieldsFromTheRight) {
+  WriteFileBytes(Path("DRW"), "SMITH, Jr. John,1234567,  3, 21\r\n");
+  reports::ReadDrawFile(bibs);
+  EXPECT_FALSE(results::RptCancel);
+  EXPECT_EQ(bibs[3], 21);
+  std::string name, card;
+  int position = 0, bib = 0;
+  ASSERT_TRUE(reports::ParseDrawLine("A, B, C,0001234,  7, 12", name, card, position, bib));
+  EXPECT_EQ(name, "A, B, C");
+  EXPECT_EQ(card, "0001234");
+  EXPECT_EQ(position, 7);
+  EXPECT_EQ(bib, 12);
 }
 
 TEST_F(DrawFileTest, MissingFileGivesMessage39AndCancels) {
@@ -107,6 +122,8 @@ TEST_F(DrawFileTest, DamagedFileChangesNothing) {
       "A,1,  1,  4\r\nB,2, x2,  5\r\n",  // no number
       "A,1,  1,  4\r\nB,2,  2\r\n",      // a field missing
       "A,1,  1,  4\r\nB,2,99999999999,  5\r\n",
+      "A,1,  1,  4\r\nB,2,  2.5,  5\r\n",  // no whole number
+      "A,1,  1,  4\r\n,,,x\r\n",
   };
   for (const char* content : damaged) {
     results::RptCancel = false;

@@ -50,6 +50,7 @@
 #include "shell/StatusCommands.h"
 #include "shell/UpdateStatus.h"
 #include "startorder/DrawCommand.h"
+#include "startorder/Run2Order.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -110,6 +111,7 @@ void ResetAllState() {
   platform::ResetClock();
   platform::ResetRandom();
   startorder::ResetDrawCommandHooks();
+  startorder::ResetRun2Order();
   ClearTemporaryHome();
 }
 
