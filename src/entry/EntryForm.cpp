@@ -265,8 +265,6 @@ void EntryFormActivate() {
         SendEnterKey();
       }
     }
-  } else if (racefile::ActiveFieldCount > 0) {
-    FocusBox(1);
   }
   SaveFailed = false;
   RepaintEntryForm();

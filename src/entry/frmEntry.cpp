@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
@@ -79,6 +80,7 @@ frmEntry::frmEntry(QWidget* parent) : frmMenuBase(MenuForm::frmEntry, parent) {
   if (DeleteRacerMode) command1_->setText(Q(common::GetResString(1169)));
   if (LateEntryMode) command1_->setText(Q(common::GetResString(4411)));
   FinishLayout();
+  window()->installEventFilter(this);
   CurrentWindow = this;
   EntryFormChanged = [this] { FollowModel(); };
   shell::Entry.helpActive = [] { return EntryHelpActive; };
@@ -324,7 +326,11 @@ void frmEntry::FollowModel() {
     }
     if (EnterKeyRequest) {
       EnterKeyRequest = false;
-      if (const int box = BoxIndex(focusWidget())) BoxEnterKey(box);
+      // The key goes to the box with the focus, or the one last focused while a dialog
+      // over the form still holds it.
+      int box = BoxIndex(focusWidget());
+      if (box == 0) box = CurrentField;
+      if (Box(box)) BoxEnterKey(box);
       continue;
     }
     break;
@@ -339,6 +345,12 @@ void frmEntry::FocusControl(int target) {
   else if (target == kFocusBlank) widget = command3_;
   else widget = Box(target);
   if (!widget || !widget->isEnabled()) return;
+  if (!window()->isActiveWindow()) {
+    // A dialog over the form is closing: the main window gives the focus back to the box
+    // that had it before, so the move waits for the activation.
+    pendingFocus_ = target;
+    window()->activateWindow();
+  }
   widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -357,6 +369,15 @@ void frmEntry::PlaceHelp(int box) {
 }
 
 bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window() && event->type() == QEvent::WindowActivate && pendingFocus_ != 0) {
+    const int target = pendingFocus_;
+    pendingFocus_ = 0;
+    QTimer::singleShot(0, this, [this, target] {
+      FocusControl(target);
+      AfterEvent();
+    });
+    return frmMenuBase::eventFilter(watched, event);
+  }
   const int box = BoxIndex(watched);
   const QEvent::Type type = event->type();
   if (box > 0 && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {

@@ -72,6 +72,7 @@ class frmEntry : public menus::frmMenuBase {
   QAction* mnuSave_ = nullptr;
   bool following_ = false;
   bool settingText_ = false;
+  int pendingFocus_ = 0;  // a move asked for while a dialog held the activation
 };
 
 }  // namespace entry

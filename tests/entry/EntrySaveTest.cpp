@@ -82,6 +82,7 @@ class EntrySave : public entrytest::EntryTest {
   }
   void OpenHeaderEntry() {
     menus::MenuEnterRaceTitles(MenuForm::frmMenuHdr);
+    form.MoveTo(1);  // the window focuses its first box when it comes up
     form.Follow();
   }
   bool FormLoaded() const { return shell::FormState(MenuForm::frmEntry).loaded; }
