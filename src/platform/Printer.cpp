@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/QtText.h"
@@ -159,6 +162,42 @@ void PrintJob::EndLine() {
 void PrintJob::NewPage() {
   Impl& d = *impl_;
   if (!d.open) return;
+  d.pendingPage = true;
+  d.x = 0;
+}
+
+void PrintJob::DrawPage(int designWidth, int designHeight, const std::vector<PageText>& texts,
+                        const std::vector<PageRule>& rules) {
+  Impl& d = *impl_;
+  if (!d.open) return;
+  d.StartOwedPage();
+  const QRectF area = d.printer->pageLayout().paintRectPixels(d.printer->resolution());
+  // Device units per twip, scaled down when the design page is larger than the paper.
+  double scale = d.dpi / 1440.0;
+  if (designWidth > 0 && designHeight > 0)
+    scale = std::min({scale, area.width() / designWidth, area.height() / designHeight});
+  d.painter.save();
+  d.painter.scale(scale, scale);
+  QPen pen(Qt::black);
+  pen.setWidthF(15);  // one pixel at 96 dpi
+  d.painter.setPen(pen);
+  for (const PageRule& rule : rules) d.painter.drawLine(QLineF(rule.x1, rule.y1, rule.x2, rule.y2));
+  for (const PageText& piece : texts) {
+    if (piece.text.empty()) continue;
+    QFont font(FontFamily(piece.fontName));
+    // Point sizes in twips: 20 to a point, under the page's scale.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(piece.fontSize * 20))));
+    font.setBold(piece.bold);
+    d.painter.setFont(font);
+    const QRectF box(piece.left, piece.top, piece.width, piece.height);
+    d.painter.save();
+    d.painter.setClipRect(box);
+    d.painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       ToQString(piece.text));
+    d.painter.restore();
+  }
+  d.painter.restore();
+  d.painter.setFont(d.font);
   d.pendingPage = true;
   d.x = 0;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,19 @@ struct PrintJobOptions {
   bool bold = false;
   bool underline = false;
   std::string documentName = "Trivenko";
+};
+
+// A page laid out in twips on a design page: one-line texts in boxes (left-aligned, cut
+// at the box's right edge) and straight rules.
+struct PageText {
+  int left = 0, top = 0, width = 0, height = 0;  // twips
+  std::string text;                              // Windows-1252
+  std::string fontName = "Arial";
+  float fontSize = 10;  // points
+  bool bold = false;
+};
+struct PageRule {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
 };
 
 // One document. Texts are Windows-1252. The position starts at the top of the first page.
@@ -56,6 +70,10 @@ class PrintJob {
   void EndLine();
   // The next text goes on a new page; a new page with nothing on it is never printed.
   void NewPage();
+  // Draws a whole page from its pieces, the design page (width by height twips) scaled
+  // down to the printable area when larger; the next output starts a new page.
+  void DrawPage(int designWidth, int designHeight, const std::vector<PageText>& texts,
+                const std::vector<PageRule>& rules);
   // Finishes the document; false when it could not be written.
   bool EndDocument();
 

@@ -11,6 +11,7 @@
 #include "reports/ReportOptions.h"
 #include "reports/SortOptions.h"
 #include "reports/SortOrder.h"
+#include "reports/frmDrawLabels.h"
 #include "reports/frmOptDrw.h"
 #include "reports/frmOptRpt.h"
 #include "reports/frmOptSrt.h"
@@ -35,6 +36,7 @@ void InstallOptionDialogs() {
   AddWindow<SortOptionsDialog, frmOptSrt>("frmOptSrt");
   AddWindow<SortOrderDialog, frmSortOrder>("frmSortOrder");
   AddWindow<DrawCardDialog, frmOptDrw>("frmOptDrw");
+  InstallPrintedLists();
 }
 
 void PlaceIndexed(QWidget* control, const char* name, int index, int left, int top, int width,

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace reports {
 
-// Makes the Qt dialog host show frmOptRpt, frmOptSrt, frmSortOrder and frmOptDrw.
+// Makes the Qt dialog host show frmOptRpt, frmOptSrt, frmSortOrder and frmOptDrw, and
+// installs the windows of the printed lists (InstallPrintedLists).
 void InstallOptionDialogs();
 
 // A widget of a control array: object name, "index" property, place in twips.

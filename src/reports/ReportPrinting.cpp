@@ -14,15 +14,33 @@
 namespace reports {
 namespace {
 
-// The pages of the file: lines up to and including each one that ends a page.
-std::vector<std::vector<PrintedLine>> Pages(const std::vector<PrintedLine>& lines) {
+// The pages of the file: lines up to and including each one that ends a page. A file whose
+// pages part by line count alone (pageLines > 0: the time-card labels) also ends a page
+// after so many lines; a last page of empty lines only is not printed.
+std::vector<std::vector<PrintedLine>> Pages(const std::vector<PrintedLine>& lines, int pageLines) {
   std::vector<std::vector<PrintedLine>> pages(1);
   for (const PrintedLine& line : lines) {
     pages.back().push_back(line);
-    if (line.endsPage) pages.emplace_back();
+    if (line.endsPage || (pageLines > 0 && static_cast<int>(pages.back().size()) == pageLines))
+      pages.emplace_back();
   }
-  if (pages.back().empty()) pages.pop_back();
+  if (pageLines > 0) {
+    const auto& last = pages.back();
+    const bool blank = std::all_of(last.begin(), last.end(), [](const PrintedLine& line) {
+      return !line.endsPage && common::TrimStr(line.before + line.struck + line.after).empty();
+    });
+    if (blank) pages.pop_back();
+  }
+  if (!pages.empty() && pages.back().empty()) pages.pop_back();
   return pages;
+}
+
+// Label pages of the time-card labels: the top lines and ten rows of six lines.
+int LabelPageLines(const std::string& path, int topLines) {
+  const size_t slash = path.find_last_of("/\\");
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return 0;
+  return common::UCase(path.substr(dot + 1)) == "LBL" ? std::max(topLines, 0) + 60 : 0;
 }
 
 // Copies asked of the operator: > 0, or 0 when cancelled or not above zero.
@@ -90,8 +108,10 @@ bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dia
 
   for (int copy = 1; copy <= copies; ++copy) {
     std::vector<std::vector<PrintedLine>> pages;
-    if (!common::TrapErrors("PrintReportFile",
-                            [&] { pages = Pages(PrintedLines(racefile::ReadWholeFile(path))); }))
+    if (!common::TrapErrors("PrintReportFile", [&] {
+          pages =
+              Pages(PrintedLines(racefile::ReadWholeFile(path)), LabelPageLines(path, topLines));
+        }))
       continue;
     std::unique_ptr<platform::PrintJob> job;
     if (!common::TrapErrors("PrintReportFile", [&] {

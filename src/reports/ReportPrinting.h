@@ -25,9 +25,10 @@ std::vector<PrintedLine> PrintedLines(const std::string& bytes);
 
 // Shows the dialog, asks the copies (text 2024; an empty answer gives message 20 and asks
 // again) and prints. orientation 0 keeps the dialog's choice, 1 portrait, 2 landscape;
-// bold 2 prints bold, any other value normal. topLines is not used (the file holds its
-// top lines). True when printed; false on Cancel in the dialog or the copies box, or on a
-// copies value not above 0.
+// bold 2 prints bold, any other value normal. The file holds its top lines; topLines
+// only tells the label pages of a time-card labels file (LBL), which has no form feed
+// between them: a printed page ends after topLines + 60 lines. True when printed; false on Cancel
+// in the dialog or the copies box, or on a copies value not above 0.
 bool PrintReportFile(const std::string& path, const platform::PrinterDialog& dialog, float fontSize,
                      float leftMargin, int topLines, int orientation, int bold, bool underline);
 

@@ -12,7 +12,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "CardRaces.h"
 #include "ReportsFixture.h"
+#include "reports/EntryCards.h"
+#include "reports/PageSettings.h"
+#include "reports/SmallDrawLabels.h"
+#include "reports/TimeCardLabels.h"
 
 namespace {
 
@@ -171,6 +176,87 @@ TEST_F(ReportPrintingTest, OrientationOfTheReportOverridesTheDialog) {
   const std::string second = CommandOutput({"pdfinfo", dir.file("print-2.pdf")});
   std::sscanf(second.c_str() + second.find("Page size:") + 10, " %lf x %lf", &w, &h);
   EXPECT_LT(w, h);
+}
+
+// The printed-list fixtures: racers "RACERnn Rita" in name order, printed with the page
+// settings of their report code.
+class PrintedListsTest : public ReportPrintingTest {
+ protected:
+  void WriteRace(int count) {
+    std::vector<reportstest::FixtureRacer> racers;
+    for (int i = 1; i <= count; ++i) {
+      const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+      racers.push_back({"RACER" + n + " Rita", "1000" + n, "CLB", "00" + n + ".00", n, n});
+    }
+    reportstest::WriteRacers(Path("RCR"), racers);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    dialogs.Answer("CARD SIZE", "1");
+    dialogs.Answer("LABEL SIZE", "2");
+    dialogs.Answer("ENTER", "X");
+    dialogs.Answer("NATION OR CLUB", "1");
+    dialogs.Answer("SORTED BY", "3");
+    dialogs.Answer("PRINT ALL RACERS", "2");
+    dialogs.Answer("Number of Copies", "1");
+  }
+  bool PrintWithPageSettings(const std::string& code) {
+    float size = 0, left = 0;
+    int top = 0, orientation = 0, bold = 0;
+    EXPECT_TRUE(reports::LoadPageSettings(code, size, left, top, orientation, bold));
+    return reports::PrintReportFile(Path(code), nullptr, size, left, top, orientation, bold, false);
+  }
+  std::string PageText(int page) {
+    const std::string n = std::to_string(page);
+    return CommandOutput({"pdftotext", "-f", n, "-l", n, "-layout", pdf, "-"});
+  }
+};
+
+TEST_F(PrintedListsTest, SmallDrawBoardLabelsOf31RacersOnTwoPages) {
+  WriteRace(31);
+  reports::RACERSDW();
+  ASSERT_TRUE(PrintWithPageSettings("SDW"));
+  ASSERT_EQ(PdfPages(pdf), 2);
+  const std::string first = PageText(1), second = PageText(2);
+  EXPECT_NE(first.find("RACER01 Rita"), std::string::npos);
+  EXPECT_NE(first.find("RACER30 Rita"), std::string::npos);
+  EXPECT_EQ(first.find("RACER31"), std::string::npos);
+  EXPECT_NE(second.find("RACER31 Rita"), std::string::npos);
+  EXPECT_EQ(second.find("RACER30"), std::string::npos);
+}
+
+TEST_F(PrintedListsTest, TimeCardLabelsTwoUpOf21RacersEndEachPageWithALabelPage) {
+  WriteRace(21);
+  ASSERT_TRUE(reports::RACERLBL());
+  ASSERT_TRUE(PrintWithPageSettings("LBL"));
+  ASSERT_EQ(PdfPages(pdf), 2);
+  const std::string first = PageText(1), second = PageText(2);
+  for (int i = 1; i <= 20; ++i) {
+    const std::string name = std::string("RACER") + (i < 10 ? "0" : "") + std::to_string(i);
+    EXPECT_NE(first.find(name), std::string::npos) << name;
+  }
+  EXPECT_EQ(first.find("RACER21"), std::string::npos);
+  EXPECT_NE(second.find("RACER21 Rita"), std::string::npos);
+}
+
+TEST_F(PrintedListsTest, TimeCardLabelsOf20RacersPrintOnePage) {
+  WriteRace(20);
+  ASSERT_TRUE(reports::RACERLBL());
+  ASSERT_TRUE(PrintWithPageSettings("LBL"));
+  EXPECT_EQ(PdfPages(pdf), 1);  // the top lines of the next label page print nothing
+}
+
+TEST_F(PrintedListsTest, EntryCardsOfThreeRacersInOrder) {
+  WriteRace(3);
+  ASSERT_TRUE(reports::RACERCRD());
+  ASSERT_TRUE(PrintWithPageSettings("CRD"));
+  const std::string text = CommandOutput({"pdftotext", "-layout", pdf, "-"});
+  const size_t one = text.find("NAME: RACER01 Rita");
+  const size_t two = text.find("NAME: RACER02 Rita");
+  const size_t three = text.find("NAME: RACER03 Rita");
+  ASSERT_NE(one, std::string::npos);
+  ASSERT_NE(two, std::string::npos);
+  ASSERT_NE(three, std::string::npos);
+  EXPECT_LT(one, two);
+  EXPECT_LT(two, three);
 }
 
 }  // namespace
