@@ -1,5 +1,7 @@
 #include "reports/SmallDrawLabels.h"
 
+#include <cstdint>
+
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -74,7 +76,7 @@ void RACERSDW() {
     common::LoadMessageTable();
   });
   const std::string level = common::TrimStr(racefile::RaceLevel);
-  const int field = level == "LGR" ? 5 : 4;
+  const int16_t field = level == "LGR" ? 5 : 4;
   const std::string direction = level == "SRS" ? "D" : "A";
   const std::string path = racefile::RaceFilePath("RCR");
   racefile::RacerCount = 0;
