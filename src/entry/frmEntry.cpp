@@ -84,7 +84,11 @@ frmEntry::frmEntry(QWidget* parent) : frmMenuBase(MenuForm::frmEntry, parent) {
   CurrentWindow = this;
   EntryFormChanged = [this] { FollowModel(); };
   shell::Entry.helpActive = [] { return EntryHelpActive; };
-  shell::Entry.showEntryHelp = [this](bool shown) { txtKey_->setVisible(shown); };
+  shell::Entry.showEntryHelp = [this](bool shown) {
+    // The help follows the box last focused, also when F9 shows it later.
+    if (shown && Box(CurrentField)) PlaceHelp(CurrentField);
+    txtKey_->setVisible(shown);
+  };
   shell::Entry.focusedTimeBox = [this](std::string& text) {
     const int box = BoxIndex(focusWidget());
     if (box == 0 || !TimeFieldFocused) return false;
