@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <unordered_set>
 
 #include "common/Errors.h"
@@ -176,15 +175,17 @@ void AddRow(platform::TableRecordset& table, const PickRow& row) {
   table.Update();
 }
 
-// The table's key of each row: name, then card, each as the table compares its texts (by
-// their UTF-8 bytes, trailing blanks not counting).
-std::vector<std::pair<std::string, std::string>> KeysOf(const std::vector<PickRow>& rows) {
-  std::vector<std::pair<std::string, std::string>> keys;
-  keys.reserve(rows.size());
-  for (const PickRow& r : rows)
-    keys.emplace_back(platform::Cp1252ToUtf8(RightTrimmed(r.Nam)),
-                      platform::Cp1252ToUtf8(RightTrimmed(r.Crd)));
-  return keys;
+// A stored row's picker line with the table's key: name, then card, each as the table
+// compares its texts (by their UTF-8 bytes, trailing blanks not counting).
+struct PickedLine {
+  std::pair<std::string, std::string> key;
+  std::string line;
+};
+
+PickedLine PickedLineOf(const PickRow& row) {
+  return {{platform::Cp1252ToUtf8(RightTrimmed(row.Nam)),
+           platform::Cp1252ToUtf8(RightTrimmed(row.Crd))},
+          PickerLine(row)};
 }
 
 }  // namespace
@@ -284,7 +285,7 @@ std::string LoadPointsListToDatabase() {
   // dropped, as the table's unique key would refuse it (trailing blanks do not count).
   const std::string gender = common::TrimStr(racefile::RaceGender);
   std::unordered_set<std::string> keys;
-  std::vector<PickRow> rows;
+  std::vector<PickedLine> rows;
   std::string answer;
   common::TrapErrors(kSource, [] { PointsDb->BeginTransaction(); });
   for (;;) {
@@ -300,7 +301,7 @@ std::string LoadPointsListToDatabase() {
     const PickRow row = PickRowOf(racer);
     if (!keys.insert(RightTrimmed(row.Nam) + '\n' + RightTrimmed(row.Crd)).second) continue;
     const bool added = common::TrapErrors(kSource, [&row] { AddRow(*PointsRecordset, row); });
-    if (added) rows.push_back(row);
+    if (added) rows.push_back(PickedLineOf(row));
   }
   common::TrapErrors(kSource, [] { PointsDb->CommitTransaction(); });
 
@@ -315,15 +316,12 @@ std::string LoadPointsListToDatabase() {
   const std::string discipline = racefile::RaceDiscipline;
   if (discipline == "SC" || discipline == "AC") racers::ScSeedDiscipline = discipline;
   common::ProgressGuard progress(0, static_cast<int>(rows.size()) + 1, 1497, "None");
-  std::vector<size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  const auto sortKeys = KeysOf(rows);
-  std::sort(order.begin(), order.end(),
-            [&sortKeys](size_t a, size_t b) { return sortKeys[a] < sortKeys[b]; });
+  std::sort(rows.begin(), rows.end(),
+            [](const PickedLine& a, const PickedLine& b) { return a.key < b.key; });
   PickRacerLines.reserve(rows.size());
   const size_t every = std::max<size_t>(1, rows.size() / 200);  // a repaint per line costs
-  for (size_t k = 0; k < order.size(); ++k) {
-    PickRacerLines.push_back(PickerLine(rows[order[k]]));
+  for (size_t k = 0; k < rows.size(); ++k) {
+    PickRacerLines.push_back(std::move(rows[k].line));
     if ((k + 1) % every == 0) common::StepProgress(static_cast<int>(every));
   }
   common::TrapErrors(kSource, [] { PointsRecordset->SetIndex("PrimaryKey"); });

@@ -143,7 +143,11 @@ void RaceOptionsCommand() {
   const bool splashWasVisible = SplashVisible;
   if (splashWasVisible) ShowSplash(0);
   if (racefile::RaceOpen) {
-    if (racefile::ShowRaceOptionsDialog) racefile::ShowRaceOptionsDialog();
+    if (Windows.raceOptionsCommand) {
+      Windows.raceOptionsCommand();
+    } else if (racefile::ShowRaceOptionsDialog) {
+      racefile::ShowRaceOptionsDialog();
+    }
   } else {
     common::QueryBox(common::GetResString(1108), common::GetResString(1100), "",
                      common::GetResString(1082));

@@ -101,6 +101,9 @@ struct WindowHooks {
   std::function<void()> showEntryForm;      // frmEntry, with the captions ShowEntryForm set
   std::function<void()> clearEntryForm;     // every box and display label of frmEntry blanked
   std::function<void()> closeReportViewer;  // frmViewer unloaded when it is open
+  // The race options with the para class-check report after them (points); unset: the
+  // options window alone.
+  std::function<void()> raceOptionsCommand;
   // Prints the report frmViewer shows through its printer dialog; false when nothing was
   // printed (no viewer, or the operator cancelled).
   std::function<bool()> printReportViewer;

@@ -103,6 +103,12 @@ TEST_F(MainWindowCommands, RaceOptionsWithoutARaceSaysSo) {
   RaceOpen("");
   shell::RaceOptionsCommand();
   EXPECT_EQ(shown, 1);
+  // The program's command: the options with their class-check report.
+  int commands = 0;
+  shell::Windows.raceOptionsCommand = [&commands] { ++commands; };
+  shell::RaceOptionsCommand();
+  EXPECT_EQ(commands, 1);
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainWindowCommands, MainMenuAndPreferencesCommands) {
