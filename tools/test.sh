@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once as built normally, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, where any report fails the run.
+# and UndefinedBehaviorSanitizer, where any report fails the run. Unformatted code and any
+# clang-tidy finding fail it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 jobs="$(nproc)"
 
+tools/check-format.sh
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIV_SANITIZE=OFF
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 600
+TIDY_JOBS="$jobs" tools/tidy.sh build/test
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=ON
 cmake --build build/asan -j"$jobs"
