@@ -6,6 +6,7 @@
 #include "menus/DrawCommands.h"
 #include "menus/EntryCommands.h"
 #include "menus/HeaderCommands.h"
+#include "menus/StartListCommands.h"
 #include "menus/SubMenuCommands.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -53,8 +54,8 @@ const std::vector<TabButton> kButtons = {
     {7, "ClcSX", 3400, 2280, nullptr, false, true, false},
     {8, "RptLST", 600, 1058, nullptr, false, false, false},
     {8, "RptSPC", 1320, 1060, MenuShowSpecialMenu, false, false, false},
-    {8, "RptLS1", 2040, 1061, nullptr, false, false, false},
-    {8, "RptLS2", 2760, 1062, nullptr, false, false, false},
+    {8, "RptLS1", 2040, 1061, MenuReportRun1StartList, false, false, false},
+    {8, "RptLS2", 2760, 1062, MenuReportRun2StartList, false, false, false},
     {8, "RptUFC", 3480, 1059, nullptr, false, false, false},
     {8, "RptOFC", 4200, 1063, nullptr, false, false, false},
     {8, "RptLdr", 4920, 2618, nullptr, false, true, false},
@@ -66,11 +67,11 @@ const std::vector<TabButton> kButtons = {
     {9, "SpcRBL", 4000, 2450, nullptr, false, false, false},
     {9, "SpcSMF", 4850, 1426, nullptr, false, false, false},
     {9, "SpcEXT", 6550, 1024, MenuExitSpecialMenu, false, false, false},
-    {10, "DhsTRN", 1450, 1160, nullptr, false, false, false},
-    {10, "DhsLST", 2300, 1161, nullptr, false, false, false},
+    {10, "DhsTRN", 1450, 1160, MenuPrintTrainingStartList, false, false, false},
+    {10, "DhsLST", 2300, 1161, MenuShowRaceStartListsMenu, false, false, false},
     {10, "DhsEXT", 6530, 1024, MenuExitTrainingListsMenu, false, false, false},
-    {11, "D2rRN1", 1450, 1061, nullptr, false, false, false},
-    {11, "D2rRN2", 2300, 1062, nullptr, false, false, false},
+    {11, "D2rRN1", 1450, 1061, MenuPrintRun1StartList, false, false, false},
+    {11, "D2rRN2", 2300, 1062, MenuPrintRun2StartList, false, false, false},
     {11, "D2rEXT", 6550, 1024, MenuExitRaceListsMenu, false, false, false},
     {12, "Ufc2RN", 1450, 1098, nullptr, false, false, false},
     {12, "Ufc1RN", 2300, 1099, nullptr, false, false, false},

@@ -28,6 +28,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmPreferences.h"
 #include "shell/frmSplash.h"
+#include "startorder/frmOptR2Ord.h"
 
 int main(int argc, char** argv) {
   // The whole argument text is one path (a path with blanks may come in pieces).
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
 
   common::QtDialogHost dialogs;
   dialogs.Install();
+  startorder::InstallStartListDialogs();
   racefile::frmOptCpy::Install();
   entry::frmGender::Install();
   entry::frmOptCat::Install();
