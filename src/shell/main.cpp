@@ -12,15 +12,18 @@
 #include "menus/QtMenuHost.h"
 #include "platform/QtText.h"
 #include "points/PointsUpdate.h"
+#include "points/RaceOptions.h"
 #include "points/frmOptRace.h"
 #include "points/frmOptions.h"
 #include "racefile/frmOptCpy.h"
 #include "racefile/frmOptJry.h"
 #include "racers/frmViewRCR.h"
+#include "reports/QtOptionDialogs.h"
 #include "reports/QtPrinterDialog.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "reports/frmViewer.h"
+#include "results/frmCSVDesc.h"
 #include "shell/QtFileChooser.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
@@ -50,6 +53,8 @@ int main(int argc, char** argv) {
   common::QtDialogHost dialogs;
   dialogs.Install();
   startorder::InstallStartListDialogs();
+  reports::InstallOptionDialogs();
+  results::frmCSVDesc::Install();
   racefile::frmOptCpy::Install();
   entry::frmGender::Install();
   entry::frmOptCat::Install();
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     };
   };
   shell::Windows.quitProgram = [] { QApplication::quit(); };
+  shell::Windows.raceOptionsCommand = [] { points::RaceOptionsCommand(); };
   shell::Windows.showRacerViewer = [] { racers::frmViewRCR::Open(); };
   shell::Windows.closeReportViewer = [&window] {
     if (!window) return;
