@@ -1,0 +1,206 @@
+// The start lists over large fields: the run-1 list in start order and re-sorted by club
+// (which renumbers every racer from the draw file), over 999 racers, the most three-digit
+// start positions hold; and the run-2 list (order from run-1 times, top 15 reversed,
+// written back, then the lists) over 999 and 2,000 racers. Each figure stands beside
+// reading and writing every racer record once in the same run (the draw's benchmark
+// gives the same ratio for the draw).
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/DialogHost.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "platform/Random.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "reports/ReportOptionFiles.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
+#include "reports/SortOptions.h"
+#include "startorder/DrawFile.h"
+#include "startorder/Run2Order.h"
+#include "startorder/StartList1.h"
+#include "startorder/StartList2.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// Answers questions by a piece of their text and the option dialogs by their clicks;
+// every other question is cancelled.
+class Answers : public common::DialogHost {
+ public:
+  explicit Answers(std::vector<std::pair<std::string, std::string>> answers)
+      : answers_(std::move(answers)) {}
+  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    return "";
+  }
+  int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+    for (const auto& [piece, answer] : answers_) {
+      if (view.prompt.find(piece) == std::string::npos) continue;
+      if (view.hasInput) {
+        if (typed) *typed = answer;
+        return 1;
+      }
+      return std::stoi(answer);
+    }
+    return 0;
+  }
+  std::string QueryList(const std::string&, const std::vector<std::string>&, int) override {
+    return "";
+  }
+  void ShowDialog(common::ControlDialog& dialog) override {
+    if (dialog.FormName() == "frmSortOrder") dialog.Click("cmdOrder(2)");
+    dialog.Click("cmdOkay");
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> answers_;
+};
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+// Header, jury and course-setter files of a national slalom.
+void WriteRaceFiles(const std::filesystem::path& folder) {
+  std::string header(7 * 65, ' ');
+  header.replace(0, 20, "BENCHMARK SKI RACE  ");
+  header.replace(5 * 65 + 3, 10, "12-01-2025");
+  header.replace(5 * 65 + 46, 6, " SMNAT");
+  WriteBytes(folder / "BENCH.HDR", header);
+  std::string jury;
+  for (int r = 1; r <= 10; ++r) jury += "OFFICIAL " + std::string(66, ' ');
+  WriteBytes(folder / "BENCH.JRY", jury);
+  std::string setters;
+  for (int r = 1; r <= 3; ++r) setters += "COURSE SETTER" + std::string(48, ' ');
+  WriteBytes(folder / "BENCH.FOR", setters);
+}
+
+// racers live racers drawn 1..racers (positions beyond 999 wrap, as only the run-2 list
+// reads them), with clubs, nations and run-1 times with ties.
+void WriteField(const std::filesystem::path& file, int racers) {
+  std::ofstream out(file, std::ios::binary);
+  racefile::RacerRecord record;
+  for (int f = 1; f <= racefile::kRacerFieldCount; ++f)
+    if (racefile::RacerFieldLayouts[f].kind == racefile::RacerFieldKind::Single)
+      record.SetSingle(f, 0.0f);
+  for (int f = 27; f <= 33; ++f) record.SetSingle(f, -1.0f);
+  record.SetVersion(racefile::kRacerRecordVersion);
+  record.SetLineEnd();
+  const char* clubs[] = {"ABC", "MSA", "ZRH", "TOR", "SCK", "VAL", "MTL"};
+  for (int i = 0; i < racers; ++i) {
+    const int n = (i * 7919) % racers + 1;
+    record.SetText(1, "RACER" + std::to_string(100000 + n) + " Anna");
+    record.SetText(2, std::to_string(100000 + n));
+    record.SetText(3, clubs[n % 7]);
+    record.SetText(4, common::STRNUM(1.0 + n / 7, 4, 2));
+    record.SetText(5, common::RightAlignInt(n % 1000));
+    record.SetText(6, common::RightAlignInt(n % 1000));
+    record.SetText(12, "   ");
+    record.SetText(20, "CAN");
+    record.SetSingle(15, 60.0f + static_cast<float>((n * 37) % 900) / 10.0f);
+    out << record.Bytes();
+  }
+}
+
+double ReadAndWriteOnce(const std::string& path) {
+  const auto start = Clock::now();
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
+  const long long records = common::RecordCount(file.get());
+  for (long long r = 1; r <= records; ++r) {
+    racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
+    racefile::UnpackRacerRecord();
+    common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
+  }
+  return Milliseconds(start);
+}
+
+void UseColumns() {
+  reports::RptIncNation = reports::RptIncClub = true;
+  reports::RptIncZeroCards = reports::RptIncCardNo = true;
+}
+
+double Run1(bool byClub) {
+  Answers answers({{"Sort requested", "1"}, {"FLAG SNOW", "2"}});
+  common::SetDialogHost(&answers);
+  UseColumns();
+  if (byClub) {
+    startorder::WriteDrawFile();
+    reports::WriteSortOptions("C", "A");
+  }
+  reports::SrtByClub = byClub;
+  const auto start = Clock::now();
+  const startorder::StartListOutcome outcome = startorder::RACESTR1("N", "Y");
+  const double ms = Milliseconds(start);
+  if (outcome != startorder::StartListOutcome::kWritten) std::printf("(run-1 list not written)\n");
+  common::SetDialogHost(nullptr);
+  reports::WriteSortOptions("", "");
+  reports::SrtByClub = false;
+  return ms;
+}
+
+double Run2() {
+  Answers answers({{"ENTER The Number of TOP RACERS", "15"},
+                   {"The Correct Number", "0"},
+                   {"There are TIES", "1"}});
+  common::SetDialogHost(&answers);
+  UseColumns();
+  startorder::Run2OrderChoice = 0;
+  startorder::Run2AppendNonFinishers = false;
+  const auto start = Clock::now();
+  startorder::RACESTR2();
+  const double ms = Milliseconds(start);
+  common::SetDialogHost(nullptr);
+  return ms;
+}
+
+}  // namespace
+
+int main() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  common::Headless = true;
+  racefile::RaceFolder = folder.string() + "/";
+  racefile::RaceName = "BENCH";
+  platform::SeedRandom(2024);
+  WriteRaceFiles(folder);
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  const std::string path = racefile::RaceFilePath("RCR");
+
+  for (const int racers : {999, 2000}) {
+    WriteField(folder / "BENCH.RCR", racers);
+    const double once = ReadAndWriteOnce(path);
+    std::printf("racers                              %d\n", racers);
+    std::printf("read and write every record         %.2f ms\n", once);
+    if (racers <= 999) {
+      const double startOrder = Run1(false);
+      const double byClub = Run1(true);
+      std::printf("run-1 list, start order             %.2f ms  (%.1f x)\n", startOrder,
+                  startOrder / once);
+      std::printf("run-1 list, re-sorted by club       %.2f ms  (%.1f x)\n", byClub, byClub / once);
+    }
+    const double run2 = Run2();
+    std::printf("run-2 order and list, top 15        %.2f ms  (%.1f x)\n", run2, run2 / once);
+  }
+  common::CloseAllFiles();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
