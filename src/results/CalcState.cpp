@@ -1,10 +1,15 @@
 #include "results/CalcState.h"
 
+#include "results/PenaltyRanking.h"
+#include "results/RaceCalc.h"
+
 namespace results {
 
 bool RecalcNeeded = false;
 std::string CalcRunsDone = "0";
 bool UnofficialMode = false;
+bool UfcTotalReport = false;
+bool UfcBestOfReport = false;
 bool RptCancel = false;
 bool RecRacersRemoved = false;
 
@@ -12,8 +17,12 @@ void ResetCalcState() {
   RecalcNeeded = false;
   CalcRunsDone = "0";
   UnofficialMode = false;
+  UfcTotalReport = false;
+  UfcBestOfReport = false;
   RptCancel = false;
   RecRacersRemoved = false;
+  FinisherPointsCount = 0;
+  EraseRankingArrays();
 }
 
 }  // namespace results

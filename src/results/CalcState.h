@@ -9,6 +9,9 @@ namespace results {
 extern bool RecalcNeeded;         // run times changed since the last calculation
 extern std::string CalcRunsDone;  // "0" none, "1" or "2"
 extern bool UnofficialMode;
+// The unofficial or ski cross results go by total time (or run 1 alone) / by the better run.
+extern bool UfcTotalReport;
+extern bool UfcBestOfReport;
 extern bool RptCancel;
 // Racers of the special categories were announced as left out of the report (SetRacerTotals).
 extern bool RecRacersRemoved;

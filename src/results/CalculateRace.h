@@ -1,0 +1,15 @@
+#pragma once
+// The command behind every calculate button: the report columns of the calculation
+// report chosen in frmOptRpt, the calculation run, and what the operator sees after it.
+#include <functional>
+#include <string>
+
+namespace results {
+
+// runs "Y" one run, "N" two runs. backToMenu returns to the calculation menu (after a
+// cancel or refusal, and after the series notice); a finished report is shown in the
+// report viewer instead. "OptRpt"/"Options" holds the race's INC letters again at every
+// end; RptActive is set only while the command runs.
+void CalculateRace(const std::string& runs, const std::function<void()>& backToMenu);
+
+}  // namespace results
