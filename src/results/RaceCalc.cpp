@@ -309,7 +309,9 @@ void RACECALC(const std::string& runs) {
     common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
   } else if (reportBegun) {
     // A half-written report or data file would pass for a calculation: remove both.
-    racefile::DeleteRaceFiles("CLC,SD2");
+    racefile::DeleteRaceFiles("CLC");
+    racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));
+    racefile::DeleteFileQuietly(run.sd2Path);
     common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
   }
 }

@@ -34,6 +34,7 @@ class CalcTest : public loadtest::LoadTest {
  protected:
   void SetUp() override {
     LoadTest::SetUp();
+    Race("NAT");
     WriteJury();
     Weather("730", "", "", "", "");
     points::DisciplineMaxPoints = 500;
@@ -75,9 +76,16 @@ class CalcTest : public loadtest::LoadTest {
     testsupport::WriteFileBytes(Path("WTH"), r1 + r2 + r3);
   }
 
-  void Fis(const std::string& discipline = " S") {
-    SetRace("FIS", discipline, "M");
-    racefile::FisRules = true;
+  // The header file with this level and discipline, read into the globals (the report
+  // reads it again).
+  void Race(const std::string& level, const std::string& discipline = " S") {
+    std::string bytes =
+        testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/reports/SL1.HDR");
+    bytes.replace(325 + 46, 2, discipline);
+    bytes.replace(325 + 49, 3, level);
+    testsupport::WriteFileBytes(Path("HDR"), bytes);
+    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::RaceCodex = "12345";
   }
 
   void WriteCalcRacers(const std::vector<CalcRacer>& racers) {
