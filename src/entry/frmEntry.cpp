@@ -30,6 +30,8 @@
 #include "racers/RacerState.h"
 #include "racers/frmPickList.h"
 #include "racers/frmPickRacer.h"
+#include "racers/frmPointsEntry.h"
+#include "reports/ReportTextHelpers.h"
 #include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
@@ -82,7 +84,7 @@ frmEntry::frmEntry(QWidget* parent) : frmMenuBase(MenuForm::frmEntry, parent) {
   FinishLayout();
   window()->installEventFilter(this);
   CurrentWindow = this;
-  EntryFormChanged = [this] { FollowModel(); };
+  EntryFormChanged = [this] { ModelChanged(); };
   shell::Entry.helpActive = [] { return EntryHelpActive; };
   shell::Entry.showEntryHelp = [this](bool shown) {
     // The help follows the box last focused, also when F9 shows it later.
@@ -308,20 +310,39 @@ void frmEntry::AfterEvent() {
   if (CurrentWindow == this) FollowModel();
 }
 
+void frmEntry::ShowModelTexts() {
+  settingText_ = true;
+  for (int i = 1; i < static_cast<int>(boxes_.size()); ++i) {
+    const QString text = Q(BoxText(i));
+    if (boxes_[static_cast<size_t>(i)]->text() != text)
+      boxes_[static_cast<size_t>(i)]->setText(text);
+    boxes_[static_cast<size_t>(i)]->setEnabled(BoxEnabled(i));
+  }
+  settingText_ = false;
+  for (int j = 1; j < static_cast<int>(valueLabels_.size()); ++j)
+    valueLabels_[static_cast<size_t>(j)]->setText(Q(LabelText(j)));
+}
+
+void frmEntry::ModelChanged() {
+  ShowModelTexts();
+  // A focus move or key asked for by a routine still running waits until it has ended, so
+  // that what it sets on its way out (the save arms the name dialog) holds for the focus
+  // events the move brings. The window follows after every event it passes on; this timer
+  // covers the menu items and dialogs that call the rules outside those events.
+  if ((FocusRequest != 0 || EnterKeyRequest) && !followPosted_) {
+    followPosted_ = true;
+    QTimer::singleShot(0, this, [this] {
+      followPosted_ = false;
+      AfterEvent();
+    });
+  }
+}
+
 void frmEntry::FollowModel() {
   if (following_) return;
   following_ = true;
   for (int guard = 0; guard < 50; ++guard) {
-    settingText_ = true;
-    for (int i = 1; i < static_cast<int>(boxes_.size()); ++i) {
-      const QString text = Q(BoxText(i));
-      if (boxes_[static_cast<size_t>(i)]->text() != text)
-        boxes_[static_cast<size_t>(i)]->setText(text);
-      boxes_[static_cast<size_t>(i)]->setEnabled(BoxEnabled(i));
-    }
-    settingText_ = false;
-    for (int j = 1; j < static_cast<int>(valueLabels_.size()); ++j)
-      valueLabels_[static_cast<size_t>(j)]->setText(Q(LabelText(j)));
+    ShowModelTexts();
     if (FocusRequest != 0) {
       const int target = FocusRequest;
       FocusRequest = 0;
@@ -350,10 +371,12 @@ void frmEntry::FocusControl(int target) {
   else widget = Box(target);
   if (!widget || !widget->isEnabled()) return;
   if (!window()->isActiveWindow()) {
-    // A dialog over the form is closing: the main window gives the focus back to the box
-    // that had it before, so the move waits for the activation.
+    // A dialog over the form is closing. A focus set now would only be remembered: the
+    // activation would bring it back as a window focus, which runs no box check on the box
+    // left and no preparation on the box reached. The move waits for the activation.
     pendingFocus_ = target;
     window()->activateWindow();
+    return;
   }
   widget->setFocus(Qt::OtherFocusReason);
 }
@@ -387,8 +410,14 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
   if (box > 0 && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // A dialog or menu over the form takes no box out of its check.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+      // The box taking the focus back when a dialog closes is the focus event that a
+      // dialog's "skip the next focus" (the seed-points window's Exit) is meant for; left
+      // set, it would swallow the next real one, such as the name box's after a save.
+      if (type == QEvent::FocusIn && reason == Qt::ActiveWindowFocusReason)
+        racers::SkipNextFocus = false;
       return frmMenuBase::eventFilter(watched, event);
+    }
     if (type == QEvent::FocusIn) {
       if (auto* main = common::MainWindow())
         SetEntryScale(common::PixelsToTwips(main->width()), common::PixelsToTwips(main->height()));
@@ -481,6 +510,12 @@ void frmEntry::Install() {
     picker.ShowModal();
   };
   EntryLinks.showNameDialog = [] { frmGetName::ShowModal(); };
+  // The seed points box asks the points of every discipline; the box then shows the race
+  // discipline's.
+  shell::Entry.showPointsEntry = [] { racers::frmPointsEntry::ShowModal(); };
+  shell::Entry.disciplinePoints = [](const std::string& code) {
+    return reports::GetDisciplinePoints(code);
+  };
 }
 
 }  // namespace entry

@@ -57,6 +57,8 @@ class frmEntry : public menus::frmMenuBase {
   void FocusControl(int target);
   int BoxIndex(QObject* object) const;
   void AfterEvent();
+  void ShowModelTexts();
+  void ModelChanged();  // the rules changed the model while they run
 
   QLabel* lblTitle_;
   QFrame* line1_;
@@ -72,6 +74,7 @@ class frmEntry : public menus::frmMenuBase {
   QAction* mnuSave_ = nullptr;
   bool following_ = false;
   bool settingText_ = false;
+  bool followPosted_ = false;
   int pendingFocus_ = 0;  // a move asked for while a dialog held the activation
 };
 

@@ -178,8 +178,14 @@ void frmGetName::ShowModal() {
     if (shell::Windows.showRacerViewer) shell::Windows.showRacerViewer();
     return;
   }
-  frmGetName window(common::MainWindow());
-  window.exec();
+  QWidget* owner = common::MainWindow();
+  {
+    frmGetName window(owner);
+    window.exec();
+  }
+  // The owner takes the activation back, as an owned window's owner does when it closes;
+  // without it the menu that Exit returns to would stay without focus.
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
 }
 
 }  // namespace entry

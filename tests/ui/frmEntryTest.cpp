@@ -1,15 +1,19 @@
 // The entry form on screen over a fixture race: the header entry opened from the header
 // menu, titles and a date typed, Enter from box to box and around, Shift+Tab on box 1, a
 // refused discipline that keeps the focus, the save and the values shown again when the
-// form is opened once more.
+// form is opened once more; racers added by hand through the name dialog and the
+// seed-points window, and from a points list through the name dialog's pick-list choice.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include <QListWidget>
 #include "ModalHelpers.h"
+#include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntryModes.h"
 #include "entry/frmEntry.h"
@@ -17,10 +21,14 @@
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
 #include "platform/QtText.h"
+#include "points/PointsImport.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racers/RacerState.h"
+#include "racers/frmPickRacer.h"
+#include "racers/frmPointsEntry.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
 #include "shell/RaceChooser.h"
@@ -131,7 +139,127 @@ class EntryTest : public QObject {
     QCOMPARE(form->Box(date)->text(), QString("14-03-2026/ ST SAUVEUR"));
   }
 
+  void racersAddedByHandAndFromAPointsList() {
+    racefile::RaceCodex = "NAT260001";
+    dialogs->Answer(common::GetResString(2004), "1", 1);  // typed in
+    dialogs->Answer(common::GetResString(2007), "1");
+    NameDialogTypes("doe", "jane");
+    OpenEntriesCommand("Command2");
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    // The name dialog opened on the name box; its name stands there and Enter moved on.
+    QTRY_COMPARE(form->Box(1)->text(), QString("DOE Jane"));
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(2));
+    TypeRacer(form, "1234567", "2008", "12.50");
+    // Saved: the form empties and the name dialog opens again for the next racer.
+    NameDialogTypes("van der berg", "anna lena");
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(2));
+    QCOMPARE(racefile::RacerFileRecordCount(races.file("SL1.RCR")), 1);
+    QVERIFY(form->Box(1)->text().startsWith("VAN"));
+    TypeRacer(form, "7654321", "2009", "40");
+    NameDialogTypes("roe", "ann");
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(2));
+    TypeRacer(form, "555", "2010", "85.3");
+    // The fourth name dialog is left with Exit: back to the entries menu.
+    WhenModal<entry::frmGetName>(
+        [](entry::frmGetName* w) { QTest::mouseClick(w->CmdCancel(), Qt::LeftButton); });
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+    QTRY_VERIFY(shell::FormState(MenuForm::frmMenuEnt).visible);
+
+    // Two racers from a points list, through the name dialog's pick-list choice.
+    const std::string list = lists.file("NAT-men-list.csv");
+    testsupport::WriteFileBytes(
+        list, testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/entry/NAT-men-list.csv"));
+    shell::SetFileDialogHandler([list](const shell::FileDialogRequest&) { return list; });
+    dialogs->Answer(common::GetResString(2004), "2", 1);  // from a points list
+    dialogs->Answer("Calculate Category", "1");
+    dialogs->Answer("ADDED", "1");  // "Selection is About to be ADDED to Race File": Continue
+    WhenModal<entry::frmGetName>([](entry::frmGetName* w) {
+      QVERIFY(w->CmdPickList()->isVisible());
+      WhenModal<racers::frmPickRacer>([](racers::frmPickRacer* picker) {
+        QCOMPARE(picker->List1()->count(), 3);
+        picker->List1()->item(0)->setCheckState(Qt::Checked);
+        picker->List1()->item(2)->setCheckState(Qt::Checked);
+        QTest::mouseClick(picker->Command1(), Qt::LeftButton);
+      });
+      QTest::mouseClick(w->CmdPickList(), Qt::LeftButton);
+    });
+    OpenEntriesCommand("Command2");
+    form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_VERIFY(dialogs->WasAsked("ADDED"));
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+
+    const std::string bytes = testsupport::ReadFileBytes(races.file("SL1.RCR"));
+    QCOMPARE(bytes.size(), size_t(5 * racefile::kRacerRecordLength));
+    struct Expected {
+      const char* name;
+      const char* card;
+      const char* year;
+      const char* points;
+    };
+    const Expected expected[] = {{"DOE Jane", "1234567", "2008", "0012.50"},
+                                 {"VAN DER BERG Anna Lena", "7654321", "2009", "0040.00"},
+                                 {"ROE Ann", "555", "2010", "0085.30"},
+                                 {"GAGNON Luc", "3456789", "2010", "0021.25"},
+                                 {"WONG Peter", "4567890", "2008", "0033.75"}};
+    for (int n = 1; n <= 5; ++n) {
+      racefile::RacerRecord record;
+      QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), n, record));
+      const Expected& e = expected[n - 1];
+      QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(1))), QString(e.name));
+      QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(2))), QString(e.card));
+      QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(19))), QString(e.year));
+      QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(4))), QString(e.points));
+    }
+  }
+
  private:
+  void OpenEntriesCommand(const char* button) {
+    shell::ShowForm(MenuForm::frmMenuEnt);
+    auto* menu = menus::MenuWindow(MenuForm::frmMenuEnt);
+    QVERIFY(menu);
+    QTest::mouseClick(menu->findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+  static void NameDialogTypes(const char* last, const char* first) {
+    WhenModal<entry::frmGetName>([last, first](entry::frmGetName* w) {
+      QTest::keyClicks(w->TxtLastName(), last);
+      QTest::keyClick(w->TxtLastName(), Qt::Key_Return);
+      QTest::keyClicks(w->TxtFrstName(), first);
+      QTest::mouseClick(w->CmdNext(), Qt::LeftButton);
+    });
+  }
+  // From box 2 on, Enter from box to box: the card, the gender, the birth year, and the
+  // slalom points in the seed-points window, which the points box opens; then the focus
+  // is on Save.
+  static void TypeRacer(entry::frmEntry* form, const char* card, const char* year,
+                        const char* points) {
+    auto enterIn = [form](int field, const char* text) {
+      const int box = entry::BoxOfField(field);
+      QTRY_COMPARE(QApplication::focusWidget(), form->Box(box));
+      if (text) QTest::keyClicks(form->Box(box), text);
+      QTest::keyClick(form->Box(box), Qt::Key_Return);
+    };
+    enterIn(20, nullptr);
+    enterIn(2, card);
+    enterIn(21, "M");
+    enterIn(19, year);
+    enterIn(3, nullptr);
+    enterIn(8, nullptr);
+    const QString slalom(points);
+    WhenModal<racers::frmPointsEntry>([slalom](racers::frmPointsEntry* w) {
+      QTest::keyClicks(w->Box(2), slalom);
+      QTest::mouseClick(w->Command1(), Qt::LeftButton);
+    });
+    enterIn(35, nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
+  }
+
   void OpenHeaderEntry() {
     shell::ShowForm(MenuForm::frmMenuHdr);
     auto* menu = menus::MenuWindow(MenuForm::frmMenuHdr);
@@ -139,7 +267,7 @@ class EntryTest : public QObject {
     QTest::mouseClick(menu->findChild<QPushButton*>("Command2"), Qt::LeftButton);
   }
 
-  testsupport::TempDir races;
+  testsupport::TempDir races, lists;
   shell::frmMain* window = nullptr;
   std::unique_ptr<testsupport::ScriptedDialogs> dialogs;
 };
