@@ -46,9 +46,14 @@ struct EntryFormLinks {
   std::function<void()> reloadPickList;             // frmPickList unloaded and loaded again
   std::function<void()> unloadPickList;             // frmPickList unloaded
   std::function<void(int32_t)> removePickListLine;  // the line of that racer record
-  std::function<void()> showRacerPicker;            // frmPickRacer, modal, over the main window
-  std::function<void()> showNameDialog;             // frmGetName, modal
-  std::function<void()> openRace;                   // the open-race command of the menus
+  std::function<int()> pickListSelected;            // the selected line (0-based), -1 none
+  std::function<int()> pickListCount;               // the lines of the list
+  std::function<void(int, const std::string&)> replacePickListLine;  // keeps its racer
+  std::function<std::string()> pickListCaption;
+  std::function<void(const std::string&)> setPickListCaption;
+  std::function<void()> showRacerPicker;  // frmPickRacer, modal, over the main window
+  std::function<void()> showNameDialog;   // frmGetName, modal
+  std::function<void()> openRace;         // the open-race command of the menus
   std::function<void(int width, int height)> mainWindowTwips;  // unused when unset
 };
 extern EntryFormLinks EntryLinks;

@@ -24,6 +24,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
@@ -267,6 +268,28 @@ void WriteRacer() {
 
 }  // namespace
 
+std::string BibEntryPickLine(int position) {
+  const std::string stored = Trim(Value(4));
+  const double points = common::LeadingNumber(stored);
+  const std::string pointsText = Trim(racefile::RaceDiscipline) == "SX" && points == 1000
+                                     ? stored
+                                     : common::STRNUM(points, 3, 2);
+  std::string line = racefile::FitRight(std::to_string(position % 1000), 3) + " " +
+                     racefile::FitRight(pointsText, 7) + " " + racefile::Fit(Value(1), 40) +
+                     racefile::FitRight(Trim(Value(2)), 7) + " " +
+                     racefile::FitRight(Trim(Value(5)), 3) + " " +
+                     racefile::FitRight(Trim(Value(6)), 3);
+  if (racers::PickListByName)
+    line = line.substr(12, 47) + " " + line.substr(0, 11) + line.substr(line.size() - 8);
+  return line;
+}
+
+std::string PickListCaptionWithCount(const std::string& caption, int count) {
+  const size_t open = caption.find('(');
+  if (open == std::string::npos || open < 2) return caption;
+  return caption.substr(0, open - 1) + " ( " + std::to_string(count) + " )";
+}
+
 bool ValidateAllFields() {
   ValidatingAllFields = true;
   SkipSeriesOptions = true;
@@ -348,12 +371,22 @@ void SaveCommand(bool fromButton) {
   WriteEntryFlds();
   if (SaveFailed) return;
   racers::RecordChanged = false;
+  if (racers::PickListActive && EntryLinks.pickListCaption && EntryLinks.setPickListCaption &&
+      EntryLinks.pickListCount)
+    EntryLinks.setPickListCaption(
+        PickListCaptionWithCount(EntryLinks.pickListCaption(), EntryLinks.pickListCount()));
   if (racefile::RaceLevel == "LGR" && (AddRacerMode || EditRacerMode || DeleteRacerMode))
     league::CurrentLeague().ValidateLeagueRace();
   if (fromButton && (LateEntryMode || DeleteRacerMode)) ResetSnowSeed();
 
   bool toFirstBox = AddRacerMode || racers::RunTimeSaved;
   racers::RunTimeSaved = false;
+  if (!toFirstBox && BibEntryMode && racers::PickListActive && EntryLinks.pickListSelected &&
+      EntryLinks.replacePickListLine) {
+    // The racer's line shows the bib and start position just saved.
+    const int selected = EntryLinks.pickListSelected();
+    if (selected >= 0) EntryLinks.replacePickListLine(selected, BibEntryPickLine(selected + 1));
+  }
   if (!toFirstBox) {
     if (!(EditRacerMode || ChangeNameMode || DeleteRacerMode || BibEntryMode || LateEntryMode)) {
       ShowLastMenu();

@@ -504,6 +504,20 @@ void frmEntry::Install() {
   };
   EntryLinks.reloadPickList = [] { LoadPickListWindow(); };
   EntryLinks.unloadPickList = UnloadPickListWindow;
+  EntryLinks.removePickListLine = [](int32_t recordNo) {
+    if (PickListWindow) PickListWindow->RemoveRecordLine(recordNo);
+  };
+  EntryLinks.pickListSelected = [] { return PickListWindow ? PickListWindow->SelectedLine() : -1; };
+  EntryLinks.pickListCount = [] { return PickListWindow ? PickListWindow->LineCount() : 0; };
+  EntryLinks.replacePickListLine = [](int line, const std::string& text) {
+    if (PickListWindow) PickListWindow->ReplaceLine(line, text);
+  };
+  EntryLinks.pickListCaption = [] {
+    return PickListWindow ? B(PickListWindow->windowTitle()) : std::string();
+  };
+  EntryLinks.setPickListCaption = [](const std::string& caption) {
+    if (PickListWindow) PickListWindow->setWindowTitle(Q(caption));
+  };
   EntryLinks.showRacerPicker = [] {
     racers::frmPickRacer& picker = racers::frmPickRacer::Instance();
     picker.LoadLines(points::PickRacerLines, points::PointsRecordset.get());

@@ -61,6 +61,29 @@ void frmPickList::Load() {
 
 void frmPickList::ShowModal() { exec(); }
 
+int frmPickList::SelectedLine() const { return list1_->currentRow(); }
+
+int frmPickList::LineCount() const { return list1_->count(); }
+
+void frmPickList::ReplaceLine(int line, const std::string& text) {
+  if (line < 0 || line >= static_cast<int>(lines_.size())) return;
+  lines_[static_cast<size_t>(line)].text = text;
+  list1_->item(line)->setText(platform::ToQString(text));
+  list1_->setCurrentRow(line);
+}
+
+void frmPickList::RemoveRecordLine(int32_t recordNo) {
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].recordNo != recordNo) continue;
+    const bool selected = list1_->currentRow() >= 0;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    delete list1_->takeItem(static_cast<int>(i));
+    if (selected)
+      list1_->setCurrentRow(static_cast<int>(i) < list1_->count() ? static_cast<int>(i) : 0);
+    return;
+  }
+}
+
 void frmPickList::Choose() {
   const int row = list1_->currentRow();
   // A choice needs a line: Enter in an empty list does nothing.

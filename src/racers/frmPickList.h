@@ -25,6 +25,14 @@ class frmPickList : public QDialog {
   // Shows the window modally for the next choice.
   void ShowModal();
 
+  // What a save on the entry form changes in the kept list: the line of a racer whose bib
+  // or start position was typed (its racer kept), and the line of a deleted racer, after
+  // which the selection stays at the same place (the first line past the end).
+  int SelectedLine() const;
+  int LineCount() const;
+  void ReplaceLine(int line, const std::string& text);
+  void RemoveRecordLine(int32_t recordNo);
+
   QListWidget* List1() const { return list1_; }
   QPushButton* Command1() const { return command1_; }
 

@@ -19,6 +19,7 @@
 #include "racefile/JuryFile.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
+#include "reports/ReportTextHelpers.h"
 #include "reports/ViewerState.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuState.h"
@@ -361,6 +362,99 @@ TEST_F(EntrySave, AddedRacerIsAppendedAndTheFormEmptiedForTheNext) {
   ASSERT_TRUE(racefile::ReadRacerFileRecord(RacerFile(), 2, added));
   EXPECT_EQ(common::TrimStr(added.Text(1)), "DOE Jane");
   EXPECT_EQ(common::TrimStr(added.Text(2)), "7654321");
+}
+
+// The pick list as the window keeps it: lines with their racers, a selection, a caption.
+struct FakePickList {
+  std::vector<std::pair<std::string, int32_t>> lines;
+  int selected = -1;
+  std::string caption;
+  void Install() {
+    entry::EntryLinks.pickListSelected = [this] { return selected; };
+    entry::EntryLinks.pickListCount = [this] { return static_cast<int>(lines.size()); };
+    entry::EntryLinks.replacePickListLine = [this](int line, const std::string& text) {
+      lines.at(static_cast<size_t>(line)).first = text;
+    };
+    entry::EntryLinks.removePickListLine = [this](int32_t recordNo) {
+      for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].second == recordNo) lines.erase(lines.begin() + static_cast<long>(i));
+    };
+    entry::EntryLinks.pickListCaption = [this] { return caption; };
+    entry::EntryLinks.setPickListCaption = [this](const std::string& text) { caption = text; };
+  }
+};
+
+TEST_F(EntrySave, BibEntrySaveRewritesTheRacersPickListLine) {
+  WriteHeader();
+  entry::RecType = "RCR";
+  entry::BibEntryMode = true;
+  PrepareRacers({{"SMITH John", "1234567", {{4, "0012.50"}, {5, "  4"}}},
+                 {"DOE Jane", "7654321", {{4, "0045.20"}, {5, "  5"}}}});
+  racers::PickListActive = true;
+  FakePickList list{{{"  1  012.50 SMITH John ... old", 1}, {"  2  045.20 DOE Jane ... old", 2}},
+                    0,
+                    "Pick Racer ( 2 )"};
+  list.Install();
+  ASSERT_TRUE(reports::LoadRacerByKey(Left("SMITH John", 40), "1234567"));
+  racers::PickedRacerName = Left("SMITH John", 40);
+  racers::PickedRacerCode = "1234567";
+  Value(5) = "  7";
+  Value(6) = "  2";
+  entry::ShowEntryFields(1, racefile::ActiveFieldCount);
+  entry::CurrentField = 1;
+  entry::SaveCommand(true);
+  ASSERT_FALSE(entry::SaveFailed);
+  EXPECT_EQ(list.lines[0].first,
+            "  1  012.50 " + Left("SMITH John", 40) + "1234567" + "   7" + "   2");
+  EXPECT_EQ(list.lines[0].second, 1);
+  EXPECT_EQ(list.lines[1].first, "  2  045.20 DOE Jane ... old");
+  EXPECT_EQ(list.caption, "Pick Racer ( 2 )");
+  racefile::RacerRecord saved;
+  ASSERT_TRUE(racefile::ReadRacerFileRecord(RacerFile(), 1, saved));
+  EXPECT_EQ(saved.Text(5), "  7");
+  EXPECT_EQ(saved.Text(6), "  2");
+
+  // In name order the name leads; a ski cross racer of 1000 points keeps the stored text.
+  racers::PickListByName = true;
+  racefile::RaceDiscipline = "SX";
+  Value(4) = "1000";
+  EXPECT_EQ(entry::BibEntryPickLine(1002),
+            Left("SMITH John", 40) + "1234567" + "   2    1000" + "   7" + "   2");
+}
+
+TEST_F(EntrySave, PickListCaptionCountsItsLines) {
+  struct Case {
+    const char* caption;
+    int count;
+    const char* expected;
+  } const cases[] = {{"Pick Racer ( 12 )", 11, "Pick Racer ( 11 )"},
+                     {"Pick Racer ( 1 )", 0, "Pick Racer ( 0 )"},
+                     {"Pick Racer", 3, "Pick Racer"},
+                     {"A(", 3, "A("}};
+  for (const Case& c : cases)
+    EXPECT_EQ(entry::PickListCaptionWithCount(c.caption, c.count), c.expected) << c.caption;
+
+  // A delete removes its racer's line, and the caption follows.
+  WriteHeader();
+  WriteTwentyRacers();
+  entry::RecType = "RCR";
+  entry::DeleteRacerMode = true;
+  PrepareRacers({{"SMITH John", "1234567"}, {"DOE Jane", "7654321"}});
+  racers::PickListActive = true;
+  FakePickList list{{{"DOE Jane", 2}, {"SMITH John", 1}}, 1, "Pick Racer ( 2 )"};
+  list.Install();
+  ASSERT_TRUE(reports::LoadRacerByKey(Left("SMITH John", 40), "1234567"));
+  racers::PickedRacerName = Left("SMITH John", 40);
+  racers::PickedRacerCode = "1234567";
+  entry::ShowEntryFields(1, racefile::ActiveFieldCount);
+  entry::CurrentField = 1;
+  entry::OldName = Value(1);
+  dialogs.Answer("DELETED from the Race", "1");
+  entry::SaveCommand(true);
+  ASSERT_FALSE(entry::SaveFailed);
+  ASSERT_EQ(list.lines.size(), 1u);
+  EXPECT_EQ(list.lines[0].second, 2);
+  EXPECT_EQ(list.caption, "Pick Racer ( 1 )");
 }
 
 TEST_F(EntrySave, DuplicateBibAfterBibEntryShowsItsReport) {
