@@ -14,6 +14,7 @@ class RandomSource : public ::testing::Test {
 
 std::vector<uint32_t> Draws(uint32_t n, int count) {
   std::vector<uint32_t> out;
+  out.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) out.push_back(platform::RandomBelow(n));
   return out;
 }

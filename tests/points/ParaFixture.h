@@ -116,6 +116,7 @@ class ParaTest : public ::testing::Test {
   }
   void WriteRacers(const std::vector<Racer>& racers) {
     std::vector<racefile::RacerRecord> records;
+    records.reserve(racers.size());
     for (const Racer& r : racers) records.push_back(RecordOf(r));
     WriteRecords(records);
   }

@@ -131,6 +131,7 @@ TEST_F(PointsImportTest, PickerLinesFollowTheTableKeyOrder) {
   for (table.MoveFirst(); !table.EndOfFile(); table.MoveNext())
     walked.push_back(Text("Nam") + "|" + Text("Crd"));
   std::vector<std::string> listed;
+  listed.reserve(points::PickRacerLines.size());
   for (const std::string& line : points::PickRacerLines)
     listed.push_back(line.substr(0, 40) + "|" + line.substr(63, 7));
   EXPECT_EQ(listed, walked);

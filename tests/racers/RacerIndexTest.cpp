@@ -41,6 +41,7 @@ TEST_F(RacerIndexTest, CapacityFollowsTheRecordCount) {
     std::filesystem::remove(RacerFile());
     if (c.records >= 0) {
       std::vector<Racer> racers;
+      racers.reserve(static_cast<size_t>(c.records));
       for (int i = 0; i < c.records; ++i)
         racers.push_back({"RACER" + std::to_string(i) + " A", ""});
       WriteRacers(racers);
@@ -148,6 +149,7 @@ TEST_F(RacerIndexTest, InsertKeepsTheOrderAndRemoveLeavesTheRecordCount) {
 
 TEST_F(RacerIndexTest, AnInsertBeyondTheCapacityRebuildsFromTheFile) {
   std::vector<Racer> racers;
+  racers.reserve(98);
   for (int i = 0; i < 98; ++i) racers.push_back({"RACER" + std::to_string(100 + i) + " A", ""});
   WriteRacers(racers);
   BuildRacerIndex(RacerFile());

@@ -90,7 +90,7 @@ TEST_F(CompetitorListTest, EntryListOfAnInternationalRaceWithCardAndNation) {
   const std::string margin(20, ' ');
   // Three top lines, five titles, an empty line, the title and the rule: the second
   // heading line is line 13.
-  const std::string heading = lines[12];
+  const std::string& heading = lines[12];
   ASSERT_EQ(heading.substr(0, 20), margin);
   EXPECT_EQ(heading.substr(20 + 2, 3), "NO.");      // columns 3-5
   EXPECT_EQ(heading.substr(20 + 50, 3), "NAT");     // columns 51-53

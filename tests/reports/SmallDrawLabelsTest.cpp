@@ -87,6 +87,7 @@ TEST_F(SmallDrawLabelsTest, RowsAndPagesBySize) {
     reports::RACERSDW();
     const auto pages = SplitPages(File());
     std::vector<size_t> counts;
+    counts.reserve(pages.size());
     for (const auto& page : pages) counts.push_back(Lines(page).size());
     EXPECT_EQ(counts, pieces) << racers;
   }

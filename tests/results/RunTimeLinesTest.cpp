@@ -135,7 +135,8 @@ TEST(RunTimeLinesTest, ExcerptShowsSixtyCharactersWithoutControlCharacters) {
 // run-time text.
 TEST(RunTimeLinesTest, RandomBytesGiveAVerdict) {
   std::mt19937 random(20251201);
-  const std::string alphabet = "0123456789,.: \"DNSFQPMGdnsx\r\xff\x00";
+  using namespace std::string_literals;
+  const std::string alphabet = "0123456789,.: \"DNSFQPMGdnsx\r\xff\x00"s;
   for (int i = 0; i < 20000; ++i) {
     std::string line;
     const int length = static_cast<int>(random() % 80);

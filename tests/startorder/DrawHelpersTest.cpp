@@ -81,9 +81,9 @@ TEST(RandomPermutationTest, PermutationsOfThreeComeEquallyOften) {
     ++pairs[{Permutation(DrawOrder), inOrder}];
   }
   ASSERT_EQ(numbers.size(), 6u);
-  for (const auto& [permutation, count] : numbers) EXPECT_NEAR(count, kDraws / 6, kDraws / 6 / 20);
+  for (const auto& [permutation, count] : numbers) EXPECT_NEAR(count, kDraws / 6.0, kDraws / 120.0);
   ASSERT_EQ(pairs.size(), 36u);
-  for (const auto& [pair, count] : pairs) EXPECT_NEAR(count, kDraws / 36, kDraws / 36 / 8);
+  for (const auto& [pair, count] : pairs) EXPECT_NEAR(count, kDraws / 36.0, kDraws / 288.0);
 }
 
 class DrawHelpers : public DrawTest {
