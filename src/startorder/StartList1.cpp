@@ -242,19 +242,7 @@ StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun
 
   const std::string heading1 = StartListHeading1(columns);
   const std::string heading2 = StartListHeading2(columns);
-  auto headings = [&] {
-    if (page == 1 && !League()) {
-      reports::WriteEmptyLine(RptFileNo);
-      reports::WriteEmptyLine(RptFileNo);
-      reports::WriteReportLine(RptFileNo, RptMargin,
-                               std::string(static_cast<size_t>(RptWidth), '-'));
-      lineCount += 3;
-    }
-    reports::WriteReportLine(RptFileNo, RptMargin, heading1);
-    reports::WriteReportLine(RptFileNo, RptMargin, heading2);
-    reports::WriteEmptyLine(RptFileNo);
-    lineCount += 3;
-  };
+  auto headings = [&] { WriteStartListHeadings(page, heading1, heading2, lineCount); };
   bool stopped = false;
   auto newPage = [&] {
     reports::EndReportPage(reports::RptId, page, RptMargin, RptWidth, lineCount);

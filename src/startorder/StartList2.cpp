@@ -73,19 +73,7 @@ struct Run2Writer {
   double previousTime = 0;
   std::string heading1, heading2;
 
-  void Headings() {
-    if (page == 1 && !League()) {
-      reports::WriteEmptyLine(RptFileNo);
-      reports::WriteEmptyLine(RptFileNo);
-      reports::WriteReportLine(RptFileNo, RptMargin,
-                               std::string(static_cast<size_t>(RptWidth), '-'));
-      lineCount += 3;
-    }
-    reports::WriteReportLine(RptFileNo, RptMargin, heading1);
-    reports::WriteReportLine(RptFileNo, RptMargin, heading2);
-    reports::WriteEmptyLine(RptFileNo);
-    lineCount += 3;
-  }
+  void Headings() { WriteStartListHeadings(page, heading1, heading2, lineCount); }
 
   void BreakPageWhenFull() {
     if (lineCount < RptPageLen) return;

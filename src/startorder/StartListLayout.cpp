@@ -167,6 +167,23 @@ std::string SeedPointsText(int& column, int& width) {
   return LastIn(points, 6);
 }
 
+void WriteStartListHeadings(int page, const std::string& heading1, const std::string& heading2,
+                            int& lineCount) {
+  using reports::RptFileNo;
+  using reports::RptMargin;
+  if (page == 1 && racefile::RaceLevel != "LGR") {
+    reports::WriteEmptyLine(RptFileNo);
+    reports::WriteEmptyLine(RptFileNo);
+    reports::WriteReportLine(RptFileNo, RptMargin,
+                             std::string(static_cast<size_t>(reports::RptWidth), '-'));
+    lineCount += 3;
+  }
+  reports::WriteReportLine(RptFileNo, RptMargin, heading1);
+  reports::WriteReportLine(RptFileNo, RptMargin, heading2);
+  reports::WriteEmptyLine(RptFileNo);
+  lineCount += 3;
+}
+
 std::string StartListRacerLine(const StartListColumns& c, const std::string& startText,
                                const std::string& run1Time) {
   LineBuilder b(reports::RptWidth);

@@ -33,6 +33,11 @@ StartListColumns SizeStartList(bool snowMarks, bool seedPoints, bool run2);
 std::string StartListHeading1(const StartListColumns& columns);
 std::string StartListHeading2(const StartListColumns& columns);
 
+// The column headings at the top of a page into RptFileNo: on page 1 of a list other than a
+// league's, two empty lines and a rule first. lineCount grows by the lines written.
+void WriteStartListHeadings(int page, const std::string& heading1, const std::string& heading2,
+                            int& lineCount);
+
 // The racer line of the racer in cFLD, right-trimmed: startText in the start-position
 // column, run1Time (7, run-2 list only) before the dotted fields.
 std::string StartListRacerLine(const StartListColumns& columns, const std::string& startText,
