@@ -305,6 +305,14 @@ void EntryFormUnload() {
   EntryFormChanged = nullptr;
 }
 
+void ShowEntryFormAfterViewer() {
+  if (!shell::MenuOpenFlags[shell::MenuForm::frmEntry]) return;
+  shell::ShowForm(shell::MenuForm::frmEntry);
+  shell::MainWindow.toolbarVisible = false;
+  if (shell::MainWindowChanged) shell::MainWindowChanged();
+  shell::MainToolbarAllowed = false;
+}
+
 void RestoreUnsavedHeader() {
   if (ScreenKind != EntryScreen::Header) return;
   racefile::TwoRunSpeedRace = TwoRunsAtLoad;

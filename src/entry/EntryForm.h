@@ -84,6 +84,10 @@ void EntryFormLoad();
 void EntryFormActivate();
 void EntryFormUnload();
 
+// The report viewer closed: when it was shown over the loaded entry form, the form is on
+// view again and the main toolbar stays hidden.
+void ShowEntryFormAfterViewer();
+
 // A way out without a save: the number of runs the header's discipline box asked goes back
 // to what it was when the form loaded (the discipline itself was never applied).
 void RestoreUnsavedHeader();

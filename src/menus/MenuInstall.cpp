@@ -57,6 +57,7 @@ void ReturnFromViewer(const std::string& reportCode, bool byExit) {
     break;
   }
   if (!shown && entry::RunTimeMode) shell::ShowMenu(F::frmMenuTms);
+  entry::ShowEntryFormAfterViewer();
   if (!byExit || !shell::TabLook) return;
 
   shell::ShowMenu(F::frmMenuTab);

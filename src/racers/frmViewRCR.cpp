@@ -232,6 +232,9 @@ void frmViewRCR::ExitViewer() {
   if (QWidget* main = common::MainWindow(); main && !main->isVisible()) main->show();
   if (entry::AddRacerMode) NameDialogArmed = true;
   close();
+  // The main window takes the keyboard back, so the entry form under the viewer goes on
+  // in the box it was left in.
+  if (QWidget* main = common::MainWindow()) main->activateWindow();
 }
 
 }  // namespace racers

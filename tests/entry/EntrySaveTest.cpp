@@ -475,6 +475,27 @@ TEST_F(EntrySave, DuplicateBibAfterBibEntryShowsItsReport) {
   EXPECT_TRUE(shell::FormState(MenuForm::frmMenuDrw).visible);
 }
 
+TEST_F(EntrySave, LeavingTheReportViewerShowsTheEntryFormAgain) {
+  WriteHeader();
+  OpenHeaderEntry();
+  ASSERT_TRUE(FormLoaded());
+  shell::HideForm(MenuForm::frmEntry);  // the viewer over it
+  shell::MainToolbarAllowed = true;
+  shell::MainWindow.toolbarVisible = true;
+  ASSERT_TRUE(reports::ViewerReturnHook);
+  reports::ViewerReturnHook("RN1", true);
+  EXPECT_TRUE(shell::FormState(MenuForm::frmEntry).visible);
+  EXPECT_FALSE(shell::MainWindow.toolbarVisible);
+  EXPECT_FALSE(shell::MainToolbarAllowed);
+
+  // Without the entry form the viewer returns to its menu alone.
+  entry::ReturnToMainMenu();
+  shell::MainToolbarAllowed = true;
+  reports::ViewerReturnHook("RN1", true);
+  EXPECT_FALSE(FormLoaded());
+  EXPECT_TRUE(shell::MainToolbarAllowed);
+}
+
 TEST_F(EntrySave, UnloadClearsEveryEntryMode) {
   WriteHeader();
   OpenHeaderEntry();

@@ -29,6 +29,7 @@
 #include "racers/RacerState.h"
 #include "racers/frmPickRacer.h"
 #include "racers/frmPointsEntry.h"
+#include "racers/frmViewRCR.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
 #include "shell/RaceChooser.h"
@@ -217,6 +218,23 @@ class EntryTest : public QObject {
       QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(19))), QString(e.year));
       QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(4))), QString(e.points));
     }
+  }
+
+  void racerViewerClosedGivesTheFormBack() {
+    shell::Windows.showRacerViewer = [] { racers::frmViewRCR::Open(); };
+    OpenHeaderEntry();
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    QTest::keyClick(form->Box(1), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(2));
+    QTest::keyClick(form->Box(2), Qt::Key_F5);
+    QTRY_VERIFY(racers::frmViewRCR::Current() && racers::frmViewRCR::Current()->isVisible());
+    QTest::mouseClick(racers::frmViewRCR::Current()->Command1(), Qt::LeftButton);
+    QTRY_VERIFY(!racers::frmViewRCR::Current());
+    QVERIFY(form->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(2));
+    QVERIFY(!shell::MainWindow.toolbarVisible);
   }
 
  private:
