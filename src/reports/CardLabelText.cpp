@@ -10,6 +10,8 @@
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racers/RacerState.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 
@@ -81,6 +83,13 @@ void ReportBeside::Finish(bool keep) {
   }
   RptPath = final_;
   written_.clear();
+}
+
+void ReleaseSortTables() {
+  racefile::SortRecNo.clear();
+  racefile::SortValue.clear();
+  racefile::SortKey.clear();
+  racers::RacerRecNos.clear();
 }
 
 }  // namespace reports

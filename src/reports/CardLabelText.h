@@ -28,6 +28,9 @@ bool HeaderDateAndLocation(std::string& date, std::string& location);
 // title line, trimmed, cut to maxLength.
 std::string DefaultEvent(const std::string& genderWord, int maxLength);
 
+// Empties the sort tables and the racer index's record numbers a card or label run filled.
+void ReleaseSortTables();
+
 // The report file of a card or label run, written under a name of its own beside the
 // race's file of the report code (RptId sets the code).
 class ReportBeside {

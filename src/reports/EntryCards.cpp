@@ -109,13 +109,6 @@ bool AskCardTexts(CardTexts& t) {
   return true;
 }
 
-void ReleaseSortTables() {
-  racefile::SortRecNo.clear();
-  racefile::SortValue.clear();
-  racefile::SortKey.clear();
-  racers::RacerRecNos.clear();
-}
-
 }  // namespace
 
 std::string CardTimeField(int field, int width) {

@@ -95,13 +95,6 @@ bool AskLabelTexts(LabelTexts& t, bool& twoUp) {
   return true;
 }
 
-void ReleaseSortTables() {
-  racefile::SortRecNo.clear();
-  racefile::SortValue.clear();
-  racefile::SortKey.clear();
-  racers::RacerRecNos.clear();
-}
-
 }  // namespace
 
 bool RACERLBL() {
