@@ -11,6 +11,8 @@ bool UnofficialMode = false;
 bool UfcTotalReport = false;
 bool UfcBestOfReport = false;
 bool RptCancel = false;
+bool RptCancelKeepFiles = false;
+bool UfcTitleUnofficial = false;
 bool RecRacersRemoved = false;
 
 void ResetCalcState() {
@@ -20,6 +22,8 @@ void ResetCalcState() {
   UfcTotalReport = false;
   UfcBestOfReport = false;
   RptCancel = false;
+  RptCancelKeepFiles = false;
+  UfcTitleUnofficial = false;
   RecRacersRemoved = false;
   FinisherPointsCount = 0;
   EraseRankingArrays();
