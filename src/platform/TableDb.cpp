@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+
+#include <sqlite3.h>
 
 #include "platform/QtText.h"
 
@@ -62,6 +65,39 @@ double AsSingle(double value) {
   return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 
+// A value checked against its field, as the table stores it: a single kept to its seven
+// digits, a text no longer than its field (Windows-1252).
+struct StoredValue {
+  enum class Kind { Null, Number, Text } kind = Kind::Null;
+  double number = 0;
+  std::string text;
+};
+
+StoredValue Checked(const DbValue& value, const DbField& field) {
+  StoredValue stored;
+  if (value.IsNull()) return stored;
+  if (field.type == DbFieldType::Single) {
+    double n = value.AsNumber();
+    if (value.kind == DbValue::Kind::Text) {
+      char* end = nullptr;
+      n = std::strtod(value.text.c_str(), &end);
+      while (end && *end == ' ') ++end;
+      if (!end || *end != '\0' || value.text.empty())
+        throw TableDbError("Data type conversion error: " + field.name);
+    }
+    if (!std::isfinite(n) || std::fabs(n) > 3.402823466e38)
+      throw TableDbError("Numeric field overflow: " + field.name);
+    stored.kind = StoredValue::Kind::Number;
+    stored.number = AsSingle(n);
+    return stored;
+  }
+  stored.text = value.AsText();
+  if (static_cast<int>(stored.text.size()) > field.size)
+    throw TableDbError("The field is too small for the value: " + field.name);
+  stored.kind = StoredValue::Kind::Text;
+  return stored;
+}
+
 [[noreturn]] void Fail(const std::string& what, const QSqlError& error) {
   throw TableDbError(what + ": " + FromQString(error.text()));
 }
@@ -84,6 +120,18 @@ QSqlQuery Run(const TableDatabase& db, const QString& sql, const std::vector<QVa
 
 struct TableDatabase::Statements {
   std::unordered_map<std::string, QSqlQuery> prepared;  // by SQL text (UTF-8)
+  // Row inserts run on SQLite itself: Qt's binding costs more per value than the insert.
+  std::unordered_map<std::string, sqlite3_stmt*> inserts;
+
+  Statements() = default;
+  Statements(const Statements&) = delete;
+  Statements& operator=(const Statements&) = delete;
+  ~Statements() { Clear(); }
+  void Clear() {
+    for (auto& entry : inserts) sqlite3_finalize(entry.second);
+    inserts.clear();
+    prepared.clear();
+  }
 };
 
 // The prepared statements of a database, for the recordsets of this file.
@@ -114,7 +162,59 @@ struct TableDbAccess {
     return query;
   }
 
-  static void Release(TableDatabase& db) { db.statements_->prepared.clear(); }
+  // Adds a row through the insert statement sql, prepared on first use; values bind to its
+  // marks in order. Returns the new row's rowid.
+  static long long Insert(const TableDatabase& db, const std::string& sql,
+                          const std::vector<StoredValue>& values, const std::string& what) {
+    if (!db.IsOpen()) throw TableDbError(what + ": the database is closed");
+    auto& inserts = db.statements_->inserts;
+    auto it = inserts.find(sql);
+    if (it == inserts.end()) {
+      sqlite3* handle = Handle(db);
+      if (!handle) throw TableDbError(what + ": the database has no SQLite connection");
+      sqlite3_stmt* statement = nullptr;
+      if (sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &statement,
+                             nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(handle);
+        sqlite3_finalize(statement);
+        throw TableDbError(what + ": " + message);
+      }
+      it = inserts.emplace(sql, statement).first;
+    }
+    sqlite3_stmt* statement = it->second;
+    int rc = SQLITE_OK;
+    std::string utf8;
+    for (size_t i = 0; i < values.size() && rc == SQLITE_OK; ++i) {
+      const int slot = static_cast<int>(i) + 1;
+      const StoredValue& v = values[i];
+      switch (v.kind) {
+        case StoredValue::Kind::Null: rc = sqlite3_bind_null(statement, slot); break;
+        case StoredValue::Kind::Number: rc = sqlite3_bind_double(statement, slot, v.number); break;
+        case StoredValue::Kind::Text:
+          utf8 = IsAscii(v.text) ? v.text : Cp1252ToUtf8(v.text);
+          rc = sqlite3_bind_text(statement, slot, utf8.data(), static_cast<int>(utf8.size()),
+                                 SQLITE_TRANSIENT);
+          break;
+      }
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    sqlite3* handle = sqlite3_db_handle(statement);
+    const std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(handle);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc != SQLITE_DONE) throw TableDbError(what + ": " + message);
+    return sqlite3_last_insert_rowid(handle);
+  }
+
+  static void Release(TableDatabase& db) { db.statements_->Clear(); }
+
+ private:
+  // The SQLite connection under Qt's, which the inserts share (transactions included).
+  static sqlite3* Handle(const TableDatabase& db) {
+    const QVariant handle = Connection(db.ConnectionName()).driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+  }
 };
 
 namespace {
@@ -361,24 +461,13 @@ void TableRecordset::SetIndex(const std::string& indexName) {
 namespace {
 
 QVariant Bound(const DbValue& value, const DbField& field) {
-  if (value.IsNull()) return QVariant();
-  if (field.type == DbFieldType::Single) {
-    double n = value.AsNumber();
-    if (value.kind == DbValue::Kind::Text) {
-      char* end = nullptr;
-      n = std::strtod(value.text.c_str(), &end);
-      while (end && *end == ' ') ++end;
-      if (!end || *end != '\0' || value.text.empty())
-        throw TableDbError("Data type conversion error: " + field.name);
-    }
-    if (!std::isfinite(n) || std::fabs(n) > 3.402823466e38)
-      throw TableDbError("Numeric field overflow: " + field.name);
-    return QVariant(AsSingle(n));
+  const StoredValue stored = Checked(value, field);
+  switch (stored.kind) {
+    case StoredValue::Kind::Number: return QVariant(stored.number);
+    case StoredValue::Kind::Text: return QVariant(TextToQString(stored.text));
+    case StoredValue::Kind::Null: break;
   }
-  const std::string text = value.AsText();
-  if (static_cast<int>(text.size()) > field.size)
-    throw TableDbError("The field is too small for the value: " + field.name);
-  return QVariant(TextToQString(text));
+  return QVariant();
 }
 
 DbValue FromVariant(const QVariant& v) {
@@ -517,13 +606,19 @@ void TableRecordset::SetValue(const std::string& field, const DbValue& value) {
 
 void TableRecordset::Update() {
   if (pending_ == Pending::None) throw TableDbError("Update without AddNew or Edit");
+  const Pending mode = pending_;
+  std::vector<StoredValue> values;
   std::vector<QVariant> binds;
-  binds.reserve(pendingValues_.size() + 1);
-  for (const auto& p : pendingValues_) binds.push_back(Bound(p.second, fields_[p.first]));
+  if (mode == Pending::Add) {
+    values.reserve(pendingValues_.size());
+    for (const auto& p : pendingValues_) values.push_back(Checked(p.second, fields_[p.first]));
+  } else {
+    binds.reserve(pendingValues_.size() + 1);
+    for (const auto& p : pendingValues_) binds.push_back(Bound(p.second, fields_[p.first]));
+  }
   // The statement text names the fields set, in the order they were set: one prepared
   // statement serves every row that sets the same fields.
   std::string sql;
-  const Pending mode = pending_;
   if (mode == Pending::Add) {
     if (pendingValues_.empty()) {
       sql = "INSERT INTO " + quotedTable_ + " DEFAULT VALUES";
@@ -545,8 +640,7 @@ void TableRecordset::Update() {
   pending_ = Pending::None;
   pendingValues_.clear();
   if (mode == Pending::Add) {
-    QSqlQuery& q = TableDbAccess::Run(db_, sql, binds, "AddNew");
-    current_ = q.lastInsertId().toLongLong();
+    current_ = TableDbAccess::Insert(db_, sql, values, "AddNew");
   } else if (!sql.empty()) {
     TableDbAccess::Run(db_, sql, binds, "Edit");
   }
