@@ -1,11 +1,49 @@
 #include "menus/DrawCommands.h"
 
+#include "entry/EntryModes.h"
+#include "menus/EntryCommands.h"
+#include "menus/RacerEntryPrep.h"
+#include "shell/MenuNavigation.h"
+#include "shell/ShellState.h"
 #include "startorder/DrawCommand.h"
 
 namespace menus {
 
+namespace {
+
+constexpr int kMainMenuText = 1016;
+constexpr int kDrawMenuText = 1038;  // the entry form names the menu it returns to
+
+void DrawEntry(shell::MenuForm form, bool& mode, bool alsoRunTimes, int title, int item) {
+  mode = true;
+  if (alsoRunTimes) entry::RunTimeMode = true;
+  if (!PrepareRacerEntry(form, 0)) {
+    // A refused command leaves no mode behind for the next use of the entry form.
+    mode = false;
+    if (alsoRunTimes) entry::RunTimeMode = false;
+    return;
+  }
+  shell::ShowEntryForm(kMainMenuText, kDrawMenuText, title, item);
+  ClearRacerFieldValues();
+  if (shell::Windows.clearEntryForm) shell::Windows.clearEntryForm();
+}
+
+}  // namespace
+
 void MenuAssignStartPositions(shell::MenuForm form) {
   startorder::MenuAssignStartPositions([form] { shell::UnloadForm(form); });
+}
+
+void MenuInputBibsAndStartPositions(shell::MenuForm form) {
+  DrawEntry(form, entry::BibEntryMode, false, 4405, 1040);
+}
+
+void MenuInsertLateEntries(shell::MenuForm form) {
+  DrawEntry(form, entry::LateEntryMode, false, 4406, 1041);
+}
+
+void MenuChangeStartPosition(shell::MenuForm form) {
+  DrawEntry(form, entry::ChangeStartMode, true, 4407, 1042);
 }
 
 }  // namespace menus

@@ -2,6 +2,7 @@
 
 #include "entry/EntryForm.h"
 #include "entry/EntryModes.h"
+#include "menus/CommandAvailability.h"
 #include "menus/EntryCommands.h"
 #include "menus/HeaderCommands.h"
 #include "menus/MainMenu.h"
@@ -32,6 +33,7 @@ void InstallMenus() {
   shell::FormEvents.load = LoadMenuForm;
   shell::FormEvents.activate = ActivateMenuForm;
   shell::FormEvents.unload = UnloadMenuForm;
+  InstallRaceMenuSteps();
   shell::Windows.showMainMenu = [] {
     shell::ShowForm(F::frmMenuMain);
     shell::FormState(F::frmMenuMain).iniVersion = racefile::IniVersionCaption(52);

@@ -9,11 +9,23 @@
 
 #include "common/QtDialogScaling.h"
 #include "menus/frmMenuBase.h"
+#include "menus/frmMenuClc.h"
 #include "menus/frmMenuDrw.h"
 #include "menus/frmMenuEnt.h"
 #include "menus/frmMenuHdr.h"
+#include "menus/frmMenuLstd.h"
+#include "menus/frmMenuLsts.h"
 #include "menus/frmMenuMain.h"
+#include "menus/frmMenuOfc.h"
+#include "menus/frmMenuOut.h"
+#include "menus/frmMenuRePrt.h"
+#include "menus/frmMenuRpt.h"
+#include "menus/frmMenuRunD.h"
+#include "menus/frmMenuRuns.h"
+#include "menus/frmMenuSpc.h"
 #include "menus/frmMenuTab.h"
+#include "menus/frmMenuTms.h"
+#include "menus/frmMenuUfc.h"
 
 namespace menus {
 
@@ -93,6 +105,18 @@ void InstallMenuWindows() {
   RegisterMenuWindow(F::frmMenuHdr, [](QWidget* parent) { return new frmMenuHdr(parent); });
   RegisterMenuWindow(F::frmMenuEnt, [](QWidget* parent) { return new frmMenuEnt(parent); });
   RegisterMenuWindow(F::frmMenuDrw, [](QWidget* parent) { return new frmMenuDrw(parent); });
+  RegisterMenuWindow(F::frmMenuClc, [](QWidget* parent) { return new frmMenuClc(parent); });
+  RegisterMenuWindow(F::frmMenuRpt, [](QWidget* parent) { return new frmMenuRpt(parent); });
+  RegisterMenuWindow(F::frmMenuOfc, [](QWidget* parent) { return new frmMenuOfc(parent); });
+  RegisterMenuWindow(F::frmMenuUfc, [](QWidget* parent) { return new frmMenuUfc(parent); });
+  RegisterMenuWindow(F::frmMenuLstd, [](QWidget* parent) { return new frmMenuLstd(parent); });
+  RegisterMenuWindow(F::frmMenuLsts, [](QWidget* parent) { return new frmMenuLsts(parent); });
+  RegisterMenuWindow(F::frmMenuTms, [](QWidget* parent) { return new frmMenuTms(parent); });
+  RegisterMenuWindow(F::frmMenuRuns, [](QWidget* parent) { return new frmMenuRuns(parent); });
+  RegisterMenuWindow(F::frmMenuRunD, [](QWidget* parent) { return new frmMenuRunD(parent); });
+  RegisterMenuWindow(F::frmMenuSpc, [](QWidget* parent) { return new frmMenuSpc(parent); });
+  RegisterMenuWindow(F::frmMenuRePrt, [](QWidget* parent) { return new frmMenuRePrt(parent); });
+  RegisterMenuWindow(F::frmMenuOut, [](QWidget* parent) { return new frmMenuOut(parent); });
   RegisterMenuWindow(F::frmMenuTab, [](QWidget* parent) { return new frmMenuTab(parent); });
   shell::MenuWindowBuilt = [](F form) { return Factories.count(form) > 0; };
   shell::MenuFormsChanged = Follow;

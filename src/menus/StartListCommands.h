@@ -13,10 +13,15 @@ void MenuPrintRun1StartList(shell::MenuForm form);
 void MenuShowRaceStartListsMenu(shell::MenuForm form);
 // The training start list (flags "Y", "N").
 void MenuPrintTrainingStartList(shell::MenuForm form);
-// The report menu's run-1 list: the start lists sub-menu in downhill and super-G races.
+// The report menu's run-1 list, after the question before deleting the draw file and every
+// later list and result; the start lists sub-menu in downhill and super-G races.
 void MenuReportRun1StartList(shell::MenuForm form);
 // The run-2 start list, from the sub-menu and from the report menu.
 void MenuPrintRun2StartList(shell::MenuForm form);
+// The report menu's run-2 item: the run-2 start list; in downhill and super-G races the
+// training times report, which comes with the results writers (nothing runs yet).
 void MenuReportRun2StartList(shell::MenuForm form);
+// A downhill or super-G race.
+bool SpeedRace();
 
 }  // namespace menus

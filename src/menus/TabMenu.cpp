@@ -3,9 +3,16 @@
 #include "common/Dialogs.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "menus/CalcCommands.h"
+#include "menus/CommandAvailability.h"
 #include "menus/DrawCommands.h"
 #include "menus/EntryCommands.h"
 #include "menus/HeaderCommands.h"
+#include "menus/OutputCommands.h"
+#include "menus/ReportCommands.h"
+#include "menus/ReprintCommands.h"
+#include "menus/RunTimeCommands.h"
+#include "menus/SpecialReportCommands.h"
 #include "menus/StartListCommands.h"
 #include "menus/SubMenuCommands.h"
 #include "racefile/HeaderFile.h"
@@ -35,24 +42,24 @@ const std::vector<TabButton> kButtons = {
     {2, "RcrINF", 4000, 1035, MenuEditRacerInformation, true, false, false},
     {2, "RcrDEL", 4850, 1036, MenuDeleteRacerFromRace, true, false, false},
     {3, "drwASG", 1450, 1039, MenuAssignStartPositions, false, false, false},
-    {3, "drwMAN", 2300, 1040, nullptr, false, false, false},
-    {3, "drwINS", 3150, 1041, nullptr, false, false, false},
-    {3, "drwCHG", 4000, 1042, nullptr, false, false, false},
-    {4, "tmsKlvo", 1450, 1045, nullptr, false, false, false},
-    {4, "tmsCSV", 2300, 1404, nullptr, false, false, false},
-    {4, "tmsMAN", 3150, 1046, nullptr, false, false, false},
+    {3, "drwMAN", 2300, 1040, MenuInputBibsAndStartPositions, true, false, false},
+    {3, "drwINS", 3150, 1041, MenuInsertLateEntries, true, false, false},
+    {3, "drwCHG", 4000, 1042, MenuChangeStartPosition, true, false, false},
+    {4, "tmsKlvo", 1450, 1045, MenuLoadKalvoRunTimes, false, false, false},
+    {4, "tmsCSV", 2300, 1404, MenuLoadCsvRunTimes, false, false, false},
+    {4, "tmsMAN", 3150, 1046, MenuManualRunTimes, false, false, false},
     {4, "LdrRslt", 4000, 2273, nullptr, false, true, false},
-    {5, "RdhTr1", 1450, 1075, nullptr, false, false, false},
-    {5, "RdhTr2", 2300, 1076, nullptr, false, false, false},
-    {5, "RdhOfc", 3150, 1077, nullptr, false, false, false},
+    {5, "RdhTr1", 1450, 1075, MenuInputTraining1Times, true, false, false},
+    {5, "RdhTr2", 2300, 1076, MenuInputTraining2Times, true, false, false},
+    {5, "RdhOfc", 3150, 1077, MenuInputOfficialTimes, true, false, false},
     {5, "RdhExt", 6550, 1024, MenuExitRunDMenu, false, false, false},
-    {6, "ManRN1", 1450, 1049, nullptr, false, false, false},
-    {6, "ManRN2", 2300, 1050, nullptr, false, false, false},
+    {6, "ManRN1", 1450, 1049, MenuInputRun1Times, true, false, false},
+    {6, "ManRN2", 2300, 1050, MenuInputRun2Times, true, false, false},
     {6, "ManEXT", 6550, 1024, MenuExitRunsMenu, false, false, false},
-    {7, "Clc2RR", 1700, 1053, nullptr, false, false, false},
-    {7, "Clc1RR", 2550, 1054, nullptr, false, false, false},
+    {7, "Clc2RR", 1700, 1053, MenuCalcTwoRunRace, false, false, false},
+    {7, "Clc1RR", 2550, 1054, MenuCalcOneRunRace, false, false, false},
     {7, "ClcSX", 3400, 2280, nullptr, false, true, false},
-    {8, "RptLST", 600, 1058, nullptr, false, false, false},
+    {8, "RptLST", 600, 1058, MenuCompetitorReport, false, false, false},
     {8, "RptSPC", 1320, 1060, MenuShowSpecialMenu, false, false, false},
     {8, "RptLS1", 2040, 1061, MenuReportRun1StartList, false, false, false},
     {8, "RptLS2", 2760, 1062, MenuReportRun2StartList, false, false, false},
@@ -60,12 +67,12 @@ const std::vector<TabButton> kButtons = {
     {8, "RptOFC", 4200, 1063, nullptr, false, false, false},
     {8, "RptLdr", 4920, 2618, nullptr, false, true, false},
     {8, "RptPRT", 5640, 2097, MenuShowReprintMenu, false, false, false},
-    {9, "SpcTMC", 600, 1066, nullptr, false, false, false},
-    {9, "SpcLDB", 1450, 1418, nullptr, false, false, false},
-    {9, "SpcSDB", 2300, 2451, nullptr, false, false, false},
-    {9, "SpcENT", 3150, 1067, nullptr, false, false, false},
-    {9, "SpcRBL", 4000, 2450, nullptr, false, false, false},
-    {9, "SpcSMF", 4850, 1426, nullptr, false, false, false},
+    {9, "SpcTMC", 600, 1066, MenuPrintTimeCardLabels, false, false, false},
+    {9, "SpcLDB", 1450, 1418, MenuPrintLargeDrawBoardLabels, false, false, false},
+    {9, "SpcSDB", 2300, 2451, MenuPrintSmallDrawBoardLabels, false, false, false},
+    {9, "SpcENT", 3150, 1067, MenuPrintEntryCards, false, false, false},
+    {9, "SpcRBL", 4000, 2450, MenuPrintResultsBoardListing, false, false, false},
+    {9, "SpcSMF", 4850, 1426, MenuStartMinusFinishRanking, false, false, false},
     {9, "SpcEXT", 6550, 1024, MenuExitSpecialMenu, false, false, false},
     {10, "DhsTRN", 1450, 1160, MenuPrintTrainingStartList, false, false, false},
     {10, "DhsLST", 2300, 1161, MenuShowRaceStartListsMenu, false, false, false},
@@ -79,18 +86,18 @@ const std::vector<TabButton> kButtons = {
     {15, "Ofc2RN", 1530, 1098, nullptr, false, false, false},
     {15, "Ofc1RN", 2300, 1099, nullptr, false, false, false},
     {15, "OfcEXT", 6645, 1024, MenuExitOfficialMenu, false, false, false},
-    {18, "RprLST", 600, 2098, nullptr, false, false, true},
-    {18, "RprPTS", 1200, 2099, nullptr, false, false, true},
-    {18, "RprLBL", 1800, 1066, nullptr, false, false, false},
-    {18, "RprCRD", 2400, 1067, nullptr, false, false, true},
-    {18, "RprRN1", 3000, 1061, nullptr, false, false, true},
-    {18, "RprRN2", 3600, 1062, nullptr, false, false, true},
-    {18, "RprTRN", 4200, 1079, nullptr, false, false, true},
-    {18, "RprCLC", 4800, 2100, nullptr, false, false, true},
-    {18, "RprUFC", 5400, 1059, nullptr, false, false, true},
-    {18, "RprOFC", 6000, 1063, nullptr, false, false, true},
+    {18, "RprLST", 600, 2098, MenuReprintCompetitorList, false, false, true},
+    {18, "RprPTS", 1200, 2099, MenuReprintPointsList, false, false, true},
+    {18, "RprLBL", 1800, 1066, MenuReprintTimeCardLabels, false, false, false},
+    {18, "RprCRD", 2400, 1067, MenuReprintEntryCards, false, false, true},
+    {18, "RprRN1", 3000, 1061, MenuReprintRun1List, false, false, true},
+    {18, "RprRN2", 3600, 1062, MenuReprintRun2List, false, false, true},
+    {18, "RprTRN", 4200, 1079, MenuReprintTrainingTimes, false, false, true},
+    {18, "RprCLC", 4800, 2100, MenuReprintPenaltyReport, false, false, true},
+    {18, "RprUFC", 5400, 1059, MenuReprintUnofficialResults, false, false, true},
+    {18, "RprOFC", 6000, 1063, MenuReprintOfficialResults, false, false, true},
     {18, "RprEXT", 6600, 1024, MenuExitReprintMenu, false, false, false},
-    {19, "OutKLV", 1450, 1070, nullptr, false, false, false},
+    {19, "OutKLV", 1450, 1070, MenuOutputKalvoFiles, false, false, false},
     {19, "OutWEB", 2300, 4455, nullptr, false, false, false},
     {19, "OutFLS", 3150, 1072, nullptr, false, false, false},
     {19, "OutCSV", 4000, 4479, nullptr, false, false, false},
@@ -189,7 +196,7 @@ const TabButton* FindTabButton(const std::string& name) {
 }
 
 bool TabButtonOffered(const TabButton& button) {
-  if (!button.run) return false;
+  if (!CommandOffered(button.run)) return false;
   return !button.needsEntryForm || static_cast<bool>(shell::Windows.showEntryForm);
 }
 

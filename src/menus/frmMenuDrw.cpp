@@ -11,13 +11,12 @@ FrameSpec DrawSpec() {
   spec.form = MenuForm::frmMenuDrw;
   spec.ownMenuText = 1038;
   spec.ownMenu = "mnuDrw";
-  // The three manual commands prepare the racers for the entry form; they come with it.
   // clang-format off
   spec.buttons = {
       {"Command2", "mnuAsg", 1039, 1440, MenuAssignStartPositions, false},
-      {"Command3", "mnuMan", 1040, 2290, nullptr, true},
-      {"Command4", "mnuIns", 1041, 3140, nullptr, true},
-      {"Command5", "mnuChg", 1042, 3990, nullptr, true}};
+      {"Command3", "mnuMan", 1040, 2290, MenuInputBibsAndStartPositions, true},
+      {"Command4", "mnuIns", 1041, 3140, MenuInsertLateEntries, true},
+      {"Command5", "mnuChg", 1042, 3990, MenuChangeStartPosition, true}};
   // clang-format on
   return spec;
 }

@@ -9,6 +9,7 @@
 
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
+#include "menus/CommandAvailability.h"
 #include "platform/QtText.h"
 #include "shell/ShellState.h"
 
@@ -92,7 +93,7 @@ QAction* frmMenuFrame::Item(const char* name) const { return findChild<QAction*>
 QWidget* frmMenuFrame::FirstControl() const { return info_ ? Button(info_->firstButton) : nullptr; }
 
 void frmMenuFrame::Run(const FrameButton& row) {
-  if (!row.run || (row.needsEntryForm && !shell::Windows.showEntryForm)) return;
+  if (!CommandOffered(row.run) || (row.needsEntryForm && !shell::Windows.showEntryForm)) return;
   row.run(Form());
 }
 
@@ -104,9 +105,14 @@ void frmMenuFrame::Refresh() {
   if (subMenu_ && !state.mnuSub.empty()) subMenu_->setTitle(platform::ToQString(state.mnuSub));
   if (subReturn_ && !state.mnuSubRtn.empty())
     subReturn_->setText(platform::ToQString(state.mnuSubRtn));
+  if (auto* title = findChild<QLabel*>("lblTitle")) ApplyState(title, "lblTitle");
+  if (const shell::ControlState* own = shell::FindControl(Form(), spec_.ownMenu);
+      own && own->caption)
+    ownMenu_->setTitle(platform::ToQString(*own->caption));
   for (const FrameButton& row : spec_.buttons) {
     // A command that is not part of the program yet is offered disabled.
-    const bool offered = row.run && (!row.needsEntryForm || shell::Windows.showEntryForm);
+    const bool offered =
+        CommandOffered(row.run) && (!row.needsEntryForm || shell::Windows.showEntryForm);
     QPushButton* button = Button(row.button);
     QAction* item = Item(row.item);
     button->setEnabled(offered);

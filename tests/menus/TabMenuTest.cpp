@@ -155,8 +155,8 @@ TEST_F(TabMenu, TheReportsTabOnItsReprintPageSetsTheReprintEntry) {
 TEST_F(TabMenu, CommandsNotInTheProgramDoNothing) {
   UseHeader();
   shell::ShowMenu(kTab);
-  Click(4);
-  menus::TabButtonClick("drwMAN");
+  Click(8);
+  menus::TabButtonClick("OutWEB");
   EXPECT_TRUE(OnView(kTab));
   EXPECT_TRUE(dialogs.Prompts().empty());
   const menus::TabButton* add = menus::FindTabButton("RcrADD");
@@ -164,7 +164,7 @@ TEST_F(TabMenu, CommandsNotInTheProgramDoNothing) {
   EXPECT_TRUE(menus::TabButtonOffered(*add)) << "the entry form is there";
   shell::Windows.showEntryForm = nullptr;
   EXPECT_FALSE(menus::TabButtonOffered(*add));
-  EXPECT_FALSE(menus::TabButtonOffered(*menus::FindTabButton("tmsKlvo")));
+  EXPECT_FALSE(menus::TabButtonOffered(*menus::FindTabButton("OutCSV")));
   EXPECT_TRUE(menus::TabButtonOffered(*menus::FindTabButton("RcrUPD")));
 }
 

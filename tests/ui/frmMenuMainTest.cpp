@@ -82,9 +82,8 @@ class MenuMainTest : public QObject {
     QVERIFY(window->ToolButton(3)->isVisible());
     QVERIFY(window->ToolButton(4)->isVisible());
     QVERIFY(!shell::SplashVisible);
-    // Areas whose menus are not part of the program are offered disabled.
-    for (int row = 1; row <= 3; ++row) QVERIFY(main->Button(row)->isEnabled());
-    for (int row = 4; row <= 7; ++row) QVERIFY(!main->Button(row)->isEnabled());
+    // Every area's menu is part of the program.
+    for (int row = 1; row <= 7; ++row) QVERIFY(main->Button(row)->isEnabled());
     QVERIFY(main->Button(8)->isEnabled());
     // The buttons sit in one column, the first above the exit.
     QCOMPARE(main->Button(1)->x(), main->Button(8)->x());
@@ -166,9 +165,9 @@ class MenuMainTest : public QObject {
     QVERIFY(Main());
     QVERIFY(Main()->isVisible());
     QVERIFY(!window->ToolButton(2)->isVisible());
-    // The report and run-times menus are not part of the program yet.
-    QVERIFY(!window->ToolButton(3)->isEnabled());
-    QVERIFY(!window->ToolButton(4)->isEnabled());
+    // The report and run-times menus are there.
+    QVERIFY(window->ToolButton(3)->isEnabled());
+    QVERIFY(window->ToolButton(4)->isEnabled());
   }
 
   void theLookChangesAndIsSaved() {

@@ -120,7 +120,7 @@ class MenuTabTest : public QObject {
     QVERIFY(!Tabs()->Frame(8)->isVisible());
     QCOMPARE(Tabs()->Title(9)->text(), QString("Special Reports Menu"));
     QCOMPARE(Tabs()->TabStrip()->currentIndex(), 6);
-    QVERIFY(!Tabs()->Button("SpcTMC")->isEnabled());
+    QVERIFY(Tabs()->Button("SpcTMC")->isEnabled());
     QTest::mouseClick(Tabs()->Button("SpcEXT"), Qt::LeftButton);
     QVERIFY(Tabs()->Frame(8)->isVisible());
     QVERIFY(!Tabs()->Frame(9)->isVisible());

@@ -1,0 +1,71 @@
+#include "menus/CalcCommands.h"
+
+#include <string>
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "points/FValues.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
+#include "results/CalculateRace.h"
+#include "shell/MenuNavigation.h"
+#include "shell/ShellState.h"
+#include "shell/TabMenuState.h"
+
+namespace menus {
+
+namespace {
+
+using F = shell::MenuForm;
+constexpr F kClc = F::frmMenuClc;
+
+std::string Res(int number) { return common::GetResString(number); }
+
+void Calculate(F form, const std::string& runs) {
+  if (racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) return common::ShowMsgNo(9);
+  if (racefile::RaceLevel == "LGR")
+    return static_cast<void>(common::QueryBox(Res(4512), Res(1101), "", Res(1082)));
+  shell::HideForm(form);
+  const bool lists = shell::RefreshTabMenu(runs == "Y");
+  if (!lists) return shell::ShowMenu(form);
+  if (!points::mnuCLC_CHK_Rtns()) return shell::ShowMenu(form);
+  if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex)) {
+    common::QueryBox(Res(4516) + shell::NewLine + Res(4517), Res(1101), "", Res(1082));
+    return shell::ShowMenu(form);
+  }
+  results::CalculateRace(runs, [form] { shell::ShowMenu(form); });
+}
+
+}  // namespace
+
+void MenuCalcTwoRunRace(F form) { Calculate(form, "N"); }
+void MenuCalcOneRunRace(F form) { Calculate(form, "Y"); }
+
+void CalcMenuLoad() {
+  if (racefile::RaceLevel != "SRS") {
+    shell::SetControlCaption(kClc, "lblTitle", Res(1073));
+    shell::SetControlCaption(kClc, "mnuClc", Res(1074));
+  } else {
+    shell::SetControlCaption(kClc, "lblTitle", Res(1051));
+    shell::SetControlCaption(kClc, "mnuClc", Res(1052));
+  }
+  const bool skiCross = racefile::RaceDiscipline == "SX";
+  shell::SetControlVisible(kClc, "Command4", skiCross);
+  shell::SetControlVisible(kClc, "mnuClcSX", skiCross);
+  if (!racefile::AnyRaceFileExists("RN2")) {
+    shell::SetControlEnabled(kClc, "Command2", false);
+    shell::SetControlEnabled(kClc, "mnuClc2", false);
+    if (skiCross) shell::SetControlEnabled(kClc, "Command3", false);
+  }
+  if (!racefile::AnyRaceFileExists("RN1")) {
+    shell::SetControlEnabled(kClc, "Command3", false);
+    shell::SetControlEnabled(kClc, "mnuClc1", false);
+    if (!skiCross) common::QueryBox(Res(4470), Res(1102), "", Res(1082));
+  }
+}
+
+}  // namespace menus

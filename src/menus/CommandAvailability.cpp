@@ -1,0 +1,52 @@
+#include "menus/CommandAvailability.h"
+
+#include "common/StringTable.h"
+#include "menus/CalcCommands.h"
+#include "menus/DrawCommands.h"
+#include "menus/OutputCommands.h"
+#include "menus/ReportCommands.h"
+#include "menus/ReprintCommands.h"
+#include "menus/ResultsMenus.h"
+#include "menus/StartListCommands.h"
+#include "racefile/HeaderFile.h"
+#include "startorder/DrawCommand.h"
+
+namespace menus {
+
+namespace {
+
+using F = shell::MenuForm;
+
+void RunTimesMenuLoad() {
+  const bool skiCross = racefile::RaceDiscipline == "SX";
+  shell::SetControlCaption(F::frmMenuTms, "lblTitle", common::GetResString(skiCross ? 2274 : 1043));
+  shell::SetControlVisible(F::frmMenuTms, "Command5", skiCross);
+  shell::SetControlVisible(F::frmMenuTms, "mnuLdrRslt", skiCross);
+}
+
+}  // namespace
+
+bool CommandOffered(CommandRoutine run) {
+  if (!run) return false;
+  if (run == MenuAssignStartPositions && racefile::RaceLevel == "LGR")
+    return static_cast<bool>(startorder::LeagueDraw);
+  // The ski cross points come from the ski cross subsystem.
+  if ((run == MenuCalcTwoRunRace || run == MenuCalcOneRunRace) && racefile::RaceDiscipline == "SX")
+    return false;
+  // A speed race's run-2 button is the training times report of the results writers.
+  if (run == MenuReportRun2StartList && SpeedRace()) return false;
+  return true;
+}
+
+void InstallRaceMenuSteps() {
+  AreaStepsOf(F::frmMenuClc).load = CalcMenuLoad;
+  AreaStepsOf(F::frmMenuRpt).load = ReportMenuLoad;
+  AreaStepsOf(F::frmMenuOfc).load = OfficialMenuLoad;
+  AreaStepsOf(F::frmMenuUfc).load = UnofficialMenuLoad;
+  AreaStepsOf(F::frmMenuTms).load = RunTimesMenuLoad;
+  AreaStepsOf(F::frmMenuRePrt).load = ReprintMenuLoad;
+  AreaStepsOf(F::frmMenuRePrt).activate = ReprintMenuActivate;
+  AreaStepsOf(F::frmMenuOut).load = OutputMenuLoad;
+}
+
+}  // namespace menus

@@ -1,0 +1,31 @@
+#include "menus/frmMenuRpt.h"
+
+#include "menus/ReportCommands.h"
+#include "menus/StartListCommands.h"
+#include "menus/SubMenuCommands.h"
+
+namespace menus {
+
+FrameSpec MenuRptSpec() {
+  FrameSpec spec;
+  spec.form = MenuForm::frmMenuRpt;
+  spec.ownMenuText = 1057;
+  spec.ownMenu = "mnuRpt";
+  // A button without routine runs a command that is not part of the program yet.
+  // clang-format off
+  spec.buttons = {
+      {"Command1", "mnuLst", 1058, 600, MenuCompetitorReport, false},
+      {"Command2", "mnuSpc", 1060, 1320, MenuShowSpecialMenu, false},
+      {"Command3", "mnuLst1", 1061, 2040, MenuReportRun1StartList, false},
+      {"Command4", "mnuLst2", 1062, 2760, MenuReportRun2StartList, false},
+      {"Command5", "mnuUnOfc", 1059, 3480, nullptr, false},
+      {"Command6", "mnuOfc", 1063, 4200, nullptr, false},
+      {"Command7", "mnuRePrt", 2097, 5640, MenuShowReprintMenu, false},
+      {"Command9", "mnuLdr", 2618, 4920, nullptr, false}};
+  // clang-format on
+  return spec;
+}
+
+frmMenuRpt::frmMenuRpt(QWidget* parent) : frmMenuFrame(MenuRptSpec(), parent) {}
+
+}  // namespace menus

@@ -1,0 +1,24 @@
+#include "menus/frmMenuRunD.h"
+
+#include "menus/RunTimeCommands.h"
+
+namespace menus {
+
+FrameSpec MenuRunDSpec() {
+  FrameSpec spec;
+  spec.form = MenuForm::frmMenuRunD;
+  spec.ownMenuText = 1048;
+  spec.ownMenu = "mnuRun";
+  // A button without routine runs a command that is not part of the program yet.
+  // clang-format off
+  spec.buttons = {
+      {"Command2", "mnuTrn1", 1075, 1440, MenuInputTraining1Times, true},
+      {"Command3", "mnuTrn2", 1076, 2290, MenuInputTraining2Times, true},
+      {"Command4", "mnuOfc", 1077, 3140, MenuInputOfficialTimes, true}};
+  // clang-format on
+  return spec;
+}
+
+frmMenuRunD::frmMenuRunD(QWidget* parent) : frmMenuFrame(MenuRunDSpec(), parent) {}
+
+}  // namespace menus

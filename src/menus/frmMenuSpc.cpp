@@ -1,0 +1,28 @@
+#include "menus/frmMenuSpc.h"
+
+#include "menus/SpecialReportCommands.h"
+
+namespace menus {
+
+FrameSpec MenuSpcSpec() {
+  FrameSpec spec;
+  spec.form = MenuForm::frmMenuSpc;
+  spec.ownMenuText = 1065;
+  spec.ownMenu = "mnuSpc";
+  // A button without routine runs a command that is not part of the program yet.
+  // clang-format off
+  spec.buttons = {
+      {"Command1", "mnuTLbl", 1066, 580, MenuPrintTimeCardLabels, false},
+      {"Command2", "mnuLDRW", 1418, 1440, MenuPrintLargeDrawBoardLabels, false},
+      {"Command3", "mnuSDRW", 2451, 2300, MenuPrintSmallDrawBoardLabels, false},
+      {"Command4", "mnuREnt", 1067, 3160, MenuPrintEntryCards, false},
+      {"Command5", "mnuRBoard", 2450, 4020, MenuPrintResultsBoardListing, false},
+      {"Command6", "mnuSmF", 1426, 4880, MenuStartMinusFinishRanking, false}};
+  // clang-format on
+  spec.exitTop = 5740;
+  return spec;
+}
+
+frmMenuSpc::frmMenuSpc(QWidget* parent) : frmMenuFrame(MenuSpcSpec(), parent) {}
+
+}  // namespace menus

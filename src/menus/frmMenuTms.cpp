@@ -1,0 +1,25 @@
+#include "menus/frmMenuTms.h"
+
+#include "menus/RunTimeCommands.h"
+
+namespace menus {
+
+FrameSpec MenuTmsSpec() {
+  FrameSpec spec;
+  spec.form = MenuForm::frmMenuTms;
+  spec.ownMenuText = 1044;
+  spec.ownMenu = "mnuTms";
+  // A button without routine runs a command that is not part of the program yet.
+  // clang-format off
+  spec.buttons = {
+      {"Command2", "mnuKlvo", 1045, 1440, MenuLoadKalvoRunTimes, false},
+      {"Command3", "mnuCSV", 1404, 2290, MenuLoadCsvRunTimes, false},
+      {"Command4", "mnuMan", 1046, 3140, MenuManualRunTimes, false},
+      {"Command5", "mnuLdrRslt", 2273, 3990, nullptr, false}};
+  // clang-format on
+  return spec;
+}
+
+frmMenuTms::frmMenuTms(QWidget* parent) : frmMenuFrame(MenuTmsSpec(), parent) {}
+
+}  // namespace menus
