@@ -1,0 +1,15 @@
+#pragma once
+// The official results (report id "RACERSLT(N)", file OFC) with the result data file
+// SD6, and the training times ("RACERSLT(T)", file TRN): the header block, the classified
+// racers in results order with rank, times and points, then each run's not-classified
+// racers by status.
+#include <string>
+
+namespace results {
+
+// kind "Y" speed race, "N" any other, "T" training; runs "Y" one run, "N" two runs.
+// Outcome in RptCancel (clear: the report was written) and RptCancelKeepFiles (set with
+// it when the run refused by itself and the calculation files stay as they are).
+void RACERSLT(const std::string& kind, const std::string& runs);
+
+}  // namespace results

@@ -1,0 +1,128 @@
+#include "results/ResultsCommand.h"
+
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/AgeCategory.h"
+#include "platform/Settings.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
+#include "reports/ReportOptionFiles.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
+#include "reports/SortOptions.h"
+#include "reports/SortOrder.h"
+#include "reports/ViewerState.h"
+#include "results/CalcState.h"
+#include "results/OfficialResults.h"
+#include "shell/MenuNavigation.h"
+#include "shell/RaceStateFile.h"
+#include "shell/SortSettings.h"
+
+namespace results {
+
+std::function<void()> ShowResultsColumnOptions;
+std::function<void()> ShowResultsSortOptions;
+std::function<void()> ShowResultsSortOrder;
+std::function<void(const std::string&, const std::string&)> RunUnofficialResults;
+
+namespace {
+
+struct KeptSortOptions {
+  std::string letters, directions;
+  void Restore() const {
+    reports::WriteSortOptions(letters, directions);
+    platform::SaveSetting(common::kProgramTitle, "OptSrt", "SrtByFirst", letters);
+  }
+};
+
+void Defaults() {
+  ShowResultsColumnOptions = [] { reports::ShowReportOptions(); };
+  ShowResultsSortOptions = [] { reports::ShowSortOptions(); };
+  ShowResultsSortOrder = [] { reports::ShowSortOrder(); };
+  RunUnofficialResults = nullptr;
+}
+
+const bool kInstalled = (Defaults(), true);
+
+void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs, bool unofficial) {
+  reports::RptWidth = 80;
+  reports::RptActive = true;
+  reports::RptMargin = 1;
+  entry::CalcGroupWidth();
+  reports::RptIncNation = true;
+  reports::RptIncClub = true;
+  reports::RptIncCategory = true;
+  reports::RptIncGroup = true;
+  reports::RptIncBirthYear = true;
+  reports::RptOfferBlankNoPoints = false;
+  reports::SrtOfferName = false;
+  reports::SrtOfferBib = false;
+  reports::SrtOfferPoints = true;
+  reports::SrtAllowNation = reports::SrtAllowClub = reports::SrtAllowCategory = true;
+  reports::SrtAllowGroup = reports::SrtAllowBirthYear = true;
+  if (racefile::FisRules) reports::RptIncNation = false;
+  else reports::RptIncClub = false;
+  RptCancel = false;
+  ShowResultsColumnOptions();
+  if (RptCancel) {
+    shell::ShowMenu(menu);
+    return;
+  }
+  KeptSortOptions kept;
+  kept.letters = reports::ReadSortOptions(kept.directions);
+  reports::WriteSortOptions("", "");
+  platform::SaveSetting(common::kProgramTitle, "OptSrt", "SrtByFirst", "");
+  shell::LoadSortSettings();
+  ShowResultsSortOptions();
+  if (!RptCancel && (reports::SrtByNation || reports::SrtByClub || reports::SrtByCategory ||
+                     reports::SrtByGroup || reports::SrtByBirthYear))
+    ShowResultsSortOrder();
+  if (RptCancel) {
+    shell::ShowMenu(menu);
+    kept.Restore();
+    return;
+  }
+  shell::LoadSortSettings();
+  if (unofficial) {
+    if (RunUnofficialResults) RunUnofficialResults(kind, runs);
+    else RptCancel = true;
+    if (RptCancel) {
+      shell::ShowMenu(menu);
+      kept.Restore();
+      racefile::DeleteRaceFiles("UFC");
+      RptCancelKeepFiles = true;
+      return;
+    }
+  } else {
+    RACERSLT(kind, runs);
+    if (RptCancel) {
+      shell::ShowMenu(menu);
+      kept.Restore();
+      if (kind == "T") {
+        racefile::DeleteRaceFiles("TRN");
+        RptCancelKeepFiles = true;
+      } else if (!RptCancelKeepFiles) {
+        racefile::DeleteRaceFiles("OFC,CLC,SD2,SD3,SD6,SD7");
+        CalcRunsDone = "0";
+        RptCancelKeepFiles = true;
+      }
+      return;
+    }
+    shell::WriteRaceStateFile(racefile::RaceFilePath("RCR"));
+  }
+  kept.Restore();
+  if (reports::ShowReportViewer) reports::ShowReportViewer();
+}
+
+}  // namespace
+
+void ResultsReport(shell::MenuForm menu, const std::string& kind, const std::string& runs,
+                   bool unofficial) {
+  Run(menu, kind, runs, unofficial);
+  reports::RptActive = false;
+}
+
+void ResetResultsCommand() { Defaults(); }
+
+}  // namespace results

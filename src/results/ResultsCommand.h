@@ -1,0 +1,29 @@
+#pragma once
+// The results command between the menu commands and the results reports: the report
+// columns, the sort keys and their order asked, the official or unofficial results run,
+// the clean-up after a cancelled or refused run, and the viewer. The race's stored sort
+// options (SRT file and "SrtByFirst") are the same afterwards on every path.
+#include <functional>
+#include <string>
+
+#include "shell/MenuState.h"
+
+namespace results {
+
+// The three option dialogs, reached through these so the command runs without windows;
+// they default to the report engine's frmOptRpt, frmOptSrt and frmSortOrder.
+extern std::function<void()> ShowResultsColumnOptions;
+extern std::function<void()> ShowResultsSortOptions;
+extern std::function<void()> ShowResultsSortOrder;
+// The unofficial results run (kind, runs); unset it refuses with RptCancel.
+extern std::function<void(const std::string&, const std::string&)> RunUnofficialResults;
+
+// kind "N", "Y" or "T"; runs "Y" one run, "N" two runs; unofficial picks the unofficial
+// run. Outcome in RptCancel; RptActive is clear at every end.
+void ResultsReport(shell::MenuForm menu, const std::string& kind, const std::string& runs,
+                   bool unofficial);
+
+// Back to program start: the default dialogs and no unofficial run.
+void ResetResultsCommand();
+
+}  // namespace results

@@ -1,0 +1,195 @@
+#include "results/ResultsHeaderBlock.h"
+
+#include <algorithm>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "racefile/FieldTables.h"
+#include "racefile/ForerunnerFile.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/WeatherFile.h"
+#include "reports/LineBuffer.h"
+#include "reports/PageWriter.h"
+#include "reports/ReportState.h"
+#include "results/CalcState.h"
+
+namespace results {
+
+namespace {
+
+std::string Fit(const std::string& text, size_t width) {
+  std::string t = text.substr(0, std::min(text.size(), width));
+  t.resize(width, ' ');
+  return t;
+}
+
+std::string Label(int number, size_t width) {
+  return Fit(common::GetResString(number) + ":", width);
+}
+
+std::string RightTrim(std::string text) {
+  const size_t last = text.find_last_not_of(' ');
+  text.resize(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+std::string Slice(const std::string& record, size_t from, size_t width) {
+  std::string piece = from < record.size() ? record.substr(from, width) : "";
+  piece.resize(width, ' ');
+  return piece;
+}
+
+struct BlockWriter {
+  int column;
+  int& lineCount;
+  void Line(const std::string& text) {
+    reports::WriteReportLine(reports::RptFileNo, column, RightTrim(text));
+    ++lineCount;
+  }
+};
+
+long long RecordCount(const std::string& path, int length) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, length);
+  return common::FileLength(file.get()) / length;
+}
+
+std::vector<std::string> Records(const std::string& path, int length) {
+  // A missing file has no records; opening it would create it.
+  if (common::FileExists(path) == 0) return {};
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, length);
+  const long long count = common::FileLength(file.get()) / length;
+  std::vector<std::string> records;
+  for (long long r = 1; r <= count; ++r) records.push_back(common::GetRecord(file.get(), r));
+  return records;
+}
+
+bool Refuse(int message) {
+  if (message > 0) common::ShowMsgNo(message);
+  RptCancel = true;
+  return false;
+}
+
+}  // namespace
+
+bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
+                             const HeaderBlockOptions& options) {
+  const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
+  const std::string level = common::TrimStr(racefile::RaceLevel);
+  const bool combined = discipline == "SC" || discipline == "AC";
+  const bool speed = discipline == "D" || discipline == "SG" || combined;
+  const bool fis = level == "FIS";
+  const int blockWidth = combined ? 85 : 68;
+  const int offset = std::max(0, (reports::RptWidth - blockWidth) / 2);
+  BlockWriter out{reports::RptMargin + offset, lineCount};
+  const bool tdCandidate = racefile::LoadJuryOptions().tdCandidate;
+
+  std::string line(static_cast<size_t>(blockWidth), ' ');
+  line = reports::OverlayText(line, common::GetResString(4102) + ":", 1,
+                              static_cast<int>(common::GetResString(4102).size()) + 1);
+  const std::string technical = common::GetResString(4103) + ":";
+  line = reports::OverlayText(line, technical, 43, static_cast<int>(technical.size()));
+  out.Line(line);
+  out.Line("");
+
+  const std::string juryPath = racefile::RaceFilePath("JRY");
+  if (racefile::ReadJuryFile(juryPath) == 1) return Refuse(9);
+  long long count = RecordCount(juryPath, racefile::kJuryRecordLength);
+  if (count == 0) return Refuse(9);
+  if (count == 9) {
+    racefile::ReadJuryFile(juryPath);
+    racefile::WriteJuryFile(false);
+    count = RecordCount(juryPath, racefile::kJuryRecordLength);
+  }
+  const std::vector<std::string> jury = Records(juryPath, racefile::kJuryRecordLength);
+  struct Row {
+    int juryText;
+    bool juryShown;
+    int technicalText;  // 0 none
+    bool technicalShown;
+  };
+  const Row rows[10] = {
+      {4104, true, 4105, true},  {4118, tdCandidate, 0, false},
+      {4106, true, 4107, true},  {4108, true, 4109, true},
+      {4111, speed, 4112, true}, {4113, !fis, 4114, speed || discipline == "SX"},
+      {4115, !fis, 0, false},    {4110, !fis, 4116, true},
+      {4120, !fis, 0, false},    {4121, !fis, 0, false},
+  };
+  for (size_t r = 0; r < jury.size() && r < 10; ++r) {
+    const Row& row = rows[r];
+    const std::string& record = jury[r];
+    std::string text;
+    text += row.juryShown ? Label(row.juryText, 19) : std::string(19, ' ');
+    text += "  ";
+    text += row.juryShown ? Slice(record, 21, 19) : std::string(19, ' ');
+    text += "  ";
+    const bool lengthRow = r == 5;
+    const bool technicalLabel = row.technicalText != 0 && row.technicalShown;
+    text += technicalLabel ? Label(row.technicalText, 15) : std::string(15, ' ');
+    text += "  ";
+    text += (lengthRow && !row.technicalShown) ? std::string(16, ' ') : Slice(record, 42, 16);
+    text += " ";
+    if (combined && r != 9) text += Slice(record, 59, 16);
+    out.Line(text);
+  }
+
+  out.Line(" ");
+  if (runs == "N") {
+    std::string heads(static_cast<size_t>(blockWidth), ' ');
+    heads = reports::OverlayText(heads, common::GetResString(4202), 22, 7);
+    heads = reports::OverlayText(heads, common::GetResString(4203), 43, 7);
+    out.Line(heads);
+    std::string dashes(static_cast<size_t>(blockWidth), ' ');
+    dashes = reports::OverlayText(dashes, "-------", 22, 7);
+    dashes = reports::OverlayText(dashes, "-------", 43, 7);
+    out.Line(dashes);
+  } else {
+    out.Line("");
+    out.Line("");
+  }
+
+  const std::vector<std::string> forerunners =
+      Records(racefile::RaceFilePath("FOR"), racefile::kForerunnerRecordLength);
+  if (forerunners.empty()) return Refuse(11);
+  for (size_t r = 0; r < forerunners.size(); ++r) {
+    if (options.blankForerunners1And8 && (r == 0 || r == 7)) {
+      out.Line("");
+      continue;
+    }
+    out.Line(runs == "N" ? forerunners[r] : forerunners[r].substr(0, 40));
+  }
+  out.Line("");
+
+  if (racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0) return Refuse(0);
+  const auto& f = racefile::cFLD;
+  std::string weather(79, ' ');
+  weather = reports::OverlayText(weather, common::GetResString(4314) + ":", 3, 15);
+  weather = reports::OverlayText(weather, f[1][1], 16, 31);
+  weather = reports::OverlayText(weather, common::GetResString(4315) + ":", 48, 8);
+  weather = reports::OverlayText(weather, f[2][1], 57, 20);
+  std::string temperature(79, ' ');
+  temperature = reports::OverlayText(temperature, common::GetResString(4316) + ":", 3, 15);
+  temperature = reports::OverlayText(temperature, common::GetResString(4317), 16, 6);
+  temperature = reports::OverlayText(temperature, Fit(f[3][1], 3) + " C", 23, 5);
+  temperature = reports::OverlayText(temperature, common::GetResString(4318), 30, 7);
+  temperature = reports::OverlayText(temperature, Fit(f[4][1], 3) + " C", 38, 5);
+  std::string adder = common::GetResString(4319);
+  adder = adder.size() >= 7 ? adder.substr(0, 7) : std::string(7 - adder.size(), ' ') + adder;
+  const std::string category = "  " + f[7][1];
+  std::string factors = adder + " = " + category.substr(category.size() - 2) +
+                        "  Z = " + Fit(f[6][1], 6) + "  F = " + f[5][1];
+  if (!racefile::FisRules) factors.replace(0, 24, std::string(24, ' '));
+  if (level == "SRS" || options.noFactorText) factors = std::string(37, ' ');
+  temperature = reports::OverlayText(temperature, factors, 45, static_cast<int>(factors.size()));
+  out.Line(weather);
+  out.Line(temperature);
+  return true;
+}
+
+}  // namespace results

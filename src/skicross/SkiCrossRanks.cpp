@@ -1,0 +1,19 @@
+#include "skicross/SkiCrossRanks.h"
+
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+
+namespace skicross {
+
+bool IsRankedSkiCrossDnf() {
+  if (common::TrimStr(racefile::RaceDiscipline) != "SX") return false;
+  const auto& f = racefile::cFLD;
+  if (common::TrimStr(f[12][1]) != "DNF") return false;
+  if (common::TrimStr(f[42][1]).empty()) return false;
+  const double rank = common::LeadingNumber(f[44][1]);
+  return rank >= 1 && rank <= 998;
+}
+
+}  // namespace skicross

@@ -1,0 +1,417 @@
+// The official results and training times: the refusals, the header block, the report and
+// its data file SD6 against expected files, and the results command's clean-up.
+#include "results/OfficialResults.h"
+
+#include <cstdlib>
+
+#include "RaceCalcFixture.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "platform/Settings.h"
+#include "racefile/FieldTables.h"
+#include "racefile/JuryFile.h"
+#include "reports/PageWriter.h"
+#include "reports/ReportOptionFiles.h"
+#include "results/ResultsCommand.h"
+#include "results/ResultsHeaderBlock.h"
+
+namespace {
+
+struct Finisher {
+  std::string name;
+  float run1 = 0, run2 = 0;
+  std::string status1, status2, gate1, gate2;
+  float points = 9999.99f;
+  std::string seed = "25.00";
+  bool useTotal = true;  // field 10 = run1 + run2 (two runs) or run1
+};
+
+class OfficialResultsTest : public calctest::CalcTest {
+ protected:
+  void SetUp() override {
+    CalcTest::SetUp();
+    WriteForerunners(9);
+    reports::RptMargin = 1;
+    reports::RptIncClub = false;
+    testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
+    results::CalcRunsDone = "2";
+  }
+
+  void WriteForerunners(int count) {
+    std::string bytes;
+    for (int r = 1; r <= count; ++r) {
+      std::string record(61, ' ');
+      record.replace(0, 12, "FORERUNNER " + std::to_string(r));
+      record.replace(21, 19, "RUN ONE PERSON " + std::to_string(r) + "   ");
+      record.replace(42, 19, "RUN TWO PERSON " + std::to_string(r) + "   ");
+      bytes += record;
+    }
+    testsupport::WriteFileBytes(Path("FOR"), bytes);
+  }
+
+  void WriteFinishers(const std::vector<Finisher>& racers, bool twoRuns) {
+    std::string bytes;
+    int k = 0;
+    for (const Finisher& f : racers) {
+      ++k;
+      loadtest::Racer base{k, f.name, f.run1, f.run2, f.status1, f.status2, f.gate1, f.gate2};
+      racefile::RacerRecord record = loadtest::MakeRecord(base, k);
+      record.SetText(2, std::to_string(100000 + k));
+      record.SetText(3, "CLUB" + std::to_string(k));
+      record.SetText(4, f.seed);
+      record.SetText(19, "2001");
+      record.SetText(20, "CAN");
+      const bool finished = f.run1 > 0 && (!twoRuns || f.run2 > 0);
+      if (f.useTotal && finished) record.SetSingle(10, twoRuns ? f.run1 + f.run2 : f.run1);
+      record.SetSingle(11, f.points);
+      bytes += record.Bytes();
+    }
+    testsupport::WriteFileBytes(RacerPath(), bytes);
+  }
+
+  void ExpectGolden(const std::string& extension, const std::string& name) const {
+    const std::string golden = loadtest::DataFile("official/" + name);
+    if (std::getenv("TRIV_UPDATE_GOLDEN") != nullptr)
+      testsupport::WriteFileBytes(golden, File(extension));
+    EXPECT_EQ(File(extension), testsupport::ReadFileBytes(golden)) << name;
+  }
+
+  std::vector<std::vector<std::string>> Sd6() const {
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& l : common::SplitLines(File("SD6")))
+      if (!l.empty()) lines.push_back(common::SplitAt(l, ';'));
+    return lines;
+  }
+
+  // The data file read as the self-test reads it; f: the F-value.
+  void CheckSd6(double f, bool twoRuns) const {
+    const auto lines = Sd6();
+    ASSERT_FALSE(lines.empty());
+    double first = 0, previous = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const auto& l = lines[i];
+      ASSERT_EQ(l.size(), 19u) << i;
+      EXPECT_EQ(l[3], std::to_string(i + 1));
+      const double total = common::TimeToSeconds(l[12]);
+      EXPECT_GT(total, 0);
+      EXPECT_LT(total, 999.99);
+      EXPECT_GE(total, previous) << i;
+      previous = total;
+      if (i == 0) first = total;
+      if (twoRuns)
+        EXPECT_NEAR(common::TimeToSeconds(l[14]) + common::TimeToSeconds(l[15]), total, 0.011);
+      EXPECT_NEAR(common::LeadingNumber(l[13]), f * (total - first) / first, 0.011) << i;
+    }
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+};
+
+// Race points as the calculation would give them with F 730.
+float Points(double t, double t0) { return static_cast<float>(730 * t / t0 - 730); }
+
+std::vector<Finisher> TwoRunField() {
+  std::vector<Finisher> r = {
+      {"ALPHA, ANNA", 45.10f, 46.25f},
+      {"BRAVO, BEA", 45.60f, 45.75f},  // 91.35: tied with ALPHA
+      {"CHARLIE, CLARA", 46.00f, 46.50f},
+      {"DELTA, DORA", 0, 0, "DNF"},
+      {"ECHO, EVA", 0, 0, "DSQ", "", "12"},
+      {"FOXTROT, FAY", 47.00f, 0, "", "DNF"},
+      {"GOLF, GINA", 0, 0, "DNS", "DNS"},
+      {"HOTEL, HANNA", 48.00f, 0, "", "DSQ", "", "33"},
+  };
+  r[0].points = 0;
+  r[1].points = 0;
+  r[2].points = Points(92.50, 91.35);
+  return r;
+}
+
+TEST_F(OfficialResultsTest, TwoRunsWithTieSectionsAndDataFile) {
+  WriteFinishers(TwoRunField(), true);
+  results::RACERSLT("N", "N");
+  ASSERT_FALSE(results::RptCancel);
+  ExpectGolden("OFC", "two-runs.OFC");
+  ExpectGolden("SD6", "two-runs.SD6");
+  CheckSd6(730, true);
+  const auto sd6 = Sd6();
+  ASSERT_EQ(sd6.size(), 3u);
+  EXPECT_EQ(sd6[1][3], "2");  // the tie keeps its own rank in the data file
+  EXPECT_EQ(sd6[0][10], "CAN");
+  EXPECT_EQ(sd6[0][16], "100001");  // national code in a NAT race
+  EXPECT_EQ(sd6[0][6], "");
+  EXPECT_EQ(sd6[0][11], "");
+  const std::string ofc = File("OFC");
+  const size_t firstFeed = ofc.find('\f');
+  ASSERT_NE(firstFeed, std::string::npos);
+  EXPECT_EQ(ofc.find("DID NOT START"), ofc.find("DID NOT START", firstFeed));
+}
+
+TEST_F(OfficialResultsTest, TrainingHasNoRanksPointsOrDataFile) {
+  WriteFinishers(TwoRunField(), true);
+  testsupport::WriteFileBytes(Path("SD6"), "KEEP\r\n");
+  results::RecalcNeeded = true;
+  results::RACERSLT("T", "N");
+  ASSERT_FALSE(results::RptCancel);
+  EXPECT_FALSE(results::RecalcNeeded);
+  EXPECT_EQ(File("SD6"), "KEEP\r\n");
+  ExpectGolden("TRN", "training.TRN");
+}
+
+TEST_F(OfficialResultsTest, SpeedOneRunLayout) {
+  Race("NAT", " D");
+  results::CalcRunsDone = "1";
+  std::vector<Finisher> r = {
+      {"ALPHA, ANNA", 75.10f}, {"BRAVO, BEA", 77.20f}, {"CHARLIE, CLARA", 0, 0, "DNF"}};
+  r[0].points = 0;
+  r[1].points = static_cast<float>(1250 * 77.20 / 75.10 - 1250);
+  WriteFinishers(r, false);
+  results::RACERSLT("Y", "Y");
+  ASSERT_FALSE(results::RptCancel);
+  ExpectGolden("OFC", "speed-one-run.OFC");
+  const auto sd6 = Sd6();
+  ASSERT_EQ(sd6.size(), 2u);
+  EXPECT_EQ(sd6[0][12], "1:15.10");
+  EXPECT_EQ(sd6[0][12], sd6[0][14]);
+  EXPECT_EQ(sd6[0][15], "");
+}
+
+TEST_F(OfficialResultsTest, PointsQuestionOnceAndCapInDataFile) {
+  Race("FIS");
+  std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 45.0f},
+                             {"BRAVO, BEA", 90.0f, 90.0f},
+                             {"CHARLIE, CLARA", 95.0f, 95.0f}};
+  r[0].points = 0;
+  r[1].points = 1234.56f;
+  r[2].points = 1500.00f;
+  WriteFinishers(r, true);
+  for (const char* answer : {"1", "2"}) {
+    testsupport::ScriptedDialogs local;
+    local.Answer("TECHNICAL DELEGATE INPUT REQUIRED", answer);
+    reports::RptMargin = 1;
+    results::RACERSLT("N", "N");
+    ASSERT_FALSE(results::RptCancel);
+    int asked = 0;
+    for (const std::string& p : local.Prompts())
+      if (p.find("TECHNICAL DELEGATE INPUT") != std::string::npos) ++asked;
+    EXPECT_EQ(asked, 1);
+    const auto sd6 = Sd6();
+    EXPECT_EQ(common::TrimStr(sd6[1][13]), "999.99");
+    EXPECT_EQ(common::TrimStr(sd6[2][13]), "999.99");
+    const std::string ofc = File("OFC");
+    EXPECT_EQ(ofc.find("1234.56") != std::string::npos, std::string(answer) == "2");
+  }
+  // A national race caps at 999.00 without asking.
+  Race("NAT");
+  testsupport::ScriptedDialogs local;
+  reports::RptMargin = 1;
+  results::RACERSLT("N", "N");
+  EXPECT_FALSE(local.WasAsked("TECHNICAL DELEGATE"));
+  EXPECT_EQ(common::TrimStr(Sd6()[1][13]), "999.00");
+}
+
+TEST_F(OfficialResultsTest, TotalChecksSetRecalcNeeded) {
+  std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f}};
+  r[0].useTotal = false;
+  WriteFinishers(r, true);
+  // Two runs asked, the total is the run-1 time.
+  racefile::RacerRecord record = Record(1);
+  record.SetSingle(10, 45.0f);
+  racefile::WriteRacerFileRecord(RacerPath(), 1, record);
+  results::RACERSLT("N", "N");
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(results::RecalcNeeded);
+  EXPECT_TRUE(dialogs.WasAsked("RE-CALCULATE AS A 2 RUN RACE"));
+  // One run asked, the total is both runs.
+  results::RecalcNeeded = false;
+  results::CalcRunsDone = "1";
+  record.SetSingle(10, 91.0f);
+  racefile::WriteRacerFileRecord(RacerPath(), 1, record);
+  results::RACERSLT("N", "Y");
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(results::RecalcNeeded);
+  EXPECT_TRUE(dialogs.WasAsked("RE-CALCULATE AS A 1 RUN RACE"));
+}
+
+TEST_F(OfficialResultsTest, NamesWithSemicolonsKeepNineteenFields) {
+  std::vector<Finisher> r = {{"AL;PHA, AN;NA", 45.0f, 46.0f}};
+  r[0].points = 0;
+  WriteFinishers(r, true);
+  racefile::RacerRecord record = Record(1);
+  record.SetText(3, "CL;UB");
+  racefile::WriteRacerFileRecord(RacerPath(), 1, record);
+  results::RACERSLT("N", "N");
+  ASSERT_FALSE(results::RptCancel);
+  ASSERT_EQ(Sd6().at(0).size(), 19u);
+  EXPECT_EQ(Sd6()[0][18], "CL UB");
+}
+
+// kind, runs, CalcRunsDone, RecalcNeeded, CLC present, two-run speed -> text, flags.
+TEST_F(OfficialResultsTest, RefusalTable) {
+  WriteFinishers(TwoRunField(), true);
+  struct Case {
+    const char *kind, *runs, *done;
+    bool recalc, clc, twoRunSpeed;
+    const char* text;  // nullptr: no refusal
+    bool keep;
+  } cases[] = {
+      {"N", "N", "2", false, false, false, "Please Calculate Race Points First", true},
+      {"N", "N", "0", false, true, false, "Please Calculate Race Points First", true},
+      {"N", "N", "1", false, true, false, "Calculation is for a 1 Run Race Only", true},
+      {"N", "Y", "2", false, true, false, "Calculation is for a 2 Run Race Only", true},
+      {"N", "N", "2", true, true, false, "Please Calculate Race Points First", false},
+      {"N", "N", "1", true, true, false, "Calculation is for a 1 Run Race Only", true},
+      {"Y", "Y", "1", false, false, false, "Please Calculate Race Points First", false},
+      {"Y", "N", "2", false, true, false, "Calculation is for a 1 Run Race Only", true},
+      {"Y", "N", "0", false, true, true, "Please Calculate Race Points First", true},
+      {"Y", "N", "1", false, true, true, "Calculation is for a 1 Run Race Only", true},
+      {"Y", "Y", "2", false, true, true, "Calculation is for a 2 Run Race Only", true},
+      {"Y", "Y", "1", true, true, false, "Please Calculate Race Points First", false},
+      {"T", "N", "0", true, false, false, nullptr, false},
+      {"N", "N", "2", false, true, false, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    testsupport::ScriptedDialogs local;
+    std::filesystem::remove(Path("CLC"));
+    for (const char* ext : {"OFC", "SD2", "SD3", "SD7"})
+      testsupport::WriteFileBytes(Path(ext), "X\r\n");
+    if (c.clc) testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
+    results::CalcRunsDone = c.done;
+    results::RecalcNeeded = c.recalc;
+    racefile::TwoRunSpeedRace = c.twoRunSpeed;
+    results::RptCancelKeepFiles = !c.keep;
+    reports::RptMargin = 1;
+    const std::string label = std::string(c.kind) + c.runs + c.done + (c.recalc ? "R" : "") +
+                              (c.clc ? "C" : "") + (c.twoRunSpeed ? "S" : "");
+    results::RACERSLT(c.kind, c.runs);
+    if (c.text == nullptr) {
+      EXPECT_FALSE(results::RptCancel) << label;
+      continue;
+    }
+    EXPECT_TRUE(local.WasAsked(c.text)) << label;
+    EXPECT_TRUE(results::RptCancel) << label;
+    EXPECT_EQ(results::RptCancelKeepFiles, c.keep) << label;
+    EXPECT_EQ(results::RecalcNeeded, c.recalc) << label;
+    if (c.recalc && !c.keep) {
+      EXPECT_FALSE(Exists("SD2")) << label;
+      EXPECT_FALSE(Exists("CLC")) << label;
+    } else {
+      EXPECT_TRUE(Exists("SD2")) << label;
+    }
+  }
+}
+
+class HeaderBlockTest : public OfficialResultsTest {
+ protected:
+  // The block alone, written as the top of a report file.
+  std::string Block(const std::string& runs) {
+    reports::RptId = "RACERSLT(N)";
+    int lines = 0;
+    int page = 1;
+    EXPECT_EQ(reports::StartReportPage("T", page, reports::RptMargin, reports::RptWidth, lines), 0);
+    const bool ok = results::PrintResultsHeaderBlock(runs, lines);
+    common::CloseFile(reports::RptFileNo);
+    if (!ok) return "";
+    const std::string all = File("OFC");
+    return all.substr(all.find("JURY"));
+  }
+  void ExpectBlock(const std::string& runs, const std::string& name) {
+    const std::string golden = loadtest::DataFile("official/" + name);
+    const std::string block = Block(runs);
+    if (std::getenv("TRIV_UPDATE_GOLDEN") != nullptr) testsupport::WriteFileBytes(golden, block);
+    EXPECT_EQ(block, testsupport::ReadFileBytes(golden)) << name;
+  }
+};
+
+TEST_F(HeaderBlockTest, LevelsDisciplinesAndRuns) {
+  reports::RptWidth = 90;
+  Race("FIS", " G");
+  ExpectBlock("N", "block-fis-gs-two-runs.txt");
+  Race("NAT", " D");
+  ExpectBlock("Y", "block-nat-dh-one-run.txt");
+  reports::RptWidth = 100;
+  Race("FIS", "AC");
+  ExpectBlock("N", "block-fis-ac.txt");
+  Race("SRS", " S");
+  ExpectBlock("N", "block-srs.txt");
+}
+
+TEST_F(HeaderBlockTest, NineJuryRecordsBecomeTenWithTheirValues) {
+  std::string jury = File("JRY").substr(0, 9 * 75);
+  jury.replace(42, 9, "1234     ");
+  testsupport::WriteFileBytes(Path("JRY"), jury);
+  racefile::LengthUnit = "'";
+  reports::RptWidth = 90;
+  EXPECT_NE(Block("N"), "");
+  const std::string after = File("JRY");
+  ASSERT_EQ(after.size(), 10u * 75);
+  EXPECT_EQ(after.substr(0, 9 * 75).substr(42, 4), "1234");
+}
+
+TEST_F(HeaderBlockTest, MissingForerunnersStopWithMessage11) {
+  testsupport::WriteFileBytes(Path("FOR"), "");
+  reports::RptWidth = 90;
+  EXPECT_EQ(Block("N"), "");
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(dialogs.WasAsked("COURSE SETTER & FORERUNNERS MISSING"));
+}
+
+class ResultsCommandTest : public OfficialResultsTest {
+ protected:
+  void SetUp() override {
+    OfficialResultsTest::SetUp();
+    results::ShowResultsColumnOptions = [] {};
+    results::ShowResultsSortOptions = [] {};
+    results::ShowResultsSortOrder = [] {};
+    testsupport::WriteFileBytes(Path("SRT"), "C\r\nA\r\n");
+  }
+  void TearDown() override {
+    results::ResetResultsCommand();
+    OfficialResultsTest::TearDown();
+  }
+};
+
+TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
+  WriteFinishers(TwoRunField(), true);
+  const std::string srt = File("SRT");
+  results::ResultsReport(shell::MenuForm::None, "N", "N", false);
+  EXPECT_FALSE(results::RptCancel);
+  EXPECT_TRUE(Exists("OFC"));
+  EXPECT_EQ(File("SRT"), srt);
+  EXPECT_EQ(platform::GetSetting(common::kProgramTitle, "OptSrt", "SrtByFirst", "?"), "C");
+  EXPECT_FALSE(reports::RptActive);
+
+  // Refused by itself (calculation for one run): the files stay.
+  results::CalcRunsDone = "1";
+  results::ResultsReport(shell::MenuForm::None, "N", "N", false);
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(Exists("CLC"));
+  EXPECT_TRUE(Exists("OFC"));
+  EXPECT_EQ(File("SRT"), srt);
+
+  // Stopped by the total check: the calculation goes.
+  results::CalcRunsDone = "2";
+  testsupport::WriteFileBytes(Path("SD2"), "1\r\n");
+  racefile::RacerRecord record = Record(1);
+  record.SetSingle(10, 45.10f);
+  racefile::WriteRacerFileRecord(RacerPath(), 1, record);
+  results::ResultsReport(shell::MenuForm::None, "N", "N", false);
+  EXPECT_TRUE(results::RptCancel);
+  for (const char* ext : {"OFC", "CLC", "SD2"}) EXPECT_FALSE(Exists(ext)) << ext;
+  EXPECT_TRUE(!Exists("SD6") || File("SD6").empty());
+  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(File("SRT"), srt);
+  EXPECT_FALSE(reports::RptActive);
+
+  // A cancelled training run removes only its own report.
+  testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
+  results::ShowResultsSortOptions = [] { results::RptCancel = true; };
+  testsupport::WriteFileBytes(Path("TRN"), "OLD\r\n");
+  results::ResultsReport(shell::MenuForm::None, "T", "N", false);
+  EXPECT_TRUE(Exists("TRN"));  // cancelled in a dialog: nothing deleted
+  EXPECT_EQ(File("SRT"), srt);
+}
+
+}  // namespace
