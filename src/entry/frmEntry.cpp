@@ -481,6 +481,12 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
   return frmMenuBase::eventFilter(watched, event);
 }
 
+void frmEntry::resizeEvent(QResizeEvent* event) {
+  frmMenuBase::resizeEvent(event);
+  // The scaled layout puts the help box back at its design place; it belongs by its box.
+  if (Box(CurrentField)) PlaceHelp(CurrentField);
+}
+
 void frmEntry::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <QListWidget>
+#include <QTextEdit>
 #include "ModalHelpers.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -235,6 +236,21 @@ class EntryTest : public QObject {
     QVERIFY(form->isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), form->Box(2));
     QVERIFY(!shell::MainWindow.toolbarVisible);
+  }
+
+  void helpBoxStaysByItsBoxWhenTheWindowResizes() {
+    shell::FieldHelpOn = 1;
+    OpenHeaderEntry();
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    window->resize(window->width() + 40, window->height() + 30);
+    QTRY_VERIFY(form->HelpBox()->isVisible());
+    const QRect help = form->HelpBox()->geometry();
+    const QRect box = form->Box(1)->geometry();
+    QVERIFY(help.top() >= box.bottom());
+    QVERIFY(help.top() <= box.bottom() + 10);
+    QVERIFY(help.left() <= box.left());
   }
 
  private:
