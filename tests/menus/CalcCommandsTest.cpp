@@ -1,0 +1,62 @@
+// The calculation commands' refusals by jury data, race kind and codex, and the start of
+// the calculation itself (its first question, the report columns).
+#include "menus/CalcCommands.h"
+
+#include "menus/RaceMenusFixture.h"
+#include "results/CalcState.h"
+
+namespace {
+
+using menustest::RaceMenusTest;
+using shell::MenuForm;
+
+class CalcCommands : public RaceMenusTest {};
+
+TEST_F(CalcCommands, RefusalsAndTheCalculationByRaceAndCodex) {
+  struct Case {
+    const char* name;
+    const char* level;
+    const char* codex;  // nullptr: no jury file
+    const char* asked;
+    bool calculates;
+  } cases[] = {
+      {"no jury", "FIS", nullptr, "JURY & TECH. DATA MISSING", false},
+      {"league without jury", "LGR", nullptr, "JURY & TECH. DATA MISSING", false},
+      {"league", "LGR", "1234", "Not Required for League Racing", false},
+      {"recreational codex of 8", "NAT", "REC12345", "Recreational Races do not require", false},
+      {"codex of 7", "NAT", "REC1234", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Path("JRY"));
+    Header("S", c.level);
+    ThreeRacers();
+    Weather();
+    if (c.codex) Jury(c.codex);
+    Write("RN1", "LIST\r\n");
+    shell::ShowForm(MenuForm::frmMenuClc);
+    const size_t asked = dialogs.Prompts().size();
+    menus::MenuCalcOneRunRace(MenuForm::frmMenuClc);
+    if (c.asked) {
+      ASSERT_GT(dialogs.Prompts().size(), asked);
+      EXPECT_NE(dialogs.Prompts()[asked].find(c.asked), std::string::npos)
+          << dialogs.Prompts()[asked];
+    }
+    EXPECT_TRUE(OnView(MenuForm::frmMenuClc)) << "refused or cancelled: the menu again";
+    EXPECT_EQ(results::RptCancel, c.calculates) << "the report columns were cancelled";
+    shell::UnloadForm(MenuForm::frmMenuClc);
+    results::RptCancel = false;
+  }
+}
+
+TEST_F(CalcCommands, TheMenuWithoutRunOneListWarnsAndDisablesTheOneRunItems) {
+  Header("S");
+  shell::ShowForm(MenuForm::frmMenuClc);
+  EXPECT_TRUE(dialogs.WasAsked("Must Generate Run 1"));
+  for (const char* name : {"Command2", "mnuClc2", "Command3", "mnuClc1"})
+    EXPECT_FALSE(Enabled(MenuForm::frmMenuClc, name)) << name;
+  EXPECT_FALSE(Shown(MenuForm::frmMenuClc, "Command4"));
+  EXPECT_EQ(Caption(MenuForm::frmMenuClc, "lblTitle"), "Race Result Calculation Menu");
+}
+
+}  // namespace
