@@ -1,0 +1,213 @@
+// The calculation of a two-run national slalom over large fields: totals, race points,
+// places, the penalty ranking and the calculation report, over 2,000 and 20,000 racers
+// with some who did not start or finish. Each figure stands beside reading and writing
+// every racer record once in the same run; the 20,000 field should stay within about
+// twelve times the 2,000 field's ratio, which the exchange sorts of the calculation
+// decide.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/DialogHost.h"
+#include "common/FileNumbers.h"
+#include "common/NumberText.h"
+#include "common/TextHelpers.h"
+#include "platform/Random.h"
+#include "points/FValues.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/WeatherFile.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
+#include "results/CalcState.h"
+#include "results/RaceCalc.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// Answers questions by a piece of their text; every other question is cancelled and
+// counted.
+class Answers : public common::DialogHost {
+ public:
+  explicit Answers(std::vector<std::pair<std::string, std::string>> answers)
+      : answers_(std::move(answers)) {}
+  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    return "";
+  }
+  int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+    for (const auto& [piece, answer] : answers_) {
+      if (view.prompt.find(piece) == std::string::npos) continue;
+      if (view.hasInput) {
+        if (typed) *typed = answer;
+        return 1;
+      }
+      return std::stoi(answer);
+    }
+    std::printf("(unanswered: %s)\n", view.prompt.substr(0, 60).c_str());
+    return 0;
+  }
+  std::string QueryList(const std::string&, const std::vector<std::string>&, int) override {
+    return "";
+  }
+  void ShowDialog(common::ControlDialog& dialog) override { dialog.Click("cmdOkay"); }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> answers_;
+};
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+// Header of a national slalom (titles, then the parameter record marked "XXX"), a full jury and the
+// weather with the F-value 730.
+void WriteRaceFiles(const std::filesystem::path& folder) {
+  std::string header(10 * 65, ' ');
+  header.replace(0, 20, "BENCHMARK SKI RACE  ");
+  header.replace(5 * 65, 13, "XXX12-01-2025");
+  header.replace(5 * 65 + 46, 6, " SMNAT");
+  WriteBytes(folder / "BENCH.HDR", header);
+  std::string jury;
+  for (int r = 1; r <= 10; ++r) {
+    std::string record(75, ' ');
+    record.replace(0, 3, "12" + std::to_string(r % 10));
+    record.replace(21, 8, "OFFICIAL");
+    jury += record;
+  }
+  WriteBytes(folder / "BENCH.JRY", jury);
+  std::string r1(75, ' ');
+  r1.replace(0, 8, "WEATHER:");
+  std::string r2(75, ' ');
+  r2.replace(0, 12, "TEMPERATURE:");
+  r2.replace(72, 3, "730");
+  WriteBytes(folder / "BENCH.WTH", r1 + r2 + std::string(75, ' '));
+}
+
+// racers racers with cards, seed points and two run times spread with ties; one in 50
+// did not start, one in 40 did not finish run 1 and one in 30 run 2. Start positions
+// wrap past 999, the most three digits hold.
+void WriteField(const std::filesystem::path& file, int racers) {
+  std::ofstream out(file, std::ios::binary);
+  racefile::RacerRecord record;
+  for (int f = 1; f <= racefile::kRacerFieldCount; ++f)
+    if (racefile::RacerFieldLayouts[f].kind == racefile::RacerFieldKind::Single)
+      record.SetSingle(f, f >= 27 && f <= 33 ? -1.0f : 0.0f);
+  record.SetSingle(37, 1.0f);
+  record.SetVersion(racefile::kRacerRecordVersion);
+  record.SetLineEnd();
+  const char* clubs[] = {"ABC", "MSA", "ZRH", "TOR", "SCK", "VAL", "MTL"};
+  for (int i = 0; i < racers; ++i) {
+    const int n = (i * 7919) % racers + 1;
+    record.SetText(1, "RACER" + std::to_string(100000 + n) + ", ANNA");
+    record.SetText(2, std::to_string(100000 + n));
+    record.SetText(3, clubs[n % 7]);
+    record.SetText(4, common::STRNUM(1.0 + ((n * 131) % 9000) / 100.0, 4, 2));
+    record.SetText(5, common::RightAlignInt((n - 1) % 999 + 1));
+    record.SetText(6, common::RightAlignInt((n - 1) % 999 + 1));
+    float run1 = 45.0f + static_cast<float>((n * 37) % 1500) / 100.0f;
+    float run2 = 47.0f + static_cast<float>((n * 53) % 1700) / 100.0f;
+    std::string status1 = "   ", status2 = "   ";
+    if (n % 50 == 0) {
+      status1 = "DNS";
+      run1 = run2 = 0;
+    } else if (n % 40 == 0) {
+      status1 = "DNF";
+      run1 = run2 = 0;
+    } else if (n % 30 == 0) {
+      status2 = "DNF";
+      run2 = 0;
+    }
+    record.SetText(12, status1);
+    record.SetText(13, status2);
+    record.SetSingle(15, run1);
+    record.SetSingle(17, run1);
+    record.SetSingle(16, run2);
+    record.SetSingle(18, run2);
+    out << record.Bytes();
+  }
+}
+
+double ReadAndWriteOnce(const std::string& path) {
+  const auto start = Clock::now();
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
+  const long long records = common::RecordCount(file.get());
+  for (long long r = 1; r <= records; ++r) {
+    racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
+    racefile::UnpackRacerRecord();
+    common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
+  }
+  return Milliseconds(start);
+}
+
+double Calculate() {
+  Answers answers({{"National Points List", "1234"},
+                   {"FIS List Used", "7"},
+                   {"INFORMATION FOR TECHNICAL DELEGATE", "1"}});
+  common::SetDialogHost(&answers);
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  racefile::RaceCodex = "12345";
+  points::DisciplineMaxPoints = 500;
+  racefile::WeatherValue10 = 500;
+  reports::RptWidth = 86;
+  reports::RptMargin = 3;
+  reports::RptIncNation = false;
+  reports::RptIncClub = true;
+  reports::RptIncCategory = false;
+  results::CalcRunsDone = "0";
+  const auto start = Clock::now();
+  results::RACECALC("N");
+  const double ms = Milliseconds(start);
+  if (results::RptCancel) std::printf("(calculation refused or cancelled)\n");
+  common::SetDialogHost(nullptr);
+  return ms;
+}
+
+}  // namespace
+
+int main() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  common::Headless = true;
+  racefile::RaceFolder = folder.string() + "/";
+  racefile::RaceName = "BENCH";
+  platform::SeedRandom(2024);
+  WriteRaceFiles(folder);
+  const std::string path = racefile::RaceFilePath("RCR");
+
+  double ratio2000 = 0, ms2000 = 0;
+  for (const int racers : {2000, 20000}) {
+    WriteField(folder / "BENCH.RCR", racers);
+    const double once = ReadAndWriteOnce(path);
+    const double calc = Calculate();
+    std::printf("racers                              %d\n", racers);
+    std::printf("read and write every record         %.2f ms\n", once);
+    std::printf("calculation, two runs               %.2f ms  (%.1f x)  %d with race points\n",
+                calc, calc / once, results::FinisherPointsCount);
+    if (racers == 2000) {
+      ratio2000 = calc / once;
+      ms2000 = calc;
+    } else {
+      std::printf("20,000 against 2,000                %.1f x the time, %.1f x the ratio\n",
+                  calc / ms2000, (calc / once) / ratio2000);
+    }
+  }
+  common::CloseAllFiles();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
