@@ -79,9 +79,9 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 
 // Header, jury and course-setter files of a national slalom.
 void WriteRaceFiles(const std::filesystem::path& folder) {
-  std::string header(7 * 65, ' ');
+  std::string header(10 * 65, ' ');
   header.replace(0, 20, "BENCHMARK SKI RACE  ");
-  header.replace(5 * 65 + 3, 10, "12-01-2025");
+  header.replace(5 * 65, 13, "XXX12-01-2025");
   header.replace(5 * 65 + 46, 6, " SMNAT");
   WriteBytes(folder / "BENCH.HDR", header);
   std::string jury;
