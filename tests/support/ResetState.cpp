@@ -87,9 +87,9 @@ void ResetAllState() {
   reports::ResetReportState();
   reports::ResetReportTextState();
   reports::ResetViewerState();
-  results::ResetCsvLoadState();
   reports::ResetRacerChoice();
   reports::ResetDrawLabels();
+  results::ResetCsvLoadState();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
   shell::SetFolderPickerHandler(nullptr);
