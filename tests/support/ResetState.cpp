@@ -41,6 +41,7 @@
 #include "reports/SortOptions.h"
 #include "reports/ViewerState.h"
 #include "results/CsvLoad.h"
+#include "results/ResultsCommand.h"
 #include "selftest/DialogScript.h"
 #include "shell/FieldHelp.h"
 #include "shell/PointsListPeriods.h"
@@ -90,6 +91,7 @@ void ResetAllState() {
   reports::ResetRacerChoice();
   reports::ResetDrawLabels();
   results::ResetCsvLoadState();
+  results::ResetResultsCommand();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
   shell::SetFolderPickerHandler(nullptr);
