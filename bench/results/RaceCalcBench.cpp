@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/DialogHost.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -31,47 +32,19 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Answers;
+using bench::Clock;
+using bench::Milliseconds;
+using bench::ReadAndWriteOnce;
+using bench::WriteBytes;
 
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-// Answers questions by a piece of their text; every other question is cancelled and
-// counted.
-class Answers : public common::DialogHost {
+// The option dialogs answered with Okay; a question not answered is named.
+class OptionAnswers : public Answers {
  public:
-  explicit Answers(std::vector<std::pair<std::string, std::string>> answers)
-      : answers_(std::move(answers)) {}
-  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
-    for (const auto& [piece, answer] : answers_) {
-      if (view.prompt.find(piece) == std::string::npos) continue;
-      if (view.hasInput) {
-        if (typed) *typed = answer;
-        return 1;
-      }
-      return std::stoi(answer);
-    }
-    std::printf("(unanswered: %s)\n", view.prompt.substr(0, 60).c_str());
-    return 0;
-  }
-  std::string QueryList(const std::string&, const std::vector<std::string>&, int) override {
-    return "";
-  }
+  explicit OptionAnswers(std::vector<std::pair<std::string, std::string>> answers)
+      : Answers(std::move(answers), true) {}
   void ShowDialog(common::ControlDialog& dialog) override { dialog.Click("cmdOkay"); }
-
- private:
-  std::vector<std::pair<std::string, std::string>> answers_;
 };
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-}
 
 // Header of a national slalom (titles, then the parameter record marked "XXX"), a full jury and the
 // weather with the F-value 730.
@@ -141,23 +114,10 @@ void WriteField(const std::filesystem::path& file, int racers) {
   }
 }
 
-double ReadAndWriteOnce(const std::string& path) {
-  const auto start = Clock::now();
-  common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
-  const long long records = common::RecordCount(file.get());
-  for (long long r = 1; r <= records; ++r) {
-    racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
-    racefile::UnpackRacerRecord();
-    common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
-  }
-  return Milliseconds(start);
-}
-
 double Calculate() {
-  Answers answers({{"National Points List", "1234"},
-                   {"FIS List Used", "7"},
-                   {"INFORMATION FOR TECHNICAL DELEGATE", "1"}});
+  OptionAnswers answers({{"National Points List", "1234"},
+                         {"FIS List Used", "7"},
+                         {"INFORMATION FOR TECHNICAL DELEGATE", "1"}});
   common::SetDialogHost(&answers);
   racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
   racefile::RaceCodex = "12345";

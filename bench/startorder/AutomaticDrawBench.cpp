@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/DialogHost.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -28,39 +29,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-// Answers the draw's questions by a piece of their text; every other one is cancelled.
-class Answers : public common::DialogHost {
- public:
-  explicit Answers(std::vector<std::pair<std::string, std::string>> answers)
-      : answers_(std::move(answers)) {}
-  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
-    for (const auto& [piece, answer] : answers_) {
-      if (view.prompt.find(piece) == std::string::npos) continue;
-      if (view.hasInput) {
-        if (typed) *typed = answer;
-        return 1;
-      }
-      return std::stoi(answer);
-    }
-    return 0;
-  }
-  std::string QueryList(const std::string&, const std::vector<std::string>&, int) override {
-    return "";
-  }
-
- private:
-  std::vector<std::pair<std::string, std::string>> answers_;
-};
+using bench::Answers;
+using bench::Clock;
+using bench::Milliseconds;
+using bench::ReadAndWriteOnce;
 
 void WriteField(const std::filesystem::path& file, int racers) {
   std::ofstream out(file, std::ios::binary);
@@ -79,19 +51,6 @@ void WriteField(const std::filesystem::path& file, int racers) {
         4, n > racers * 4 / 5 ? common::STRNUM(999, 4, 2) : common::STRNUM(1.0 + n / 7, 4, 2));
     out << record.Bytes();
   }
-}
-
-double ReadAndWriteOnce(const std::string& path) {
-  const auto start = Clock::now();
-  common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
-  const long long records = common::RecordCount(file.get());
-  for (long long r = 1; r <= records; ++r) {
-    racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
-    racefile::UnpackRacerRecord();
-    common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
-  }
-  return Milliseconds(start);
 }
 
 double Draw(const std::string& path, const std::string& topSeed) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "common/DialogHost.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -33,49 +34,21 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Answers;
+using bench::Clock;
+using bench::Milliseconds;
+using bench::ReadAndWriteOnce;
+using bench::WriteBytes;
 
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-// Answers questions by a piece of their text and the option dialogs by their clicks;
-// every other question is cancelled.
-class Answers : public common::DialogHost {
+// The option dialogs answered with Okay, the sort order taking its second key.
+class OptionAnswers : public Answers {
  public:
-  explicit Answers(std::vector<std::pair<std::string, std::string>> answers)
-      : answers_(std::move(answers)) {}
-  int MessageBox(const std::string&, int, const std::string&) override { return 1; }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return "";
-  }
-  int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
-    for (const auto& [piece, answer] : answers_) {
-      if (view.prompt.find(piece) == std::string::npos) continue;
-      if (view.hasInput) {
-        if (typed) *typed = answer;
-        return 1;
-      }
-      return std::stoi(answer);
-    }
-    return 0;
-  }
-  std::string QueryList(const std::string&, const std::vector<std::string>&, int) override {
-    return "";
-  }
+  using Answers::Answers;
   void ShowDialog(common::ControlDialog& dialog) override {
     if (dialog.FormName() == "frmSortOrder") dialog.Click("cmdOrder(2)");
     dialog.Click("cmdOkay");
   }
-
- private:
-  std::vector<std::pair<std::string, std::string>> answers_;
 };
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-}
 
 // Header, jury and course-setter files of a national slalom.
 void WriteRaceFiles(const std::filesystem::path& folder) {
@@ -119,26 +92,13 @@ void WriteField(const std::filesystem::path& file, int racers) {
   }
 }
 
-double ReadAndWriteOnce(const std::string& path) {
-  const auto start = Clock::now();
-  common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
-  const long long records = common::RecordCount(file.get());
-  for (long long r = 1; r <= records; ++r) {
-    racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
-    racefile::UnpackRacerRecord();
-    common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
-  }
-  return Milliseconds(start);
-}
-
 void UseColumns() {
   reports::RptIncNation = reports::RptIncClub = true;
   reports::RptIncZeroCards = reports::RptIncCardNo = true;
 }
 
 double Run1(bool byClub) {
-  Answers answers({{"Sort requested", "1"}, {"FLAG SNOW", "2"}});
+  OptionAnswers answers({{"Sort requested", "1"}, {"FLAG SNOW", "2"}});
   common::SetDialogHost(&answers);
   UseColumns();
   if (byClub) {
@@ -157,9 +117,9 @@ double Run1(bool byClub) {
 }
 
 double Run2() {
-  Answers answers({{"ENTER The Number of TOP RACERS", "15"},
-                   {"The Correct Number", "0"},
-                   {"There are TIES", "1"}});
+  OptionAnswers answers({{"ENTER The Number of TOP RACERS", "15"},
+                         {"The Correct Number", "0"},
+                         {"There are TIES", "1"}});
   common::SetDialogHost(&answers);
   UseColumns();
   startorder::Run2OrderChoice = 0;
