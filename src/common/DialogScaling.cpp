@@ -78,11 +78,11 @@ ScaledControl ScaleControlGeometry(const ControlLayout& layout, double parentWid
     c.fontSize = layout.FontSize * rx;
   } else {
     c.fontSize = layout.FontSize * ry;
-    // Seven digits with a full stop whatever the C locale, as ApplyFontSpec reads them.
+    // Seven digits with a full stop whatever the C locale, as ApplyFontText reads them.
     char size[32];
     char* end =
         std::to_chars(size, size + sizeof size, c.fontSize, std::chars_format::general, 7).ptr;
-    c.fontSpec = layout.FontName + "_" + (layout.Bold ? "BOLD_" : "") +
+    c.fontText = layout.FontName + "_" + (layout.Bold ? "BOLD_" : "") +
                  (layout.Italic ? "ITALIC_" : "") + std::string(size, end);
   }
   return c;

@@ -71,12 +71,12 @@ TwipsRect FitDialogRect(const TwipsRect& parent, double dialogWidth, double dial
 struct ScaledControl {
   long left = 0, top = 0, width = 0, height = 0;
   double fontSize = 0;   // list and rich-text boxes: FontSize x rx; others FontSize x ry
-  std::string fontSpec;  // others: "name_BOLD_ITALIC_size"
+  std::string fontText;  // others: "name_BOLD_ITALIC_size"
 };
 ScaledControl ScaleControlGeometry(const ControlLayout& layout, double parentWidth,
                                    double parentHeight, bool listOrRichText);
 
-// Font size as ApplyFontSpec sets it: whole points, halves to the even number.
+// Font size as ApplyFontText sets it: whole points, halves to the even number.
 int WholePoints(double size);
 
 // Register, grid widths and the master switch back to start (switch on).

@@ -148,7 +148,7 @@ void ScaleControls(QWidget* window, const LayoutTable& table, const TwipsRect& p
       if (s.fontSize > 0) f.setPointSizeF(s.fontSize);
       w->setFont(f);
     } else if (found->FontSize > 0) {
-      ApplyFontSpec(w, s.fontSpec);
+      ApplyFontText(w, s.fontText);
     }
     w->setGeometry(Px(s.left), Px(s.top), Px(s.width), Px(s.height));
   }

@@ -131,16 +131,16 @@ void TranslateForm(QWidget* form, const std::string& keepFonts) {
   }
 }
 
-void ApplyFontSpec(QWidget* control, const std::string& fontSpec) {
+void ApplyFontText(QWidget* control, const std::string& fontText) {
   if (!control) return;
-  std::string sep = fontSpec.find('_') != std::string::npos ? "_" : " ";
+  std::string sep = fontText.find('_') != std::string::npos ? "_" : " ";
   QFont font = control->font();
   std::string name;
   bool bold = false, italic = false, hasSize = false;
   double size = 0;
   int pos = 1;
   while (pos > 0) {
-    std::string word = NextField(pos, fontSpec, sep);
+    std::string word = NextField(pos, fontText, sep);
     std::string up = UCase(word);
     if (IsNumericText(word, false, false)) {
       hasSize = true;

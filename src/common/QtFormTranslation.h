@@ -14,7 +14,7 @@ namespace common {
 inline constexpr const char* kTagProperty = "tag";
 
 void TranslateForm(QWidget* form, const std::string& keepFonts = "");
-void ApplyFontSpec(QWidget* control, const std::string& fontSpec);
+void ApplyFontText(QWidget* control, const std::string& fontText);
 
 // The designed fonts are Windows fonts; these are their metric-compatible twins.
 QString MapFontFamily(const QString& family);

@@ -78,7 +78,7 @@ frmEntry::frmEntry(QWidget* parent) : frmMenuBase(MenuForm::frmEntry, parent) {
   BuildMenus();
   BuildControls();
   common::TranslateForm(this, "lblTitle");
-  common::ApplyFontSpec(lblTitle_, "Courier New_Bold_14");
+  common::ApplyFontText(lblTitle_, "Courier New_Bold_14");
   if (DeleteRacerMode) command1_->setText(Q(common::GetResString(1169)));
   if (LateEntryMode) command1_->setText(Q(common::GetResString(4411)));
   FinishLayout();

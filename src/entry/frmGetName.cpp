@@ -70,8 +70,8 @@ frmGetName::frmGetName(QWidget* parent)
   NameDialogOpen = true;
   NameDialogExit = false;
   ShowNameBoxes(false);
-  common::ApplyFontSpec(txtLastName_, "Courier New_Bold_14");
-  common::ApplyFontSpec(txtFrstName_, "Courier New_Bold_14");
+  common::ApplyFontText(txtLastName_, "Courier New_Bold_14");
+  common::ApplyFontText(txtFrstName_, "Courier New_Bold_14");
   std::string last, first;
   SplitEnteredName(last, first);
   txtLastName_->setText(Text(last));

@@ -37,7 +37,7 @@ std::string TabFrameTitle(int frame);
 struct TabWarning {
   const char* name;
   int frame, left, top;
-  bool fontSpec;  // "Bold Italic 10 Red" at load
+  bool fontText;  // "Bold Italic 10 Red" at load
 };
 const std::vector<TabWarning>& TabWarnings();
 

@@ -4,22 +4,22 @@
 
 namespace menus {
 
-FrameSpec MenuClcSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuClc;
-  spec.ownMenuText = 1074;
-  spec.ownMenu = "mnuClc";
+FrameLayout MenuClcLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuClc;
+  layout.ownMenuText = 1074;
+  layout.ownMenu = "mnuClc";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuClc2", 1053, 1450, MenuCalcTwoRunRace, false},
       {"Command3", "mnuClc1", 1054, 2300, MenuCalcOneRunRace, false},
       {"Command4", "mnuClcSX", 2280, 3150, nullptr, false}};
   // clang-format on
-  spec.warning = true;
-  return spec;
+  layout.warning = true;
+  return layout;
 }
 
-frmMenuClc::frmMenuClc(QWidget* parent) : frmMenuFrame(MenuClcSpec(), parent) {}
+frmMenuClc::frmMenuClc(QWidget* parent) : frmMenuFrame(MenuClcLayout(), parent) {}
 
 }  // namespace menus

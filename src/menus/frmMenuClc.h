@@ -12,6 +12,6 @@ class frmMenuClc : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuClcSpec();
+FrameLayout MenuClcLayout();
 
 }  // namespace menus

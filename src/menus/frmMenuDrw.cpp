@@ -6,23 +6,23 @@ namespace menus {
 
 namespace {
 
-FrameSpec DrawSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuDrw;
-  spec.ownMenuText = 1038;
-  spec.ownMenu = "mnuDrw";
+FrameLayout DrawLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuDrw;
+  layout.ownMenuText = 1038;
+  layout.ownMenu = "mnuDrw";
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuAsg", 1039, 1440, MenuAssignStartPositions, false},
       {"Command3", "mnuMan", 1040, 2290, MenuInputBibsAndStartPositions, true},
       {"Command4", "mnuIns", 1041, 3140, MenuInsertLateEntries, true},
       {"Command5", "mnuChg", 1042, 3990, MenuChangeStartPosition, true}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
 }  // namespace
 
-frmMenuDrw::frmMenuDrw(QWidget* parent) : frmMenuFrame(DrawSpec(), parent) {}
+frmMenuDrw::frmMenuDrw(QWidget* parent) : frmMenuFrame(DrawLayout(), parent) {}
 
 }  // namespace menus

@@ -6,25 +6,25 @@ namespace menus {
 
 namespace {
 
-FrameSpec EntriesSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuEnt;
-  spec.ownMenuText = 1032;
-  spec.ownMenu = "mnuEnt";
+FrameLayout EntriesLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuEnt;
+  layout.ownMenuText = 1032;
+  layout.ownMenu = "mnuEnt";
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuAdd", 1033, 1440, MenuAddRacerToRace, true},
       {"Command3", "mnuUpd", 1400, 2290, MenuUpdateRacersPoints, false},
       {"Command4", "mnuChg", 1034, 3140, MenuChangeRacerName, true},
       {"Command5", "mnuEdt", 1035, 3990, MenuEditRacerInformation, true},
       {"Command6", "mnuDel", 1036, 4840, MenuDeleteRacerFromRace, true}};
   // clang-format on
-  spec.ownMenuOpened = EntriesMenuOpened;
-  return spec;
+  layout.ownMenuOpened = EntriesMenuOpened;
+  return layout;
 }
 
 }  // namespace
 
-frmMenuEnt::frmMenuEnt(QWidget* parent) : frmMenuFrame(EntriesSpec(), parent) {}
+frmMenuEnt::frmMenuEnt(QWidget* parent) : frmMenuFrame(EntriesLayout(), parent) {}
 
 }  // namespace menus

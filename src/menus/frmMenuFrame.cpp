@@ -20,8 +20,8 @@ constexpr int kButtonLeft = 4000;
 constexpr int kKeyF5 = 116;
 }  // namespace
 
-frmMenuFrame::frmMenuFrame(const FrameSpec& spec, QWidget* parent)
-    : frmMenuBase(spec.form, parent), spec_(spec), info_(FindSubMenu(spec.form)) {
+frmMenuFrame::frmMenuFrame(const FrameLayout& layout, QWidget* parent)
+    : frmMenuBase(layout.form, parent), layout_(layout), info_(FindSubMenu(layout.form)) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
   setPalette(palette);
@@ -46,24 +46,24 @@ frmMenuFrame::frmMenuFrame(const FrameSpec& spec, QWidget* parent)
     subReturn_ = subMenu_->addAction("SubRtn");
     subReturn_->setObjectName("mnuSubRtn");
   }
-  ownMenu_ = menuBar_->addMenu(QString::number(spec.ownMenuText));
-  ownMenu_->setObjectName(spec.ownMenu);
-  if (spec_.ownMenuOpened) connect(ownMenu_, &QMenu::aboutToShow, this, spec_.ownMenuOpened);
+  ownMenu_ = menuBar_->addMenu(QString::number(layout.ownMenuText));
+  ownMenu_->setObjectName(layout.ownMenu);
+  if (layout_.ownMenuOpened) connect(ownMenu_, &QMenu::aboutToShow, this, layout_.ownMenuOpened);
 
   QLabel* label = AddTitle(Client(), "lblTitle", 4000, 0);
   label->setProperty(common::kTagProperty, QString::number(title));
-  for (const FrameButton& row : spec_.buttons) {
+  for (const FrameButton& row : layout_.buttons) {
     QPushButton* button = AddButton(Client(), row.button, row.text, kButtonLeft, row.top);
     QAction* item = ownMenu_->addAction(QString::number(row.text));
     item->setObjectName(row.item);
     connect(button, &QPushButton::clicked, this, [this, row] { Run(row); });
     connect(item, &QAction::triggered, this, [this, row] { Run(row); });
   }
-  QPushButton* exit = AddButton(Client(), "Command8", 1024, kButtonLeft, spec_.exitTop);
+  QPushButton* exit = AddButton(Client(), "Command8", 1024, kButtonLeft, layout_.exitTop);
   QAction* exitItem = ownMenu_->addAction("1024");
   exitItem->setObjectName("mnuExit");
   QLabel* warning = nullptr;
-  if (spec_.warning) {
+  if (layout_.warning) {
     warning = new QLabel(Client());
     warning->setObjectName("lblWarn");
     warning->setProperty(common::kTagProperty, "1055");
@@ -72,8 +72,8 @@ frmMenuFrame::frmMenuFrame(const FrameSpec& spec, QWidget* parent)
   }
 
   common::TranslateForm(this);
-  common::ApplyFontSpec(label, "Bold 10");
-  if (warning) common::ApplyFontSpec(warning, "Bold Italic 10 Red");
+  common::ApplyFontText(label, "Bold 10");
+  if (warning) common::ApplyFontText(warning, "Bold Italic 10 Red");
   FinishLayout();
 
   const MenuForm form = Form();
@@ -106,10 +106,10 @@ void frmMenuFrame::Refresh() {
   if (subReturn_ && !state.mnuSubRtn.empty())
     subReturn_->setText(platform::ToQString(state.mnuSubRtn));
   if (auto* title = findChild<QLabel*>("lblTitle")) ApplyState(title, "lblTitle");
-  if (const shell::ControlState* own = shell::FindControl(Form(), spec_.ownMenu);
+  if (const shell::ControlState* own = shell::FindControl(Form(), layout_.ownMenu);
       own && own->caption)
     ownMenu_->setTitle(platform::ToQString(*own->caption));
-  for (const FrameButton& row : spec_.buttons) {
+  for (const FrameButton& row : layout_.buttons) {
     // A command that is not part of the program yet is offered disabled.
     const bool offered =
         CommandOffered(row.run) && (!row.needsEntryForm || shell::Windows.showEntryForm);

@@ -3,7 +3,7 @@
 // command buttons each running an item of the window's own menu, the Exit button, and a
 // menu bar of File (Open race, Quit), Main menu (Return to), on second-level windows the
 // parent's menu (Return to), and the window's own menu ending with Exit. F5 on the first
-// button opens the racer viewer. The rows of a FrameSpec make one of the fifteen windows.
+// button opens the racer viewer. The rows of a FrameLayout make one of the fifteen windows.
 #include <functional>
 #include <vector>
 
@@ -23,7 +23,7 @@ struct FrameButton {
   bool needsEntryForm;  // the command ends on the entry form
 };
 
-struct FrameSpec {
+struct FrameLayout {
   MenuForm form;
   int ownMenuText;      // the window's own menu (1026 "&Race Header Menu" ...)
   const char* ownMenu;  // its name (mnuHdr ...)
@@ -36,7 +36,7 @@ struct FrameSpec {
 class frmMenuFrame : public frmMenuBase {
   Q_OBJECT
  public:
-  frmMenuFrame(const FrameSpec& spec, QWidget* parent);
+  frmMenuFrame(const FrameLayout& layout, QWidget* parent);
 
   void Refresh() override;
   QWidget* FirstControl() const override;
@@ -51,7 +51,7 @@ class frmMenuFrame : public frmMenuBase {
  private:
   void Run(const FrameButton& row);
 
-  FrameSpec spec_;
+  FrameLayout layout_;
   const SubMenuInfo* info_;
   QMenu* mainMenu_ = nullptr;
   QAction* mainReturn_ = nullptr;

@@ -4,20 +4,20 @@
 
 namespace menus {
 
-FrameSpec MenuLstdSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuLstd;
-  spec.ownMenuText = 1159;
-  spec.ownMenu = "mnuLstd";
+FrameLayout MenuLstdLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuLstd;
+  layout.ownMenuText = 1159;
+  layout.ownMenu = "mnuLstd";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuTLst", 1160, 1440, MenuPrintTrainingStartList, false},
       {"Command3", "mnuRLst", 1161, 2280, MenuShowRaceStartListsMenu, false}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuLstd::frmMenuLstd(QWidget* parent) : frmMenuFrame(MenuLstdSpec(), parent) {}
+frmMenuLstd::frmMenuLstd(QWidget* parent) : frmMenuFrame(MenuLstdLayout(), parent) {}
 
 }  // namespace menus

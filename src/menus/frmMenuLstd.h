@@ -12,6 +12,6 @@ class frmMenuLstd : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuLstdSpec();
+FrameLayout MenuLstdLayout();
 
 }  // namespace menus

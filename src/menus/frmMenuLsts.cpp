@@ -4,20 +4,20 @@
 
 namespace menus {
 
-FrameSpec MenuLstsSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuLsts;
-  spec.ownMenuText = 1159;
-  spec.ownMenu = "mnuLstd";
+FrameLayout MenuLstsLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuLsts;
+  layout.ownMenuText = 1159;
+  layout.ownMenu = "mnuLstd";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuLst1", 1061, 1440, MenuPrintRun1StartList, false},
       {"Command3", "mnuLst2", 1062, 2280, MenuPrintRun2StartList, false}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuLsts::frmMenuLsts(QWidget* parent) : frmMenuFrame(MenuLstsSpec(), parent) {}
+frmMenuLsts::frmMenuLsts(QWidget* parent) : frmMenuFrame(MenuLstsLayout(), parent) {}
 
 }  // namespace menus

@@ -11,6 +11,6 @@ class frmMenuLsts : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuLstsSpec();
+FrameLayout MenuLstsLayout();
 
 }  // namespace menus

@@ -78,7 +78,7 @@ frmMenuMain::frmMenuMain(QWidget* parent) : frmMenuBase(MenuForm::frmMenuMain, p
   buttons_[0]->setPalette(face);
 
   common::TranslateForm(this);
-  common::ApplyFontSpec(title, "Bold 10");
+  common::ApplyFontText(title, "Bold 10");
   FinishLayout();
 
   connect(open, &QAction::triggered, this, [] { MainMenuOpen(); });

@@ -2,21 +2,21 @@
 
 namespace menus {
 
-FrameSpec MenuOfcSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuOfc;
-  spec.ownMenuText = 1097;
-  spec.ownMenu = "mnuOfc";
+FrameLayout MenuOfcLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuOfc;
+  layout.ownMenuText = 1097;
+  layout.ownMenu = "mnuOfc";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuRn2", 1098, 1440, nullptr, false},
       {"Command3", "mnuRn1", 1099, 2300, nullptr, false}};
   // clang-format on
-  spec.warning = true;
-  return spec;
+  layout.warning = true;
+  return layout;
 }
 
-frmMenuOfc::frmMenuOfc(QWidget* parent) : frmMenuFrame(MenuOfcSpec(), parent) {}
+frmMenuOfc::frmMenuOfc(QWidget* parent) : frmMenuFrame(MenuOfcLayout(), parent) {}
 
 }  // namespace menus

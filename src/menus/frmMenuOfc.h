@@ -11,6 +11,6 @@ class frmMenuOfc : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuOfcSpec();
+FrameLayout MenuOfcLayout();
 
 }  // namespace menus

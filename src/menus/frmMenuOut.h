@@ -12,6 +12,6 @@ class frmMenuOut : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuOutSpec();
+FrameLayout MenuOutLayout();
 
 }  // namespace menus

@@ -4,14 +4,14 @@
 
 namespace menus {
 
-FrameSpec MenuRePrtSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuRePrt;
-  spec.ownMenuText = 1151;
-  spec.ownMenu = "mnuPrt";
+FrameLayout MenuRePrtLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuRePrt;
+  layout.ownMenuText = 1151;
+  layout.ownMenu = "mnuPrt";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command1", "mnuLst", 2098, 480, MenuReprintCompetitorList, false},
       {"Command2", "mnuPts", 2099, 1080, MenuReprintPointsList, false},
       {"Command3", "mnuLbl", 1066, 1680, MenuReprintTimeCardLabels, false},
@@ -23,9 +23,9 @@ FrameSpec MenuRePrtSpec() {
       {"Command10", "mnuUfc", 1059, 5280, MenuReprintUnofficialResults, false},
       {"Command11", "mnuOfc", 1063, 5880, MenuReprintOfficialResults, false}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuRePrt::frmMenuRePrt(QWidget* parent) : frmMenuFrame(MenuRePrtSpec(), parent) {}
+frmMenuRePrt::frmMenuRePrt(QWidget* parent) : frmMenuFrame(MenuRePrtLayout(), parent) {}
 
 }  // namespace menus

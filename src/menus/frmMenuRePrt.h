@@ -12,6 +12,6 @@ class frmMenuRePrt : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuRePrtSpec();
+FrameLayout MenuRePrtLayout();
 
 }  // namespace menus

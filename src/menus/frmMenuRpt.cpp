@@ -6,14 +6,14 @@
 
 namespace menus {
 
-FrameSpec MenuRptSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuRpt;
-  spec.ownMenuText = 1057;
-  spec.ownMenu = "mnuRpt";
+FrameLayout MenuRptLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuRpt;
+  layout.ownMenuText = 1057;
+  layout.ownMenu = "mnuRpt";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command1", "mnuLst", 1058, 600, MenuCompetitorReport, false},
       {"Command2", "mnuSpc", 1060, 1320, MenuShowSpecialMenu, false},
       {"Command3", "mnuLst1", 1061, 2040, MenuReportRun1StartList, false},
@@ -23,9 +23,9 @@ FrameSpec MenuRptSpec() {
       {"Command7", "mnuRePrt", 2097, 5640, MenuShowReprintMenu, false},
       {"Command9", "mnuLdr", 2618, 4920, nullptr, false}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuRpt::frmMenuRpt(QWidget* parent) : frmMenuFrame(MenuRptSpec(), parent) {}
+frmMenuRpt::frmMenuRpt(QWidget* parent) : frmMenuFrame(MenuRptLayout(), parent) {}
 
 }  // namespace menus

@@ -12,6 +12,6 @@ class frmMenuRpt : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuRptSpec();
+FrameLayout MenuRptLayout();
 
 }  // namespace menus

@@ -4,21 +4,21 @@
 
 namespace menus {
 
-FrameSpec MenuRunDSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuRunD;
-  spec.ownMenuText = 1048;
-  spec.ownMenu = "mnuRun";
+FrameLayout MenuRunDLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuRunD;
+  layout.ownMenuText = 1048;
+  layout.ownMenu = "mnuRun";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuTrn1", 1075, 1440, MenuInputTraining1Times, true},
       {"Command3", "mnuTrn2", 1076, 2290, MenuInputTraining2Times, true},
       {"Command4", "mnuOfc", 1077, 3140, MenuInputOfficialTimes, true}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuRunD::frmMenuRunD(QWidget* parent) : frmMenuFrame(MenuRunDSpec(), parent) {}
+frmMenuRunD::frmMenuRunD(QWidget* parent) : frmMenuFrame(MenuRunDLayout(), parent) {}
 
 }  // namespace menus

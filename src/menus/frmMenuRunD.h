@@ -11,6 +11,6 @@ class frmMenuRunD : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuRunDSpec();
+FrameLayout MenuRunDLayout();
 
 }  // namespace menus

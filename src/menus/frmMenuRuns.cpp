@@ -4,20 +4,20 @@
 
 namespace menus {
 
-FrameSpec MenuRunsSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuRuns;
-  spec.ownMenuText = 1048;
-  spec.ownMenu = "mnuRun";
+FrameLayout MenuRunsLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuRuns;
+  layout.ownMenuText = 1048;
+  layout.ownMenu = "mnuRun";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuRn1", 1049, 1440, MenuInputRun1Times, true},
       {"Command3", "mnuRn2", 1050, 2290, MenuInputRun2Times, true}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuRuns::frmMenuRuns(QWidget* parent) : frmMenuFrame(MenuRunsSpec(), parent) {}
+frmMenuRuns::frmMenuRuns(QWidget* parent) : frmMenuFrame(MenuRunsLayout(), parent) {}
 
 }  // namespace menus

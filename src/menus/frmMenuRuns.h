@@ -11,6 +11,6 @@ class frmMenuRuns : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuRunsSpec();
+FrameLayout MenuRunsLayout();
 
 }  // namespace menus

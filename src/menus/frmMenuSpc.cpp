@@ -4,14 +4,14 @@
 
 namespace menus {
 
-FrameSpec MenuSpcSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuSpc;
-  spec.ownMenuText = 1065;
-  spec.ownMenu = "mnuSpc";
+FrameLayout MenuSpcLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuSpc;
+  layout.ownMenuText = 1065;
+  layout.ownMenu = "mnuSpc";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command1", "mnuTLbl", 1066, 580, MenuPrintTimeCardLabels, false},
       {"Command2", "mnuLDRW", 1418, 1440, MenuPrintLargeDrawBoardLabels, false},
       {"Command3", "mnuSDRW", 2451, 2300, MenuPrintSmallDrawBoardLabels, false},
@@ -19,10 +19,10 @@ FrameSpec MenuSpcSpec() {
       {"Command5", "mnuRBoard", 2450, 4020, MenuPrintResultsBoardListing, false},
       {"Command6", "mnuSmF", 1426, 4880, MenuStartMinusFinishRanking, false}};
   // clang-format on
-  spec.exitTop = 5740;
-  return spec;
+  layout.exitTop = 5740;
+  return layout;
 }
 
-frmMenuSpc::frmMenuSpc(QWidget* parent) : frmMenuFrame(MenuSpcSpec(), parent) {}
+frmMenuSpc::frmMenuSpc(QWidget* parent) : frmMenuFrame(MenuSpcLayout(), parent) {}
 
 }  // namespace menus

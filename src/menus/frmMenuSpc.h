@@ -12,6 +12,6 @@ class frmMenuSpc : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuSpcSpec();
+FrameLayout MenuSpcLayout();
 
 }  // namespace menus

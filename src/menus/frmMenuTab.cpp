@@ -73,9 +73,9 @@ frmMenuTab::frmMenuTab(QWidget* parent) : frmMenuBase(MenuForm::frmMenuTab, pare
   }
 
   common::TranslateForm(this);
-  for (auto& [frame, title] : titles_) common::ApplyFontSpec(title, "Bold 10");
+  for (auto& [frame, title] : titles_) common::ApplyFontText(title, "Bold 10");
   for (const TabWarning& w : TabWarnings())
-    if (w.fontSpec) common::ApplyFontSpec(Warning(w.name), "Bold Italic 10 Red");
+    if (w.fontText) common::ApplyFontText(Warning(w.name), "Bold Italic 10 Red");
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   FinishLayout();

@@ -4,22 +4,22 @@
 
 namespace menus {
 
-FrameSpec MenuTmsSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuTms;
-  spec.ownMenuText = 1044;
-  spec.ownMenu = "mnuTms";
+FrameLayout MenuTmsLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuTms;
+  layout.ownMenuText = 1044;
+  layout.ownMenu = "mnuTms";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuKlvo", 1045, 1440, MenuLoadKalvoRunTimes, false},
       {"Command3", "mnuCSV", 1404, 2290, MenuLoadCsvRunTimes, false},
       {"Command4", "mnuMan", 1046, 3140, MenuManualRunTimes, false},
       {"Command5", "mnuLdrRslt", 2273, 3990, nullptr, false}};
   // clang-format on
-  return spec;
+  return layout;
 }
 
-frmMenuTms::frmMenuTms(QWidget* parent) : frmMenuFrame(MenuTmsSpec(), parent) {}
+frmMenuTms::frmMenuTms(QWidget* parent) : frmMenuFrame(MenuTmsLayout(), parent) {}
 
 }  // namespace menus

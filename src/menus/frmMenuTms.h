@@ -12,6 +12,6 @@ class frmMenuTms : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuTmsSpec();
+FrameLayout MenuTmsLayout();
 
 }  // namespace menus

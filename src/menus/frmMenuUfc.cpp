@@ -2,21 +2,21 @@
 
 namespace menus {
 
-FrameSpec MenuUfcSpec() {
-  FrameSpec spec;
-  spec.form = MenuForm::frmMenuUfc;
-  spec.ownMenuText = 1156;
-  spec.ownMenu = "mnuUfc";
+FrameLayout MenuUfcLayout() {
+  FrameLayout layout;
+  layout.form = MenuForm::frmMenuUfc;
+  layout.ownMenuText = 1156;
+  layout.ownMenu = "mnuUfc";
   // A button without routine runs a command that is not part of the program yet.
   // clang-format off
-  spec.buttons = {
+  layout.buttons = {
       {"Command2", "mnuRn2", 1098, 1450, nullptr, false},
       {"Command3", "mnuRn1", 1099, 2300, nullptr, false}};
   // clang-format on
-  spec.warning = true;
-  return spec;
+  layout.warning = true;
+  return layout;
 }
 
-frmMenuUfc::frmMenuUfc(QWidget* parent) : frmMenuFrame(MenuUfcSpec(), parent) {}
+frmMenuUfc::frmMenuUfc(QWidget* parent) : frmMenuFrame(MenuUfcLayout(), parent) {}
 
 }  // namespace menus

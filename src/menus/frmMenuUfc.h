@@ -12,6 +12,6 @@ class frmMenuUfc : public frmMenuFrame {
 };
 
 // The window's design: its buttons and items, the commands they run, places in twips.
-FrameSpec MenuUfcSpec();
+FrameLayout MenuUfcLayout();
 
 }  // namespace menus

@@ -37,7 +37,7 @@ frmPickList::frmPickList(QWidget* parent)
   command1_->setAutoDefault(false);
   common::PlaceTwips(command1_, 4245 + extra, 2700, 1215, 495);
   common::TranslateForm(this);
-  common::ApplyFontSpec(list1_, "Courier New_8");
+  common::ApplyFontText(list1_, "Courier New_8");
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
   connect(command1_, &QPushButton::clicked, this, [this] {
     const int kept = ExitPickList(list1_->currentRow());

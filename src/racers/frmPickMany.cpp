@@ -22,7 +22,7 @@ frmPickMany::frmPickMany(QWidget* parent)
   list1_ = new QListWidget(this);
   list1_->setObjectName("List1");
   common::PlaceTwips(list1_, 120, 120, 5500, 2220);
-  common::ApplyFontSpec(list1_, "Courier New_8");
+  common::ApplyFontText(list1_, "Courier New_8");
   list1_->installEventFilter(this);
   label1_ = new QLabel(this);
   label1_->setProperty(common::kTagProperty, "3041");

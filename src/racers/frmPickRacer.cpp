@@ -59,7 +59,7 @@ frmPickRacer::frmPickRacer(QWidget* parent)
   common::PlaceTwips(list2_, 120, 1000, 11700, 4800);
   list2_->hide();
   for (QListWidget* list : {list1_, list2_}) {
-    common::ApplyFontSpec(list, "Courier New_8");
+    common::ApplyFontText(list, "Courier New_8");
     list->installEventFilter(this);
   }
   label2_->setFont(list1_->font());

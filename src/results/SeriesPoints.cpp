@@ -33,14 +33,14 @@ const char* const kSource = "CalcSeriesPoints";
 
 std::string Res(int number) { return common::GetResString(number); }
 
-struct TableSpec {
+struct SeriesTable {
   std::vector<int> listed;  // points of places 1..n
   int lastPlace;            // places after the listed ones lose a point each, never below 1
   int rest;                 // points of the "REST" line
 };
 
 // clang-format off
-const TableSpec kTables[] = {
+const SeriesTable kTables[] = {
     {{500, 400, 300, 250, 225, 200, 180, 160, 145, 130, 120, 110, 100, 90, 80, 75, 70, 65, 60,
       55, 51, 47, 44, 41, 38, 36, 34, 32, 31, 30}, 60, 1},
     {{200, 180, 160, 140, 125, 115, 110, 106, 102, 98, 94, 90, 86, 83, 80, 77, 74, 71, 68, 65,
@@ -129,18 +129,18 @@ std::string ChooseTable() {
 
 std::vector<std::string> BuiltInSeriesTable(int province) {
   if (province < 1 || province > 4) return {};
-  const TableSpec& spec = kTables[province - 1];
+  const SeriesTable& table = kTables[province - 1];
   std::vector<std::string> lines;
   int place = 0, points = 0;
-  for (const int p : spec.listed) {
+  for (const int p : table.listed) {
     points = p;
     lines.push_back(std::to_string(++place) + "," + std::to_string(points));
   }
-  while (place < spec.lastPlace) {
+  while (place < table.lastPlace) {
     points = std::max(points - 1, 1);
     lines.push_back(std::to_string(++place) + "," + std::to_string(points));
   }
-  lines.push_back("REST," + std::to_string(spec.rest));
+  lines.push_back("REST," + std::to_string(table.rest));
   return lines;
 }
 

@@ -73,8 +73,8 @@ frmCSVDesc::frmCSVDesc(QWidget* parent)
   cancel_->setAutoDefault(false);
 
   common::TranslateForm(this);
-  common::ApplyFontSpec(warn_, "Bold_10");
-  for (int i = 0; i < 6; ++i) common::ApplyFontSpec(desc_[static_cast<size_t>(i)], kDesc[i].font);
+  common::ApplyFontText(warn_, "Bold_10");
+  for (int i = 0; i < 6; ++i) common::ApplyFontText(desc_[static_cast<size_t>(i)], kDesc[i].font);
   DialogCancelled = false;
 
   connect(okay_, &QPushButton::clicked, this, [this] { Okay(); });

@@ -33,13 +33,13 @@ TEST_F(ScalingTest, DesignSizedMainWindowKeepsTheLayout) {
   EXPECT_EQ(s.top, 500);
   EXPECT_EQ(s.width, 1200);
   EXPECT_EQ(s.height, 375);
-  EXPECT_EQ(s.fontSpec, "Courier New_8.25");
+  EXPECT_EQ(s.fontText, "Courier New_8.25");
   EXPECT_EQ(WholePoints(s.fontSize), 8);
   EXPECT_EQ(WholePoints(9.75), 10);
   EXPECT_EQ(WholePoints(8.5), 8);
   ScaledControl list = ScaleControlGeometry(c, 12000, 9000, true);
   EXPECT_FLOAT_EQ(static_cast<float>(list.fontSize), 8.25f);
-  EXPECT_EQ(list.fontSpec, "");
+  EXPECT_EQ(list.fontText, "");
 }
 
 TEST_F(ScalingTest, DialogOnAMainWindowOfDesignSize) {
@@ -65,7 +65,7 @@ TEST_F(ScalingTest, LargerMainWindowScalesByItsRatios) {
   EXPECT_EQ(s.width, 1800);
   EXPECT_EQ(s.top, 900);
   EXPECT_EQ(s.height, 450);
-  EXPECT_EQ(s.fontSpec, "Courier New_BOLD_12.375");
+  EXPECT_EQ(s.fontText, "Courier New_BOLD_12.375");
   // A line keeps its direction.
   ControlLayout line = Control(7100, 360, -7100, 0);
   EXPECT_EQ(ScaleControlGeometry(line, 18000, 13500, false).width, -10650);

@@ -75,11 +75,11 @@ class TranslateFormTest : public QObject {
     QCOMPARE(label->font().family(), QString("Liberation Sans"));
   }
 
-  void applyFontSpec() {
+  void applyFontLayout() {
     QLabel label("x");
     QFont f = common::DesignFont("Arial", 8);
     label.setFont(f);
-    common::ApplyFontSpec(&label, "Bold Italic 10 Red");
+    common::ApplyFontText(&label, "Bold Italic 10 Red");
     QVERIFY(label.font().bold());
     QVERIFY(label.font().italic());
     QCOMPARE(label.font().pointSize(), 10);
@@ -87,7 +87,7 @@ class TranslateFormTest : public QObject {
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     QLabel mono("y");
-    common::ApplyFontSpec(&mono, "Courier New_Bold_14");
+    common::ApplyFontText(&mono, "Courier New_Bold_14");
     QCOMPARE(mono.font().family(), QString("Liberation Mono"));
     QVERIFY(mono.font().bold());
     QCOMPARE(mono.font().pointSize(), 14);
@@ -96,11 +96,11 @@ class TranslateFormTest : public QObject {
     QFont nine = fractional.font();
     nine.setPointSizeF(9.75);
     fractional.setFont(nine);
-    common::ApplyFontSpec(&fractional, "Bold");
+    common::ApplyFontText(&fractional, "Bold");
     QCOMPARE(fractional.font().pointSize(), 10);
     nine.setPointSizeF(8.5);
     fractional.setFont(nine);
-    common::ApplyFontSpec(&fractional, "Regular");
+    common::ApplyFontText(&fractional, "Regular");
     QCOMPARE(fractional.font().pointSize(), 8);
   }
 };
