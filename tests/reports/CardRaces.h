@@ -2,6 +2,9 @@
 // Races for the cards, labels and rankings of the racer file: the competitor races'
 // fixture racers with run times, run statuses and discipline seed points set on their
 // records, and the header's date and location text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "CompetitorRaces.h"
@@ -9,6 +12,15 @@
 #include "support/TempDir.h"
 
 namespace reportstest {
+
+// The report file at path against its expected file in the test data (golden); with
+// TRIV_WRITE_GOLDEN set the expected file is written anew first.
+inline void ExpectGolden(const std::string& path, const std::string& golden) {
+  const std::string expected = DataFile(golden);
+  const std::string actual = testsupport::ReadFileBytes(path);
+  if (std::getenv("TRIV_WRITE_GOLDEN") != nullptr) testsupport::WriteFileBytes(expected, actual);
+  EXPECT_EQ(actual, testsupport::ReadFileBytes(expected)) << golden;
+}
 
 // Run times and statuses of record recNo (1-based): singles 15, 16 and 10, texts 12, 13.
 inline void SetRacerRuns(const std::string& path, int recNo, float run1, float run2, float total,

@@ -14,6 +14,7 @@
 
 namespace {
 
+using reportstest::ExpectGolden;
 using reportstest::FixtureRacer;
 using reportstest::Lines;
 using testsupport::ReadFileBytes;
@@ -25,13 +26,6 @@ const std::vector<FixtureRacer> kRacers = {
     {"BAKER Bea",  "",       "MSA",   "1234.50", "",    "",    "SR",  "", "USA"},
 };
 // clang-format on
-
-void ExpectGolden(const std::string& path, const std::string& golden) {
-  const std::string expected = reportstest::DataFile(golden);
-  const std::string actual = ReadFileBytes(path);
-  if (std::getenv("TRIV_WRITE_GOLDEN") != nullptr) testsupport::WriteFileBytes(expected, actual);
-  EXPECT_EQ(actual, ReadFileBytes(expected)) << golden;
-}
 
 class EntryCardsTest : public reportstest::ReportsTest {
  protected:

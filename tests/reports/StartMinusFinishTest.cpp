@@ -10,17 +10,11 @@
 
 namespace {
 
+using reportstest::ExpectGolden;
 using reportstest::FixtureRacer;
 using reportstest::Lines;
 using reportstest::SplitPages;
 using testsupport::ReadFileBytes;
-
-void ExpectGolden(const std::string& path, const std::string& golden) {
-  const std::string expected = reportstest::DataFile(golden);
-  const std::string actual = ReadFileBytes(path);
-  if (std::getenv("TRIV_WRITE_GOLDEN") != nullptr) testsupport::WriteFileBytes(expected, actual);
-  EXPECT_EQ(actual, ReadFileBytes(expected)) << golden;
-}
 
 struct RacerRun {
   std::string name, start;

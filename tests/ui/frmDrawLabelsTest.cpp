@@ -1,9 +1,6 @@
 // The label page of the large draw-board labels: its fields placed from the twips table,
 // and the labels of four racers printed through it to a PDF file as two landscape pages;
 // Cancel in its printer dialog prints nothing.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QLineEdit>
 #include <QtTest>
@@ -16,39 +13,14 @@
 #include "reports/DrawLabels.h"
 #include "reports/PageSettings.h"
 #include "reports/frmDrawLabels.h"
+#include "support/CommandOutput.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// The standard output of a program started with an argument list (pdfinfo, pdftotext).
-std::string CommandOutput(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return "";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, STDERR_FILENO);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  if (pid > 0) waitpid(pid, &status, 0);
-  return out;
-}
+using testsupport::CommandOutput;
 
 }  // namespace
 
