@@ -33,6 +33,7 @@
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
+#include "skicross/SXLadder.h"
 #include "startorder/DrawState.h"
 
 namespace racefile {
@@ -292,6 +293,7 @@ void ResetAllRaceState() {
   startorder::ResetDrawState();
   points::ResetParaFactors();
   league::ResetLeagueState();
+  skicross::ResetLadderState();
   shell::ResetRaceStateValues();
   entry::GroupWidth = 3;
   IniFilePath.clear();

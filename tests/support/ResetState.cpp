@@ -17,7 +17,7 @@
 #include "entry/FieldChecks.h"
 #include "entry/RacerChecks.h"
 #include "entry/RacerGender.h"
-#include "league/GroupCode.h"
+#include "league/League.h"
 #include "menus/MenuInstall.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
@@ -43,6 +43,8 @@
 #include "results/CsvLoad.h"
 #include "results/ResultsCommand.h"
 #include "selftest/DialogScript.h"
+#include "selftest/RaceChecks.h"
+#include "selftest/SelfTestRunner.h"
 #include "shell/FieldHelp.h"
 #include "shell/PointsListPeriods.h"
 #include "shell/RaceChooser.h"
@@ -50,6 +52,7 @@
 #include "shell/SortSettings.h"
 #include "shell/StatusCommands.h"
 #include "shell/UpdateStatus.h"
+#include "skicross/SXLadder.h"
 #include "startorder/DrawCommand.h"
 #include "startorder/Run2Order.h"
 #include "support/TempDir.h"
@@ -77,7 +80,7 @@ void ResetAllState() {
   entry::ResetEntryTextState();
   entry::ResetFieldChecks();
   entry::ResetRacerChecks();
-  league::ResetGroupCodeState();
+  league::ResetState();
   menus::ResetMenus();
   racers::ResetState();
   reports::ResetSortState();
@@ -109,6 +112,9 @@ void ResetAllState() {
   common::LoadButtonCaptions();
   common::SetEndProgramHandler(nullptr);
   selftest::ResetState();
+  selftest::ResetRunnerState();
+  selftest::ResetRaceCheckState();
+  skicross::ResetLadderState();
   platform::ResetRegionalFormat();
   platform::ResetClock();
   platform::ResetRandom();
