@@ -43,8 +43,11 @@ std::string KeyText(int field) {
 
 }  // namespace
 
+ResultDataStepHook ResultDataStep;
+
 bool OrderClassifiedRacers(const std::string& racerFilePath, const std::string& kind,
                            const std::string& runs) {
+  if (ResultDataStep) return ResultDataStep(racerFilePath, kind, runs);
   if (UnofficialMode) return !RptCancel;
   const bool training = kind == "T";
   const bool skiCross = common::TrimStr(racefile::RaceDiscipline) == "SX";

@@ -1,0 +1,313 @@
+#include "output/ResultDataFiles.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/Dates.h"
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/LineFiles.h"
+#include "common/NumberText.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "entry/CategoryLevel.h"
+#include "entry/EntryTextHelpers.h"
+#include "racefile/FieldTables.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
+#include "reports/ReportTextHelpers.h"
+#include "reports/SortKeys.h"
+#include "results/CalcState.h"
+#include "results/ClassifiedRacers.h"
+#include "results/PenaltyRanking.h"
+#include "shell/SortSettings.h"
+#include "skicross/SkiCrossRanks.h"
+
+namespace output {
+
+namespace {
+
+std::string& Fld(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
+
+std::string Trim(int field) { return common::TrimStr(Fld(field)); }
+
+// One classified racer of the list: six-character key texts, the two sort values, his
+// record number.
+struct Entry {
+  std::array<std::string, 6> keys;
+  float value = 0;
+  float value2 = 0;
+  int recNo = 0;
+};
+
+std::string BirthYear() {
+  std::string year;
+  if (Trim(19).size() == 4) year = common::ExpandBirthYear(Fld(19));
+  if (year.empty()) year = common::ExpandBirthYear(Fld(9));
+  return year;
+}
+
+std::string RunTime(int field) {
+  return common::LeadingNumber(Fld(field)) > 0 ? Trim(field) : std::string();
+}
+
+// Counts of one pass: starters of each run and the status counts by run (DNS, DNF, DSQ).
+struct Counts {
+  int starters1 = 0;
+  int starters2 = 0;
+  std::array<std::array<int, 3>, 3> status{};  // [run][0 DNS, 1 DNF, 2 DSQ]
+};
+
+int StatusIndex(const std::string& status) {
+  if (status == "DNS") return 0;
+  if (status == "DNF") return 1;
+  if (status == "DSQ") return 2;
+  return -1;
+}
+
+class DataStep {
+ public:
+  DataStep(std::string racerPath, std::string kind, std::string runs)
+      : racerPath_(std::move(racerPath)), kind_(std::move(kind)), runsText_(std::move(runs)) {}
+
+  bool Run();
+
+ private:
+  bool Fail() {
+    common::ShowMsgNo(43);
+    results::RptCancel = true;
+    return false;
+  }
+  bool Write(int& file, const std::string& path, const std::string& line) {
+    std::string text = line;
+    return common::RWFILE(file, path, "W", text) == 0;
+  }
+  // False when the run stops at this racer (points check).
+  bool Classify(int recNo);
+  void Sort();
+
+  std::string racerPath_, kind_, runsText_;
+  Counts counts_;
+  int zeroPoints_ = 0;
+  bool recreational_ = false;
+  bool skiCross_ = false;
+  std::vector<Entry> entries_;
+};
+
+bool DataStep::Classify(int recNo) {
+  if (!recreational_) {
+    if (common::LeadingNumber(Fld(11)) == 0 && racefile::RaceLevel != "SRS") ++zeroPoints_;
+    if (zeroPoints_ > 3) {
+      if (kind_ == "Y") {
+        const int answer = common::QueryBox(common::GetResString(2172), common::GetResString(1100),
+                                            common::GetResString(2143), common::GetResString(2142));
+        if (answer == 0) {
+          results::RptCancel = true;
+          return false;
+        }
+        if (answer == 2) {
+          common::ShowMsgNo(40);
+          common::ShowMsgNo(41);
+          results::RptCancel = true;
+          return false;
+        }
+      }
+      common::ShowMsgNo(17);
+      results::RecalcNeeded = true;
+      results::RptCancel = true;
+      return false;
+    }
+  }
+  ++counts_.starters1;
+  ++counts_.starters2;
+  Fld(19) = common::TrimStr(entry::BirthYearText());
+  Fld(3) = Trim(3);
+  Fld(20) = Trim(20);
+  Fld(8) = reports::NormaliseCategoryCode(Trim(8));
+  Entry e;
+  for (size_t k = 1; k <= 5; ++k) {
+    const int field = shell::SortKeyFields[k];
+    if (field <= 0) continue;
+    std::string key = Fld(field).substr(0, 6);
+    key.resize(6, ' ');
+    e.keys[k] = key;
+  }
+  e.value = static_cast<float>(common::LeadingNumber(Fld(skiCross_ ? 44 : 10)));
+  e.value2 = static_cast<float>(common::LeadingNumber(Fld(6)));
+  e.recNo = recNo;
+  entries_.push_back(e);
+  return true;
+}
+
+void DataStep::Sort() {
+  const int n = static_cast<int>(entries_.size()) - 1;
+  common::DiminishingGapSort(
+      n,
+      [&](int i, int j) {
+        const Entry& a = entries_[static_cast<size_t>(i)];
+        const Entry& b = entries_[static_cast<size_t>(j)];
+        for (size_t k = 1; k <= 5; ++k) {
+          if (shell::SortKeyFields[k] <= 0 || a.keys[k] == b.keys[k]) continue;
+          const bool ascending = shell::SortKeyTable[k][2] == "A";
+          return ascending ? b.keys[k] < a.keys[k] : a.keys[k] < b.keys[k];
+        }
+        if (a.value != b.value) return b.value < a.value;
+        return a.value2 < b.value2;
+      },
+      [&](int i, int j) {
+        std::swap(entries_[static_cast<size_t>(i)], entries_[static_cast<size_t>(j)]);
+      });
+}
+
+bool DataStep::Run() {
+  const std::string sd7Path = racefile::RaceFilePath("SD7");
+  const std::string sd3Path = racefile::RaceFilePath("SD3");
+  recreational_ = common::IsRecreationalRace(racefile::RaceCodex);
+  skiCross_ = common::TrimStr(racefile::RaceDiscipline) == "SX";
+  std::string unused;
+  int sd7 = common::GetFreeFile();
+  common::RWFILE(sd7, sd7Path, "OW", unused);
+  struct Closer {
+    int& file;
+    const std::string& path;
+    ~Closer() {
+      std::string line;
+      if (file != 0) common::RWFILE(file, path, "C", line);
+    }
+  } closeSd7{sd7, sd7Path};
+
+  common::FileNumberGuard racers(common::GetFreeFile());
+  const int records = static_cast<int>(
+      racefile::OpenRecordsIfPresent(racers.get(), racerPath_, racefile::kRacerRecordLength));
+  racefile::RacerRecordCount = records;
+  racefile::RacerCount = records;
+  const size_t size = static_cast<size_t>(records) + 11;
+  racefile::SortRecNo.assign(size, 0);
+  racefile::SortValue.assign(size, 0.0f);
+  results::SortValue2.assign(size, 0.0f);
+  if (records == 0) return true;
+
+  entries_.reserve(size);
+  entries_.emplace_back();
+  for (int recNo = 1; recNo <= records; ++recNo) {
+    racefile::RacerRec.SetBytes(common::GetRecord(racers.get(), recNo));
+    racefile::UnpackRacerRecord();
+    if (racefile::RacerRec.IsDeleted()) continue;
+    if (common::LeadingNumber(Trim(2)) == 0) continue;
+    if (!recreational_ && entry::IsSpecialCategory(Fld(8))) continue;
+    if (Fld(10) == "000.00" && !skicross::IsRankedSkiCrossDnf()) {
+      int run = 1;
+      const std::string line = NotClassifiedLine(run);
+      if (!Write(sd7, sd7Path, line)) return Fail();
+      ++counts_.starters1;
+      if (run == 2) ++counts_.starters2;
+      const std::string status = common::SplitAt(line, ';')[2].substr(0, 3);
+      const int index = StatusIndex(status);
+      if (index >= 0) ++counts_.status[static_cast<size_t>(run)][static_cast<size_t>(index)];
+      continue;
+    }
+    if (!Classify(recNo)) return false;
+  }
+  common::RWFILE(sd7, sd7Path, "C", unused);
+
+  const auto& c = counts_.status;
+  const int n2 = c[2][0] + c[2][1] + c[2][2];
+  const int n = c[1][0] + c[1][1] + c[1][2] + n2;
+  auto text = [](int v) { return std::to_string(v); };
+  const std::vector<std::string> sd3Lines = {
+      kind_, runsText_,
+      "1;1;" + text(counts_.starters1 - n) + ";" + text(n) + ";" + text(c[1][0]) + ";" +
+          text(c[1][1]) + ";" + text(c[1][2]),
+      "1;2;" + text(counts_.starters2 - n2) + ";0;" + text(c[2][0]) + ";" + text(c[2][1]) + ";" +
+          text(c[2][2])};
+  int sd3 = common::GetFreeFile();
+  common::RWFILE(sd3, sd3Path, "OW", unused);
+  bool written = true;
+  for (const std::string& line : sd3Lines)
+    if (written && !Write(sd3, sd3Path, line)) written = false;
+  if (sd3 != 0) common::RWFILE(sd3, sd3Path, "C", unused);
+  if (!written) return Fail();
+
+  racefile::RacerCount = static_cast<int32_t>(entries_.size()) - 1;
+  if (racefile::RacerCount == 0) return true;
+  Sort();
+  for (size_t j = 1; j < entries_.size(); ++j) {
+    racefile::SortRecNo[j] = entries_[j].recNo;
+    racefile::SortValue[j] = entries_[j].value;
+    results::SortValue2[j] = entries_[j].value2;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string NotClassifiedLine(int& statusRun) {
+  const bool nat = racefile::RaceLevel == "NAT";
+  const std::string discipline = racefile::RaceDiscipline;
+  const bool oneRunSpeed =
+      (discipline == " D" || discipline == "SG" || common::TrimStr(discipline) == "D") &&
+      !racefile::TwoRunSpeedRace;
+  const std::string status1 = Trim(12);
+  std::string code, status;
+  if (!status1.empty() && status1[0] == 'D') {
+    statusRun = 1;
+    status = status1;
+    code = status1 + (oneRunSpeed ? "" : "1");
+  } else {
+    statusRun = 2;
+    status = Trim(13);
+    code = status + "2";
+  }
+  const std::string gate = status == "DSQ" ? Trim(statusRun == 1 ? 14 : 45) : "";
+  std::string last, first;
+  common::SplitRacerName(Fld(1), last, first);
+  std::string points;
+  if (!nat) {
+    double value = common::LeadingNumber(Fld(4));
+    if (value > 999.99) value = 999;
+    points = common::STRNUM(value, -1, 2);
+  }
+  const std::string card = Trim(2);
+  const std::vector<std::string> fields = {"1",
+                                           Trim(21),
+                                           code,
+                                           gate,
+                                           Trim(5),
+                                           Trim(6),
+                                           nat ? "" : card,
+                                           last,
+                                           first,
+                                           BirthYear(),
+                                           nat ? "" : Trim(20),
+                                           points,
+                                           "",
+                                           "",
+                                           RunTime(15),
+                                           RunTime(16),
+                                           nat ? card : "",
+                                           "",
+                                           nat ? Trim(3) : ""};
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ";") + fields[i];
+  return line;
+}
+
+bool WriteResultDataFiles(const std::string& racerPath, const std::string& kind,
+                          const std::string& runs) {
+  if (results::UnofficialMode) return true;
+  if (kind == "T") {
+    int groupField = 0;
+    reports::BuildSortKeys("", 6, "A", groupField);
+    return !results::RptCancel;
+  }
+  DataStep step(racerPath, kind, runs);
+  step.Run();
+  return !results::RptCancel;
+}
+
+void InstallResultDataStep() { results::ResultDataStep = WriteResultDataFiles; }
+
+}  // namespace output

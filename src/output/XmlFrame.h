@@ -1,0 +1,119 @@
+#pragma once
+// What both XML results writers share: the document text XmlText and its element lines,
+// the start checks, the output folder and file name, the cleaning of values, the result
+// data files (SD2, SD3, SD6 with its rank and order check, SD7 scanned by status) and the
+// file written as UTF-8. Every value and attribute value is escaped once, as its line is
+// written, so the file is always well formed.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace output {
+
+// The document being built: the declaration line, then each element line after CR LF.
+extern std::string XmlText;
+
+inline constexpr const char* kXmlTag = "TAG";
+
+struct XmlAttribute {
+  std::string name;
+  std::string value;
+};
+
+// Appends one element line at the indent (tab characters): value kXmlTag writes the bare
+// tag "<name attributes>" (a name beginning with "/" closes, one ending in "/" is an empty
+// element); any other value the element "<name>value</name>". An empty value appends
+// nothing, sets missing and shows "<name> - " with text 1309; a value of blanks is kept.
+void AppendXmlElement(const std::string& indent, const std::string& name, const std::string& value,
+                      int& lineCount, bool& missing,
+                      const std::vector<XmlAttribute>& attributes = {});
+
+// The value or attribute text as it stands in the file: "&", "<", ">" and the double quote
+// (and in an attribute the apostrophe) as entities, every control character below 32
+// dropped; blanks are kept.
+std::string XmlValue(const std::string& text, bool attribute);
+
+// The name treatment of the writers: full stops and commas removed, everything else kept.
+std::string CleanName(const std::string& text);
+
+// A number text's value written plainly ("0125" -> "125", "12.50" -> "12.5", blank -> "0").
+std::string PlainNumber(const std::string& text);
+
+// The race date of RaceDateLocation (DD-MM-YYYY): day and month without leading zero, the
+// year as typed, and the season (the year, plus one from July on).
+struct RaceDateParts {
+  std::string day, month, year, season;
+};
+RaceDateParts RaceDate();
+// The place: between the first "/" of RaceDateLocation and the next one (or its end).
+std::string RacePlace();
+// "SL", "DH", "GS" for S, D, G; "SG", "SC", "AC", "SX" (and "KK" when allowed) as they
+// stand; "" for any other discipline.
+std::string DisciplineCode(bool allowKK);
+
+// A result data line split at ";" into fields 1..19 (index 0 unused; fields beyond the
+// line are empty); gender "F" becomes "L".
+std::array<std::string, 20> ResultFields(const std::string& line);
+
+// Reads the lines of a result data file; false when it cannot be opened.
+bool ReadDataLines(const std::string& path, std::vector<std::string>& lines);
+
+// SD6 lines with the rank and order check (totals compared as numbers to the hundredth):
+// 0 done, 107 a missing total, 108 a total smaller than the one before.
+int RankClassified(std::vector<std::array<std::string, 20>>& racers, bool check);
+
+// The SD7 lines of one scan: each line whose status (field 3) is the code, or the code
+// followed by "1" when the code has no run digit.
+bool StatusMatches(const std::string& lineStatus, const std::string& scanCode);
+
+// The file name part of a codex (up to its first "."); empty when it could leave the
+// chosen folder or is empty (holds "/", "\", ":" or "..").
+std::string CodexFileName(const std::string& codex);
+
+// One writer run: the element lines with their missing-value stop, the start checks, the
+// record fields the run reads, the questions of the frame and the file at its end. A stop
+// is thrown as XmlStop and caught by the writer's entry point.
+struct XmlStop {
+  bool terminated = true;  // message 43 follows
+};
+
+class XmlRun {
+ public:
+  virtual ~XmlRun() = default;
+  // Runs the writer: catches a stop (message 43 when it asks for it). Run-time errors go
+  // to the common error dialog.
+  void Execute(const std::string& source);
+
+ protected:
+  virtual void Build() = 0;
+
+  [[noreturn]] static void Stop(bool terminated = true) { throw XmlStop{terminated}; }
+  static std::string Indent(int level) { return std::string(static_cast<size_t>(level), '\t'); }
+  void Tag(int level, const std::string& name, const std::vector<XmlAttribute>& attributes = {});
+  void Elem(int level, const std::string& name, const std::string& value,
+            const std::vector<XmlAttribute>& attributes = {});
+  // An origin value of a racer (gender, nation, year of birth): when empty, the missing
+  // message, then text 1394 "Please Check - last first" (and extra), then the stop.
+  void Origin(int level, const std::string& name, const std::string& value,
+              const std::array<std::string, 20>& fields, const std::string& extra = "");
+
+  // The frame's checks: false when the run ends (the messages are shown).
+  bool StartChecks();
+  // Folder picker, file name and the save question; the output path. fileName is the
+  // name with its extension; the national writer turns "_" back into "." in it.
+  std::string ChooseOutputPath(const std::string& pattern, const std::string& fileName);
+  // An official's names and nation and his national number (GetPartAfterDash, "00000"
+  // when none). Refused: the message (message 0: label + "'S NAME INCORRECT"), the stop.
+  struct Official {
+    std::string last, first, nation, number;
+  };
+  Official ParseOfficial(const std::string& entry, const std::string& label, int message);
+  void WriteFile(const std::string& path);
+
+  std::array<std::string, 31> jury_{};
+  std::array<std::string, 19> forerunners_{};
+  std::array<std::string, 5> weather_{};
+  int lineCount_ = 0;
+};
+
+}  // namespace output
