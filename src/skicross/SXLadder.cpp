@@ -88,6 +88,9 @@ void SXLadder::AddRacer(const std::string& heatKey, const std::string& name, con
                         const std::string& division, const std::string& nation, int16_t place) {
   const std::vector<std::string> parts = common::SplitAt(heatKey, '_');
   if (parts.size() < 3) return;
+  // Each part must be a whole number as written ("1.5" is none).
+  for (size_t i = 0; i < 3; ++i)
+    if (common::TrimStr(parts[i]).find('.') != std::string::npos) return;
   int round = 0, heat = 0, slot = 0;
   if (!TryWholeNumber(parts[0], round) || !TryWholeNumber(parts[1], heat) ||
       !TryWholeNumber(parts[2], slot))
@@ -210,9 +213,10 @@ void SXLadder::LoadHeatsFromFile(const std::string& path) {
       if (seedValue >= 1 && seedValue <= 99) {
         LadderFields racer;
         ReadLadderRecord(path, 100, static_cast<int16_t>(seedValue), racer);
-        name = racer[10];
-        nation = racer[11];
-        division = racer[12];
+        // A racer-list record never written holds NULs: no name.
+        name = common::TrimStr(WithoutNuls(racer[10]));
+        nation = common::TrimStr(WithoutNuls(racer[11]));
+        division = common::TrimStr(WithoutNuls(racer[12]));
       }
 
       if (IsUnwritten(seed, 2) || IsUnwritten(bib, 3) || IsUnwritten(place, 2) || place == "  ")
