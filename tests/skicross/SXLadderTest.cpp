@@ -52,7 +52,7 @@ class SXLadderTest : public sxtest::SkiCrossTest {
   }
   // One racer in the first heat of each round the ladder of this size runs.
   static void FillFirstRound(SXLadder& ladder, int size) {
-    const int16_t heat = size == 32 ? 1 : size == 16 ? 9 : 13;
+    const int16_t heat = static_cast<int16_t>(size == 32 ? 1 : size == 16 ? 9 : 13);
     ladder.AddracerNum(heat, 1, "FIRST", "1", "", "1", "", "", 0);
   }
   void AnswerStarts(const std::vector<std::string>& starts) {
