@@ -8,7 +8,7 @@
 #include "entry/EntryFormState.h"
 #include "entry/EntryTextHelpers.h"
 #include "entry/FieldPreparation.h"
-#include "league/GroupCode.h"
+#include "league/League.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
@@ -133,7 +133,7 @@ bool CheckRaceLevel(const std::string& level) {
     return false;
   }
   if (level == "LGR") {
-    league::SetTempCatagory(level);
+    league::CurrentLeague().SetTempCatagory(level);
     SkipSeriesOptions = true;
     return false;
   }

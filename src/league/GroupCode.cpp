@@ -8,26 +8,35 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/HeaderChecks.h"
+#include "league/League.h"
+#include "racefile/HeaderFile.h"
 
 namespace league {
 
 namespace {
 
-std::string TypedRaceLevel;
-int16_t GroupCode = 0;
+constexpr int kTextSetLeagueFirst = 7507;
+constexpr int kTextNumericCode = 7508;
+constexpr int kTextAddGroupCode = 7513;
 
-}  // namespace
-
-void SetTempCatagory(const std::string& category) { TypedRaceLevel = category; }
-
-std::string GetTempCatagory() { return TypedRaceLevel; }
-
-void SetGroupCode(const std::string& code) {
-  const double value = std::round(common::LeadingNumber(code));
-  GroupCode = static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+// The text before the piece's first "-", every blank removed.
+std::string CodeBeforeDash(const std::string& piece, size_t dash) {
+  std::string code = piece.substr(0, dash);
+  code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
+  return code;
 }
 
-int16_t GetGroupCode() { return GroupCode; }
+// A group code the league can hold: digits with at most one ".", whose whole-number
+// value fits 16 bits.
+bool IsGroupCode(const std::string& code) {
+  if (!common::IsNumericText(code, false, true)) return false;
+  double value = 0;
+  if (!ReadPlainNumber(code, value)) return false;
+  const double whole = std::nearbyint(value);
+  return whole >= -32768 && whole <= 32767;
+}
+
+}  // namespace
 
 int16_t CheckGroupCode(std::string& text) {
   text = common::TrimStr(text);
@@ -40,29 +49,27 @@ int16_t CheckGroupCode(std::string& text) {
   const size_t next = text.find('/', slash + 1);
   const std::string piece =
       text.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
-  const bool league = TypedRaceLevel == "LGR";
-  if (const size_t dash = piece.find('-'); dash != std::string::npos) {
-    if (!league) {
-      common::ShowMsgNo(0, common::GetResString(7507));
+  const size_t dash = piece.find('-');
+  if (racefile::RaceLevel != "LGR") {
+    // A location may hold a "-"; a number before it is a group code given too early.
+    double value = 0;
+    if (dash != std::string::npos && ReadPlainNumber(CodeBeforeDash(piece, dash), value)) {
+      common::ShowMsgNo(0, common::GetResString(kTextSetLeagueFirst));
       return 1;
     }
-    std::string code = piece.substr(0, dash);
-    code.erase(std::remove(code.begin(), code.end(), ' '), code.end());
-    if (!common::IsNumericText(code, false, true)) {
-      common::ShowMsgNo(0, common::GetResString(7508));
-      return 1;
-    }
-    SetGroupCode(code);
     return 0;
   }
-  if (!league) return 0;
-  common::ShowMsgNo(0, common::GetResString(7513));
-  return 1;
-}
-
-void ResetGroupCodeState() {
-  TypedRaceLevel.clear();
-  GroupCode = 0;
+  if (dash == std::string::npos) {
+    common::ShowMsgNo(0, common::GetResString(kTextAddGroupCode));
+    return 1;
+  }
+  const std::string code = CodeBeforeDash(piece, dash);
+  if (!IsGroupCode(code)) {
+    common::ShowMsgNo(0, common::GetResString(kTextNumericCode));
+    return 1;
+  }
+  CurrentLeague().SetGroupCode(code);
+  return 0;
 }
 
 }  // namespace league

@@ -1,27 +1,17 @@
 #pragma once
-// The header's date-and-location field of a league race, "DD-MM-YYYY/ GC - Location": the
-// group-code check, and the two values of the league object it reads and sets, the
-// temporary category (the race level "LGR" once the header check accepted it) and the
-// group code. They live here until the league class takes them as its own members.
+// The header's date-and-location field, "DD-MM-YYYY/ GC - Location": in a league race GC
+// is the league's group code.
 #include <cstdint>
 #include <string>
 
 namespace league {
 
-// "LGR" once the header check has accepted that race level in this run, else empty.
-void SetTempCatagory(const std::string& category);
-std::string GetTempCatagory();
-// The whole-number value of the text.
-void SetGroupCode(const std::string& code);
-int16_t GetGroupCode();
-
 // 0 accepted, 1 refused (a message was shown); trims text in place. The first ten
-// characters must be a date "DD-MM-YYYY" and a "/" must follow; a "-" in the piece after
-// the "/" is allowed only in a league race, where the text before it is the numeric group
-// code; a league race must give one.
+// characters must be a date "DD-MM-YYYY" and a "/" must follow. In a league race (the
+// header's level "LGR") the piece after the "/" must give a group code, a whole 16-bit
+// number before its first "-", which becomes the league's. In any other race the piece
+// is a location: only a number before a "-" is refused there, as a group code given
+// before the level "LGR" ("Saint-Hilltop" is a location).
 int16_t CheckGroupCode(std::string& text);
-
-// Temporary category empty and group code 0 (tests).
-void ResetGroupCodeState();
 
 }  // namespace league

@@ -1,47 +1,29 @@
 #pragma once
-// The league object of the open race and its saved form, the race's LGR file. Until the
-// league rules are built the object keeps the saved bytes it was restored from, so that
-// opening a race restores it and switching races clears it.
-#include <string>
+// The league state file: the race's base name with the extension "LGR", 13 text lines
+// (the league line, eight team lines, four competition lines), CR LF after each, fields
+// separated by "," without quoting. Written by the draw and by every header and racer
+// write; read when a league race is opened.
+#include "league/League.h"
 
 namespace league {
 
-class LGR {
- public:
-  // Restores the object from the bytes of an LGR file.
-  void Unserialize(const std::string& bytes) {
-    saved_ = bytes;
-    loaded_ = true;
-  }
-  bool IsLoaded() const { return loaded_; }
-  const std::string& SavedBytes() const { return saved_; }
-  // The object's saved form, as the LGR file holds it.
-  const std::string& Serialize() const { return saved_; }
-  // Checks the league race's teams and racers. The object keeps no teams yet, so there
-  // is nothing to refuse.
-  bool ValidateLeagueRace() const { return true; }
-  void Clear() {
-    saved_.clear();
-    loaded_ = false;
-  }
-
- private:
-  std::string saved_;
-  bool loaded_ = false;
-};
-
-// The one league object, created on first use.
-LGR& CurrentLeague();
-
-// Reads the open race's LGR file whole and restores CurrentLeague from it; any failure
-// (a missing file among them) leaves the object as it was.
+// Reads the open race's LGR file into CurrentLeague. A missing or unreadable file changes
+// nothing and says nothing. A damaged one (not a whole league file) leaves the league
+// empty, says so naming the file, and is kept as it is: saves leave it alone until a
+// league draw sets the league up again. Opening writes nothing.
 void LoadLeagueFile();
 
-// Writes CurrentLeague's saved form as the open race's LGR file. An object that was never
-// restored (a race that is no league race) has no state to save: nothing is written.
+// Rewrites the open race's LGR file whole from CurrentLeague (for a race of any level),
+// unless the file was found damaged and no draw has set the league up since. A failure
+// goes to the error trap.
 void SaveLeagueFile();
 
-// An empty league object (opening another race, tests).
+// The league of the race that is being opened: empty, its bibs to skip cleared; the race
+// level typed on a header stays for the run.
 void ResetLeagueState();
+
+// Lets picking racers set the league category (the racers subsystem calls it through its
+// hook).
+void InstallLeagueHooks();
 
 }  // namespace league

@@ -24,6 +24,7 @@
 #include "shell/MenuNavigation.h"
 #include "shell/MenuState.h"
 #include "shell/ShellState.h"
+#include "support/LeagueStateText.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class EntrySave : public entrytest::EntryTest {
 TEST_F(EntrySave, HeaderTypedAndSavedWritesHeaderLeagueAndRaceState) {
   WriteHeader();
   const std::string before = Bytes("HDR");
-  league::CurrentLeague().Unserialize("LEAGUE STATE");
+  league::CurrentLeague().Unserialize(testsupport::kLeagueFile);
   OpenHeaderEntry();
   ASSERT_TRUE(FormLoaded());
   EXPECT_EQ(form.focused, 1);
@@ -117,7 +118,7 @@ TEST_F(EntrySave, HeaderTypedAndSavedWritesHeaderLeagueAndRaceState) {
   EXPECT_EQ(common::TrimStr(header.substr(65, 65)), "SPRING CUP");
   EXPECT_EQ(header.substr(2 * 65, 3 * 65), before.substr(2 * 65, 3 * 65));
   EXPECT_EQ(header.substr(6 * 65), before.substr(6 * 65));
-  EXPECT_EQ(Bytes("LGR"), "LEAGUE STATE");
+  EXPECT_EQ(Bytes("LGR"), testsupport::kLeagueFile);
   EXPECT_TRUE(std::filesystem::exists(Path("MSR")));
 }
 

@@ -4,7 +4,7 @@
 
 #include "EntryFixture.h"
 #include "entry/EntryTextHelpers.h"
-#include "league/GroupCode.h"
+#include "league/League.h"
 #include "points/ParaFactors.h"
 #include "racefile/JuryFile.h"
 #include "racefile/WeatherFile.h"
@@ -40,7 +40,7 @@ TEST_F(FieldChecksTest, HeaderDateAndLocation) {
   EXPECT_EQ(Leave(12, "LGR"), "LGR");
   EXPECT_EQ(racefile::RaceLevel, "LGR");
   EXPECT_EQ(Leave(6, "15-01-2025/ 12 - Hilltop"), "15-01-2025/ 12 - Hilltop");
-  EXPECT_EQ(league::GetGroupCode(), 12);
+  EXPECT_EQ(league::CurrentLeague().GetGroupCode(), 12);
   EXPECT_EQ(Leave(6, "15-01-2025/ Hilltop"), entry::kEntryError);
   EXPECT_TRUE(dialogs.WasAsked("Please add a group code in the form DD-MM-YYYY/ GC - Location"));
   EXPECT_EQ(Leave(6, "15-01-2025/ 1x - Hilltop"), entry::kEntryError);

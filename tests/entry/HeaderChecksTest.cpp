@@ -5,7 +5,7 @@
 #include "EntryFixture.h"
 #include "common/StringTable.h"
 #include "entry/EntryTextHelpers.h"
-#include "league/GroupCode.h"
+#include "league/League.h"
 #include "points/ParaFactors.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
@@ -152,11 +152,11 @@ TEST_F(HeaderChecksTest, RaceGenderAndLevel) {
   EXPECT_FALSE(entry::CheckRaceLevel("NAT"));
   EXPECT_TRUE(entry::SkipSeriesOptions);
   EXPECT_EQ(racefile::SeriesType, 0);
-  EXPECT_EQ(league::GetTempCatagory(), "");
+  EXPECT_EQ(league::CurrentLeague().GetTempCatagory(), "");
   EXPECT_FALSE(entry::CheckRaceLevel("LGR"));
-  EXPECT_EQ(league::GetTempCatagory(), "LGR");
+  EXPECT_EQ(league::CurrentLeague().GetTempCatagory(), "LGR");
   EXPECT_FALSE(entry::CheckRaceLevel("FIS"));
-  EXPECT_EQ(league::GetTempCatagory(), "LGR");  // stays for the run
+  EXPECT_EQ(league::CurrentLeague().GetTempCatagory(), "LGR");  // stays for the run
   for (const char* bad : {"fis", "REC", "", "FIS "}) {
     testsupport::ScriptedDialogs local;
     EXPECT_TRUE(entry::CheckRaceLevel(bad)) << bad;

@@ -18,6 +18,7 @@
 #include "reports/ViewerState.h"
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
+#include "support/LeagueStateText.h"
 
 namespace {
 
@@ -271,12 +272,12 @@ TEST_F(PointsUpdateTest, CopyAllKeepsRunTimesAndACutJuryRecordCopiesWithoutNul) 
 
 TEST_F(PointsUpdateTest, AParaRaceTakesItsFactorTableAndLeagueStateAlong) {
   ASSERT_TRUE(ImportFactors(paratest::kFactors));
-  league::CurrentLeague().Unserialize("LEAGUE STATE");
+  league::CurrentLeague().Unserialize(testsupport::kLeagueFile);
   Answers("SL2", "S");
   Run();
   EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL2.FAC")),
             testsupport::ReadFileBytes(FacFile()));
-  EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL2.LGR")), "LEAGUE STATE");
+  EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL2.LGR")), testsupport::kLeagueFile);
 }
 
 TEST_F(PointsUpdateTest, ParaTimesCopiedIntoANewDisciplineCarryItsFactors) {
