@@ -15,6 +15,7 @@
 #include "reports/ViewerState.h"
 #include "results/CalcState.h"
 #include "results/OfficialResults.h"
+#include "results/UnofficialResults.h"
 #include "shell/MenuNavigation.h"
 #include "shell/RaceStateFile.h"
 #include "shell/SortSettings.h"
@@ -40,7 +41,9 @@ void Defaults() {
   ShowResultsColumnOptions = [] { reports::ShowReportOptions(); };
   ShowResultsSortOptions = [] { reports::ShowSortOptions(); };
   ShowResultsSortOrder = [] { reports::ShowSortOrder(); };
-  RunUnofficialResults = nullptr;
+  RunUnofficialResults = [](const std::string& kind, const std::string& runs) {
+    RACERUFC(kind, runs);
+  };
 }
 
 const bool kInstalled = (Defaults(), true);

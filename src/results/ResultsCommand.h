@@ -15,7 +15,8 @@ namespace results {
 extern std::function<void()> ShowResultsColumnOptions;
 extern std::function<void()> ShowResultsSortOptions;
 extern std::function<void()> ShowResultsSortOrder;
-// The unofficial results run (kind, runs); unset it refuses with RptCancel.
+// The unofficial results run (kind, runs), RACERUFC by default; unset it refuses with
+// RptCancel.
 extern std::function<void(const std::string&, const std::string&)> RunUnofficialResults;
 
 // kind "N", "Y" or "T"; runs "Y" one run, "N" two runs; unofficial picks the unofficial
@@ -23,7 +24,7 @@ extern std::function<void(const std::string&, const std::string&)> RunUnofficial
 void ResultsReport(shell::MenuForm menu, const std::string& kind, const std::string& runs,
                    bool unofficial);
 
-// Back to program start: the default dialogs and no unofficial run.
+// Back to program start: the default dialogs and the unofficial results run.
 void ResetResultsCommand();
 
 }  // namespace results

@@ -248,6 +248,70 @@ TEST_F(OfficialResultsTest, NamesWithSemicolonsKeepNineteenFields) {
   EXPECT_EQ(Sd6()[0][18], "CL UB");
 }
 
+TEST_F(OfficialResultsTest, SeriesRaceShowsSeriesPointsWithoutZeroTotals) {
+  Race("SRS");
+  std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f},
+                             {"BRAVO, BEA", 45.5f, 46.0f},
+                             {"CHARLIE, CLARA", 46.0f, 47.0f},
+                             {"DELTA, DORA", 46.5f, 47.0f}};
+  r[0].points = 100;
+  r[1].useTotal = false;  // total 0: neither listed nor ranked
+  r[2].points = 80;
+  r[3].points = 60;
+  WriteFinishers(r, true);
+  results::RACERSLT("N", "N");
+  ASSERT_FALSE(results::RptCancel);
+  const std::string ofc = File("OFC");
+  EXPECT_NE(ofc.find("SERIES"), std::string::npos);
+  EXPECT_EQ(ofc.find("BRAVO, BEA"), std::string::npos);
+  EXPECT_EQ(ofc.find("F = 730"), std::string::npos);  // no factor text
+  const auto sd6 = Sd6();
+  ASSERT_EQ(sd6.size(), 3u);
+  EXPECT_EQ(sd6[1][7], "CHARLIE,");
+  EXPECT_EQ(sd6[1][3], "2");
+  EXPECT_EQ(common::TrimStr(sd6[1][13]), "80.00");
+}
+
+// In the run-2 sections a racer out in run 1 counts; only a league race lists him.
+TEST_F(OfficialResultsTest, RunTwoSectionsListRacersOutInRunOneOnlyInLeagueRaces) {
+  for (const char* level : {"NAT", "LGR"}) {
+    Race(level);
+    std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f}, {"DELTA, DORA", 0, 0, "DNF", "DNS"}};
+    r[0].points = 0;
+    WriteFinishers(r, true);
+    reports::RptMargin = 1;
+    results::RACERSLT("N", "N");
+    ASSERT_FALSE(results::RptCancel) << level;
+    const std::string ofc = File("OFC");
+    const size_t run2 = ofc.find("DID NOT START          (2ND RUN)");
+    ASSERT_NE(run2, std::string::npos) << level;
+    const std::string caption = ofc.substr(run2, ofc.find('\r', run2) - run2);
+    EXPECT_EQ(common::TrimStr(caption.substr(caption.size() - 2)), "1") << level;
+    const bool listed = ofc.find("DELTA, DORA", run2) != std::string::npos;
+    EXPECT_EQ(listed, std::string(level) == "LGR") << level;
+  }
+}
+
+// A status list of more than a hundred racers prints whole, with its count.
+TEST_F(OfficialResultsTest, LongNotClassifiedListPrintsWhole) {
+  std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f}};
+  r[0].points = 0;
+  for (int k = 1; k <= 120; ++k)
+    r.push_back({"OUT RACER " + std::to_string(k), 0, 0, "DNS", "DNS"});
+  WriteFinishers(r, true);
+  results::RACERSLT("N", "N");
+  ASSERT_FALSE(results::RptCancel);
+  int lines = 0;
+  std::string caption;
+  for (const std::string& line : common::SplitLines(File("OFC"))) {
+    if (line.find("OUT RACER") != std::string::npos) ++lines;
+    if (line.find("DID NOT START          (1ST RUN)") != std::string::npos) caption = line;
+  }
+  EXPECT_EQ(lines, 120);
+  EXPECT_EQ(common::TrimStr(caption.substr(caption.size() - 3)), "120");
+  EXPECT_NE(File("OFC").find("OUT RACER 120"), std::string::npos);
+}
+
 // kind, runs, CalcRunsDone, RecalcNeeded, CLC present, two-run speed -> text, flags.
 TEST_F(OfficialResultsTest, RefusalTable) {
   WriteFinishers(TwoRunField(), true);
@@ -336,6 +400,34 @@ TEST_F(HeaderBlockTest, LevelsDisciplinesAndRuns) {
   ExpectBlock("N", "block-fis-ac.txt");
   Race("SRS", " S");
   ExpectBlock("N", "block-srs.txt");
+}
+
+// The same giant slalom as above: national against FIS, one run against two.
+TEST_F(HeaderBlockTest, FisAgainstNationalAndOneRunAgainstTwo) {
+  reports::RptWidth = 90;
+  Race("FIS", " G");
+  const std::string fisTwo = Block("N");
+  ExpectBlock("Y", "block-fis-gs-one-run.txt");
+  const std::string fisOne = Block("Y");
+  Race("NAT", " G");
+  ExpectBlock("N", "block-nat-gs-two-runs.txt");
+  const std::string natTwo = Block("N");
+  // FIS: no start and finish referee, chief of course, administrator or chief of timing,
+  // but the adder and Z factor.
+  for (const char* row : {"START REFEREE:", "FINISH REFEREE:", "CHIEF OF COURSE:",
+                          "RACE ADMINISTRATOR:", "CHIEF OF TIMING:"}) {
+    EXPECT_EQ(fisTwo.find(row), std::string::npos) << row;
+    EXPECT_NE(natTwo.find(row), std::string::npos) << row;
+  }
+  EXPECT_NE(fisTwo.find("ADDER ="), std::string::npos);
+  EXPECT_EQ(natTwo.find("ADDER ="), std::string::npos);
+  // One run: no run headings, forerunners cut after their run-1 entry.
+  EXPECT_NE(fisTwo.find("RUN TWO PERSON 1"), std::string::npos);
+  EXPECT_EQ(fisOne.find("RUN TWO PERSON"), std::string::npos);
+  EXPECT_EQ(fisOne.find("1ST RUN"), std::string::npos);
+  for (const std::string& line : common::SplitLines(fisOne))
+    if (line.find("FORERUNNER") != std::string::npos)
+      EXPECT_EQ(line.substr(line.size() - 16, 14), "RUN ONE PERSON") << line;
 }
 
 TEST_F(HeaderBlockTest, NineJuryRecordsBecomeTenWithTheirValues) {
