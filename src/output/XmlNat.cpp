@@ -11,7 +11,6 @@
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "output/ResultDataFiles.h"
 #include "output/XmlFrame.h"
 #include "output/XmlResults.h"
 #include "platform/Settings.h"
@@ -20,6 +19,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
 #include "results/CalcState.h"
+#include "results/ClassifiedRacers.h"
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
 
@@ -454,7 +454,7 @@ void ResetOutputState() {
   FisCategory.clear();
   RacerLookup() = Racers();
   Loaded() = LoadedRacers();
-  InstallResultDataStep();
+  results::ResultDataStep = nullptr;
 }
 
 }  // namespace output

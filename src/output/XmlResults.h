@@ -63,8 +63,9 @@ class Racers {
 };
 Racers& RacerLookup();
 
-// Output state back to the program's start (tests): XmlText, FisCategory, the kept racer;
-// the results runs use the result data step again.
+// Output state back to its start (tests): XmlText, FisCategory, the kept racer, and the
+// results runs' hook to the result data step removed (a test that wants the step
+// installs it with InstallResultDataStep, as the program does at start).
 void ResetOutputState();
 
 }  // namespace output

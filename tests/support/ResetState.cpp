@@ -19,6 +19,7 @@
 #include "entry/RacerGender.h"
 #include "league/League.h"
 #include "menus/MenuInstall.h"
+#include "output/XmlResults.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/Random.h"
@@ -95,6 +96,7 @@ void ResetAllState() {
   reports::ResetDrawLabels();
   results::ResetCsvLoadState();
   results::ResetResultsCommand();
+  output::ResetOutputState();
   shell::ResetState();
   shell::SetFileDialogHandler(nullptr);
   shell::SetFolderPickerHandler(nullptr);
