@@ -1,9 +1,10 @@
 // The calculation of a two-run national slalom over large fields: totals, race points,
-// places, the penalty ranking and the calculation report, over 2,000 and 20,000 racers
-// with some who did not start or finish. Each figure stands beside reading and writing
-// every racer record once in the same run; the 20,000 field should stay within about
-// twelve times the 2,000 field's ratio, which the exchange sorts of the calculation
-// decide.
+// places, the penalty ranking and the calculation report, then the official results with
+// their data file SD6 and the racers out of each run, over 2,000 and 20,000 racers with
+// some who did not start or finish. Each figure stands beside reading and writing every
+// racer record once in the same run; the 20,000 field should stay within about twelve
+// times the 2,000 field's time, which the exchange sorts of the calculation and of the
+// results order decide.
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "results/CalcState.h"
+#include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
 
 namespace {
@@ -68,6 +70,13 @@ void WriteRaceFiles(const std::filesystem::path& folder) {
   r2.replace(0, 12, "TEMPERATURE:");
   r2.replace(72, 3, "730");
   WriteBytes(folder / "BENCH.WTH", r1 + r2 + std::string(75, ' '));
+  std::string forerunners;
+  for (int r = 1; r <= 4; ++r) {
+    std::string record(61, ' ');
+    record.replace(0, 12, "FORERUNNER " + std::to_string(r));
+    forerunners += record;
+  }
+  WriteBytes(folder / "BENCH.FOR", forerunners);
 }
 
 // racers racers with cards, seed points and two run times spread with ties; one in 50
@@ -137,6 +146,23 @@ double Calculate() {
   return ms;
 }
 
+// The official results of the calculated race, as the results command starts them.
+double OfficialResults() {
+  Answers answers({}, true);
+  common::SetDialogHost(&answers);
+  reports::RptWidth = 80;
+  reports::RptMargin = 1;
+  reports::RptIncNation = false;
+  reports::RptIncClub = true;
+  reports::RptIncCategory = true;
+  const auto start = Clock::now();
+  results::RACERSLT("N", "N");
+  const double ms = Milliseconds(start);
+  if (results::RptCancel) std::printf("(official results refused or cancelled)\n");
+  common::SetDialogHost(nullptr);
+  return ms;
+}
+
 }  // namespace
 
 int main() {
@@ -150,21 +176,27 @@ int main() {
   WriteRaceFiles(folder);
   const std::string path = racefile::RaceFilePath("RCR");
 
-  double ratio2000 = 0, ms2000 = 0;
+  double ms2000 = 0, ratio2000 = 0;
   for (const int racers : {2000, 20000}) {
     WriteField(folder / "BENCH.RCR", racers);
     const double once = ReadAndWriteOnce(path);
     const double calc = Calculate();
+    const int withPoints = results::FinisherPointsCount;
+    const double official = OfficialResults();
+    const double both = calc + official;
     std::printf("racers                              %d\n", racers);
     std::printf("read and write every record         %.2f ms\n", once);
     std::printf("calculation, two runs               %.2f ms  (%.1f x)  %d with race points\n",
-                calc, calc / once, results::FinisherPointsCount);
+                calc, calc / once, withPoints);
+    std::printf("official results and SD6            %.2f ms  (%.1f x)\n", official,
+                official / once);
+    std::printf("calculation and official results    %.2f ms  (%.1f x)\n", both, both / once);
     if (racers == 2000) {
-      ratio2000 = calc / once;
-      ms2000 = calc;
+      ms2000 = both;
+      ratio2000 = both / once;
     } else {
       std::printf("20,000 against 2,000                %.1f x the time, %.1f x the ratio\n",
-                  calc / ms2000, (calc / once) / ratio2000);
+                  both / ms2000, (both / once) / ratio2000);
     }
   }
   common::CloseAllFiles();
