@@ -506,4 +506,21 @@ TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   EXPECT_EQ(File("SRT"), srt);
 }
 
+// A training run stopped by the report itself removes its own report and nothing else.
+TEST_F(ResultsCommandTest, StoppedTrainingRunRemovesOnlyItsReport) {
+  WriteFinishers(TwoRunField(), true);
+  for (const char* ext : {"OFC", "SD2", "SD6", "TRN"})
+    testsupport::WriteFileBytes(Path(ext), "X\r\n");
+  testsupport::WriteFileBytes(Path("FOR"), "");
+  const std::string srt = File("SRT");
+  results::ResultsReport(shell::MenuForm::None, "T", "N", false);
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(dialogs.WasAsked("COURSE SETTER & FORERUNNERS MISSING"));
+  EXPECT_FALSE(Exists("TRN"));
+  for (const char* ext : {"CLC", "OFC", "SD2", "SD6"}) EXPECT_TRUE(Exists(ext)) << ext;
+  EXPECT_EQ(results::CalcRunsDone, "2");
+  EXPECT_EQ(File("SRT"), srt);
+  EXPECT_FALSE(reports::RptActive);
+}
+
 }  // namespace
