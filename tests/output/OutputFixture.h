@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/LineFiles.h"
@@ -91,6 +92,8 @@ inline racefile::RacerRecord MakeRecord(const Racer& r, int position) {
 
 // A jury official's entry: the name column (19 characters) and the number column.
 struct Official {
+  Official(std::string name = "", std::string number = "")
+      : name(std::move(name)), number(std::move(number)) {}
   std::string name;
   std::string number;
 };
