@@ -24,6 +24,7 @@
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
 #include "results/CalcState.h"
+#include "selftest/SelfTestRunner.h"
 #include "shell/FieldHelp.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/PointsListPeriods.h"
@@ -57,10 +58,6 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 }  // namespace
-
-bool IsSelfTestMode(const std::string& commandLine) {
-  return Contains(common::UCase(commandLine), "/SELFTEST");
-}
 
 std::string ChooseDataFolder(const std::string& programFolder, bool eventsFolderExists) {
   if (eventsFolderExists) return HomeDataFolder();
@@ -205,7 +202,7 @@ void OpenCommandLineRace(const std::string& commandLine) {
 
 void Main(const std::string& commandLine) {
   // 1. The self-test runs without anything below.
-  if (IsSelfTestMode(commandLine)) common::EndProgram(kSelfTestNotStarted);
+  if (selftest::IsSelfTestMode(commandLine)) selftest::RunSelfTest();
 
   // 2-5. Log, version, scaling.
   common::DebugLog().CreateLogFile("Trivenko");

@@ -8,17 +8,11 @@
 
 namespace shell {
 
-// Exit code of the "/selftest" branch while the self-test runner is not part of the
-// program: the runner's code for a run it cannot start.
-inline constexpr int kSelfTestNotStarted = 2;
-
 // Runs the start-up sequence; commandLine is the whole argument text, one path or empty.
-// ProgramFolder and VersionText are set before. Ends the program through
-// common::EndProgram on "/selftest" and on Cancel at the first-start language question.
+// ProgramFolder and VersionText are set before. A "/selftest" word runs the self-test
+// (selftest::RunSelfTest), which ends the program; so does Cancel at the first-start
+// language question (common::EndProgram).
 void Main(const std::string& commandLine);
-
-// True when the command line holds "/selftest" in any case.
-bool IsSelfTestMode(const std::string& commandLine);
 
 // The data folder rule: the folder standing for "c:\Trivenko\" when its "Events" folder
 // exists; otherwise the one derived from the program folder, unless that lies among the

@@ -24,6 +24,7 @@
 #include "reports/ViewerState.h"
 #include "reports/frmViewer.h"
 #include "results/frmCSVDesc.h"
+#include "selftest/SelfTestRunner.h"
 #include "shell/QtFileChooser.h"
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   std::string commandLine;
   for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
   // The self-test runs without any window.
-  if (shell::IsSelfTestMode(commandLine)) shell::Main(commandLine);
+  if (selftest::IsSelfTestMode(commandLine)) selftest::RunSelfTest();
 
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Trivenko");

@@ -151,7 +151,7 @@ TEST_F(Startup, SelfTestSwitchEndsBeforeAnythingIsWritten) {
       shell::Main(line);
       FAIL() << line;
     } catch (const Ended& e) {
-      EXPECT_EQ(e.code, shell::kSelfTestNotStarted) << line;
+      EXPECT_EQ(e.code, 2) << line;  // no QVX_SELFTEST_* folders
     }
   }
   EXPECT_EQ(Setting("Paths", "Triv Path"), "<none>");

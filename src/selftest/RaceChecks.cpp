@@ -1,0 +1,460 @@
+#include "selftest/RaceChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/LineFiles.h"
+#include "common/NumberText.h"
+#include "common/Paths.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "output/XmlResults.h"
+#include "platform/XmlDocument.h"
+#include "points/FValues.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceOpen.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
+#include "reports/ReportOptionFiles.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
+#include "reports/SortOptions.h"
+#include "results/CalcState.h"
+#include "results/OfficialResults.h"
+#include "results/RaceCalc.h"
+#include "selftest/DialogScript.h"
+#include "selftest/SelfTestRunner.h"
+#include "shell/ShellState.h"
+#include "shell/SortSettings.h"
+
+namespace selftest {
+
+bool MaskVersionLines = false;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSd6Fields = 19;
+
+std::string Fixed2(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+bool FileThere(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(common::NativePath(path), ec);
+}
+
+// The lines of a committed or regenerated text file; a missing file is error 53.
+std::vector<std::string> FileLines(const std::string& path) {
+  return common::SplitLines(racefile::ReadWholeFile(path));
+}
+
+// Card code as a key: its numeric value written back ("00123" and "123" are one racer).
+std::string CardKey(const std::string& card) {
+  return ShortNumber(common::LeadingNumber(common::TrimStr(card)));
+}
+
+std::string RacerName(const std::vector<std::string>& fields) {
+  return common::TrimStr(fields[7]) + " " + common::TrimStr(fields[8]);
+}
+
+// The failure text of a run-time error that a check turns into a FAIL line.
+template <typename Step>
+void Checked(const std::string& label, const std::string& raceName, Step step) {
+  try {
+    step();
+  } catch (const common::RunError& e) {
+    TestFail(label + " " + raceName + ": runtime error " + std::to_string(e.number) + " " +
+             e.what());
+  } catch (const std::exception& e) {
+    TestFail(label + " " + raceName + ": runtime error " + std::to_string(common::kErrInvalidCall) +
+             " " + e.what());
+  }
+}
+
+// The work folder (one level; the work root must exist) with fresh copies of the race's
+// committed files.
+void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
+                   const std::string& workFolder) {
+  std::error_code ec;
+  const fs::path work = common::NativePath(workFolder);
+  if (!fs::is_directory(work, ec)) {
+    fs::create_directory(work, ec);
+    if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
+  }
+  const std::string prefix = raceName + ".";
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(common::NativePath(raceFolder), ec)) {
+    const std::string name = common::MemoryPath(entry.path().filename().string());
+    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(ec)) continue;
+    fs::copy_file(entry.path(), work / entry.path().filename(),
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+  }
+  if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
+}
+
+void SetCalcReportState() {
+  using namespace reports;
+  RptFirstPageLen = 57;
+  RptNextPageLen = 72;
+  shell::NewLine = "\r\n";
+  RptActive = true;
+  RptWidth = 86;
+  RptMargin = 3;
+  RptIncCategory = true;
+  RptIncGroup = false;
+  SrtAllowGroup = false;
+  RptOfferBlankNoPoints = false;
+  RptIncBirthYear = false;
+  RptIncNation = true;
+  RptIncClub = true;
+  if (racefile::FisRules) RptIncNation = false;
+  else RptIncClub = false;
+}
+
+void SetOfficialReportState(const std::string& letters) {
+  using namespace reports;
+  RptActive = true;
+  RptWidth = 80;
+  RptMargin = 1;
+  SrtOfferName = false;
+  SrtOfferPoints = true;
+  SrtOfferBib = false;
+  RptOfferBlankNoPoints = false;
+  auto has = [&letters](char letter) { return letters.find(letter) != std::string::npos; };
+  RptIncNation = SrtAllowNation = has('N');
+  RptIncClub = SrtAllowClub = has('C');
+  RptIncCategory = SrtAllowCategory = has('D');
+  RptIncGroup = SrtAllowGroup = has('G');
+  RptIncBirthYear = SrtAllowBirthYear = has('B');
+  RptIncZeroCards = has('Z');
+  RptIncCardNo = has('X');
+  RptBlankNoPoints = has('P');
+  RptIncSeedPoints = false;
+  RptIncGender = false;
+  ResetSortState();
+  SrtByCode = "OTH";
+  shell::LoadSortSettings();
+}
+
+// The files of the folder whose extension is "xml" in any case, by name.
+std::vector<std::string> XmlFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(common::NativePath(folder), ec)) {
+    const std::string name = common::MemoryPath(entry.path().filename().string());
+    if (common::GetExtension(name) == "XML" && entry.is_regular_file(ec)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+void TestRaceFiles(const std::string& raceFolder, const std::string& raceName) {
+  const int before = FailureCount;
+  const std::string& r = raceName;
+
+  const std::vector<std::string> sd2 = FileLines(raceFolder + r + ".SD2");
+  if (sd2.size() < 3) throw common::RunError(62, "Input past end of file");
+  const double f = common::TmeVal(common::TrimStr(sd2[2]));
+  if (!(f > 0)) TestFail(r + ": bad F factor '" + sd2[2] + "' in .SD2");
+
+  int records = 0;
+  double best = 0;
+  double previous = 0;
+  for (const std::string& line : FileLines(raceFolder + r + ".SD6")) {
+    if (common::TrimStr(line).empty()) continue;
+    const std::vector<std::string> fields = common::SplitAt(line, ';');
+    if (fields.size() != kSd6Fields) {
+      TestFail(r + ": record " + std::to_string(records + 1) + " has " +
+               std::to_string(fields.size()) + " fields, expected 19");
+      continue;
+    }
+    const int n = ++records;
+    const std::string name = RacerName(fields);
+    const double total = common::TmeVal(fields[12]);
+    if (n == 1) best = total;
+    if (common::LeadingNumber(fields[3]) != n)
+      TestFail(r + ": " + name + " rank " + fields[3] + " expected " + std::to_string(n));
+    if (total <= 0 || total >= 999.99)
+      TestFail(r + ": " + name + " invalid total '" + fields[12] + "' on a ranked racer");
+    if (total < previous)
+      TestFail(r + ": " + name + " total " + fields[12] + " not ascending (CHK6REC error 108)");
+    previous = total;
+    const double runs = common::TmeVal(fields[15]) + common::TmeVal(fields[14]);
+    if (std::fabs(total - runs) > 0.011)
+      TestFail(r + ": " + name + " total " + ShortNumber(total) + " <> run1+run2 " +
+               ShortNumber(runs));
+    if (best > 0) {
+      const double points = (total - best) * f / best;
+      if (std::fabs(points - common::TmeVal(fields[13])) > 0.011)
+        TestFail(r + ": " + name + " points " + fields[13] + " expected " + Fixed2(points));
+    }
+  }
+  if (records == 0) TestFail(r + ": .SD6 has no records");
+  if (FailureCount == before)
+    WriteResultLine("PASS " + r + ": " + std::to_string(records) + " records, F=" + ShortNumber(f));
+}
+
+void TestCalc(const std::string& raceFolder, const std::string& raceName,
+              const std::string& workFolder) {
+  CalcPassed = false;
+  const std::string& r = raceName;
+  const std::string& w = workFolder;
+  Checked("CALC", r, [&] {
+    if (!FileThere(raceFolder + r + ".HDR")) {
+      WriteResultLine("SKIP CALC " + r + ": no .HDR in " + raceFolder);
+      return;
+    }
+    // A dotted work folder is fine: AddExt changes only the file name's extension.
+    const int before = FailureCount;
+
+    std::map<std::string, double> expected;
+    for (const std::string& line : FileLines(raceFolder + r + ".SD6")) {
+      if (common::TrimStr(line).empty()) continue;
+      const std::vector<std::string> fields = common::SplitAt(line, ';');
+      if (fields.size() != kSd6Fields) continue;
+      expected.emplace(CardKey(fields[16]), common::TmeVal(fields[13]));
+    }
+
+    CopyRaceFiles(raceFolder, r, w);
+
+    racefile::ResetAllRaceState();
+    racefile::RaceFolder = w;
+    racefile::RaceName = r;
+    racefile::RaceOpen = true;
+    const int16_t header = racefile::HDRREAD(common::AddExt(w + r, "HDR"), "READ");
+    if (header != 0) {
+      TestFail("CALC " + r + ": HDRREAD returned " + std::to_string(header));
+      return;
+    }
+    racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
+    if (!points::mnuCLC_CHK_Rtns()) {
+      TestFail("CALC " + r + ": mnuCLC_CHK_Rtns refused to continue");
+      ReportUnexpectedDialogs("CALC", r);
+      return;
+    }
+    SetCalcReportState();
+    WriteProgress("calc: race loaded, state set");
+
+    // Only the race points' bytes change: the rest of each record stays as committed.
+    const std::string racerFile = common::AddExt(w + r, "RCR");
+    const int32_t count = racefile::RacerFileRecordCount(racerFile);
+    for (int rec = 1; rec <= count; ++rec) {
+      racefile::RacerRecord record;
+      if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
+      record.SetSingle(11, 9999.99f);
+      racefile::WriteRacerFileRecord(racerFile, rec, record);
+    }
+    DeleteFileQuiet(w + r + ".SD2");
+
+    WriteProgress("calc: RACECALC start");
+    results::RACECALC("N");
+    WriteProgress("calc: RACECALC done");
+    if (results::RptCancel) TestFail("CALC " + r + ": RACECALC cancelled (RptCancel)");
+    ReportUnexpectedDialogs("CALC", r);
+    CompareWithCommitted("CALC", r, "SD2", raceFolder, w, false);
+
+    int compared = 0;
+    const int32_t after = racefile::RacerFileRecordCount(racerFile);
+    for (int rec = 1; rec <= after; ++rec) {
+      racefile::RacerRecord record;
+      if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
+      const std::string key = CardKey(record.Text(2));
+      const auto found = expected.find(key);
+      if (found == expected.end()) continue;
+      ++compared;
+      const double got = record.Single(11);
+      if (std::fabs(got - found->second) > 0.011)
+        TestFail("CALC " + r + ": card " + key + " " + common::TrimStr(record.Text(1)) +
+                 " points " + Fixed2(got) + " expected " + Fixed2(found->second));
+    }
+    if (compared != static_cast<int>(expected.size()))
+      TestFail("CALC " + r + ": compared " + std::to_string(compared) + " racers, expected " +
+               std::to_string(expected.size()));
+    if (FailureCount == before) {
+      WriteResultLine("PASS CALC " + r + ": race points match for " + std::to_string(compared) +
+                      " racers, .SD2 matches");
+      CalcPassed = true;
+    }
+  });
+}
+
+void TestOfficial(const std::string& raceFolder, const std::string& raceName,
+                  const std::string& workFolder) {
+  OfficialPassed = false;
+  const std::string& r = raceName;
+  const std::string& w = workFolder;
+  const int before = FailureCount;
+  DialogCount = 0;
+  DialogLog.clear();
+  Checked("OFFICIAL", r, [&] {
+    for (const char* extension : {"SD3", "SD6", "SD7", "OFC"})
+      DeleteFileQuiet(w + r + "." + extension);
+    const std::string letters = reports::ReadIncludeOptions();
+    SetOfficialReportState(letters);
+    WriteProgress("official: state set, include letters '" + letters + "'");
+
+    WriteProgress("official: RACERSLT start");
+    results::RACERSLT("N", "N");
+    WriteProgress("official: RACERSLT done");
+    if (results::RptCancel) TestFail("OFFICIAL " + r + ": RACERSLT cancelled (RptCancel)");
+    ReportUnexpectedDialogs("OFFICIAL", r);
+    CompareWithCommitted("OFFICIAL", r, "SD3", raceFolder, w, false);
+    CompareWithCommitted("OFFICIAL", r, "SD6", raceFolder, w, false);
+    CompareWithCommitted("OFFICIAL", r, "SD7", raceFolder, w, true);
+    if (!FileThere(w + r + ".OFC")) TestFail("OFFICIAL " + r + ": .OFC report was not produced");
+    if (FailureCount == before) {
+      WriteResultLine("PASS OFFICIAL " + r +
+                      ": .SD3 .SD6 .SD7 (order ignored) match the committed files, .OFC produced");
+      OfficialPassed = true;
+    }
+  });
+}
+
+void TestXml(const std::string& raceFolder, const std::string& raceName,
+             const std::string& workFolder) {
+  const std::string& r = raceName;
+  const std::string& w = workFolder;
+  const int before = FailureCount;
+  DialogCount = 0;
+  QueryInputCount = 0;
+  DialogLog.clear();
+  ClearScriptedAnswers();
+  try {
+    AddScriptedAnswer(common::GetResString(4457), "TESTC");
+    AddScriptedAnswer(common::GetResString(4459), "ALGE S4");
+    AddScriptedAnswer(common::GetResString(4460), "1");
+    AddScriptedAnswer(common::GetResString(4468), "2");
+    AddScriptedAnswer(common::GetResString(4483), "1");
+    SelfTestFolder = w;
+    // A file an earlier run left behind must not pass for one written now.
+    for (const std::string& old : XmlFilesIn(w)) DeleteFileQuiet(w + old);
+
+    WriteProgress("xml: XMLOUT_NAT start");
+    output::XMLOUT_NAT();
+    WriteProgress("xml: XMLOUT_NAT done");
+    ClearScriptedAnswers();
+    ReportUnexpectedDialogs("XML", r);
+
+    const std::vector<std::string> written = XmlFilesIn(w);
+    if (written.empty()) {
+      TestFail("XML " + r + ": no .xml file was produced in the work folder");
+      return;
+    }
+    const std::string& x = written.front();
+    std::error_code ec;
+    const auto size = fs::file_size(common::NativePath(w + x), ec);
+    WriteResultLine("XML " + r + ": produced " + x + " (" + std::to_string(ec ? 0 : size) +
+                    " bytes)");
+    const platform::XmlDocumentCheck document = platform::LoadXmlDocument(w + x);
+    if (!document.loaded) throw common::RunError(common::kErrFileNotFound, "File not found");
+    if (!document.wellFormed) {
+      TestFail("XML " + r + ": " + x + " is not well-formed: " + document.reason + " (line " +
+               std::to_string(document.line) + ")");
+      return;
+    }
+    std::vector<std::string> sd6;
+    int lines = 0;
+    ReadLinesForCompare(w + r + ".SD6", sd6, lines, false);
+    const auto ranked = document.elementCounts.find("AL_ranked");
+    const int elements = ranked == document.elementCounts.end() ? 0 : ranked->second;
+    if (elements != lines)
+      TestFail("XML " + r + ": " + std::to_string(elements) + " AL_ranked elements, expected " +
+               std::to_string(lines) + " (one per .SD6 record)");
+
+    if (!GoldenFolder.empty() && FileThere(GoldenFolder + r + "/" + x)) {
+      const size_t dot = x.rfind('.');
+      MaskVersionLines = true;
+      CompareWithCommitted("XML", x.substr(0, dot), x.substr(dot + 1), GoldenFolder + r + "/", w,
+                           false);
+      MaskVersionLines = false;
+      WriteResultLine("XML " + r + ": compared with baseline " + x);
+    } else {
+      WriteResultLine("NOTE XML " + r + ": no baseline for " + x + " (set QVX_SELFTEST_GOLDEN)");
+    }
+    if (FailureCount == before)
+      WriteResultLine("PASS XML " + r + ": XMLOUT_NAT produced well-formed XML with " +
+                      std::to_string(elements) + " ranked competitors");
+  } catch (const std::exception& e) {
+    MaskVersionLines = false;
+    ClearScriptedAnswers();
+    const auto* runError = dynamic_cast<const common::RunError*>(&e);
+    TestFail("XML " + r + ": runtime error " +
+             std::to_string(runError ? runError->number : common::kErrInvalidCall) + " " +
+             e.what());
+  }
+}
+
+void CompareWithCommitted(const std::string& label, const std::string& name,
+                          const std::string& extension, const std::string& committedFolder,
+                          const std::string& regeneratedFolder, bool sorted) {
+  const std::string file = name + "." + extension;
+  if (!FileThere(regeneratedFolder + file)) {
+    TestFail(label + " " + name + ": ." + extension + " was not regenerated");
+    return;
+  }
+  std::vector<std::string> committed, regenerated;
+  int committedCount = 0, regeneratedCount = 0;
+  ReadLinesForCompare(committedFolder + file, committed, committedCount, sorted);
+  ReadLinesForCompare(regeneratedFolder + file, regenerated, regeneratedCount, sorted);
+  int differing = 0;
+  for (int i = 0; i < std::max(committedCount, regeneratedCount); ++i) {
+    const std::string expectedLine = i < committedCount ? committed[i] : "<missing>";
+    const std::string actualLine = i < regeneratedCount ? regenerated[i] : "<missing>";
+    if (expectedLine == actualLine) continue;
+    if (++differing <= 5)
+      TestFail(label + " " + file + " line " + std::to_string(i + 1) + (sorted ? " (sorted)" : "") +
+               ": expected [" + expectedLine + "] got [" + actualLine + "]");
+  }
+  if (differing >= 6)
+    TestFail(label + " " + file + ": " + std::to_string(differing) + " differing lines in total");
+}
+
+void ReadLinesForCompare(const std::string& path, std::vector<std::string>& lines, int& count,
+                         bool sorted) {
+  lines = FileLines(path);
+  if (MaskVersionLines)
+    for (std::string& line : lines)
+      if (line.find("<Version>") != std::string::npos) line = "<Version>*</Version>";
+  // std::string compares characters as unsigned codes; equal lines keep their order.
+  if (sorted) std::stable_sort(lines.begin(), lines.end());
+  count = static_cast<int>(lines.size());
+}
+
+void DeleteFileQuiet(const std::string& path) {
+  std::error_code ec;
+  const fs::path native = common::NativePath(path);
+  fs::permissions(native, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                  ec);
+  fs::remove(native, ec);
+}
+
+void ReportUnexpectedDialogs(const std::string& label, const std::string& name) {
+  if (DialogCount <= 0) return;
+  std::string log = DialogLog;
+  std::replace(log.begin(), log.end(), '\r', ' ');
+  std::string joined;
+  for (const char c : log) joined += c == '\n' ? std::string(" | ") : std::string(1, c);
+  TestFail(label + " " + name + ": " + std::to_string(DialogCount) +
+           " unexpected dialog(s): " + joined);
+  DialogCount = 0;
+  DialogLog.clear();
+}
+
+void ResetRaceCheckState() { MaskVersionLines = false; }
+
+}  // namespace selftest

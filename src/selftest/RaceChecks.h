@@ -1,0 +1,42 @@
+#pragma once
+// The checks of one sample race: its committed result data consistent in themselves, the
+// calculation redone in a work folder (CALC), the official results redone on it (OFFICIAL)
+// and the national XML file written from them (XML); and the file comparison they share.
+// Folders are given with their trailing "/"; every outcome goes through TestFail and
+// WriteResultLine.
+#include <string>
+#include <vector>
+
+namespace selftest {
+
+// During the XML baseline comparison: a line holding "<Version>" reads
+// "<Version>*</Version>" on both sides.
+extern bool MaskVersionLines;
+
+// raceFolder RD, race name R, work folder W.
+void TestRaceFiles(const std::string& raceFolder, const std::string& raceName);
+void TestCalc(const std::string& raceFolder, const std::string& raceName,
+              const std::string& workFolder);
+void TestOfficial(const std::string& raceFolder, const std::string& raceName,
+                  const std::string& workFolder);
+void TestXml(const std::string& raceFolder, const std::string& raceName,
+             const std::string& workFolder);
+
+// committed folder + name + "." + extension against the same name in the regenerated
+// folder, line by line (sorted: both sides in character-code order first); at most five
+// line failures and one for the total. A missing committed file is a run-time error.
+void CompareWithCommitted(const std::string& label, const std::string& name,
+                          const std::string& extension, const std::string& committedFolder,
+                          const std::string& regeneratedFolder, bool sorted);
+// Every line of the file (CR LF, CR or LF ends one); a missing file is a run-time error.
+void ReadLinesForCompare(const std::string& path, std::vector<std::string>& lines, int& count,
+                         bool sorted);
+// Removes a file if it can; every error is ignored.
+void DeleteFileQuiet(const std::string& path);
+// A failure listing the dialogs logged unanswered, then an empty log; nothing when none.
+void ReportUnexpectedDialogs(const std::string& label, const std::string& name);
+
+// Back to a normal run (tests call it between cases).
+void ResetRaceCheckState();
+
+}  // namespace selftest

@@ -1,0 +1,150 @@
+// The self-test runner: the switch, the variables, the result and progress files, the
+// exit codes and the shared checks that write them.
+#include "selftest/SelfTestRunner.h"
+
+#include <filesystem>
+
+#include "SelfTestFixture.h"
+#include "platform/Clock.h"
+#include "selftest/DialogScript.h"
+
+namespace {
+
+using selftesttest::SelfTestCase;
+namespace fs = std::filesystem;
+
+TEST(IsSelfTestMode, OnlyTheWholeSwitchInAnyCase) {
+  struct Case {
+    const char* line;
+    bool selfTest;
+  } cases[] = {
+      {"/selftest", true},
+      {"/SelfTest", true},
+      {"x /SELFTEST y", true},
+      {"", false},
+      {"/selftests", false},
+      // A race in a folder named after the switch opens as a race.
+      {"/home/ann/selftest/SL1.RCR", false},
+      {"/tmp/SELFTEST", false},
+      {"C:\\races /selftest\\SL1.RCR", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(selftest::IsSelfTestMode(c.line), c.selfTest) << c.line;
+}
+
+TEST(ShortNumber, ShortestGeneralDecimalText) {
+  EXPECT_EQ(selftest::ShortNumber(87.36), "87.36");
+  EXPECT_EQ(selftest::ShortNumber(0), "0");
+  EXPECT_EQ(selftest::ShortNumber(-0.0), "0");
+  EXPECT_EQ(selftest::ShortNumber(157.39), "157.39");
+  EXPECT_EQ(selftest::ShortNumber(43.84 + 43.52), "87.36");
+  EXPECT_EQ(selftest::ShortNumber(730), "730");
+}
+
+TEST_F(SelfTestCase, WithoutOutputFolderEndsWithCode2AndWritesNothing) {
+  Env("QVX_SELFTEST_RACEDIR", out.folder());
+  EXPECT_EQ(Run(), 2);
+  EXPECT_TRUE(fs::is_empty(out.path()));
+
+  Env("QVX_SELFTEST_OUT", "");
+  EXPECT_EQ(Run(), 2);
+  unsetenv("QVX_SELFTEST_RACEDIR");
+  Env("QVX_SELFTEST_OUT", out.folder());
+  EXPECT_EQ(Run(), 2);
+  EXPECT_TRUE(fs::is_empty(out.path()));
+  EXPECT_TRUE(selftest::SelfTestMode);
+}
+
+TEST_F(SelfTestCase, RaceListOfADashWritesHeaderAndPasses) {
+  Env("QVX_SELFTEST_RACEDIR", out.folder());
+  Env("QVX_SELFTEST_OUT", out.path().string());  // without its "/"
+  Env("QVX_SELFTEST_RACES", " - ");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Result(), (std::vector<std::string>{"Trivenko 1.0.0 selftest", "RESULT: PASS"}));
+  EXPECT_EQ(testsupport::ReadFileBytes(out.file("result.txt")),
+            "Trivenko 1.0.0 selftest\r\nRESULT: PASS\r\n");
+}
+
+TEST_F(SelfTestCase, OnlyASkiCrossSwitchOfExactlyOneFails) {
+  Env("QVX_SELFTEST_RACEDIR", out.folder());
+  Env("QVX_SELFTEST_OUT", out.folder());
+  Env("QVX_SELFTEST_RACES", "-");
+  for (const char* value : {"1 ", "01", "yes", ""}) {
+    Env("QVX_SELFTEST_SXLDR", value);
+    EXPECT_EQ(Run(), 0) << "'" << value << "'";
+  }
+  Env("QVX_SELFTEST_SXLDR", "1");
+  EXPECT_EQ(Run(), 1);
+  const std::vector<std::string> result = Result();
+  ASSERT_EQ(result.size(), 3u);
+  EXPECT_EQ(result[1].rfind("FAIL SXLDR: ", 0), 0u) << result[1];
+  EXPECT_EQ(result[2], "RESULT: FAIL (1 failure(s))");
+}
+
+TEST_F(SelfTestCase, RaceNamesThatCouldLeaveTheFoldersFailAndAreSkipped) {
+  testsupport::TempDir races;
+  Env("QVX_SELFTEST_RACEDIR", races.folder());
+  Env("QVX_SELFTEST_OUT", out.folder());
+  Env("QVX_SELFTEST_RACES", "../SL1 a/b c\\d * SL? ..");
+  EXPECT_EQ(Run(), 1);
+  const std::vector<std::string> result = Result();
+  ASSERT_EQ(result.size(), 8u);
+  EXPECT_EQ(result[1],
+            "FAIL race name '../SL1' may not hold '/', '\\', '..', '*' or '?'; the race is "
+            "skipped");
+  EXPECT_EQ(result[7], "RESULT: FAIL (6 failure(s))");
+  // Nothing was made or read for them.
+  EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), fs::directory_iterator{}), 1);
+}
+
+TEST_F(SelfTestCase, MissingResultDataOfANamedRaceIsARunTimeError) {
+  testsupport::TempDir races;
+  Env("QVX_SELFTEST_RACEDIR", races.folder());
+  Env("QVX_SELFTEST_OUT", out.folder());
+  Env("QVX_SELFTEST_RACES", "SLMEN");
+  EXPECT_EQ(Run(), 3);
+  const std::vector<std::string> result = Result();
+  ASSERT_EQ(result.size(), 3u);
+  EXPECT_EQ(result[1].rfind("ERROR 53: ", 0), 0u) << result[1];
+  EXPECT_EQ(result[2], "RESULT: FAIL (runtime error)");
+}
+
+TEST_F(SelfTestCase, OutputFolderThatDoesNotExistEndsWithCode3) {
+  Env("QVX_SELFTEST_RACEDIR", out.folder());
+  Env("QVX_SELFTEST_OUT", out.file("missing"));
+  EXPECT_EQ(Run(), 3);
+  EXPECT_FALSE(fs::exists(out.file("missing")));
+}
+
+TEST_F(SelfTestCase, CheckNearAllowsATenThousandth) {
+  selftest::ResultFilePath = out.file("result.txt");
+  selftest::CheckNear("TmeVal(1:27.36)", 87.36, 87.36005);
+  EXPECT_EQ(selftest::FailureCount, 0);
+  EXPECT_FALSE(fs::exists(out.file("result.txt")));
+  selftest::CheckNear("TmeVal(1:27.36)", 87.36, 87.3602);
+  EXPECT_EQ(selftest::FailureCount, 1);
+  EXPECT_EQ(Result(),
+            (std::vector<std::string>{"FAIL TmeVal(1:27.36): got 87.36 expected 87.3602"}));
+}
+
+TEST_F(SelfTestCase, ProgressLinesCarryTheTimeOfDay) {
+  Env("QVX_SELFTEST_RACEDIR", out.folder());
+  Env("QVX_SELFTEST_OUT", out.folder());
+  Env("QVX_SELFTEST_RACES", "-");
+  EXPECT_EQ(Run(), 0);
+  platform::SetClockOverride({2026, 1, 2, 7, 5, 9});
+  selftest::WriteProgress("calc: RACECALC start");
+  platform::SetClockOverride({2026, 1, 2, 23, 59, 0});
+  selftest::WriteProgress("calc: RACECALC done");
+  EXPECT_EQ(Lines("progress.txt"), (std::vector<std::string>{"07:05:09 calc: RACECALC start",
+                                                             "23:59:00 calc: RACECALC done"}));
+}
+
+TEST_F(SelfTestCase, WritingToAFolderThatIsGoneLosesTheLineQuietly) {
+  selftest::ResultFilePath = out.file("gone/result.txt");
+  selftest::WriteResultLine("PASS x");
+  selftest::TestFail("x");
+  EXPECT_EQ(selftest::FailureCount, 1);
+  EXPECT_FALSE(fs::exists(out.file("gone")));
+}
+
+}  // namespace
