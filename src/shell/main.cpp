@@ -8,6 +8,7 @@
 #include "entry/frmGender.h"
 #include "entry/frmOptCat.h"
 #include "menus/HeaderCommands.h"
+#include "league/LeagueFile.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
 #include "platform/QtText.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
                               0, false);
   };
   menus::ShowJuryOptionsDialog = [] { racefile::frmOptJry::ShowModal(); };
+  league::InstallLeagueHooks();
   menus::InstallMenus();
   menus::InstallMenuWindows();
   entry::frmEntry::Install();
