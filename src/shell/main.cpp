@@ -11,6 +11,7 @@
 #include "menus/HeaderCommands.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
+#include "output/ResultDataFiles.h"
 #include "platform/QtText.h"
 #include "points/PointsUpdate.h"
 #include "points/RaceOptions.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   // The whole argument text is one path (a path with blanks may come in pieces).
   std::string commandLine;
   for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+  // Every official results run writes SD3 and SD7 through the result data step.
+  output::InstallResultDataStep();
   // The self-test runs without any window.
   if (selftest::IsSelfTestMode(commandLine)) selftest::RunSelfTest();
 
