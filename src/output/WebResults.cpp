@@ -1,0 +1,162 @@
+#include "output/WebResults.h"
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/FileNumbers.h"
+#include "common/FileTests.h"
+#include "common/LineFiles.h"
+#include "common/Paths.h"
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "reports/ReportState.h"
+#include "shell/RaceChooser.h"
+
+namespace output {
+
+namespace {
+
+std::string Res(int number) { return common::GetResString(number); }
+
+// The lines of a report file (CR LF, CR or LF ends a line).
+std::vector<std::string> ReportLines(const std::string& path) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), path, common::FileMode::Binary, 0, common::FileAccess::Read);
+  const std::string bytes = common::GetBytes(file.get(), 1, common::FileLength(file.get()));
+  return common::SplitLines(bytes);
+}
+
+std::string WithoutStrikeMarks(const std::string& line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\b' && i + 1 < line.size() && line[i + 1] == '-') {
+      ++i;
+      continue;
+    }
+    out += line[i];
+  }
+  return out;
+}
+
+bool Blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The chosen folder with its closing separator, or "" when cancelled.
+std::string AskFolder(const std::string& pattern) {
+  std::string folder = shell::ChooseFolder(Res(4463) + " " + Res(4465), pattern, "Triv Outputs");
+  if (common::TrimStr(folder).empty()) return "";
+  if (folder.back() != '/' && folder.back() != '\\') folder += "/";
+  return folder;
+}
+
+// False when the target must stay as it is (empty, or the operator keeps it).
+bool MayReplace(const std::string& target) {
+  const int exists = common::FileExists(target);
+  if (exists == -1) return false;
+  if (exists == 1) return common::QueryBox(Res(4474), Res(1100), Res(2143), Res(2142)) == 2;
+  return true;
+}
+
+void WriteLines(const std::string& target, const std::vector<std::string>& lines, bool append) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), target,
+                   append ? common::FileMode::Append : common::FileMode::Output);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  common::WriteText(file.get(), text);
+}
+
+}  // namespace
+
+int ReportMargin(const std::vector<std::string>& lines) {
+  const std::string rule(40, '-');
+  for (const std::string& line : lines) {
+    if (line.find(rule) == std::string::npos) continue;
+    const size_t first = line.find_first_not_of(' ');
+    return static_cast<int>(first == std::string::npos ? line.size() : first);
+  }
+  return 0;
+}
+
+std::string MarginLine(const std::string& line, int margin) {
+  if (margin > 0 && static_cast<size_t>(margin) < line.size())
+    return line.substr(static_cast<size_t>(margin - 1));
+  return line;
+}
+
+void OFCOUT() {
+  common::LoadMessageTable();
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return;
+  reports::RptId = "OFCOUT";
+  const std::string official = racefile::RaceFilePath("OFC");
+  const int ofc = common::FileExists(official);
+  if (ofc < 0) return;
+  if (ofc == 0) {
+    common::ShowMsgNo(81);
+    return;
+  }
+  const std::string calculation = racefile::RaceFilePath("CLC");
+  bool withCalculation = false;
+  if (racefile::RaceLevel == "FIS" || racefile::RaceLevel == "NAT") {
+    const int clc = common::FileExists(calculation);
+    if (clc < 0) return;
+    if (clc == 0) {
+      common::ShowMsgNo(80);
+      return;
+    }
+    withCalculation = true;
+  }
+  const std::string folder = AskFolder("*.OFC");
+  if (folder.empty()) return;
+  const std::string target = common::AddExt(folder + racefile::RaceName, "OFC");
+  if (common::SamePath(target, official)) {
+    common::ShowMsgNo(91);
+    return;
+  }
+  if (!MayReplace(target)) return;
+  common::TrapErrors("OFCOUT", [&] {
+    std::vector<std::string> lines = ReportLines(official);
+    int margin = ReportMargin(lines);
+    for (std::string& line : lines) line = MarginLine(line, margin);
+    WriteLines(target, lines, false);
+    if (!withCalculation) return;
+    lines = ReportLines(calculation);
+    for (std::string& line : lines) line = WithoutStrikeMarks(line);
+    margin = ReportMargin(lines);
+    for (std::string& line : lines) line = MarginLine(line, margin);
+    WriteLines(target, lines, true);
+  });
+  common::QueryBox(Res(4476), Res(1101), Res(1082));
+}
+
+void UFCOUT() {
+  common::LoadMessageTable();
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return;
+  reports::RptId = "UFCOUT";
+  const std::string unofficial = racefile::RaceFilePath("UFC");
+  const int ufc = common::FileExists(unofficial);
+  if (ufc < 0) return;
+  if (ufc == 0) {
+    common::ShowMsgNo(0, Res(2210));
+    return;
+  }
+  const std::string folder = AskFolder("*.UFC");
+  if (folder.empty()) return;
+  const std::string target = common::AddExt(folder + racefile::RaceName, "RTF");
+  if (!MayReplace(target)) return;
+  common::TrapErrors("UFCOUT", [&] {
+    const std::vector<std::string> lines = ReportLines(unofficial);
+    const int margin = ReportMargin(lines);
+    std::vector<std::string> written;
+    bool skipping = true;
+    for (const std::string& line : lines) {
+      if (skipping && Blank(line)) continue;
+      skipping = line.find('\f') != std::string::npos;
+      written.push_back(MarginLine(line, margin));
+    }
+    WriteLines(target, written, false);
+  });
+  common::QueryBox(Res(4476), Res(1101), Res(1082));
+}
+
+}  // namespace output
