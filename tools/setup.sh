@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
           libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth poppler-utils
-          sqlite3 clang-format clang-tidy)
+          sqlite3 clang-format clang-tidy clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
