@@ -46,13 +46,10 @@ void MenuCalcTwoRunRace(F form) { Calculate(form, "N"); }
 void MenuCalcOneRunRace(F form) { Calculate(form, "Y"); }
 
 void CalcMenuLoad() {
-  if (racefile::RaceLevel != "SRS") {
-    shell::SetControlCaption(kClc, "lblTitle", Res(1073));
-    shell::SetControlCaption(kClc, "mnuClc", Res(1074));
-  } else {
-    shell::SetControlCaption(kClc, "lblTitle", Res(1051));
-    shell::SetControlCaption(kClc, "mnuClc", Res(1052));
-  }
+  const bool series = racefile::RaceLevel == "SRS";
+  shell::SetControlCaption(kClc, "Caption", Res(series ? 1051 : 1073));
+  shell::SetControlCaption(kClc, "lblTitle", Res(series ? 1051 : 1073));
+  shell::SetControlCaption(kClc, "mnuClc", Res(series ? 1052 : 1074));
   const bool skiCross = racefile::RaceDiscipline == "SX";
   shell::SetControlVisible(kClc, "Command4", skiCross);
   shell::SetControlVisible(kClc, "mnuClcSX", skiCross);

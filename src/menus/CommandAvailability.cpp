@@ -9,6 +9,7 @@
 #include "menus/ResultsMenus.h"
 #include "menus/StartListCommands.h"
 #include "racefile/HeaderFile.h"
+#include "results/ResultsCommand.h"
 #include "startorder/DrawCommand.h"
 
 namespace menus {
@@ -33,8 +34,19 @@ bool CommandOffered(CommandRoutine run) {
   // The ski cross points come from the ski cross subsystem.
   if ((run == MenuCalcTwoRunRace || run == MenuCalcOneRunRace) && racefile::RaceDiscipline == "SX")
     return false;
-  // A speed race's run-2 button is the training times report of the results writers.
-  if (run == MenuReportRun2StartList && SpeedRace()) return false;
+  const bool skiCross = racefile::RaceDiscipline == "SX";
+  // The league team report belongs to the league, the ski cross results to ski cross.
+  if (run == MenuOfficialResultsReport) return racefile::RaceLevel != "LGR" && !skiCross;
+  if (run == MenuPrintOfficialTwoRun || run == MenuPrintOfficialOneRun) return !skiCross;
+  if (run == MenuUnofficialResultsReport || run == MenuPrintUnofficialTwoRun ||
+      run == MenuPrintUnofficialOneRun)
+    return !skiCross && static_cast<bool>(results::RunUnofficialResults);
+  // The output writers, once installed.
+  const OutputWritersSet& w = OutputWriters;
+  if (run == MenuOutputPointsUpload)
+    return racefile::RaceLevel == "FIS" ? static_cast<bool>(w.xmlFis) : static_cast<bool>(w.xmlNat);
+  if (run == MenuOutputWebResults) return w.ofcOut && w.ufcOut;
+  if (run == MenuOutputCsvFiles) return static_cast<bool>(w.csv);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Whether a menu command can run for the open race: it is part of the program, and what
-// it needs for this race kind is too (the league draw, the ski cross calculation, the
-// training times report). Both looks offer a command that cannot run disabled.
+// it needs for this race kind is too (the league draw and team report, the ski cross
+// calculation and results, the unofficial results writer). Both looks offer a command that cannot
+// run disabled.
 #include "menus/MenuFrame.h"
 
 namespace menus {

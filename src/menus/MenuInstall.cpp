@@ -7,6 +7,8 @@
 #include "menus/HeaderCommands.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuFrame.h"
+#include "menus/OutputCommands.h"
+#include "menus/ReportCommands.h"
 #include "menus/SubMenuCommands.h"
 #include "menus/TabMenu.h"
 #include "racefile/RaceFileSet.h"
@@ -79,6 +81,7 @@ void ReturnFromViewer(const std::string& reportCode, bool byExit) {
   if (reportCode == "TRN") {
     closePages();
     reprint = false;
+    UfcTrainingReport = false;
   }
 }
 
@@ -87,6 +90,8 @@ void ResetMenus() {
   LoadPickListWindow = nullptr;
   UnloadPickListWindow = nullptr;
   ResetAreaSteps();
+  UfcTrainingReport = false;
+  OutputWriters = {};
 }
 
 }  // namespace menus

@@ -6,12 +6,15 @@
 #include "common/Errors.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
+#include "common/TextHelpers.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "results/CalcState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
 #include "shell/RaceChooser.h"
@@ -19,6 +22,8 @@
 #include "shell/ShellState.h"
 
 namespace menus {
+
+OutputWritersSet OutputWriters;
 
 namespace {
 
@@ -44,7 +49,52 @@ std::string TargetFolder(const std::string& source) {
   }
 }
 
+void Run(const std::function<void()>& writer) {
+  if (writer) writer();
+}
+
+// Jury data, then the common opening and the files of the XML and web outputs; false
+// when the command ends here (after the opening, with the menu shown again).
+bool ResultOutputChecks(F form, bool& opened) {
+  opened = false;
+  if (racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) {
+    common::ShowMsgNo(9);
+    return false;
+  }
+  CommonOpening(form);
+  opened = true;
+  return racefile::CheckRecordFiles("HJFWRT");
+}
+
 }  // namespace
+
+void MenuOutputPointsUpload(F form) {
+  bool opened = false;
+  if (ResultOutputChecks(form, opened)) {
+    if (!common::IsRecreationalRace(racefile::RaceCodex) && results::RecalcNeeded)
+      common::ShowMsgNo(42);
+    else Run(racefile::RaceLevel == "FIS" ? OutputWriters.xmlFis : OutputWriters.xmlNat);
+  }
+  if (opened) shell::ShowMenu(form);
+}
+
+void MenuOutputWebResults(F form) {
+  bool opened = false;
+  if (ResultOutputChecks(form, opened)) {
+    if (!results::RecalcNeeded) Run(OutputWriters.ofcOut);
+    else if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex))
+      Run(OutputWriters.ufcOut);
+    else common::ShowMsgNo(42);
+  }
+  if (opened) shell::ShowMenu(form);
+}
+
+void MenuOutputCsvFiles(F form) {
+  CommonOpening(form);
+  if (racefile::CheckRecordFiles("H") && racefile::CheckRecordFiles("R") && OutputRacerCheck())
+    Run(OutputWriters.csv);
+  shell::ShowMenu(form);
+}
 
 bool OutputRacerCheck() {
   int warning = 0;

@@ -5,11 +5,13 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/StringTable.h"
+#include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
 #include "menus/StartListCommands.h"
 #include "platform/Settings.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "reports/CompetitorList.h"
@@ -18,17 +20,26 @@
 #include "reports/SortOptions.h"
 #include "reports/ViewerState.h"
 #include "results/CalcState.h"
+#include "results/ResultsCommand.h"
 #include "shell/MenuNavigation.h"
 #include "shell/ShellState.h"
+#include "shell/TabMenuState.h"
 
 namespace menus {
+
+bool UfcTrainingReport = false;
 
 namespace {
 
 using F = shell::MenuForm;
 constexpr F kRpt = F::frmMenuRpt;
 
+constexpr int kMainMenuText = 1016;
+constexpr int kReportMenuText = 1057;
+
 std::string Res(int number) { return common::GetResString(number); }
+
+bool Recreational() { return common::IsRecreationalRace(racefile::RaceCodex); }
 
 }  // namespace
 
@@ -79,6 +90,70 @@ void MenuCompetitorReport(F form) {
   ShowReportViewer();
 }
 
+void MenuOfficialResultsReport(F form) {
+  // The league team report belongs to the league; the command is offered disabled there.
+  if (racefile::RaceLevel == "LGR") return;
+  if (!SpeedRace() || racefile::TwoRunSpeedRace) {
+    shell::UnloadForm(form);
+    shell::OpenSubMenu(shell::TabLook ? form : F::frmMenuOfc, kMainMenuText, kReportMenuText,
+                       "frmMenuOfc");
+    if (Recreational()) results::UnofficialMode = false;
+    shell::RefreshTabMenu(true);
+    return;
+  }
+  shell::HideForm(form);
+  if (!shell::RefreshTabMenu(true) || !racefile::AnyRaceFileExists("RN1"))
+    return shell::ShowMenu(form);
+  const bool recreational = Recreational();
+  if (recreational) results::UnofficialMode = false;
+  results::ResultsReport(form, "Y", "Y", recreational);
+}
+
+void MenuUnofficialResultsReport(F form) {
+  results::UfcBestOfReport = results::UfcTotalReport = false;
+  shell::HideForm(form);
+  const bool skiCross = racefile::RaceDiscipline == "SX";
+  if (!skiCross && racefile::RaceLevel != "LGR") {
+    if (!Recreational()) {
+      const int answer = common::QueryBox(Res(2201) + "\r" + Res(2202), Res(1100), "&" + Res(2204),
+                                          "&" + Res(2203));
+      if (answer == 0) return shell::ShowMenu(form);
+      results::UfcTitleUnofficial = answer == 2;
+    }
+    results::UnofficialMode = true;
+    UfcTrainingReport = false;
+    if (SpeedRace()) {
+      const int answer = common::QueryBox(Res(2207), Res(1100), Res(2208), Res(2209));
+      if (answer == 0) return shell::ShowMenu(form);
+      UfcTrainingReport = answer == 1;
+    }
+  } else {
+    const std::string& nl = shell::NewLine;
+    const int answer = common::QueryBox(Res(1451) + nl + nl + Res(1452) + nl + Res(1453), Res(1100),
+                                        "&BEST OF", "&TOTAL");
+    if (answer == 0) return shell::ShowMenu(form);
+    results::UnofficialMode = true;
+    results::UfcTotalReport = answer == 2;
+    results::UfcBestOfReport = answer == 1;
+    if (skiCross) {
+      std::string warning = Res(2616);
+      const size_t at = warning.find("XtttX");
+      if (at != std::string::npos)
+        warning.replace(at, 5, results::UfcTotalReport ? "TOTAL TIME" : "BESTOF TIME");
+      if (common::QueryButtons(warning + nl + nl + Res(2617), Res(1102), common::CapYes) ==
+          common::CapNo)
+        return shell::ShowMenu(form);
+    }
+  }
+  shell::RefreshTabMenu(true);
+  shell::OpenSubMenu(shell::TabLook ? form : F::frmMenuUfc, kMainMenuText, kReportMenuText,
+                     "frmMenuUfc");
+}
+
+void ReportMenuButtonClicked(const std::string& button) {
+  if (button == "Command5" || button == "Command6") reports::RptOfferZeroCards = false;
+}
+
 void ReportMenuLoad() {
   common::TrapErrors("ReportMenuLoad", [] { entry::CalcGroupWidth(); });
   if (SpeedRace()) {
@@ -89,12 +164,16 @@ void ReportMenuLoad() {
   }
   shell::SetControlVisible(kRpt, "Command9", false);
   shell::SetControlVisible(kRpt, "mnuLdr", false);
+  // Loaded in the tab look, the menu items take the race kind's captions, not the buttons.
+  const char* unofficial = shell::TabLook ? "mnuUnOfc" : "Command5";
+  const char* official = shell::TabLook ? "mnuOfc" : "Command6";
   if (racefile::RaceLevel == "LGR") {
-    shell::SetControlCaption(kRpt, "Command5", Res(1449));
-    shell::SetControlCaption(kRpt, "Command6", Res(1450));
+    shell::SetControlCaption(kRpt, unofficial, Res(1449));
+    shell::SetControlCaption(kRpt, official, Res(1450));
   } else if (racefile::RaceDiscipline == "SX") {
-    shell::SetControlCaption(kRpt, "Command5", Res(1454));
+    shell::SetControlCaption(kRpt, unofficial, Res(1454));
     shell::SetControlVisible(kRpt, "Command9", true);
+    if (!shell::TabLook) shell::SetControlVisible(kRpt, "mnuLdr", true);
   }
 }
 

@@ -3,12 +3,20 @@
 #include <string>
 
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "menus/ReportCommands.h"
+#include "menus/StartListCommands.h"
+#include "menus/SubMenuCommands.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
+#include "racefile/RaceState.h"
 #include "results/CalcState.h"
+#include "results/ResultsCommand.h"
 #include "shell/MenuNavigation.h"
+#include "shell/ShellState.h"
 
 namespace menus {
 
@@ -30,7 +38,36 @@ void EnableByStartLists(F form, bool warn) {
   }
 }
 
+void LeaveForReport(F form) {
+  if (shell::TabLook) shell::UnloadForm(form);
+  else shell::HideForm(form);
+}
+
+std::string DisciplineKind() { return SpeedRace() ? "Y" : "N"; }
+
+void PrintUnofficial(F form, const std::string& runs) {
+  const std::string kind = SpeedRace() && UfcTrainingReport ? "T" : DisciplineKind();
+  LeaveForReport(form);
+  if (!CheckResultFiles()) return shell::ShowMenu(form);
+  results::ResultsReport(F::frmMenuUfc, kind, runs, true);
+}
+
+void PrintOfficial(F form, const std::string& runs) {
+  results::UnofficialMode = false;
+  if (racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) return common::ShowMsgNo(9);
+  if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex))
+    return PrintUnofficial(form, runs);
+  LeaveForReport(form);
+  results::ResultsReport(F::frmMenuOfc, DisciplineKind(), runs, false);
+  if (results::RptCancel) MenuExitOfficialMenu(form);
+}
+
 }  // namespace
+
+void MenuPrintOfficialTwoRun(F form) { PrintOfficial(form, "N"); }
+void MenuPrintOfficialOneRun(F form) { PrintOfficial(form, "Y"); }
+void MenuPrintUnofficialTwoRun(F form) { PrintUnofficial(form, "N"); }
+void MenuPrintUnofficialOneRun(F form) { PrintUnofficial(form, "Y"); }
 
 bool CheckResultFiles() {
   return racefile::CheckRecordFiles(racefile::RaceLevel == "LGR" ? "HRT" : "HRWT");
@@ -46,9 +83,11 @@ void UnofficialMenuLoad() {
                                                        : 1156;
     shell::SetControlCaption(kUfc, "mnuUfc", Res(title));
     shell::SetControlCaption(kUfc, "lblTitle", common::StripHotKeys(Res(title)));
+    shell::SetControlCaption(kUfc, "Caption", common::StripHotKeys(Res(title)));
   } else {
     shell::SetControlCaption(kUfc, "mnuUfc", Res(2206));
     shell::SetControlCaption(kUfc, "lblTitle", Res(2205));
+    shell::SetControlCaption(kUfc, "Caption", Res(2205));
   }
   EnableByStartLists(kUfc, true);
 }

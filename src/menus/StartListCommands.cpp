@@ -7,6 +7,8 @@
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
+#include "reports/ReportOptions.h"
+#include "results/ResultsCommand.h"
 #include "shell/MenuNavigation.h"
 #include "shell/ShellState.h"
 #include "startorder/StartList1.h"
@@ -69,9 +71,13 @@ void MenuPrintRun2StartList(F form) {
 }
 
 void MenuReportRun2StartList(F form) {
-  // A speed race's button is the training times report, which comes with the results.
-  if (SpeedRace()) return;
-  MenuPrintRun2StartList(form);
+  const bool tab = form == F::frmMenuTab;
+  const shell::ControlState* button = shell::FindControl(form, tab ? "RptLS2" : "Command4");
+  if (!button || !button->caption || *button->caption != common::GetResString(1079))
+    return MenuPrintRun2StartList(form);
+  if (form == F::frmMenuRpt) shell::HideForm(form);
+  reports::RptOfferZeroCards = false;
+  results::ResultsReport(form, "T", "N", false);
 }
 
 }  // namespace menus

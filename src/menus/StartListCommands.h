@@ -18,8 +18,8 @@ void MenuPrintTrainingStartList(shell::MenuForm form);
 void MenuReportRun1StartList(shell::MenuForm form);
 // The run-2 start list, from the sub-menu and from the report menu.
 void MenuPrintRun2StartList(shell::MenuForm form);
-// The report menu's run-2 item: the run-2 start list; in downhill and super-G races the
-// training times report, which comes with the results writers (nothing runs yet).
+// The report menu's run-2 item: the run-2 start list; when the calling window's run-2
+// button reads "&TRAINING TIMES REPORT" (downhill and super-G), the training times.
 void MenuReportRun2StartList(shell::MenuForm form);
 // A downhill or super-G race.
 bool SpeedRace();

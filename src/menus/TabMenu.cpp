@@ -11,6 +11,7 @@
 #include "menus/OutputCommands.h"
 #include "menus/ReportCommands.h"
 #include "menus/ReprintCommands.h"
+#include "menus/ResultsMenus.h"
 #include "menus/RunTimeCommands.h"
 #include "menus/SpecialReportCommands.h"
 #include "menus/StartListCommands.h"
@@ -63,8 +64,8 @@ const std::vector<TabButton> kButtons = {
     {8, "RptSPC", 1320, 1060, MenuShowSpecialMenu, false, false, false},
     {8, "RptLS1", 2040, 1061, MenuReportRun1StartList, false, false, false},
     {8, "RptLS2", 2760, 1062, MenuReportRun2StartList, false, false, false},
-    {8, "RptUFC", 3480, 1059, nullptr, false, false, false},
-    {8, "RptOFC", 4200, 1063, nullptr, false, false, false},
+    {8, "RptUFC", 3480, 1059, MenuUnofficialResultsReport, false, false, false},
+    {8, "RptOFC", 4200, 1063, MenuOfficialResultsReport, false, false, false},
     {8, "RptLdr", 4920, 2618, nullptr, false, true, false},
     {8, "RptPRT", 5640, 2097, MenuShowReprintMenu, false, false, false},
     {9, "SpcTMC", 600, 1066, MenuPrintTimeCardLabels, false, false, false},
@@ -80,11 +81,11 @@ const std::vector<TabButton> kButtons = {
     {11, "D2rRN1", 1450, 1061, MenuPrintRun1StartList, false, false, false},
     {11, "D2rRN2", 2300, 1062, MenuPrintRun2StartList, false, false, false},
     {11, "D2rEXT", 6550, 1024, MenuExitRaceListsMenu, false, false, false},
-    {12, "Ufc2RN", 1450, 1098, nullptr, false, false, false},
-    {12, "Ufc1RN", 2300, 1099, nullptr, false, false, false},
+    {12, "Ufc2RN", 1450, 1098, MenuPrintUnofficialTwoRun, false, false, false},
+    {12, "Ufc1RN", 2300, 1099, MenuPrintUnofficialOneRun, false, false, false},
     {12, "UfcEXT", 6550, 1024, MenuExitUnofficialMenu, false, false, false},
-    {15, "Ofc2RN", 1530, 1098, nullptr, false, false, false},
-    {15, "Ofc1RN", 2300, 1099, nullptr, false, false, false},
+    {15, "Ofc2RN", 1530, 1098, MenuPrintOfficialTwoRun, false, false, false},
+    {15, "Ofc1RN", 2300, 1099, MenuPrintOfficialOneRun, false, false, false},
     {15, "OfcEXT", 6645, 1024, MenuExitOfficialMenu, false, false, false},
     {18, "RprLST", 600, 2098, MenuReprintCompetitorList, false, false, true},
     {18, "RprPTS", 1200, 2099, MenuReprintPointsList, false, false, true},
@@ -98,9 +99,9 @@ const std::vector<TabButton> kButtons = {
     {18, "RprOFC", 6000, 1063, MenuReprintOfficialResults, false, false, true},
     {18, "RprEXT", 6600, 1024, MenuExitReprintMenu, false, false, false},
     {19, "OutKLV", 1450, 1070, MenuOutputKalvoFiles, false, false, false},
-    {19, "OutWEB", 2300, 4455, nullptr, false, false, false},
-    {19, "OutFLS", 3150, 1072, nullptr, false, false, false},
-    {19, "OutCSV", 4000, 4479, nullptr, false, false, false},
+    {19, "OutWEB", 2300, 4455, MenuOutputWebResults, false, false, false},
+    {19, "OutFLS", 3150, 1072, MenuOutputPointsUpload, false, false, false},
+    {19, "OutCSV", 4000, 4479, MenuOutputCsvFiles, false, false, false},
     {19, "OutLdr", 4850, 2612, nullptr, false, true, false}};
 
 const std::vector<int> kPageFrames = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 18, 19};

@@ -56,7 +56,10 @@ frmMenuFrame::frmMenuFrame(const FrameLayout& layout, QWidget* parent)
     QPushButton* button = AddButton(Client(), row.button, row.text, kButtonLeft, row.top);
     QAction* item = ownMenu_->addAction(QString::number(row.text));
     item->setObjectName(row.item);
-    connect(button, &QPushButton::clicked, this, [this, row] { Run(row); });
+    connect(button, &QPushButton::clicked, this, [this, row] {
+      if (layout_.buttonClicked) layout_.buttonClicked(row.button);
+      Run(row);
+    });
     connect(item, &QAction::triggered, this, [this, row] { Run(row); });
   }
   QPushButton* exit = AddButton(Client(), "Command8", 1024, kButtonLeft, layout_.exitTop);
@@ -105,6 +108,9 @@ void frmMenuFrame::Refresh() {
   if (subMenu_ && !state.mnuSub.empty()) subMenu_->setTitle(platform::ToQString(state.mnuSub));
   if (subReturn_ && !state.mnuSubRtn.empty())
     subReturn_->setText(platform::ToQString(state.mnuSubRtn));
+  if (const shell::ControlState* caption = shell::FindControl(Form(), "Caption");
+      caption && caption->caption)
+    setWindowTitle(platform::ToQString(*caption->caption));
   if (auto* title = findChild<QLabel*>("lblTitle")) ApplyState(title, "lblTitle");
   if (const shell::ControlState* own = shell::FindControl(Form(), layout_.ownMenu);
       own && own->caption)

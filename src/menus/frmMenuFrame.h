@@ -4,6 +4,7 @@
 // menu bar of File (Open race, Quit), Main menu (Return to), on second-level windows the
 // parent's menu (Return to), and the window's own menu ending with Exit. F5 on the first
 // button opens the racer viewer. The rows of a FrameLayout make one of the fifteen windows.
+// The window's caption follows the form state's control "Caption" once logic sets it.
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct FrameLayout {
   int exitTop = 6550;                 // Command8
   bool warning = false;               // lblWarn, text 1055
   void (*ownMenuOpened)() = nullptr;  // runs when the window's own menu opens
+  // Runs with the button's name when a button (not its item) is clicked, before its command.
+  void (*buttonClicked)(const std::string& button) = nullptr;
 };
 
 class frmMenuFrame : public frmMenuBase {

@@ -1,5 +1,7 @@
 #include "menus/frmMenuOfc.h"
 
+#include "menus/ResultsMenus.h"
+
 namespace menus {
 
 FrameLayout MenuOfcLayout() {
@@ -7,11 +9,10 @@ FrameLayout MenuOfcLayout() {
   layout.form = MenuForm::frmMenuOfc;
   layout.ownMenuText = 1097;
   layout.ownMenu = "mnuOfc";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
-      {"Command2", "mnuRn2", 1098, 1440, nullptr, false},
-      {"Command3", "mnuRn1", 1099, 2300, nullptr, false}};
+      {"Command2", "mnuRn2", 1098, 1440, MenuPrintOfficialTwoRun, false},
+      {"Command3", "mnuRn1", 1099, 2300, MenuPrintOfficialOneRun, false}};
   // clang-format on
   layout.warning = true;
   return layout;

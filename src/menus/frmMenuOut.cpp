@@ -13,9 +13,9 @@ FrameLayout MenuOutLayout() {
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuKlvo", 1070, 1450, MenuOutputKalvoFiles, false},
-      {"Command3", "mnuWeb", 4455, 2300, nullptr, false},
-      {"Command4", "mnuFis", 1072, 3120, nullptr, false},
-      {"Command5", "mnuCSV", 4479, 3960, nullptr, false},
+      {"Command3", "mnuWeb", 4455, 2300, MenuOutputWebResults, false},
+      {"Command4", "mnuFis", 1072, 3120, MenuOutputPointsUpload, false},
+      {"Command5", "mnuCSV", 4479, 3960, MenuOutputCsvFiles, false},
       {"Command6", "mnuLdr", 2612, 4800, nullptr, false}};
   // clang-format on
   return layout;

@@ -18,11 +18,12 @@ FrameLayout MenuRptLayout() {
       {"Command2", "mnuSpc", 1060, 1320, MenuShowSpecialMenu, false},
       {"Command3", "mnuLst1", 1061, 2040, MenuReportRun1StartList, false},
       {"Command4", "mnuLst2", 1062, 2760, MenuReportRun2StartList, false},
-      {"Command5", "mnuUnOfc", 1059, 3480, nullptr, false},
-      {"Command6", "mnuOfc", 1063, 4200, nullptr, false},
+      {"Command5", "mnuUnOfc", 1059, 3480, MenuUnofficialResultsReport, false},
+      {"Command6", "mnuOfc", 1063, 4200, MenuOfficialResultsReport, false},
       {"Command7", "mnuRePrt", 2097, 5640, MenuShowReprintMenu, false},
       {"Command9", "mnuLdr", 2618, 4920, nullptr, false}};
   // clang-format on
+  layout.buttonClicked = ReportMenuButtonClicked;
   return layout;
 }
 

@@ -1,5 +1,7 @@
 #include "menus/frmMenuUfc.h"
 
+#include "menus/ResultsMenus.h"
+
 namespace menus {
 
 FrameLayout MenuUfcLayout() {
@@ -7,11 +9,10 @@ FrameLayout MenuUfcLayout() {
   layout.form = MenuForm::frmMenuUfc;
   layout.ownMenuText = 1156;
   layout.ownMenu = "mnuUfc";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
-      {"Command2", "mnuRn2", 1098, 1450, nullptr, false},
-      {"Command3", "mnuRn1", 1099, 2300, nullptr, false}};
+      {"Command2", "mnuRn2", 1098, 1450, MenuPrintUnofficialTwoRun, false},
+      {"Command3", "mnuRn1", 1099, 2300, MenuPrintUnofficialOneRun, false}};
   // clang-format on
   layout.warning = true;
   return layout;

@@ -59,4 +59,29 @@ TEST_F(CalcCommands, TheMenuWithoutRunOneListWarnsAndDisablesTheOneRunItems) {
   EXPECT_EQ(Caption(MenuForm::frmMenuClc, "lblTitle"), "Race Result Calculation Menu");
 }
 
+TEST_F(CalcCommands, SkiCrossAndSeriesRacesOnLoad) {
+  constexpr MenuForm kClc = MenuForm::frmMenuClc;
+  // A ski cross race opens silently without lists; with run 1 alone its one-run button is
+  // off while the one-run item stays on.
+  Header("SX");
+  shell::ShowForm(kClc);
+  EXPECT_FALSE(dialogs.WasAsked("Must Generate Run 1"));
+  EXPECT_TRUE(Shown(kClc, "Command4"));
+  EXPECT_TRUE(Shown(kClc, "mnuClcSX"));
+  shell::UnloadForm(kClc);
+  Write("RN1", "LIST\r\n");
+  shell::ShowForm(kClc);
+  EXPECT_FALSE(Enabled(kClc, "Command3"));
+  EXPECT_TRUE(Enabled(kClc, "mnuClc1"));
+  EXPECT_FALSE(Enabled(kClc, "Command2"));
+  shell::UnloadForm(kClc);
+  // A series race keeps the series captions, the window's caption too.
+  Header("S", "SRS");
+  shell::ShowForm(kClc);
+  EXPECT_EQ(Caption(kClc, "Caption"), "Calculate Series Points Menu");
+  EXPECT_EQ(Caption(kClc, "lblTitle"), "Calculate Series Points Menu");
+  EXPECT_EQ(Caption(kClc, "mnuClc"), "&Calculate Series Points Menu");
+  EXPECT_TRUE(Enabled(kClc, "Command3"));
+}
+
 }  // namespace

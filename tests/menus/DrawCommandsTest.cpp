@@ -5,6 +5,7 @@
 
 #include "menus/MenusFixture.h"
 #include "menus/TabMenu.h"
+#include "racefile/RaceFixtures.h"
 #include "shell/MenuNavigation.h"
 #include "shell/TabMenuState.h"
 
@@ -29,6 +30,18 @@ TEST_F(DrawCommands, TheAutomaticDrawComesBackToTheDrawMenu) {
   EXPECT_TRUE(dialogs.WasAsked("RACER FILE IS EMPTY"));
   EXPECT_TRUE(OnView(MenuForm::frmMenuDrw));
   EXPECT_TRUE(shell::MenuOpenFlags[MenuForm::frmMenuDrw]) << "loaded and activated anew";
+}
+
+TEST_F(DrawCommands, DeletedRacersOnlyAreNoRacersToDraw) {
+  openfix::Racer deleted;
+  deleted.name = "DELETED RECORD";
+  deleted.bib = deleted.start1 = "";
+  Write("RCR", openfix::CurrentRecord(deleted) + openfix::CurrentRecord(deleted));
+  shell::ShowForm(MenuForm::frmMenuDrw);
+  menus::MenuAssignStartPositions(MenuForm::frmMenuDrw);
+  EXPECT_TRUE(dialogs.WasAsked("RACER FILE IS EMPTY"));
+  EXPECT_FALSE(std::filesystem::exists(Path("DRW"))) << "nothing drawn";
+  EXPECT_TRUE(OnView(MenuForm::frmMenuDrw));
 }
 
 TEST_F(DrawCommands, TheTabLooksDrawButtonComesBackToTheDrawPage) {

@@ -1,0 +1,63 @@
+// The output menu on screen: opened from the main menu with its captions by race level,
+// the copy command reaching its run-1 list check, the writers not yet in the program
+// offered disabled, the exit back to the main menu, and the same from the Outputs tab.
+#include <QLabel>
+
+#include "MenuWindowHarness.h"
+
+using shell::MenuForm;
+
+class MenuOutTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { testsupport::UseTemporaryHome(); }
+  void cleanup() { h.TearDown(); }
+
+  void opensFromTheMainMenuAndReturns() {
+    h.SetUp(false);
+    QVERIFY(h.OpenRace());
+    QVERIFY(h.OpenFromMain(7, MenuForm::frmMenuOut));
+    auto* out = h.Frame(MenuForm::frmMenuOut);
+    QCOMPARE(out->windowTitle(), QString("File Output Menu"));
+    QCOMPARE(out->OwnMenu()->title(), QString("File &Output Menu"));
+    QCOMPARE(out->Button("Command4")->text(), QString("OUTPUT &XML FILE FOR FIS"));
+    QCOMPARE(out->Item("mnuFis")->text(), QString("OUTPUT National Points Race Upload File"));
+    QCOMPARE(out->Button("Command3")->text(), QString("OUTPUT  RESULTS FOR &WEB SITES"));
+    QVERIFY(!out->Button("Command6")->isVisible());
+    QVERIFY(!out->Item("mnuLdr")->isVisible());
+    QVERIFY(out->Button("Command2")->isEnabled());
+    h.Click(out->Button("Command2"));
+    QVERIFY(h.dialogs.WasAsked("MUST GENERATE RUN 1 START LIST FIRST"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuOut));
+    h.Click(h.Frame(MenuForm::frmMenuOut)->Button("Command8"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuMain));
+    QVERIFY(!menus::MenuWindow(MenuForm::frmMenuOut));
+  }
+
+  void aNationalRaceCaptionsTheUploadFile() {
+    h.SetUp(false);
+    h.Header("S", "NAT");
+    QVERIFY(h.OpenRace());
+    QVERIFY(h.OpenFromMain(7, MenuForm::frmMenuOut));
+    QCOMPARE(h.Frame(MenuForm::frmMenuOut)->Button("Command4")->text(),
+             QString("OUTPUT National Points Race Upload File"));
+  }
+
+  void theOutputsTabRunsTheSameCommands() {
+    h.SetUp(true);
+    QVERIFY(h.OpenRace());
+    h.ClickTab(8);
+    QVERIFY(h.PageShown(19));
+    QCOMPARE(h.Tabs()->Title(19)->text(), QString("File Output Menu"));
+    QCOMPARE(h.Tabs()->Button("OutFLS")->text(), QString("OUTPUT &XML FILE FOR FIS"));
+    h.ClickTabButton("OutKLV");
+    QVERIFY(h.dialogs.WasAsked("MUST GENERATE RUN 1 START LIST FIRST"));
+    QVERIFY(h.PageShown(19));
+  }
+
+ private:
+  uitest::MenuWindowHarness h;
+};
+
+QTEST_MAIN(MenuOutTest)
+#include "frmMenuOutTest.moc"

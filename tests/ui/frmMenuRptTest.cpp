@@ -1,0 +1,78 @@
+// The report menu on screen: opened from the main menu with its captions by race kind, the
+// competitor report reached by its button, the exit back to the main menu, and the same
+// command from the Reports tab.
+#include <QLabel>
+
+#include "MenuWindowHarness.h"
+#include "platform/Settings.h"
+
+using shell::MenuForm;
+
+class MenuRptTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { testsupport::UseTemporaryHome(); }
+  void cleanup() { h.TearDown(); }
+
+  void opensFromTheMainMenuAndReturns() {
+    h.SetUp(false);
+    QVERIFY(h.OpenRace());
+    QVERIFY(h.OpenFromMain(6, MenuForm::frmMenuRpt));
+    auto* rpt = h.Frame(MenuForm::frmMenuRpt);
+    QCOMPARE(rpt->windowTitle(), QString("Report Menu"));
+    QCOMPARE(rpt->OwnMenu()->title(), QString("&Report Menu"));
+    QCOMPARE(rpt->Button("Command1")->text(), QString("&COMPETITOR REPORT"));
+    QCOMPARE(rpt->Button("Command3")->text(), QString("RUN &1 START LIST"));
+    QCOMPARE(rpt->Button("Command4")->text(), QString("RUN &2 START LIST"));
+    QCOMPARE(rpt->Button("Command5")->text(), QString("RESULTS (&UN-OFFICIAL) No Race Points"));
+    QCOMPARE(rpt->Button("Command6")->text(), QString("&OFFICIAL RESULTS REPORT"));
+    QVERIFY(!rpt->Button("Command9")->isVisible());  // the ladder: ski cross only
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+                             "Command7", "Command8"})
+      QVERIFY2(rpt->Button(name)->isEnabled(), name);
+    QVERIFY(h.window->ToolButton(2)->isVisible());
+    QVERIFY(!h.window->ToolButton(3)->isVisible());
+
+    // The competitor report stores its presets, then its options are cancelled.
+    h.dialogs.Answer("frmOptRpt", "cmdCancel", 1);
+    h.Click(rpt->Button("Command1"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuRpt));
+    QCOMPARE(platform::GetSetting(common::kProgramTitle, "OptRpt", "Options", ""),
+             std::string("XNP"));
+    h.Click(h.Frame(MenuForm::frmMenuRpt)->Button("Command8"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuMain));
+    QVERIFY(!menus::MenuWindow(MenuForm::frmMenuRpt));
+    QVERIFY(!shell::MenuOpenFlags[MenuForm::frmMenuRpt]);
+  }
+
+  void aSpeedRaceShowsItsListCaptions() {
+    h.SetUp(false);
+    h.Header("D");
+    QVERIFY(h.OpenRace());
+    QVERIFY(h.OpenFromMain(6, MenuForm::frmMenuRpt));
+    auto* rpt = h.Frame(MenuForm::frmMenuRpt);
+    QCOMPARE(rpt->Button("Command3")->text(), QString("START &LIST"));
+    QCOMPARE(rpt->Button("Command4")->text(), QString("&TRAINING TIMES REPORT"));
+    QCOMPARE(rpt->Item("mnuLst2")->text(), QString("&TRAINING TIMES REPORT"));
+  }
+
+  void theReportsTabRunsTheSameCommand() {
+    h.SetUp(true);
+    QVERIFY(h.OpenRace());
+    h.ClickTab(7);
+    QVERIFY(h.PageShown(8));
+    QCOMPARE(h.Tabs()->Title(8)->text(), QString("Report Menu"));
+    QCOMPARE(h.Tabs()->Button("RptUFC")->text(), QString("RESULTS (&UN-OFFICIAL) No Race Points"));
+    h.dialogs.Answer("frmOptRpt", "cmdCancel", 1);
+    h.ClickTabButton("RptLST");
+    QVERIFY(h.PageShown(8));
+    QCOMPARE(platform::GetSetting(common::kProgramTitle, "OptSrt", "SrtBy", ""),
+             std::string("LST"));
+  }
+
+ private:
+  uitest::MenuWindowHarness h;
+};
+
+QTEST_MAIN(MenuRptTest)
+#include "frmMenuRptTest.moc"
