@@ -268,7 +268,7 @@ std::string NotClassifiedLine(int& statusRun) {
   if (!nat) {
     double value = common::LeadingNumber(Fld(4));
     if (value > 999.99) value = 999;
-    points = common::STRNUM(value, -1, 2);
+    points = common::STRNUM(value, -3, 2);
   }
   const std::string card = Trim(2);
   const std::vector<std::string> fields = {"1",

@@ -1,5 +1,6 @@
 #include "output/XmlFrame.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "common/Dialogs.h"
@@ -81,7 +82,10 @@ std::string CleanName(const std::string& text) {
 
 std::string PlainNumber(const std::string& text) {
   const double value = common::LeadingNumber(common::TrimStr(text));
-  std::string t = common::STRNUM(value, -1, 6);
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+  std::string t(buffer, result.ptr);
   while (!t.empty() && t.back() == '0') t.pop_back();
   if (!t.empty() && t.back() == '.') t.pop_back();
   if (t.empty() || t == "-0") t = "0";

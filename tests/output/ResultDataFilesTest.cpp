@@ -84,6 +84,7 @@ TEST_F(ResultDataFilesTest, MixedTwoRunRaceGivesItsLinesAndCounts) {
   EXPECT_FLOAT_EQ(results::SortValue2[1], 30.0f);
   EXPECT_FLOAT_EQ(racefile::SortValue[1], 91.35f);
   EXPECT_EQ(racefile::RacerRecordCount, 10);
+  EXPECT_TRUE(dialogs.Prompts().empty());
 }
 
 TEST_F(ResultDataFilesTest, NationalRaceMovesCardAndClubToFields17And19) {

@@ -164,6 +164,8 @@ TEST_F(XmlResultsTest, InternationalFileOfAWomensGiantSlalom) {
   ExpectGolden(bytes, "CAN1234.xml");
   ExpectFileForm(bytes);
   EXPECT_EQ(Count("End of XML FILE OUTPUT"), 1);
+  // Nation, folder, category, frmOptFIS, timer, points list, end: no warning on the way.
+  EXPECT_EQ(dialogs.Prompts().size(), 7u);
   EXPECT_EQ(shell::PointsListUsed, "7");
 
   const QDomElement root = Parse("CAN1234.xml");
