@@ -24,19 +24,26 @@ std::string FisCategory;
 const char* const FisCategoryDialog::kCodes[9] = {"",    "YOG", "FIS", "JUN", "NJC",
                                                   "NJR", "CIT", "UNI", "CORP"};
 
-FisCategoryDialog::FisCategoryDialog() { selected[2] = true; }
+FisCategoryDialog::FisCategoryDialog() {
+  caption = " Indicate the FIS Category ";
+  frameCaption = common::GetResString(4012);
+  for (size_t i = 1; i <= 8; ++i) OptDisc[i].caption = kCodes[i];
+  OptDisc[0].visible = false;
+  OptDisc[2].value = true;
+  Command1.caption = common::GetResString(1082);
+  Command2.caption = common::GetResString(1013);
+}
 
 void FisCategoryDialog::Click(const std::string& control) {
   if (!open_) return;
   const int index = reports::ControlIndex(control, "OptDisc");
   if (index >= 1 && index <= 8) {
-    for (bool& s : selected) s = false;
-    selected[index] = true;
+    for (size_t i = 0; i < OptDisc.size(); ++i) OptDisc[i].value = static_cast<int>(i) == index;
     return;
   }
   if (control == "Command1") {
-    for (int i = 1; i <= 8; ++i) {
-      if (selected[i]) {
+    for (size_t i = 1; i <= 8; ++i) {
+      if (OptDisc[i].value) {
         FisCategory = kCodes[i];
         break;
       }
@@ -205,8 +212,7 @@ void FisRun::Build() {
   if (category == "FIS") {
     FisCategory = "FIS";
     FisCategoryDialog dialog;
-    if (common::DialogHost* host = common::GetDialogHost()) host->ShowDialog(dialog);
-    else dialog.Cancel();
+    reports::ShowOptionDialog(dialog);
     if (FisCategory.empty()) Stop();
     category = FisCategory;
   }

@@ -2,11 +2,13 @@
 // The XML results file of the open race for the points bodies: the international variant
 // (XMLOUT_FIS, race level "FIS") and the national variant (XMLOUT_NAT, every other
 // level), each written whole into the chosen folder, or not at all.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "common/DialogHost.h"
 #include "racefile/RacerRecord.h"
+#include "reports/OptionDialogs.h"
 
 namespace output {
 
@@ -23,7 +25,7 @@ extern std::string FisCategory;
 
 // frmOptFIS: eight options YOG, FIS, JUN, NJC, NJR, CIT, UNI, CORP ("OptDisc(1)".."OptDisc(8)"),
 // "FIS" selected when it opens; "Command1" (Okay) puts the first selected code into
-// FisCategory, "Command2" (Cancel) empties it.
+// FisCategory, "Command2" (Cancel) empties it. No control box.
 class FisCategoryDialog : public common::ControlDialog {
  public:
   FisCategoryDialog();
@@ -32,8 +34,11 @@ class FisCategoryDialog : public common::ControlDialog {
   void Cancel() override;
   bool IsOpen() const override { return open_; }
 
-  static const char* const kCodes[9];  // 1..8
-  bool selected[9] = {};
+  static const char* const kCodes[9];             // 1..8
+  std::string caption;                            // " Indicate the FIS Category "
+  std::string frameCaption;                       // text 4012
+  std::array<reports::OptionControl, 9> OptDisc;  // 1..8
+  reports::OptionControl Command1, Command2;
 
  private:
   bool open_ = true;

@@ -12,6 +12,7 @@
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
 #include "output/ResultDataFiles.h"
+#include "output/frmOptFIS.h"
 #include "platform/QtText.h"
 #include "points/PointsUpdate.h"
 #include "points/RaceOptions.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   common::QtDialogHost dialogs;
   dialogs.Install();
   startorder::InstallStartListDialogs();
+  output::InstallOutputDialogs();
   reports::InstallOptionDialogs();
   results::frmCSVDesc::Install();
   racefile::frmOptCpy::Install();
