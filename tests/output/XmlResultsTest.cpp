@@ -505,3 +505,63 @@ TEST_F(XmlResultsTest, TwoRunSpeedRaceListsEachRacerOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(XmlResultsTest, StartChecksStopWithTheirMessage) {
+  struct Case {
+    std::string missing, message;
+  };
+  const Case cases[] = {{"SRS", "Series Races CAN NOT be Output"},
+                        {"FOR", "COURSE SETTER & FORERUNNERS MISSING"},
+                        {"WTH", "WEATHER INFORMATION MISSING"},
+                        {"JRY", "JURY & TECH. DATA MISSING"}};
+  for (const Case& c : cases) {
+    NatRace();
+    if (c.missing == "SRS") Header("SRS", " S", "M", "05-01-2026/X");
+    else std::filesystem::remove(Path(c.missing));
+    const int before = Count(c.message);
+    output::XMLOUT_NAT();
+    EXPECT_EQ(Count(c.message) - before, 1) << c.missing;
+    Forerunners({"A.SETTER CAN", "B.SETTER CAN", "", "", "", "", "", "", "", "", "", "", "", "",
+                 "45/43", "44/42", "10:00", "13:00"});
+    Weather("SUNNY", "HARD PACKED", "-5", "-2");
+  }
+  EXPECT_EQ(Count("REQUEST TERMINATED"), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(out.folder()));
+}
+
+TEST_F(XmlResultsTest, RecreationalRaceWithoutOfficialResultsIsAskedToPrintThem) {
+  NatRace("REC1234");
+  std::filesystem::remove(Path("SD3"));
+  output::XMLOUT_NAT();
+  EXPECT_EQ(Count("Please PRINT the OFFICIAL Results FIRST"), 1);
+  EXPECT_EQ(Count("REQUEST TERMINATED"), 1);
+  EXPECT_FALSE(OutputExists("REC1234.xml"));
+}
+
+TEST_F(XmlResultsTest, RecreationalRaceHasNoPointsOrPenalties) {
+  NatRace("REC1234");
+  std::filesystem::remove(Path("SD2"));
+  output::XMLOUT_NAT();
+  ASSERT_TRUE(OutputExists("REC1234.xml"));
+  const std::string bytes = Output("REC1234.xml");
+  for (const char* name : {"Racepoints", "Usednatlist", "Appliedpenalty", "Fvalue"})
+    EXPECT_EQ(bytes.find(name), std::string::npos) << name;
+  EXPECT_EQ(Count("National Points List"), 0);
+}
+
+TEST_F(XmlResultsTest, ParaRacerMissingFromTheRacerFileEndsTheRunAtOnce) {
+  NatRace();
+  points::RaceParaFactors().SetParaActive();
+  auto lines = ReadLines("SD6");
+  lines[1] = Sd6Line("M", "2", "99", "4", "", "CHARLIE", "Cy", "2002", "", "1:30.00", "9.00",
+                     "45.00", "45.00", "1000007", "XYZ");
+  Lines("SD6", lines);
+  output::XMLOUT_NAT();
+  EXPECT_EQ(Count("Racer Could not be found in RCR File"), 1);
+  EXPECT_EQ(Count("REQUEST TERMINATED"), 0);
+  EXPECT_FALSE(OutputExists("BC.1234.xml"));
+}
+
+}  // namespace
