@@ -319,6 +319,7 @@ void FisRun::Build() {
     Stop();
   }
   std::vector<std::array<std::string, 20>> classified;
+  classified.reserve(sd6.size());
   for (const std::string& line : sd6) classified.push_back(ResultFields(line));
   const int check = RankClassified(classified, !skiCross_);
   if (check != 0) {

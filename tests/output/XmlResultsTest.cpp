@@ -438,6 +438,7 @@ TEST_F(XmlResultsTest, RankCheckComparesTotalsAsNumbers) {
                                                      racer("16:40.00"), racer("1:00:00.00")};
   EXPECT_EQ(output::RankClassified(racers, true), 0);
   std::vector<std::string> ranks;
+  ranks.reserve(racers.size());
   for (const auto& f : racers) ranks.push_back(f[4]);
   EXPECT_EQ(ranks, (std::vector<std::string>{"9", "2", "3", "4", "4", "6"}));
   racers = {racer("1:00:00.00"), racer("59:59.99")};
