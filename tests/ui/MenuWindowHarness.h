@@ -164,9 +164,14 @@ class MenuWindowHarness {
   }
 
   // Tab look: a click on a tab (1..8), a button of the tabbed menu, the frames on view.
+  // The strip is laid out before the click; the tab is current after it.
   static void ClickTab(int tab) {
+    QVERIFY(WaitShown(MenuForm::frmMenuTab));
     QTabBar* strip = Tabs()->TabStrip();
+    QVERIFY(QTest::qWaitFor([strip, tab] { return !strip->tabRect(tab - 1).isEmpty(); }, 10000));
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab - 1).center());
+    QVERIFY(QTest::qWaitFor(
+        [tab] { return Tabs() && Tabs()->TabStrip()->currentIndex() == tab - 1; }, 10000));
   }
   static void ClickTabButton(const char* name) {
     QVERIFY(Tabs());
