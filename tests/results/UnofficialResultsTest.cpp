@@ -168,6 +168,33 @@ TEST_F(UnofficialResultsTest, TotalReportOfTwoRuns) {
   ExpectGolden("UFC", "total-two-runs.UFC");
 }
 
+// One run: a technical race shows run 1 again as its total; a speed race shows its one
+// time in the middle column, headed "RACE" over "TIME".
+TEST_F(UnofficialResultsTest, OneRunLayouts) {
+  const std::vector<Entrant> field = {{"ALPHA, ANNA", 45.10f}, {"BRAVO, BEA", 46.20f}};
+  WriteEntrants(field);
+  for (const char* kind : {"N", "Y"}) {
+    reports::RptMargin = 1;
+    results::RACERUFC(kind, "Y");
+    ASSERT_FALSE(results::RptCancel) << kind;
+    const auto lines = common::SplitLines(File("UFC"));
+    std::string heading, line;
+    for (const std::string& l : lines) {
+      if (heading.empty() && l.find("COMPETITOR") != std::string::npos) heading = l;
+      if (l.find("ALPHA, ANNA") != std::string::npos) line = l;
+    }
+    const bool speed = std::string(kind) == "Y";
+    const size_t first = line.find("0:45.10");
+    ASSERT_NE(first, std::string::npos) << kind;
+    EXPECT_EQ(line.find("0:45.10", first + 1) != std::string::npos, !speed) << line;
+    EXPECT_EQ(heading.find("RACE") != std::string::npos, speed) << heading;
+    EXPECT_EQ(heading.find("TOTAL") != std::string::npos, !speed) << heading;
+    // A technical line's run 1 stands 16 columns before its total; a speed line ends with
+    // its one time.
+    EXPECT_EQ(line.size() - first, speed ? 7u : 23u) << line;
+  }
+}
+
 TEST_F(UnofficialResultsTest, SortKeysGroupTheList) {
   std::vector<Entrant> field = {
       {"ALPHA, ANNA", 45.10f, 46.25f, "", "", "", "", "U8", "CAN"},      // 91.35
