@@ -91,7 +91,7 @@ void ResetMenus() {
   UnloadPickListWindow = nullptr;
   ResetAreaSteps();
   UfcTrainingReport = false;
-  OutputWriters = {};
+  OutputWriters = DefaultOutputWriters();
 }
 
 }  // namespace menus

@@ -7,6 +7,9 @@
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "output/RacerCsvFile.h"
+#include "output/WebResults.h"
+#include "output/XmlResults.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
@@ -23,7 +26,17 @@
 
 namespace menus {
 
-OutputWritersSet OutputWriters;
+OutputWritersSet OutputWriters = DefaultOutputWriters();
+
+OutputWritersSet DefaultOutputWriters() {
+  OutputWritersSet writers;
+  writers.xmlFis = output::XMLOUT_FIS;
+  writers.xmlNat = output::XMLOUT_NAT;
+  writers.csv = [] { output::OutputCsvFile(true); };
+  writers.ofcOut = output::OFCOUT;
+  writers.ufcOut = output::UFCOUT;
+  return writers;
+}
 
 namespace {
 

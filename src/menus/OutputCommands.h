@@ -1,9 +1,10 @@
 #pragma once
 // The output menu's commands as both looks call them: the copy of the race files for the
 // timing program or as a backup, and the checks before the web copies, the XML results
-// file and the comma-separated racer file. Their writers are reached through
-// OutputWriters; a command whose writer is not installed is offered disabled. The ski
-// cross ladder output belongs to ski cross.
+// file and the comma-separated racer file. Their writers (the output files' XMLOUT_FIS,
+// XMLOUT_NAT, OutputCsvFile, OFCOUT and UFCOUT) are reached through OutputWriters, so tests
+// can stand in for them; a command whose writer is taken away is offered disabled. The
+// ski cross ladder output belongs to ski cross.
 #include <functional>
 
 #include "shell/MenuState.h"
@@ -18,6 +19,7 @@ struct OutputWritersSet {
   std::function<void()> ufcOut;  // the unofficial results copy for the web
 };
 extern OutputWritersSet OutputWriters;
+OutputWritersSet DefaultOutputWriters();
 
 // Needs the run-1 start list (message 67); the target folder is asked until it is not the
 // race's own (message 69); the racer check may stop it; then HDR, JRY, FOR, WTH, SNS, RCR,

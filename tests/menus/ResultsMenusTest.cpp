@@ -3,6 +3,7 @@
 // and where a cancelled report leaves the operator.
 #include "menus/ResultsMenus.h"
 
+#include "common/FileTests.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/ReportCommands.h"
 #include "reports/ReportState.h"
@@ -161,6 +162,20 @@ TEST_F(ResultsMenus, TheMenusTitlesAndItemsByModeAndStartLists) {
   EXPECT_EQ(Caption(kUfc, "mnuUfc"), "R&esults Menu");
   EXPECT_FALSE(Enabled(kUfc, "Command3"));
   EXPECT_TRUE(dialogs.WasAsked("Must Generate Run 1"));
+}
+
+TEST_F(ResultsMenus, TheUnofficialWriterStoresARecreationalRacesOfficialResults) {
+  results::ResetResultsCommand();  // the program's own unofficial results run
+  results::ShowResultsColumnOptions = [] {};
+  results::ShowResultsSortOptions = [] {};
+  Race("S", "NAT", "REC12345");
+  Write("FOR", std::string(60, ' ') + "X");
+  results::UnofficialMode = true;
+  shell::ShowForm(kOfc);
+  menus::MenuPrintOfficialTwoRun(kOfc);
+  EXPECT_FALSE(results::RptCancel);
+  EXPECT_TRUE(Exists("OFC"));
+  EXPECT_FALSE(Exists("UFC"));
 }
 
 }  // namespace

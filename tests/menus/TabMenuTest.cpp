@@ -156,7 +156,7 @@ TEST_F(TabMenu, CommandsNotInTheProgramDoNothing) {
   UseHeader();
   shell::ShowMenu(kTab);
   Click(8);
-  menus::TabButtonClick("OutWEB");
+  menus::TabButtonClick("RptLdr");  // the ladder belongs to ski cross
   EXPECT_TRUE(OnView(kTab));
   EXPECT_TRUE(dialogs.Prompts().empty());
   const menus::TabButton* add = menus::FindTabButton("RcrADD");
@@ -164,7 +164,7 @@ TEST_F(TabMenu, CommandsNotInTheProgramDoNothing) {
   EXPECT_TRUE(menus::TabButtonOffered(*add)) << "the entry form is there";
   shell::Windows.showEntryForm = nullptr;
   EXPECT_FALSE(menus::TabButtonOffered(*add));
-  EXPECT_FALSE(menus::TabButtonOffered(*menus::FindTabButton("OutCSV")));
+  EXPECT_FALSE(menus::TabButtonOffered(*menus::FindTabButton("OutLdr")));
   EXPECT_TRUE(menus::TabButtonOffered(*menus::FindTabButton("RcrUPD")));
 }
 

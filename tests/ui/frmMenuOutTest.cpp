@@ -1,6 +1,7 @@
 // The output menu on screen: opened from the main menu with its captions by race level,
-// the copy command reaching its run-1 list check, the writers not yet in the program
-// offered disabled, the exit back to the main menu, and the same from the Outputs tab.
+// the copy command reaching its run-1 list check and the XML command its jury check, the
+// ski cross ladder hidden, the exit back to the main menu, and the same from the Outputs
+// tab.
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
@@ -29,6 +30,10 @@ class MenuOutTest : public QObject {
     h.Click(out->Button("Command2"));
     QVERIFY(h.dialogs.WasAsked("MUST GENERATE RUN 1 START LIST FIRST"));
     QVERIFY(h.WaitShown(MenuForm::frmMenuOut));
+    QVERIFY(h.Frame(MenuForm::frmMenuOut)->Button("Command4")->isEnabled());
+    h.Click(h.Frame(MenuForm::frmMenuOut)->Button("Command4"));
+    QVERIFY(h.dialogs.WasAsked("JURY & TECH. DATA MISSING"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuOut));
     h.Click(h.Frame(MenuForm::frmMenuOut)->Button("Command8"));
     QVERIFY(h.WaitShown(MenuForm::frmMenuMain));
     QVERIFY(!menus::MenuWindow(MenuForm::frmMenuOut));
@@ -52,6 +57,9 @@ class MenuOutTest : public QObject {
     QCOMPARE(h.Tabs()->Button("OutFLS")->text(), QString("OUTPUT &XML FILE FOR FIS"));
     h.ClickTabButton("OutKLV");
     QVERIFY(h.dialogs.WasAsked("MUST GENERATE RUN 1 START LIST FIRST"));
+    QVERIFY(h.PageShown(19));
+    h.ClickTabButton("OutCSV");  // the racers have no bibs yet: the racer check asks
+    QVERIFY(h.dialogs.WasAsked("Bib numbers are missing"));
     QVERIFY(h.PageShown(19));
   }
 
