@@ -148,3 +148,62 @@ TEST_F(SelfTestCase, WritingToAFolderThatIsGoneLosesTheLineQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed national slalom with a baseline folder of its own, run whole.
+class CommittedSample : public selftesttest::SelfTestCase {
+ protected:
+  void SetUp() override {
+    SelfTestCase::SetUp();
+    const fs::path data = fs::path(TRIV_TEST_DATA) / "selftest";
+    for (const auto& e : fs::directory_iterator(data / "races"))
+      if (e.path().filename().string().rfind("SLNAT.", 0) == 0)
+        fs::copy_file(e.path(), races.path() / e.path().filename());
+    fs::create_directories(golden.path() / "SLNAT");
+    baseline = (golden.path() / "SLNAT" / "NAT1234.xml").string();
+    fs::copy_file(data / "golden" / "SLNAT" / "NAT1234.xml", baseline);
+    Env("QVX_SELFTEST_RACEDIR", races.folder());
+    Env("QVX_SELFTEST_OUT", out.folder());
+    Env("QVX_SELFTEST_GOLDEN", golden.path().string());
+    Env("QVX_SELFTEST_RACES", "SLNAT");
+  }
+  void ChangeBaseline(const std::string& from, const std::string& to) {
+    std::string bytes = testsupport::ReadFileBytes(baseline);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    testsupport::WriteFileBytes(baseline, bytes);
+  }
+  bool ResultHas(const std::string& text) const { return selftesttest::AnyLineHas(Result(), text); }
+  testsupport::TempDir races, golden;
+  std::string baseline;
+};
+
+TEST_F(CommittedSample, BaselineDifferingOnlyInItsVersionPasses) {
+  ChangeBaseline("<Version>1.0.0</Version>", "<Version>0.9.7</Version>");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(ResultHas("XML SLNAT: compared with baseline NAT1234.xml"));
+  EXPECT_TRUE(ResultHas("PASS XML SLNAT: XMLOUT_NAT produced well-formed XML with 6 ranked"));
+}
+
+TEST_F(CommittedSample, BaselineDifferingElsewhereFails) {
+  ChangeBaseline("<Timingby>ALGE S4</Timingby>", "<Timingby>TAG PTB 605</Timingby>");
+  EXPECT_EQ(Run(), 1);
+  EXPECT_TRUE(ResultHas("FAIL XML NAT1234.xml line "));
+  EXPECT_FALSE(ResultHas("PASS XML"));
+}
+
+TEST_F(CommittedSample, WithoutSd6TheRunEndsWithARunTimeError) {
+  fs::remove(races.path() / "SLNAT.SD6");
+  EXPECT_EQ(Run(), 3);
+  EXPECT_EQ(Result().back(), "RESULT: FAIL (runtime error)");
+}
+
+TEST_F(CommittedSample, WithoutBaselinesTheXmlCheckNotesItAndPasses) {
+  unsetenv("QVX_SELFTEST_GOLDEN");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(ResultHas("NOTE XML SLNAT: no baseline for NAT1234.xml (set QVX_SELFTEST_GOLDEN)"));
+}
+
+}  // namespace

@@ -1,0 +1,457 @@
+// The sample races the self-test recalculates, built by the program itself from inputs
+// written here (a points list, the timing program's file for run 1, a described file for
+// run 2): race created, header, jury, forerunner and weather files, racers picked from the
+// list, the draw with a fixed random source, both start lists, both runs loaded, the
+// calculation, the official results, the XML files and the timing program's racer file.
+// The committed races in tests/data/selftest must be what a rebuild gives, byte for byte;
+// TRIV_UPDATE_GOLDEN=1 writes them instead (the command that makes them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Dialogs.h"
+#include "common/ProgramExit.h"
+#include "common/StringTable.h"
+#include "output/RacerCsvFile.h"
+#include "output/ResultDataFiles.h"
+#include "output/XmlResults.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "points/FValues.h"
+#include "points/PointsImport.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceOpen.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "racers/PickedRacers.h"
+#include "racers/RacerIndex.h"
+#include "reports/ReportOptionFiles.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
+#include "reports/SortOptions.h"
+#include "results/CalcState.h"
+#include "results/CsvLoad.h"
+#include "results/KalvoLoad.h"
+#include "results/OfficialResults.h"
+#include "results/RaceCalc.h"
+#include "selftest/DialogScript.h"
+#include "shell/RaceChooser.h"
+#include "shell/ShellState.h"
+#include "shell/SortSettings.h"
+#include "startorder/AutomaticDraw.h"
+#include "startorder/StartList1.h"
+#include "startorder/StartList2.h"
+#include "support/ResetState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One racer of a sample: list fields and both runs ("" time with a status).
+struct SampleRacer {
+  const char* last;
+  const char* first;
+  const char* club;  // nation in a FIS race
+  const char* card;
+  const char* points;
+  const char* run1;
+  const char* status1;
+  const char* run2;
+  const char* status2;
+};
+
+struct SampleRace {
+  const char* name;
+  const char* level;       // NAT or FIS
+  const char* discipline;  // " S", " G"
+  const char* codex;
+  const char* fValue;
+  const char* include;  // report column letters of the INC file
+  std::vector<SampleRacer> racers;
+};
+
+// clang-format off
+const std::vector<SampleRace>& Samples() {
+  static const std::vector<SampleRace> samples = {
+      {"SLNAT", "NAT", " S", "NAT1234", "730", "", {
+          {"Tremblay", "Louis", "QC/MS", "1000101", "20.00", "50.12", "", "51.30", ""},
+          {"Gagnon", "Marc", "QC/MS", "1000102", "25.50", "50.50", "", "50.92", ""},  // tie
+          {"Roy", "Simon", "QC/TR", "1000103", "31.10", "51.01", "", "52.44", ""},
+          {"Cote", "Felix", "ON/CA", "1000104", "35.00", "52.10", "", "51.90", ""},
+          {"Bouchard", "Eric", "QC/TR", "1000105", "40.20", "52.44", "", "52.06", ""},
+          {"Gauthier", "Leo", "ON/CA", "1000106", "44.75", "53.02", "", "52.80", ""},
+          {"Morin", "Paul", "QC/MS", "1000107", "50.00", "", "DNF", "", ""},
+          {"Lavoie", "Noah", "QC/ST", "1000108", "55.25", "", "DNS", "", ""},
+          {"Fortin", "Jacob", "QC/ST", "1000109", "60.00", "", "DSQ", "", ""},
+          {"Gagne", "Adam", "ON/CA", "1000110", "65.40", "53.20", "", "", "DNF"},
+          {"Ouellet", "Theo", "QC/MS", "1000111", "70.00", "53.44", "", "", "DNS"},
+          {"Pelletier", "Liam", "QC/TR", "1000112", "75.10", "53.61", "", "", "DSQ"},
+      }},
+      {"GSNAT", "NAT", " G", "NAT5123", "1010", "", {
+          {"Arsenault", "Guy", "QC/MS", "3000301", "12.10", "1:10.25", "", "1:11.02", ""},
+          {"Belanger", "Remi", "QC/TR", "3000302", "14.80", "1:10.88", "", "1:10.61", ""},
+          {"Lacroix", "Yves", "ON/CA", "3000303", "18.30", "1:11.40", "", "1:11.95", ""},
+          {"Demers", "Luc", "QC/ST", "3000304", "21.00", "1:11.52", "", "1:12.10", ""},
+          {"Fournier", "Max", "ON/CA", "3000305", "24.60", "1:12.03", "", "1:11.77", ""},
+          {"Hebert", "Olivier", "QC/MS", "3000306", "27.25", "1:12.40", "", "1:12.62", ""},
+          {"Jacques", "Hugo", "QC/TR", "3000307", "30.10", "", "DNF", "", ""},
+          {"Lambert", "Eli", "QC/ST", "3000308", "33.40", "1:12.95", "", "", "DNF"},
+      }},
+      {"SLINC", "NAT", " S", "QVX2025", "730", "NCDBX", {
+          {"Lemieux", "Anne", "QC/MS", "2000201", "15.00", "48.50", "", "49.10", ""},
+          {"Caron", "Julie", "QC/TR", "2000202", "18.40", "48.95", "", "49.02", ""},
+          {"Paquette", "Ines", "ON/CA", "2000203", "22.10", "49.30", "", "49.88", ""},
+          {"Girard", "Maude", "QC/ST", "2000204", "26.00", "49.71", "", "50.15", ""},
+          {"Dube", "Lea", "ON/CA", "2000205", "29.90", "50.02", "", "50.40", ""},
+          {"Boucher", "Rose", "QC/MS", "2000206", "33.30", "50.66", "", "50.91", ""},
+          {"Lachance", "Zoe", "QC/TR", "2000207", "37.50", "", "DNS", "", ""},
+          {"Poirier", "Alice", "QC/ST", "2000208", "41.00", "51.20", "", "", "DSQ"},
+      }},
+  };
+  return samples;
+}
+// clang-format on
+
+std::string Fit(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+class SampleRaceBuilder {
+ public:
+  SampleRaceBuilder(const SampleRace& race, const std::string& folder)
+      : race_(race), folder_(folder) {}
+
+  // The caller has reset every piece of shared state before this builder was made.
+  void Build() {
+    shell::SetFileDialogHandler([this](const shell::FileDialogRequest&) { return chosen_; });
+    platform::SetClockOverride({2025, 1, 12, 9, 30, 0});
+    platform::SeedRandom(27);
+    shell::VersionText = "1.0.0";
+    output::InstallResultDataStep();
+    racefile::OpenRaceFile(Path("RCR"), 0);
+    ASSERT_TRUE(racefile::RaceOpen) << Prompts();
+    WriteRaceFiles();
+    PickRacers();
+    Draw();
+    startorder::StartList1Report(nullptr, nullptr, "N", "Y");
+    LoadRun1();
+    startorder::StartList2Report(nullptr, nullptr);
+    LoadRun2();
+    Calculate();
+    Results();
+    Outputs();
+    TimingCsv();
+  }
+
+  std::string Prompts() const {
+    std::string all;
+    // The last prompts (a dialog asked in a loop would fill the memory).
+    const auto& prompts = dialogs_.Prompts();
+    for (size_t i = prompts.size() > 60 ? prompts.size() - 60 : 0; i < prompts.size(); ++i)
+      all += prompts[i] + "\n";
+    return all;
+  }
+  std::string Path(const std::string& extension) const {
+    return folder_ + race_.name + "." + extension;
+  }
+
+ private:
+  void WriteRaceFiles() {
+    std::string header =
+        testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/reports/SL1.HDR");
+    const size_t param = header.find("XXX");
+    header.replace(param + 3, 43, Fit("12-01-2025/MONT-SAINTE-ANNE/QC", 43));
+    header.replace(param + 46, 2, race_.discipline);
+    header.replace(param + 48, 1, "M");
+    header.replace(param + 49, 3, race_.level);
+    testsupport::WriteFileBytes(Path("HDR"), header);
+    racefile::HDRREAD(Path("HDR"), "READ");
+
+    std::string jury;
+    for (int r = 1; r <= 10; ++r) {
+      std::string record(75, ' ');
+      record.replace(0, 5, std::to_string(10100 + r));
+      record.replace(21, 19, Fit(std::string(r % 2 ? "ANNE" : "MARIE") + " OFFICIAL CAN", 19));
+      record.replace(42, 3, std::to_string(500 + r));
+      record.replace(59, 3, std::to_string(300 + r));
+      if (r == 8) record.replace(42, 16, Fit("12345.01.12", 16));
+      if (r == 10) record.replace(59, 16, Fit(race_.codex, 16));
+      jury += record;
+    }
+    testsupport::WriteFileBytes(Path("JRY"), jury);
+
+    std::string forerunners;
+    auto forerunner = [&forerunners](const std::string& run1, const std::string& run2) {
+      std::string record(61, ' ');
+      record.replace(21, 19, Fit(run1, 19));
+      record.replace(42, 19, Fit(run2, 19));
+      forerunners += record;
+    };
+    forerunner("JEAN SETTER CAN", "LUC SETTER CAN");
+    forerunner("ALEX FIRST CAN", "ALEX FIRST CAN");
+    forerunner("SAM SECOND CAN", "SAM SECOND CAN");
+    for (int k = 4; k <= 7; ++k) forerunner("", "");
+    forerunner("45/43", "47/45");
+    forerunner("09:30", "12:30");
+    testsupport::WriteFileBytes(Path("FOR"), forerunners);
+
+    std::string r1(75, ' ');
+    r1.replace(0, 8, "WEATHER:");
+    r1.replace(15, 6, "CLOUDY");
+    r1.replace(56, 4, "HARD");
+    std::string r2(75, ' ');
+    r2.replace(0, 12, "TEMPERATURE:");
+    r2.replace(15, 20, "START -5C FINISH -2C");
+    r2.replace(75 - 4, 4, std::string(4 - std::string(race_.fValue).size(), ' ') + race_.fValue);
+    std::string r3(75, ' ');
+    r3.replace(15, 1, "0");
+    r3.replace(47, 3, "999");
+    testsupport::WriteFileBytes(Path("WTH"), r1 + r2 + r3);
+    if (*race_.include) reports::WriteIncludeOptions(race_.include);
+  }
+
+  void PickRacers() {
+    const bool fis = std::string(race_.level) == "FIS";
+    std::string list =
+        fis ? "Gender,Fiscode,Lastname,Firstname,Birthyear,Nationcode,DHpoints,DHpos,DHSta,"
+              "SLpoints,SLpos,SLSta,GSpoints,GSpos,GSSta,SGpoints,SGpos,SGSta,SCpoints,SCpos,"
+              "SCSta\r\n"
+            : "Cat,LastName,FirstName,Club,Card,SXCard,Gender,Birth,DHPoints,SLPoints,GSPoints,"
+              "SGPoints,SCPoints,SXPoints,SXRank,KKPoints,Group\r\n";
+    for (const SampleRacer& r : race_.racers) {
+      if (fis)
+        list += std::string("M,") + r.card + "," + r.last + "," + r.first + ",2003," + r.club +
+                ",,,," + r.points + ",,," + r.points + ",,,,,,,,\r\n";
+      else
+        list += std::string("U21,") + r.last + "," + r.first + "," + r.club + "," + r.card +
+                ",,M,2005,999.99," + r.points + "," + r.points + ",,,,,,\r\n";
+    }
+    const std::string listPath = folder_ + (fis ? "FISALP-sample.csv" : "NATACA-sample.csv");
+    testsupport::WriteFileBytes(listPath, list);
+    chosen_ = listPath;
+    ASSERT_EQ(points::LoadPointsListToDatabase(), "Okay") << Prompts();
+    racers::AddPickedRacers(*points::PointsRecordset, points::PickRacerLines);
+    points::ReleasePickDatabase(true);
+    fs::remove(listPath);
+  }
+
+  void Draw() {
+    dialogs_.Answer("This Procedure will Perform", "1");
+    dialogs_.Answer("Assigning Start Positions may be", "5");
+    dialogs_.Answer("WARNING - SOFTWARE HAS CHANGED", "1");
+    dialogs_.Answer("You have Selected the Following Method", "2");
+    dialogs_.Answer("ASSIGN START POS 1 = BIB #", "1");
+    dialogs_.Answer("DO YOU WISH TO SKIP ANY BIB", "2");
+    dialogs_.Answer("COMPUTER DRAW THESE TOP SEEDED RACERS", "1");
+    dialogs_.Answer("COMPUTER DRAW RACERS WITH MATCHING SEED POINTS", "1");
+    dialogs_.Answer("PRINT", "1");
+    dialogs_.Answer(common::GetResString(2315), "1");
+    dialogs_.Answer(common::GetResString(2316), "1");
+    // The start lists with the columns and sort they offer.
+    dialogs_.Answer("frmOptRpt", "cmdOkay");
+    dialogs_.Answer("frmOptSrt", "cmdOkay");
+    dialogs_.Answer("frmOptR2Ord", "cmdOkay");
+    dialogs_.Answer("ENTER The Number of TOP RACERS to REVERSE", "15");
+    dialogs_.Answer("The Correct Number of Racers to Reverse is", "0");
+    dialogs_.Answer("Add DSQ's", "1");
+    dialogs_.Answer("Has the JURY", "1");
+    dialogs_.Answer("WHERE THE DISQUALIFICATION OCCURRED", "12");
+    reports::RptId = "RACERBIB";
+    racers::BuildRacerIndex(Path("RCR"));
+    ASSERT_EQ(startorder::AssignStartPositions(Path("RCR")), 0) << Prompts();
+  }
+
+  // card -> bib, from the racer file after the draw.
+  std::map<std::string, std::string> Bibs() const {
+    std::map<std::string, std::string> bibs;
+    const int count = racefile::RacerFileRecordCount(Path("RCR"));
+    for (int rec = 1; rec <= count; ++rec) {
+      racefile::RacerRecord record;
+      racefile::ReadRacerFileRecord(Path("RCR"), rec, record);
+      bibs[Trim(record.Text(2))] = Trim(record.Text(5));
+    }
+    return bibs;
+  }
+  static std::string Trim(const std::string& text) {
+    const size_t b = text.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return text.substr(b, text.find_last_not_of(' ') - b + 1);
+  }
+
+  void LoadRun1() {
+    const std::map<std::string, std::string> bibs = Bibs();
+    std::string file;
+    for (const SampleRacer& r : race_.racers) {
+      const std::string bib = bibs.at(r.card);
+      file += std::string("M") + Trim(race_.discipline) + " 1,01-12-2025," +
+              std::string(3 - bib.size(), ' ') + bib + "," + r.run1 + ",   " + r.status1 +
+              ",0,,,0\r\n";
+    }
+    chosen_ = folder_ + "run1.dat";
+    testsupport::WriteFileBytes(chosen_, file);
+    dialogs_.Answer("UPDATE RUN number", "2", 1);
+    results::LoadKalvoRunTimes();
+    fs::remove(chosen_);
+  }
+
+  void LoadRun2() {
+    const std::map<std::string, std::string> bibs = Bibs();
+    std::string file;
+    for (const SampleRacer& r : race_.racers)
+      if (!*r.status1) file += bibs.at(r.card) + "," + r.run2 + "," + r.status2 + "\r\n";
+    chosen_ = folder_ + "run2.csv";
+    testsupport::WriteFileBytes(chosen_, file);
+    results::ShowCsvDescription = [] { results::ConfirmCsvDescription("1", "2", "3"); };
+    dialogs_.Answer("UPDATE RUN number", "1", 1);
+    results::LoadCsvRunTimes();
+    fs::remove(chosen_);
+  }
+
+  void Calculate() {
+    using namespace reports;
+    RptFirstPageLen = 57;
+    RptNextPageLen = 72;
+    RptActive = true;
+    RptWidth = 86;
+    RptMargin = 3;
+    RptIncCategory = true;
+    RptIncGroup = SrtAllowGroup = RptOfferBlankNoPoints = RptIncBirthYear = false;
+    RptIncNation = !racefile::FisRules ? false : true;
+    RptIncClub = !racefile::FisRules;
+    if (racefile::FisRules) RptIncNation = false;
+    // As the self-test answers: an empty list number.
+    dialogs_.Answer("National Points List", "");
+    dialogs_.Answer("FIS List Used", "");
+    ASSERT_TRUE(points::mnuCLC_CHK_Rtns()) << Prompts();
+    results::RACECALC("N");
+    ASSERT_FALSE(results::RptCancel) << Prompts();
+  }
+
+  void Results() {
+    using namespace reports;
+    const std::string letters = ReadIncludeOptions();
+    auto has = [&letters](char c) { return letters.find(c) != std::string::npos; };
+    RptActive = true;
+    RptWidth = 80;
+    RptMargin = 1;
+    SrtOfferName = false;
+    SrtOfferPoints = true;
+    SrtOfferBib = false;
+    RptOfferBlankNoPoints = false;
+    RptIncNation = SrtAllowNation = has('N');
+    RptIncClub = SrtAllowClub = has('C');
+    RptIncCategory = SrtAllowCategory = has('D');
+    RptIncGroup = SrtAllowGroup = has('G');
+    RptIncBirthYear = SrtAllowBirthYear = has('B');
+    RptIncZeroCards = has('Z');
+    RptIncCardNo = has('X');
+    RptBlankNoPoints = has('P');
+    RptIncSeedPoints = RptIncGender = false;
+    ResetSortState();
+    SrtByCode = "OTH";
+    shell::LoadSortSettings();
+    results::RACERSLT("N", "N");
+    ASSERT_FALSE(results::RptCancel) << Prompts();
+  }
+
+  // The XML file written as the self-test writes it: its script and its folder.
+  void Outputs() {
+    fs::create_directory(folder_ + "xml");
+    selftest::SelfTestMode = true;
+    selftest::SelfTestFolder = folder_ + "xml/";
+    selftest::AddScriptedAnswer(common::GetResString(4457), "TESTC");
+    selftest::AddScriptedAnswer(common::GetResString(4459), "ALGE S4");
+    selftest::AddScriptedAnswer(common::GetResString(4460), "1");
+    selftest::AddScriptedAnswer(common::GetResString(4468), "2");
+    selftest::AddScriptedAnswer(common::GetResString(4483), "1");
+    output::XMLOUT_NAT();
+    EXPECT_EQ(selftest::DialogCount, 0) << selftest::DialogLog;
+    selftest::ResetState();
+  }
+
+  // The timing program's racer file, written last: it keeps a working total in the racer
+  // file, which the committed race does not hold.
+  void TimingCsv() {
+    const std::string kept = testsupport::ReadFileBytes(Path("RCR"));
+    selftest::SelfTestMode = true;
+    selftest::SelfTestFolder = folder_ + "xml/";
+    selftest::AddScriptedAnswer("Output of Comma Delimited (CSV) File Complete", "1");
+    output::OutputCsvFile(true);
+    EXPECT_EQ(selftest::DialogCount, 0) << selftest::DialogLog;
+    selftest::ResetState();
+    testsupport::WriteFileBytes(Path("RCR"), kept);
+  }
+
+  const SampleRace& race_;
+  std::string folder_;
+  std::string chosen_;
+  testsupport::ScriptedDialogs dialogs_;
+};
+
+// name -> bytes of what a sample race commits: its race files (the information report
+// left out) and, under "golden/", its XML file and the timing program's racer file.
+std::map<std::string, std::string> BuildSample(const SampleRace& race) {
+  testsupport::TempDir dir;
+  testsupport::ResetAllState();
+  std::map<std::string, std::string> files;
+  {
+    SampleRaceBuilder builder(race, dir.folder());
+    common::SetEndProgramHandler([](int code) {
+      throw std::runtime_error("the program ended with " + std::to_string(code));
+    });
+    try {
+      builder.Build();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << race.name << ": " << e.what() << "\n" << builder.Prompts();
+    }
+    if (::testing::Test::HasFailure()) return files;
+  }
+  const std::string prefix = std::string(race.name) + ".";
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file() || name.rfind(prefix, 0) != 0 || name == prefix + "TMP") continue;
+    std::string bytes = testsupport::ReadFileBytes(e.path().string());
+    // The race state names the racer file it was written for: without the folder, which
+    // changes from build to build.
+    for (size_t at; (at = bytes.find(dir.folder())) != std::string::npos;)
+      bytes.erase(at, dir.folder().size());
+    files["races/" + name] = bytes;
+  }
+  for (const auto& e : fs::directory_iterator(dir.path() / "xml"))
+    files["golden/" + std::string(race.name) + "/" + e.path().filename().string()] =
+        testsupport::ReadFileBytes(e.path().string());
+  testsupport::ResetAllState();
+  return files;
+}
+
+TEST(SampleRaces, RebuildGivesTheCommittedFilesByteForByte) {
+  const std::string data = std::string(TRIV_TEST_DATA) + "/selftest/";
+  const bool update = std::getenv("TRIV_UPDATE_GOLDEN") != nullptr;
+  for (const SampleRace& race : Samples()) {
+    const std::map<std::string, std::string> files = BuildSample(race);
+    ASSERT_FALSE(files.empty()) << race.name;
+    EXPECT_TRUE(files.count("races/" + std::string(race.name) + ".SD6")) << race.name;
+    EXPECT_EQ(files.count("golden/" + std::string(race.name) + "/" + race.codex + ".xml"), 1u);
+    for (const auto& [name, bytes] : files) {
+      if (update) {
+        fs::create_directories(fs::path(data + name).parent_path());
+        testsupport::WriteFileBytes(data + name, bytes);
+      }
+      ASSERT_TRUE(fs::exists(data + name)) << name;
+      EXPECT_EQ(testsupport::ReadFileBytes(data + name), bytes) << name;
+    }
+    // Nothing committed for the race that a rebuild does not make.
+    for (const auto& e : fs::directory_iterator(data + "races"))
+      if (e.path().filename().string().rfind(std::string(race.name) + ".", 0) == 0)
+        EXPECT_TRUE(files.count("races/" + e.path().filename().string())) << e.path();
+  }
+}
+
+}  // namespace
