@@ -373,7 +373,7 @@ void LGR::ClearRacerInformation() {
 
 int16_t LGR::GetNumberofRacers(const std::string& inputteam) {
   const Team* team = FindTeam(inputteam);
-  return team ? team->NumRacers : 0;
+  return team ? team->NumRacers : int16_t{0};
 }
 
 bool LGR::IsRacerAllowedtoRace(const std::string& inputteam, int16_t Start) {

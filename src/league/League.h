@@ -66,7 +66,9 @@ class Competition {
   bool isThree() const { return TeamCount == 3; }
   const std::string& getTeam(int slot) const;
   int16_t GetTeamIndex(const std::string& TeamName) const;
-  int16_t GetTeamOrderEL(const std::string& TeamName) const { return GetTeamIndex(TeamName) + 1; }
+  int16_t GetTeamOrderEL(const std::string& TeamName) const {
+    return static_cast<int16_t>(GetTeamIndex(TeamName) + 1);
+  }
   bool isTeaminCompetition(const std::string& inputteam) const;
   int16_t GetTotalRacers() const;
   std::string Serialize() const;

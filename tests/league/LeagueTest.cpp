@@ -15,8 +15,8 @@ using leaguetest::Racer;
 using Starts = std::vector<int16_t>;
 
 std::vector<std::string> TeamNames(league::LGR& league) {
-  std::vector<std::string> names;
-  for (int k = 0; k < league.GetNumberofTeams(); ++k) names.push_back(league.TeamAt(k).TeamName);
+  std::vector<std::string> names(static_cast<size_t>(league.GetNumberofTeams()));
+  for (size_t k = 0; k < names.size(); ++k) names[k] = league.TeamAt(static_cast<int>(k)).TeamName;
   return names;
 }
 

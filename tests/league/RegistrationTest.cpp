@@ -20,9 +20,9 @@ class Registration : public LeagueTest {
   }
   std::string Ini() const { return league::RegistrationFilePath(); }
   std::vector<std::string> Teams() {
-    std::vector<std::string> names;
-    for (int k = 0; k < League().GetNumberofTeams(); ++k)
-      names.push_back(League().TeamAt(k).TeamName);
+    std::vector<std::string> names(static_cast<size_t>(League().GetNumberofTeams()));
+    for (size_t k = 0; k < names.size(); ++k)
+      names[k] = League().TeamAt(static_cast<int>(k)).TeamName;
     return names;
   }
 };

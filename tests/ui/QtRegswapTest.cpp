@@ -19,7 +19,7 @@
 namespace {
 
 // Acts on the file dialog once it is up (through QDialog, whose done() is public).
-void WhenFileDialog(std::function<void(QFileDialog*)> act) {
+void WhenFileDialog(const std::function<void(QFileDialog*)>& act) {
   WhenModal<QDialog>([act](QDialog* window) {
     auto* dialog = qobject_cast<QFileDialog*>(window);
     QVERIFY(dialog);
