@@ -46,8 +46,6 @@
 #include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
 #include "selftest/SelfTestRunner.h"
-#include "selftest/RaceChecks.h"
-#include "selftest/SelfTestRunner.h"
 #include "shell/FieldHelp.h"
 #include "shell/PointsListPeriods.h"
 #include "shell/RaceChooser.h"
@@ -116,8 +114,6 @@ void ResetAllState() {
   common::LoadButtonCaptions();
   common::SetEndProgramHandler(nullptr);
   selftest::ResetState();
-  selftest::ResetRunnerState();
-  selftest::ResetRaceCheckState();
   selftest::ResetRunnerState();
   selftest::ResetRaceCheckState();
   skicross::ResetLadderState();
