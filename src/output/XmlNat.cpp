@@ -11,6 +11,7 @@
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "output/ResultDataFiles.h"
 #include "output/XmlFrame.h"
 #include "output/XmlResults.h"
 #include "platform/Settings.h"
@@ -454,7 +455,7 @@ void ResetOutputState() {
   FisCategory.clear();
   RacerLookup() = Racers();
   Loaded() = LoadedRacers();
-  results::ResultDataStep = nullptr;
+  results::ResultDataStep = WriteResultDataFiles;  // as the program installs it at start
 }
 
 }  // namespace output

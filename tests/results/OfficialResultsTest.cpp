@@ -140,7 +140,7 @@ TEST_F(OfficialResultsTest, TwoRunsWithTieSectionsAndDataFile) {
   ASSERT_EQ(sd6.size(), 3u);
   EXPECT_EQ(sd6[1][3], "2");  // the tie keeps its own rank in the data file
   EXPECT_EQ(sd6[0][10], "CAN");
-  EXPECT_EQ(sd6[0][16], "100001");  // national code in a NAT race
+  EXPECT_EQ(sd6[0][16], "100002");  // national code in a NAT race; the later start first in a tie
   EXPECT_EQ(sd6[0][6], "");
   EXPECT_EQ(sd6[0][11], "");
   const std::string ofc = File("OFC");

@@ -293,7 +293,11 @@ TEST_F(UnofficialResultsTest, RecreationalRaceResultsAndDataFile) {
   WriteEntrants(field);
   results::RACERUFC("N", "N");
   ASSERT_FALSE(results::RptCancel);
-  for (const char* ext : {"CLC", "SD2", "SD3", "SD7"}) EXPECT_FALSE(Exists(ext)) << ext;
+  for (const char* ext : {"CLC", "SD2"}) EXPECT_FALSE(Exists(ext)) << ext;
+  for (const char* ext : {"SD3", "SD7"}) {  // the result data step writes them anew
+    ASSERT_TRUE(Exists(ext)) << ext;
+    EXPECT_EQ(File(ext).find("OLD"), std::string::npos) << ext;
+  }
   EXPECT_EQ(results::CalcRunsDone, "0");
   EXPECT_TRUE(Exists("UFC"));         // not this run's report
   EXPECT_EQ(Field(1, 10), "091.35");  // the official total written
