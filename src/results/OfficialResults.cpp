@@ -20,12 +20,14 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
+#include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
 #include "shell/RaceStateFile.h"
 #include "skicross/SkiCrossRanks.h"
@@ -40,37 +42,8 @@ std::string& Fld(int field) { return racefile::cFLD[static_cast<size_t>(field)][
 std::string Res(int number) { return common::GetResString(number); }
 std::string Centre(int number, int width) { return common::CenterText(Res(number), width, 1); }
 
-std::string RightTrim(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
-std::string Fit(const std::string& text, size_t width) {
-  std::string t = text.substr(0, std::min(text.size(), width));
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string RightIn(const std::string& text, size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-// A ";" inside a value would split its SD6 line into more fields.
-std::string Sd6Text(std::string text) {
-  std::replace(text.begin(), text.end(), ';', ' ');
-  return text;
-}
-
-std::string LastChars(const std::string& text, size_t n) {
-  return text.size() <= n ? text : text.substr(text.size() - n);
-}
-
-// Count text of a not-classified caption: two characters, a larger count whole.
-std::string CountText(size_t count) {
-  const std::string n = std::to_string(count);
-  return n.size() >= 2 ? n : std::string(2 - n.size(), ' ') + n;
-}
+using racefile::Fit;
+using racefile::RightTrim;
 
 void Refuse(int text, bool keepFiles) {
   common::QueryBox(Res(text), Res(1102), "", Res(1082));

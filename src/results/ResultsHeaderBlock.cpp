@@ -12,6 +12,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
@@ -22,20 +23,11 @@ namespace results {
 
 namespace {
 
-std::string Fit(const std::string& text, size_t width) {
-  std::string t = text.substr(0, std::min(text.size(), width));
-  t.resize(width, ' ');
-  return t;
-}
+using racefile::Fit;
+using racefile::RightTrim;
 
 std::string Label(int number, size_t width) {
   return Fit(common::GetResString(number) + ":", width);
-}
-
-std::string RightTrim(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
 }
 
 std::string Slice(const std::string& record, size_t from, size_t width) {

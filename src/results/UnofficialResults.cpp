@@ -21,6 +21,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
@@ -29,6 +30,7 @@
 #include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
 #include "results/RacerTotals.h"
+#include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
 #include "shell/SortSettings.h"
 
@@ -46,34 +48,8 @@ std::string Centre(const std::string& text, int width) {
 std::string Centre(int number, int width) { return Centre(Res(number), width); }
 double Val(int field) { return common::LeadingNumber(common::TrimStr(Fld(field))); }
 
-std::string RightTrim(std::string text) {
-  const size_t last = text.find_last_not_of(' ');
-  text.resize(last == std::string::npos ? 0 : last + 1);
-  return text;
-}
-
-std::string Fit(const std::string& text, size_t width) {
-  std::string t = text.substr(0, std::min(text.size(), width));
-  t.resize(width, ' ');
-  return t;
-}
-
-std::string RightIn(const std::string& text, size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string LastChars(const std::string& text, size_t n) {
-  return text.size() <= n ? text : text.substr(text.size() - n);
-}
-
-// A ";" inside a value would split its SD6 line into more fields.
-std::string Sd6Text(std::string text) {
-  std::replace(text.begin(), text.end(), ';', ' ');
-  return text;
-}
-
-// Count of a status list: two characters, a larger count whole.
-std::string CountText(size_t count) { return RightIn(std::to_string(count), 2); }
+using racefile::Fit;
+using racefile::RightTrim;
 
 bool StatusStartsWithD(int field) { return common::TrimStr(Fld(field)).starts_with("D"); }
 

@@ -1,0 +1,22 @@
+#include "results/ResultLineText.h"
+
+#include <algorithm>
+
+namespace results {
+
+std::string RightIn(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string LastChars(const std::string& text, size_t n) {
+  return text.size() <= n ? text : text.substr(text.size() - n);
+}
+
+std::string Sd6Text(std::string text) {
+  std::replace(text.begin(), text.end(), ';', ' ');
+  return text;
+}
+
+std::string CountText(size_t count) { return RightIn(std::to_string(count), 2); }
+
+}  // namespace results
