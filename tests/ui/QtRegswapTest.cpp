@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -94,13 +95,17 @@ class RegswapTest : public QObject {
   void cancelEndsWithoutAMessage() {
     testsupport::TempDir dir;
     bool messageShown = false;
-    WhenFileDialog([&](QFileDialog* dialog) {
-      WhenModal<QMessageBox>([&](QMessageBox* box) {
+    // Closes a message box should one come; it ends with the test, so nothing outlives it.
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         messageShown = true;
         box->accept();
-      });
-      QMetaObject::invokeMethod(dialog, "reject");
+      }
     });
+    watch.start();
+    WhenFileDialog([](QFileDialog* dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
     QCOMPARE(regswap::RunRegswap(dir.folder()), regswap::Outcome::Cancelled);
     QTest::qWait(50);
     QVERIFY(!messageShown);
