@@ -9,13 +9,28 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/DialogHost.h"
 #include "common/FileNumbers.h"
+#include "common/TextHelpers.h"
+#include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// A race "BENCH" in a new temporary folder of this run, headless; the folder is returned.
+inline std::filesystem::path OpenBenchRace() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  common::Headless = true;
+  racefile::RaceFolder = folder.string() + "/";
+  racefile::RaceName = "BENCH";
+  return folder;
+}
 
 inline double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();

@@ -3,7 +3,6 @@
 // 30 run 2; every racer in a para class), each beside one LoadSortedRacers pass over the
 // same racer file. The 20,000 field should stay within twelve times the 2,000 field's
 // time: the data step's exchange sort and the writer's bib look-ups decide it.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,13 +157,9 @@ double LoadOnce(const std::string& path) {
 }  // namespace
 
 int main() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
+  const std::filesystem::path folder = bench::OpenBenchRace();
   std::filesystem::create_directories(folder / "out");
-  common::Headless = true;
   shell::VersionText = "1.0.0";
-  racefile::RaceFolder = folder.string() + "/";
-  racefile::RaceName = "BENCH";
   WriteRaceFiles(folder);
   shell::SetFolderPickerHandler(
       [&](const shell::FolderPickerRequest&) { return (folder / "out").string(); });

@@ -1,12 +1,12 @@
 // The racer index over a race of 5,000 racers: building it from the racer file, looking a
 // racer up, and saving a new racer (append and insert). Prints milliseconds per step.
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
@@ -29,12 +29,7 @@ double Milliseconds(Clock::time_point since) {
 
 int main() {
   constexpr int kRacers = 5000;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  common::Headless = true;
-  racefile::RaceFolder = folder.string() + "/";
-  racefile::RaceName = "BENCH";
+  const std::filesystem::path folder = bench::OpenBenchRace();
   racefile::RaceDiscipline = "SL";
   racefile::RaceLevel = "NAT";
 

@@ -5,7 +5,6 @@
 // racer record once in the same run; the 20,000 field should stay within about twelve
 // times the 2,000 field's time, which the exchange sorts of the calculation and of the
 // results order decide.
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -166,12 +165,7 @@ double OfficialResults() {
 }  // namespace
 
 int main() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  common::Headless = true;
-  racefile::RaceFolder = folder.string() + "/";
-  racefile::RaceName = "BENCH";
+  const std::filesystem::path folder = bench::OpenBenchRace();
   platform::SeedRandom(2024);
   WriteRaceFiles(folder);
   const std::string path = racefile::RaceFilePath("RCR");

@@ -3,7 +3,6 @@
 // top seed of 30 with the matching seed points drawn, and the random draw of the whole
 // field, each against reading and writing every racer record once in the same run. Also
 // one random permutation of 2,000, which costs a pass over the table, not the square.
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -77,12 +76,7 @@ double Draw(const std::string& path, const std::string& topSeed) {
 
 int main() {
   constexpr int kRacers = 999;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  common::Headless = true;
-  racefile::RaceFolder = folder.string() + "/";
-  racefile::RaceName = "BENCH";
+  const std::filesystem::path folder = bench::OpenBenchRace();
   racefile::RaceDiscipline = " S";
   racefile::RaceLevel = "NAT";
   platform::SeedRandom(2024);

@@ -4,7 +4,6 @@
 // written back, then the lists) over 999 and 2,000 racers. Each figure stands beside
 // reading and writing every racer record once in the same run (the draw's benchmark
 // gives the same ratio for the draw).
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -134,12 +133,7 @@ double Run2() {
 }  // namespace
 
 int main() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("triv.bench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  common::Headless = true;
-  racefile::RaceFolder = folder.string() + "/";
-  racefile::RaceName = "BENCH";
+  const std::filesystem::path folder = bench::OpenBenchRace();
   platform::SeedRandom(2024);
   WriteRaceFiles(folder);
   racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
