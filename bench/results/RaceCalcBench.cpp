@@ -19,6 +19,7 @@
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
+#include "output/ResultDataFiles.h"
 #include "platform/Random.h"
 #include "points/FValues.h"
 #include "racefile/HeaderFile.h"
@@ -166,6 +167,7 @@ double OfficialResults() {
 
 int main() {
   const std::filesystem::path folder = bench::OpenBenchRace();
+  output::InstallResultDataStep();  // as the program does at start
   platform::SeedRandom(2024);
   WriteRaceFiles(folder);
   const std::string path = racefile::RaceFilePath("RCR");

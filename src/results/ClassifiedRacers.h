@@ -13,13 +13,8 @@ using ResultDataStepHook = std::function<bool(const std::string& racerPath, cons
 extern ResultDataStepHook ResultDataStep;
 
 // Leaves in racefile::SortRecNo(1..RacerCount) the record numbers of the classified
-// racers: live racers with a card of value other than 0, not of a special category (in a
-// race that is not recreational), with a total other than "000.00" (a ranked ski cross
-// racer who did not finish stays). Order: the sort keys of shell::SortKeyTable (10-
-// character key texts, "A" ascending, other directions descending), then the total
-// ascending (ski cross: the ski cross rank, field 23), then the run-1 start position.
-// Kind "T" takes every such racer, whatever his total, by run-1 start position. In
-// UnofficialMode nothing is ordered: true unless RptCancel is set already.
+// racers in results order, through the installed result data step; false when the step
+// refuses, or when none is installed (RptCancel then set).
 bool OrderClassifiedRacers(const std::string& racerFilePath, const std::string& kind,
                            const std::string& runs);
 
