@@ -19,8 +19,31 @@ constexpr int kMaxTeams = 8;
 constexpr int kMaxCompetitions = 4;
 constexpr int kMaxTeamsInCompetition = 4;  // slots of a competition (the draw gives at most 3)
 
+// The placing points by place (from 1) of the four tables; a place beyond a table scores 0.
+// The category of the owning league chooses the EL tables.
+class Points {
+ public:
+  int16_t GetPoints(bool isThree, int16_t place) const;
+
+  static const std::array<int16_t, 10> TwoTeamPoints;
+  static const std::array<int16_t, 15> ThreeTeamPoints;
+  static const std::array<int16_t, 30> ELTwoTeamPoints;
+  static const std::array<int16_t, 30> ELThreeTeamPoints;
+  const LGR* Owner = nullptr;
+};
+
 class Team {
  public:
+  // Scoring quotas of the league's category (EL 7/7/10 and 13 participation points; K1,
+  // K2, J1, J2 5/5/7 and none; any other category keeps them), score and participation
+  // points back to 0.
+  void SetScoreInfo();
+  bool CanScore(const std::string& Gen) const;
+  // Uses a slot of the gender when one is left and adds the points, rounded half to even.
+  void Score(const std::string& Gen, float Points);
+  float IndvidualScore(const std::string& Gen, int16_t place);
+  void SetParticipationPoints();
+  int16_t GetParticipationPoints();
   bool IsRacerAllowed(int16_t Start) const { return Start <= ScorerLimit; }
   void AddRacer(bool Zero);
   void DelRacer(bool Zero);
@@ -55,6 +78,7 @@ class Team {
   int16_t NumScorers = 0;
   int16_t NumRacers = 0;
   int16_t ParticipationPoints = 0;
+  Points PlacingPoints;
   LGR* Owner = nullptr;  // the league that holds the team
 };
 
@@ -71,6 +95,13 @@ class Competition {
   }
   bool isTeaminCompetition(const std::string& inputteam) const;
   int16_t GetTotalRacers() const;
+  // The racer's place in his list (one list in EL, else one per gender): equal times
+  // (other than 999.99) share a place, and the place after them is skipped.
+  int16_t GetCompeitionPosition(const std::string& Gen, float Time);
+  // Grand total (score and participation points) and participation points of the team in
+  // a name slot.
+  int16_t GetTeamScore(int slot);
+  int16_t GetTeamPartPoints(int slot);
   std::string Serialize() const;
   bool Unserialize(const std::string& line);
 
@@ -106,6 +137,16 @@ class LGR {
   bool SetOrderAndVs();
   void SetGroupCode(const std::string& inputGroupCode);
   int16_t GetGroupCode() const { return GroupCode; }
+  // Scoring (league/LeagueScoring.cpp): quotas, scores and place lists reset before a
+  // scoring run, then per racer in time order CanScore, GetPosition, SetIndviudalScore
+  // and SetTeamScore.
+  void SetScoreInformation();
+  bool CanScore(const std::string& inputteam, const std::string& Gen);
+  int16_t GetPosition(const std::string& inputteam, const std::string& Gen, float Time);
+  float SetIndviudalScore(const std::string& inputteam, int16_t Positition, const std::string& Gen);
+  void SetTeamScore(const std::string& inputteam, float Points, const std::string& Gen);
+  int16_t GetTeamScore(const std::string& teamstr);
+  int16_t GetParticpationPoints(const std::string& teamstr);
   int16_t getNumberofCompetitions() const { return NumCompetitions; }
   bool IsRacerAllowedtoRace(const std::string& inputteam, int16_t Start);
   std::vector<int16_t> GetFinishedTeams(int16_t startPosition);
