@@ -44,12 +44,15 @@ std::string RegistrationSectionPrefix(const std::string& category) {
   return reports::NormaliseCategoryCode(category);
 }
 
-bool ReadLeagueGroups(const std::string& section, const std::string& path) {
+bool ReadLeagueGroups(const std::string& section, const std::string& path, bool* refused) {
+  if (refused) *refused = false;
   for (const std::string& line : SectionText(section, path)) {
     const size_t comma = line.find(',');
     if (comma == std::string::npos) continue;
     if (!OfLeagueGroup({line.substr(0, comma)})) continue;
-    return CurrentLeague().SetTeams(line.substr(comma + 1));
+    const bool taken = CurrentLeague().SetTeams(line.substr(comma + 1));
+    if (refused) *refused = !taken;
+    return taken;
   }
   return false;
 }

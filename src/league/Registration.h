@@ -19,8 +19,9 @@ std::string RegistrationFilePath();
 std::string RegistrationSectionPrefix(const std::string& category);
 
 // The first group line of the league's group code hands its team list (the text after its
-// first ",") to CurrentLeague().SetTeams; true then. False leaves the league as it was.
-bool ReadLeagueGroups(const std::string& section, const std::string& path);
+// first ",") to CurrentLeague().SetTeams; true then. False leaves the league as it was;
+// refused (when given) tells whether a group line was found but its list refused.
+bool ReadLeagueGroups(const std::string& section, const std::string& path, bool* refused = nullptr);
 
 // The first schedule line of the league's group code and exactly that date hands its draw
 // text to CurrentLeague().SetDraw; true then.

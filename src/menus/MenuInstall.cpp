@@ -2,6 +2,7 @@
 
 #include "entry/EntryForm.h"
 #include "entry/EntryModes.h"
+#include "league/LeagueDraw.h"
 #include "menus/CommandAvailability.h"
 #include "menus/EntryCommands.h"
 #include "menus/HeaderCommands.h"
@@ -46,6 +47,11 @@ void InstallMenus() {
   shell::Windows.selectTab = SelectTab;
   reports::ViewerReturnHook = ReturnFromViewer;
   startorder::ReturnToDrawMenu = [] { shell::ShowMenu(F::frmMenuDrw); };
+  // The draw command of a league race; its answer is not used.
+  startorder::LeagueDraw = [] {
+    std::string path;
+    league::DrawLeagueRace(path);
+  };
   entry::InstallEntryFormHooks();
   entry::EntryLinks.openRace = MenuOpenRace;
 }
