@@ -35,8 +35,9 @@ bool CommandOffered(CommandRoutine run) {
   if ((run == MenuCalcTwoRunRace || run == MenuCalcOneRunRace) && racefile::RaceDiscipline == "SX")
     return false;
   const bool skiCross = racefile::RaceDiscipline == "SX";
-  // The league team report belongs to the league, the ski cross results to ski cross.
-  if (run == MenuOfficialResultsReport) return racefile::RaceLevel != "LGR" && !skiCross;
+  // A league race's official results are the league team report; the ski cross results
+  // belong to ski cross.
+  if (run == MenuOfficialResultsReport) return racefile::RaceLevel == "LGR" || !skiCross;
   if (run == MenuPrintOfficialTwoRun || run == MenuPrintOfficialOneRun) return !skiCross;
   if (run == MenuUnofficialResultsReport || run == MenuPrintUnofficialTwoRun ||
       run == MenuPrintUnofficialOneRun)

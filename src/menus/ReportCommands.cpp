@@ -7,6 +7,8 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
+#include "league/League.h"
+#include "league/LeagueReport.h"
 #include "menus/StartListCommands.h"
 #include "platform/Settings.h"
 #include "racefile/HeaderFile.h"
@@ -91,8 +93,13 @@ void MenuCompetitorReport(F form) {
 }
 
 void MenuOfficialResultsReport(F form) {
-  // The league team report belongs to the league; the command is offered disabled there.
-  if (racefile::RaceLevel == "LGR") return;
+  if (racefile::RaceLevel == "LGR") {
+    // The check shows its own message and the menu stays.
+    if (!league::CurrentLeague().ValidateLeagueRace()) return;
+    shell::UnloadForm(form);
+    if (!league::LeagueReport() || !reports::ShowReportViewer) shell::ShowMenu(form);
+    return;
+  }
   if (!SpeedRace() || racefile::TwoRunSpeedRace) {
     shell::UnloadForm(form);
     shell::OpenSubMenu(shell::TabLook ? form : F::frmMenuOfc, kMainMenuText, kReportMenuText,

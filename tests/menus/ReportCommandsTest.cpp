@@ -1,8 +1,12 @@
 // The report menu's commands: the competitor report's presets and jury check, the official
 // and unofficial results commands by race kind, the results buttons' zero-card choice, and
-// what a race kind cannot run offered disabled.
+// what a race kind cannot run offered disabled; a league race's official results are the
+// league team report.
 #include "menus/ReportCommands.h"
 
+#include <filesystem>
+
+#include "league/League.h"
 #include "menus/CommandAvailability.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/ResultsMenus.h"
@@ -169,10 +173,10 @@ TEST_F(ReportCommands, TheResultsButtonsTakeTheZeroCardChoiceBackTheirItemsDoNot
   EXPECT_FALSE(reports::RptOfferZeroCards);
 }
 
-TEST_F(ReportCommands, LeagueAndSkiCrossResultsAreOfferedDisabled) {
+TEST_F(ReportCommands, SkiCrossResultsAreOfferedDisabled) {
   using namespace menus;
   Header("S", "LGR");
-  EXPECT_FALSE(CommandOffered(MenuOfficialResultsReport)) << "the league team report";
+  EXPECT_TRUE(CommandOffered(MenuOfficialResultsReport)) << "the league team report";
   EXPECT_TRUE(CommandOffered(MenuUnofficialResultsReport));
   Header("SX", "FIS");
   for (CommandRoutine run : {MenuOfficialResultsReport, MenuUnofficialResultsReport,
@@ -184,6 +188,44 @@ TEST_F(ReportCommands, LeagueAndSkiCrossResultsAreOfferedDisabled) {
   EXPECT_FALSE(CommandOffered(MenuUnofficialResultsReport)) << "without the unofficial writer";
   EXPECT_FALSE(CommandOffered(MenuPrintUnofficialTwoRun));
   EXPECT_TRUE(CommandOffered(MenuPrintOfficialTwoRun));
+}
+
+TEST_F(ReportCommands, ALeagueRacesOfficialResultsAreTheLeagueTeamReport) {
+  Header("S", "LGR");
+  std::string bytes;
+  for (const char* team : {"Red", "Blue", "Red"}) {
+    openfix::Racer r;
+    r.group = team;
+    bytes += openfix::CurrentRecord(r);
+  }
+  Write("RCR", bytes);
+  league::LGR& league = league::CurrentLeague();
+  league.SetTeams("Red,Blue,Gold");
+  league.SetDraw("A 1 V B 2 V C 3");
+  ASSERT_TRUE(league.SetOrderAndVs());
+  league.SetCatagory("K1");
+  // A team without racers: the check's message, and the menu stays.
+  shell::ShowForm(kRpt);
+  menus::MenuOfficialResultsReport(kRpt);
+  EXPECT_TRUE(dialogs.WasAsked("Team <Gold> does not have any racers."));
+  EXPECT_TRUE(OnView(kRpt));
+  EXPECT_FALSE(std::filesystem::exists(Path("RGR")));
+
+  league::ResetState();
+  league.SetTeams("Red,Blue");
+  league.SetDraw("A 1 V B 2");
+  ASSERT_TRUE(league.SetOrderAndVs());
+  league.SetCatagory("K1");
+  menus::MenuOfficialResultsReport(kRpt);
+  EXPECT_EQ(viewerShows, 1);
+  EXPECT_EQ(reports::RptPath, Path("RGR"));
+  EXPECT_TRUE(std::filesystem::exists(Path("RGR")));
+  EXPECT_FALSE(OnView(kRpt)) << "the viewer brings the menu back";
+  EXPECT_FALSE(dialogs.WasAsked("Official Results")) << "no official results menu";
+  // Without a viewer the menu comes back at once.
+  reports::ShowReportViewer = nullptr;
+  menus::MenuOfficialResultsReport(kRpt);
+  EXPECT_TRUE(OnView(kRpt));
 }
 
 TEST_F(ReportCommands, TheReportMenusCaptionsByRaceKindAndLook) {
