@@ -162,6 +162,7 @@ void REPORT::RacerLine(const Racer& racer) {
     line += status ? Blanks(9) : MinSec(racer.total) + "  ";
   }
   std::vector<std::string> columns;
+  columns.reserve(3);
   for (int slot = 0; slot < TeamSlots(); ++slot)
     columns.push_back(IsRacerOfTeam(slot, racer.team) ? std::to_string(points) : "");
   IndentLine(line + TeamColumns(columns));
@@ -172,6 +173,7 @@ void REPORT::ParticipationLine() {
   RuleLine();
   NewLine();
   std::vector<std::string> columns;
+  columns.reserve(3);
   for (int slot = 0; slot < TeamSlots(); ++slot)
     columns.push_back(std::to_string(CurrentCompetition->GetTeamPartPoints(slot)));
   IndentLine(Blanks(64) + "Participation Points: " + TeamColumns(columns));
@@ -182,6 +184,7 @@ void REPORT::GrandTotalsLine() {
   RuleLine();
   NewLine();
   std::vector<std::string> columns;
+  columns.reserve(3);
   for (int slot = 0; slot < TeamSlots(); ++slot)
     columns.push_back(std::to_string(CurrentCompetition->GetTeamScore(slot)));
   IndentLine(Blanks(72) + "GRAND TOTALS: " + TeamColumns(columns));

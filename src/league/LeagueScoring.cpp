@@ -96,7 +96,7 @@ void Team::Score(const std::string& Gen, float Points) {
     }
   }
   // Halves go to the even number (the rounding mode is the default, to nearest).
-  TeamScore = Clamp16(double{TeamScore} + std::nearbyint(double{p}));
+  TeamScore = Clamp16(static_cast<double>(TeamScore) + std::nearbyint(static_cast<double>(p)));
 }
 
 float Team::IndvidualScore(const std::string& /*Gen*/, int16_t place) {
@@ -140,7 +140,8 @@ int16_t Competition::GetCompeitionPosition(const std::string& Gen, float Time) {
 int16_t Competition::GetTeamScore(int slot) {
   const std::string& name = getTeam(slot);
   if (name.empty() || !Owner) return 0;
-  return Clamp16(double{Owner->GetTeamScore(name)} + Owner->GetParticpationPoints(name));
+  return Clamp16(static_cast<double>(Owner->GetTeamScore(name)) +
+                 Owner->GetParticpationPoints(name));
 }
 
 int16_t Competition::GetTeamPartPoints(int slot) {

@@ -331,6 +331,7 @@ TEST_F(ScoringRun, TheBetterRunRanksInELAndK1) {
 TEST_F(ScoringRun, TwelfthWomanOfAThreeTeamCompetition) {
   League2And3("J2");
   std::vector<RunRacer> racers;
+  racers.reserve(12);
   const char* teams[] = {"C", "D", "E"};
   for (int k = 0; k < 12; ++k)
     racers.push_back(
