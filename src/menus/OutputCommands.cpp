@@ -23,6 +23,7 @@
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
+#include "skicross/LadderOutput.h"
 
 namespace menus {
 
@@ -143,6 +144,12 @@ void MenuOutputKalvoFiles(F form) {
   common::TrapErrors("MenuOutputKalvoFiles", [&] { shell::WriteRaceStateFile(target + "RCR"); });
   common::QueryBox(Res(4454), Res(1101), "", Res(1082));
   back();
+}
+
+void MenuOutputKalvoLadder(F form) {
+  CommonOpening(form);
+  skicross::LdrOut(false);
+  shell::ShowMenu(form);
 }
 
 void OutputMenuLoad() {

@@ -4,7 +4,7 @@
 // file and the comma-separated racer file. Their writers (the output files' XMLOUT_FIS,
 // XMLOUT_NAT, OutputCsvFile, OFCOUT and UFCOUT) are reached through OutputWriters, so tests
 // can stand in for them; a command whose writer is taken away is offered disabled. The
-// ski cross ladder output belongs to ski cross.
+// ski cross ladder exchange file is ski cross's LdrOut.
 #include <functional>
 
 #include "shell/MenuState.h"
@@ -35,6 +35,8 @@ void MenuOutputPointsUpload(shell::MenuForm form);
 void MenuOutputWebResults(shell::MenuForm form);
 // The comma-separated racer file after the header, the racers and the racer check.
 void MenuOutputCsvFiles(shell::MenuForm form);
+// The ski cross ladder exchange file for the timing program; no file check of its own.
+void MenuOutputKalvoLadder(shell::MenuForm form);
 
 // Bibs for every live racer, and in a para event group and factor: the first gap asks
 // whether to go on (text 1438); false on No.

@@ -14,6 +14,7 @@
 #include "results/KalvoLoad.h"
 #include "shell/MenuNavigation.h"
 #include "shell/ShellState.h"
+#include "skicross/LadderResultsLoad.h"
 
 namespace menus {
 
@@ -58,6 +59,10 @@ void OpenInputMenu(F form, F menu) {
 void MenuLoadKalvoRunTimes(F form) { LoadTimes(form, results::LoadKalvoRunTimes); }
 
 void MenuLoadCsvRunTimes(F form) { LoadTimes(form, results::LoadCsvRunTimes); }
+
+void MenuLoadLadderResults(F form) {
+  LoadTimes(form, [] { skicross::LoadLadderResults(); });
+}
 
 void MenuManualRunTimes(F form) {
   const std::string discipline = common::TrimStr(racefile::RaceDiscipline);

@@ -11,6 +11,8 @@ namespace menus {
 // missing-times report in the viewer when it wrote one, else the run times menu.
 void MenuLoadKalvoRunTimes(shell::MenuForm form);
 void MenuLoadCsvRunTimes(shell::MenuForm form);
+// The ski cross ladder results (its answer is not used).
+void MenuLoadLadderResults(shell::MenuForm form);
 // Slalom, giant slalom, "SC" and "KK": the run 1 / run 2 menu; every other discipline the
 // training / official times menu.
 void MenuManualRunTimes(shell::MenuForm form);

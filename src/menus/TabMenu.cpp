@@ -49,7 +49,7 @@ const std::vector<TabButton> kButtons = {
     {4, "tmsKlvo", 1450, 1045, MenuLoadKalvoRunTimes, false, false, false},
     {4, "tmsCSV", 2300, 1404, MenuLoadCsvRunTimes, false, false, false},
     {4, "tmsMAN", 3150, 1046, MenuManualRunTimes, false, false, false},
-    {4, "LdrRslt", 4000, 2273, nullptr, false, true, false},
+    {4, "LdrRslt", 4000, 2273, MenuLoadLadderResults, false, true, false},
     {5, "RdhTr1", 1450, 1075, MenuInputTraining1Times, true, false, false},
     {5, "RdhTr2", 2300, 1076, MenuInputTraining2Times, true, false, false},
     {5, "RdhOfc", 3150, 1077, MenuInputOfficialTimes, true, false, false},
@@ -102,7 +102,7 @@ const std::vector<TabButton> kButtons = {
     {19, "OutWEB", 2300, 4455, MenuOutputWebResults, false, false, false},
     {19, "OutFLS", 3150, 1072, MenuOutputPointsUpload, false, false, false},
     {19, "OutCSV", 4000, 4479, MenuOutputCsvFiles, false, false, false},
-    {19, "OutLdr", 4850, 2612, nullptr, false, true, false}};
+    {19, "OutLdr", 4850, 2612, MenuOutputKalvoLadder, false, true, false}};
 
 const std::vector<int> kPageFrames = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 18, 19};
 

@@ -16,7 +16,7 @@ FrameLayout MenuOutLayout() {
       {"Command3", "mnuWeb", 4455, 2300, MenuOutputWebResults, false},
       {"Command4", "mnuFis", 1072, 3120, MenuOutputPointsUpload, false},
       {"Command5", "mnuCSV", 4479, 3960, MenuOutputCsvFiles, false},
-      {"Command6", "mnuLdr", 2612, 4800, nullptr, false}};
+      {"Command6", "mnuLdr", 2612, 4800, MenuOutputKalvoLadder, false}};
   // clang-format on
   return layout;
 }

@@ -15,7 +15,7 @@ FrameLayout MenuTmsLayout() {
       {"Command2", "mnuKlvo", 1045, 1440, MenuLoadKalvoRunTimes, false},
       {"Command3", "mnuCSV", 1404, 2290, MenuLoadCsvRunTimes, false},
       {"Command4", "mnuMan", 1046, 3140, MenuManualRunTimes, false},
-      {"Command5", "mnuLdrRslt", 2273, 3990, nullptr, false}};
+      {"Command5", "mnuLdrRslt", 2273, 3990, MenuLoadLadderResults, false}};
   // clang-format on
   return layout;
 }

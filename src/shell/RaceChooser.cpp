@@ -27,10 +27,6 @@ FolderPickerHandler& PickerHandler() {
   return handler;
 }
 
-std::string ShowFileDialog(const FileDialogRequest& request) {
-  return Handler() ? Handler()(request) : std::string();
-}
-
 std::string PathsSetting(const std::string& key) {
   return platform::GetSetting(common::kProgramTitle, "Paths", key);
 }
@@ -50,6 +46,10 @@ std::string FilterExtension(const std::string& filter) {
 }  // namespace
 
 void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }
+
+std::string ShowFileDialog(const FileDialogRequest& request) {
+  return Handler() ? Handler()(request) : std::string();
+}
 
 std::string ChooseFileLastPath(const std::string& title, const std::string& key,
                                const std::string& filter, int filterIndex) {

@@ -22,6 +22,8 @@ struct FileDialogRequest {
 // installs the Qt dialog; tests install their own answers. None installed: cancelled.
 using FileDialogHandler = std::function<std::string(const FileDialogRequest&)>;
 void SetFileDialogHandler(FileDialogHandler handler);
+// The dialog alone, as asked: the path chosen or "" on cancel; no setting is saved.
+std::string ShowFileDialog(const FileDialogRequest& request);
 
 // The open chooser: the chosen path (real case, trimmed) or "" on cancel or any failure.
 // Saves the chosen folder under key (and under "Last Path" for another key) when it

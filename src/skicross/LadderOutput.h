@@ -1,17 +1,24 @@
 #pragma once
 // Sends the ski cross ladder to the timing program: the exchange file of the race's ladder
-// code (SX1-M16.MRC) in the program folder, with the racers ranked for the ladder in their
-// first-round heats, or, in memory mode, only CurrentLadder for the ladder report.
+// code (SX1-M16.MRC) in the exchange folder, with the racers ranked for the ladder in their
+// first-round heats and open seeds up to the ladder size; or, in memory mode, only
+// CurrentLadder for the ladder report.
+#include <string>
 
 namespace skicross {
 
-// True once a ladder was built without a fault since start-up; the ladder report asks it
-// before printing from memory.
+// False only after a ladder output stopped for want of qualification results; start-up
+// clears it. The ladder report from memory goes on only while it is true.
 extern bool LadderBuildOk;
 
-// Builds the ladder from the ranked racers. memoryOnly fills CurrentLadder and writes,
-// asks and deletes nothing.
+// Builds the ladder from the racers' ladder bibs, qualification ranks and slot codes.
+// memoryOnly fills CurrentLadder and writes, asks and deletes nothing but the ladder code
+// (the number of competitors when the race has none).
 void LdrOut(bool memoryOnly);
+
+// A ladder code that may name a file: a gender letter (M, F, B, any case) and 08, 16 or
+// 32, blanks around it aside.
+bool IsSafeLadderCode(const std::string& ladderCode);
 
 // Clears LadderBuildOk (start-up; tests).
 void ResetLadderOutputState();

@@ -53,6 +53,7 @@
 #include "shell/SortSettings.h"
 #include "shell/StatusCommands.h"
 #include "shell/UpdateStatus.h"
+#include "skicross/LadderOutput.h"
 #include "skicross/SXLadder.h"
 #include "startorder/DrawCommand.h"
 #include "startorder/Run2Order.h"
@@ -117,6 +118,7 @@ void ResetAllState() {
   selftest::ResetRunnerState();
   selftest::ResetRaceCheckState();
   skicross::ResetLadderState();
+  skicross::ResetLadderOutputState();
   platform::ResetRegionalFormat();
   platform::ResetClock();
   platform::ResetRandom();
