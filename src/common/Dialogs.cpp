@@ -279,6 +279,11 @@ std::string AskChoice(const std::string& prompt, const std::string& choices) {
 std::string QueryList(const std::string& prompt, const std::vector<std::string>& choices,
                       int defaultIndex) {
   if (selftest::SelfTestMode) {
+    // A scripted answer chooses only an entry the list offers.
+    std::string answer;
+    if (selftest::GetScriptedAnswer(prompt, answer) && !answer.empty() &&
+        std::find(choices.begin(), choices.end(), answer) != choices.end())
+      return answer;
     selftest::RecordDialog(prompt);
     return "";
   }

@@ -36,7 +36,9 @@ int QueryInput(const std::string& prompt, const std::string& defaultText, float 
 // Asks until the answer is one of the "/"-separated choices ("/F/N/S"); "" on cancel.
 std::string AskChoice(const std::string& prompt, const std::string& choices);
 
-// choices[1..] are offered (index 0 unused); default is a position, 0 for none.
+// choices[1..] are offered (index 0 unused); default is a position, 0 for none. In the
+// self-test a scripted answer that is one of the choices is chosen; otherwise the list is
+// logged unanswered and "" returned.
 std::string QueryList(const std::string& prompt, const std::vector<std::string>& choices,
                       int defaultIndex = 0);
 

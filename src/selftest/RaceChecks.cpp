@@ -31,6 +31,7 @@
 #include "results/RaceCalc.h"
 #include "selftest/DialogScript.h"
 #include "selftest/SelfTestRunner.h"
+#include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
 #include "shell/SortSettings.h"
 
@@ -227,7 +228,9 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
       if (common::TrimStr(line).empty()) continue;
       const std::vector<std::string> fields = common::SplitAt(line, ';');
       if (fields.size() != kSd6Fields) continue;
-      expected.emplace(CardKey(fields[16]), common::TmeVal(fields[13]));
+      // A FIS race's results leave the national code empty and carry the FIS code.
+      const std::string& card = common::TrimStr(fields[16]).empty() ? fields[6] : fields[16];
+      expected.emplace(CardKey(card), common::TmeVal(fields[13]));
     }
 
     CopyRaceFiles(raceFolder, r, w);
@@ -242,6 +245,14 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
       return;
     }
     racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
+    // Under FIS rules the calculation asks for the seeding list until it gets a number:
+    // the one the race stored, "0" when it stored none.
+    const std::string storedList = common::TrimStr(shell::PointsListUsed);
+    ClearScriptedAnswers();
+    AddScriptedAnswer(common::GetResString(2231), storedList.empty() ? "0" : storedList);
+    struct ClearScript {
+      ~ClearScript() { ClearScriptedAnswers(); }
+    } clearScript;
     if (!points::mnuCLC_CHK_Rtns()) {
       TestFail("CALC " + r + ": mnuCLC_CHK_Rtns refused to continue");
       ReportUnexpectedDialogs("CALC", r);
@@ -335,18 +346,18 @@ void TestXml(const std::string& raceFolder, const std::string& raceName,
   DialogLog.clear();
   ClearScriptedAnswers();
   try {
-    AddScriptedAnswer(common::GetResString(4457), "TESTC");
-    AddScriptedAnswer(common::GetResString(4459), "ALGE S4");
-    AddScriptedAnswer(common::GetResString(4460), "1");
-    AddScriptedAnswer(common::GetResString(4468), "2");
-    AddScriptedAnswer(common::GetResString(4483), "1");
+    // The national writer refuses a FIS race (its racers have no national codes).
+    const bool fis = WritesFisXml();
+    const std::string writer = fis ? "XMLOUT_FIS" : "XMLOUT_NAT";
+    AddXmlAnswers(fis);
     SelfTestFolder = w;
     // A file an earlier run left behind must not pass for one written now.
     for (const std::string& old : XmlFilesIn(w)) DeleteFileQuiet(w + old);
 
-    WriteProgress("xml: XMLOUT_NAT start");
-    output::XMLOUT_NAT();
-    WriteProgress("xml: XMLOUT_NAT done");
+    WriteProgress("xml: " + writer + " start");
+    if (fis) output::XMLOUT_FIS();
+    else output::XMLOUT_NAT();
+    WriteProgress("xml: " + writer + " done");
     ClearScriptedAnswers();
     ReportUnexpectedDialogs("XML", r);
 
@@ -387,7 +398,7 @@ void TestXml(const std::string& raceFolder, const std::string& raceName,
       WriteResultLine("NOTE XML " + r + ": no baseline for " + x + " (set QVX_SELFTEST_GOLDEN)");
     }
     if (FailureCount == before)
-      WriteResultLine("PASS XML " + r + ": XMLOUT_NAT produced well-formed XML with " +
+      WriteResultLine("PASS XML " + r + ": " + writer + " produced well-formed XML with " +
                       std::to_string(elements) + " ranked competitors");
   } catch (const std::exception& e) {
     MaskVersionLines = false;
@@ -397,6 +408,23 @@ void TestXml(const std::string& raceFolder, const std::string& raceName,
              std::to_string(runError ? runError->number : common::kErrInvalidCall) + " " +
              e.what());
   }
+}
+
+bool WritesFisXml() { return common::TrimStr(racefile::RaceLevel) == "FIS"; }
+
+void AddXmlAnswers(bool fis) {
+  if (fis) {
+    AddScriptedAnswer(common::GetResString(4456), "CAN");
+    AddScriptedAnswer(common::GetResString(4458), "FIS");
+    AddScriptedAnswer("frmOptFIS", "Command1");
+    AddScriptedAnswer(common::GetResString(4461), "1");
+  } else {
+    AddScriptedAnswer(common::GetResString(4457), "TESTC");
+    AddScriptedAnswer(common::GetResString(4460), "1");
+  }
+  AddScriptedAnswer(common::GetResString(4459), "ALGE S4");
+  AddScriptedAnswer(common::GetResString(4468), "2");
+  AddScriptedAnswer(common::GetResString(4483), "1");
 }
 
 void CompareWithCommitted(const std::string& label, const std::string& name,

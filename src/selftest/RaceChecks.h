@@ -1,7 +1,7 @@
 #pragma once
 // The checks of one sample race: its committed result data consistent in themselves, the
 // calculation redone in a work folder (CALC), the official results redone on it (OFFICIAL)
-// and the national XML file written from them (XML); and the file comparison they share.
+// and the XML file written from them (XML); and the file comparison they share.
 // Folders are given with their trailing "/"; every outcome goes through TestFail and
 // WriteResultLine.
 #include <string>
@@ -21,6 +21,12 @@ void TestOfficial(const std::string& raceFolder, const std::string& raceName,
                   const std::string& workFolder);
 void TestXml(const std::string& raceFolder, const std::string& raceName,
              const std::string& workFolder);
+
+// The XML check writes the international file for a race of level "FIS", the national
+// file for every other level.
+bool WritesFisXml();
+// The XML check's answers to the writer's questions (international or national).
+void AddXmlAnswers(bool fis);
 
 // committed folder + name + "." + extension against the same name in the regenerated
 // folder, line by line (sorted: both sides in character-code order first); at most five

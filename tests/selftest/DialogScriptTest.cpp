@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "common/Dialogs.h"
 #include "common/ProgramExit.h"
 #include "selftest/DialogScript.h"
 #include "support/ResetState.h"
@@ -132,4 +135,25 @@ TEST_F(DialogScriptTest, AbortWritesOnlyInsideTheNamedOutputFolder) {
   EXPECT_THROW(AbortSelfTest("stopped"), Ended);
   EXPECT_EQ(testsupport::ReadFileBytes(out.file("abort.txt")),
             "Aborted: stopped\r\nMessages so far:\r\n\r\n");
+}
+
+// A list takes a scripted answer only when it offers that entry; otherwise it is an
+// unanswered dialog, cancelled.
+TEST_F(DialogScriptTest, ListTakesOnlyAScriptedEntryItOffers) {
+  SelfTestMode = true;
+  testsupport::ScriptedDialogs host;  // must never be asked
+  AddScriptedAnswer("CLASSIFICATION", "FIS");
+  AddScriptedAnswer("Format", "Relay");
+  const std::vector<std::string> categories = {"", "WC", "NC", "FIS", "NAC"};
+  EXPECT_EQ(common::QueryList("PLEASE INDICATE THE CLASSIFICATION", categories), "FIS");
+  EXPECT_EQ(DialogCount, 0);
+  EXPECT_EQ(common::QueryList("Which Format?", {"", "Seeding", "Round Robin"}), "");
+  EXPECT_EQ(common::QueryList("Which phase?", {"", "Final"}), "");
+  EXPECT_EQ(DialogCount, 2);
+  EXPECT_EQ(DialogLog,
+            "[scripted] PLEASE INDICATE THE CLASSIFICATION -> 'FIS'\r\n"
+            "[scripted] Which Format? -> 'Relay'\r\n"
+            "Which Format?\r\n"
+            "Which phase?\r\n");
+  EXPECT_TRUE(host.Prompts().empty());
 }

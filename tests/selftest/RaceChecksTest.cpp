@@ -497,4 +497,106 @@ TEST_F(SampleRace, TwoRunsKeepTheSecondResultAndBothProgresses) {
   EXPECT_EQ(FileLines(runOut.file("progress.txt")).size(), 2 * first.size());
 }
 
+// ---- the committed FIS-rules giant slalom ----
+
+// The committed FIS race copied into a folder of its own; its baselines where they are.
+class CommittedFisRace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::ResetAllState();
+    output::InstallResultDataStep();
+    const fs::path data = fs::path(TRIV_TEST_DATA) / "selftest";
+    for (const auto& e : fs::directory_iterator(data / "races"))
+      if (e.path().filename().string().rfind("GSFIS.", 0) == 0)
+        fs::copy_file(e.path(), races.path() / e.path().filename());
+    selftest::ResultFilePath = out.file("result.txt");
+    selftest::SelfTestMode = true;
+  }
+  void TearDown() override { testsupport::ResetAllState(); }
+
+  std::string Work() const { return work.folder() + "workGSFIS/"; }
+  std::vector<std::string> Result() const { return FileLines(out.file("result.txt")); }
+  void Replace(const std::string& name, const std::string& from, const std::string& to) {
+    std::string bytes = testsupport::ReadFileBytes(races.file(name));
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    testsupport::WriteFileBytes(races.file(name), bytes);
+  }
+
+  testsupport::TempDir races, work, out;
+};
+
+// The calculation of a FIS race asks for its seeding list until it has a number: the check
+// answers the number the race stored, "0" when none, and never runs into the abort.
+TEST_F(CommittedFisRace, CalculationGetsTheSeedingListTheRaceStored) {
+  const std::string committed = testsupport::ReadFileBytes(races.file("GSFIS.MSR"));
+  const struct {
+    const char* stored;  // sixth line of the race state file
+    const char* printed;
+  } cases[] = {{"7", "SEEDING LIST USED: FIS # 7 "},
+               {"0", "SEEDING LIST USED: FIS # 0 "},
+               {"  ", "SEEDING LIST USED: FIS # 0 "}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = common::SplitLines(committed);
+    ASSERT_EQ(lines[5], "0");
+    lines[5] = c.stored;
+    std::string state;
+    for (const std::string& line : lines) state += line + "\r\n";
+    testsupport::WriteFileBytes(races.file("GSFIS.MSR"), state);
+    fs::remove(out.file("result.txt"));
+    selftest::TestCalc(races.folder(), "GSFIS", Work());
+    EXPECT_EQ(
+        Result(),
+        (std::vector<std::string>{"PASS CALC GSFIS: race points match for 6 racers, .SD2 matches"}))
+        << c.stored;
+    EXPECT_TRUE(selftest::CalcPassed) << c.stored;
+    EXPECT_NE(testsupport::ReadFileBytes(Work() + "GSFIS.CLC").find(c.printed), std::string::npos)
+        << c.stored;
+    EXPECT_EQ(selftest::ScriptedAnswerCount, 0) << "the answer does not outlive the check";
+  }
+}
+
+// A FIS race's results carry the racer's FIS code, not a national one: its points are
+// still compared racer by racer.
+TEST_F(CommittedFisRace, PointsAreComparedByFisCode) {
+  Replace("GSFIS.SD6", ";2:18.25;1.02;", ";2:18.25;1.05;");
+  selftest::TestCalc(races.folder(), "GSFIS", Work());
+  EXPECT_EQ(Result(), (std::vector<std::string>{
+                          "FAIL CALC GSFIS: card 196710 FERRAND Hugo points 1.02 expected 1.05"}));
+  EXPECT_FALSE(selftest::CalcPassed);
+}
+
+// The national writer refuses a FIS race: the XML check writes the international file and
+// compares it with its baseline.
+TEST_F(CommittedFisRace, XmlCheckWritesAndComparesTheInternationalFile) {
+  testsupport::TempDir golden;
+  fs::create_directory(golden.path() / "GSFIS");
+  const std::string baseline = (golden.path() / "GSFIS" / "CAN0271.xml").string();
+  fs::copy_file(fs::path(TRIV_TEST_DATA) / "selftest/golden/GSFIS/CAN0271.xml", baseline);
+  selftest::GoldenFolder = golden.folder();
+  selftest::TestCalc(races.folder(), "GSFIS", Work());
+  selftest::TestOfficial(races.folder(), "GSFIS", Work());
+  ASSERT_TRUE(selftest::OfficialPassed) << testsupport::ReadFileBytes(out.file("result.txt"));
+  fs::remove(out.file("result.txt"));
+  selftest::TestXml(races.folder(), "GSFIS", Work());
+  const std::vector<std::string> passed = Result();
+  ASSERT_EQ(passed.size(), 3u) << testsupport::ReadFileBytes(out.file("result.txt"));
+  EXPECT_EQ(passed[0].rfind("XML GSFIS: produced CAN0271.xml (", 0), 0u);
+  EXPECT_EQ(passed[1], "XML GSFIS: compared with baseline CAN0271.xml");
+  EXPECT_EQ(passed[2],
+            "PASS XML GSFIS: XMLOUT_FIS produced well-formed XML with 6 ranked competitors");
+  EXPECT_EQ(selftest::FailureCount, 0);
+
+  std::string bytes = testsupport::ReadFileBytes(baseline);
+  const size_t at = bytes.find("<Category>FIS</Category>");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 24, "<Category>NC</Category>");
+  testsupport::WriteFileBytes(baseline, bytes);
+  fs::remove(out.file("result.txt"));
+  selftest::TestXml(races.folder(), "GSFIS", Work());
+  EXPECT_TRUE(AnyLineHas(Result(), "FAIL XML CAN0271.xml line 8: expected [\t\t<Category>NC"));
+  EXPECT_FALSE(AnyLineHas(Result(), "PASS XML"));
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ endforeach()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=QT_QPA_PLATFORM
           QVX_SELFTEST_RACEDIR=${DATA}/races QVX_SELFTEST_OUT=${WORK} QVX_SELFTEST_WORK=${WORK}
-          QVX_SELFTEST_GOLDEN=${DATA}/golden "QVX_SELFTEST_RACES=SLNAT GSNAT SLINC"
+          QVX_SELFTEST_GOLDEN=${DATA}/golden "QVX_SELFTEST_RACES=SLNAT GSNAT SLINC GSFIS"
           ${PROGRAM} /selftest
   RESULT_VARIABLE code)
 file(READ ${WORK}/result.txt result)
@@ -21,7 +21,7 @@ message("${result}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "trivenko /selftest ended with ${code}")
 endif()
-foreach(race SLNAT GSNAT SLINC)
+foreach(race SLNAT GSNAT SLINC GSFIS)
   foreach(line "PASS CALC ${race}" "PASS OFFICIAL ${race}" "PASS XML ${race}"
                "XML ${race}: compared with baseline")
     string(FIND "${result}" "${line}" at)

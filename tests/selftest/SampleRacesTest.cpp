@@ -18,6 +18,7 @@
 #include "common/StringTable.h"
 #include "output/RacerCsvFile.h"
 #include "output/ResultDataFiles.h"
+#include "output/WebResults.h"
 #include "output/XmlResults.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -39,7 +40,9 @@
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
 #include "selftest/DialogScript.h"
+#include "selftest/RaceChecks.h"
 #include "shell/RaceChooser.h"
+#include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
 #include "shell/SortSettings.h"
 #include "startorder/AutomaticDraw.h"
@@ -112,6 +115,18 @@ const std::vector<SampleRace>& Samples() {
           {"Boucher", "Rose", "QC/MS", "2000206", "33.30", "50.66", "", "50.91", ""},
           {"Lachance", "Zoe", "QC/TR", "2000207", "37.50", "", "DNS", "", ""},
           {"Poirier", "Alice", "QC/ST", "2000208", "41.00", "51.20", "", "", "DSQ"},
+      }},
+      {"GSFIS", "FIS", " G", "CAN0271.5342", "1010", "N", {
+          {"Kellerman", "Jonas", "SUI", "512201", "18.42", "1:08.71", "", "1:09.40", ""},
+          {"Brandvold", "Erik", "NOR", "422305", "21.06", "1:09.02", "", "1:09.09", ""},  // tie
+          {"Ferrand", "Hugo", "FRA", "196710", "23.88", "1:09.35", "", "1:08.90", ""},
+          {"Pichler", "Lukas", "AUT", "54327", "26.15", "1:09.80", "", "1:10.12", ""},
+          {"Leblanc", "Samuel", "CAN", "104471", "29.40", "1:10.04", "", "1:09.95", ""},
+          {"Moretti", "Luca", "ITA", "6292410", "31.77", "1:10.51", "", "1:10.66", ""},
+          {"Sorensen", "Mads", "NOR", "422417", "34.02", "", "DNF", "", ""},
+          {"Walker", "Owen", "USA", "6533190", "36.90", "", "DNS", "", ""},
+          {"Huber", "Felix", "AUT", "54411", "39.25", "1:11.20", "", "", "DSQ"},
+          {"Tanaka", "Ren", "JPN", "301822", "42.60", "1:11.48", "", "", "DNF"},
       }},
   };
   return samples;
@@ -326,9 +341,10 @@ class SampleRaceBuilder {
     RptIncNation = !racefile::FisRules ? false : true;
     RptIncClub = !racefile::FisRules;
     if (racefile::FisRules) RptIncNation = false;
-    // As the self-test answers: an empty list number.
+    // As the self-test answers: an empty national list number, the stored FIS one.
     dialogs_.Answer("National Points List", "");
-    dialogs_.Answer("FIS List Used", "");
+    const std::string stored = Trim(shell::PointsListUsed);
+    dialogs_.Answer(common::GetResString(2231), stored.empty() ? "0" : stored);
     ASSERT_TRUE(points::mnuCLC_CHK_Rtns()) << Prompts();
     results::RACECALC("N");
     ASSERT_FALSE(results::RptCancel) << Prompts();
@@ -361,17 +377,28 @@ class SampleRaceBuilder {
     ASSERT_FALSE(results::RptCancel) << Prompts();
   }
 
-  // The XML file written as the self-test writes it: its script and its folder.
+  // The XML file written as the self-test writes it: its script and its folder; a FIS
+  // race's is the international file.
   void Outputs() {
     fs::create_directory(folder_ + "xml");
     selftest::SelfTestMode = true;
     selftest::SelfTestFolder = folder_ + "xml/";
-    selftest::AddScriptedAnswer(common::GetResString(4457), "TESTC");
-    selftest::AddScriptedAnswer(common::GetResString(4459), "ALGE S4");
-    selftest::AddScriptedAnswer(common::GetResString(4460), "1");
-    selftest::AddScriptedAnswer(common::GetResString(4468), "2");
-    selftest::AddScriptedAnswer(common::GetResString(4483), "1");
-    output::XMLOUT_NAT();
+    const bool fis = selftest::WritesFisXml();
+    EXPECT_EQ(fis, std::string(race_.level) == "FIS");
+    selftest::AddXmlAnswers(fis);
+    if (fis) output::XMLOUT_FIS();
+    else output::XMLOUT_NAT();
+    EXPECT_EQ(selftest::DialogCount, 0) << selftest::DialogLog;
+    selftest::ResetState();
+    WebResults();
+  }
+
+  // The official results for web sites, beside the XML file.
+  void WebResults() {
+    selftest::SelfTestMode = true;
+    selftest::SelfTestFolder = folder_ + "xml/";
+    selftest::AddScriptedAnswer(common::GetResString(4476), "1");
+    output::OFCOUT();
     EXPECT_EQ(selftest::DialogCount, 0) << selftest::DialogLog;
     selftest::ResetState();
   }
@@ -427,6 +454,7 @@ std::map<std::string, std::string> BuildSample(const SampleRace& race) {
   for (const auto& e : fs::directory_iterator(dir.path() / "xml"))
     files["golden/" + std::string(race.name) + "/" + e.path().filename().string()] =
         testsupport::ReadFileBytes(e.path().string());
+
   testsupport::ResetAllState();
   return files;
 }
@@ -438,7 +466,10 @@ TEST(SampleRaces, RebuildGivesTheCommittedFilesByteForByte) {
     const std::map<std::string, std::string> files = BuildSample(race);
     ASSERT_FALSE(files.empty()) << race.name;
     EXPECT_TRUE(files.count("races/" + std::string(race.name) + ".SD6")) << race.name;
-    EXPECT_EQ(files.count("golden/" + std::string(race.name) + "/" + race.codex + ".xml"), 1u);
+    const std::string codex = race.codex;  // the file is named after its part before a "."
+    EXPECT_EQ(files.count("golden/" + std::string(race.name) + "/" +
+                          codex.substr(0, codex.find('.')) + ".xml"),
+              1u);
     for (const auto& [name, bytes] : files) {
       if (update) {
         fs::create_directories(fs::path(data + name).parent_path());
