@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
           libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth poppler-utils
+          wkhtmltopdf chromium-headless-shell
           sqlite3 clang-format clang-tidy clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

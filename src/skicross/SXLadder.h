@@ -6,6 +6,7 @@
 // emptied when another race is opened.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "skicross/SXHeat.h"
@@ -46,6 +47,12 @@ class SXLadder {
   // Text lines from the race header; an empty header changes nothing.
   void LoadLadderHeader();
 
+  // The HTML and PDF ladder report (skicross/LadderReport.cpp). PrintLadder prints a ladder
+  // file with its places and texts; PrintLadderMemory builds the ladder from the race in
+  // memory (LdrOut) with the header's texts and the operator's heat numbers.
+  void PrintLadder(const std::string& path);
+  void PrintLadderMemory();
+
   // Heat 1..16; any other number is error 9.
   SXHeat& Heat(int number);
   const SXHeat& Heat(int number) const;
@@ -58,6 +65,17 @@ class SXLadder {
   bool QuarterFinalFlag = false;
 
  private:
+  using PlaceholderValues = std::map<std::string, std::string>;  // placeholder -> HTML text
+
+  // Fills the template of the ladder's size and writes the HTML beside the race (empty
+  // path) or beside the ladder file, then has it converted to PDF.
+  void WriteHtmlLadder(const std::string& path);
+  // The page's values: style sheet, title and footer lines, version texts.
+  void FillHeaderPlaceholders(PlaceholderValues& values) const;
+  void FillHeatPlaceholders(PlaceholderValues& values) const;
+  static std::string HeatColourName(int16_t colour);
+  static void ConvertLadderToPdf(const std::string& htmlPath, const std::string& pdfPath);
+
   std::array<SXHeat, 17> heats_;  // by heat number 1..16
 };
 

@@ -1,0 +1,99 @@
+#include "platform/Process.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+#include <cstdlib>
+
+#include "platform/QtText.h"
+
+namespace platform {
+
+namespace {
+
+std::function<bool(const std::string&)>& DocumentOpener() {
+  static std::function<bool(const std::string&)> opener;
+  return opener;
+}
+
+// A headless run (tests) has no application object, which QProcess's waiting needs.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "trivenko";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = new QCoreApplication(argc, argv);
+  (void)app;
+}
+
+}  // namespace
+
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         int timeoutMs,
+                         const std::vector<std::pair<std::string, std::string>>& extraEnvironment) {
+  EnsureApplication();
+  ProcessResult result;
+  QProcess process;
+  process.setProgram(ToQString(program));
+  QStringList args;
+  for (const auto& a : arguments) args << ToQString(a);
+  process.setArguments(args);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : extraEnvironment) env.insert(ToQString(name), ToQString(value));
+  process.setProcessEnvironment(env);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start();
+  if (!process.waitForStarted(timeoutMs)) {
+    result.error = FromQString(process.errorString());
+    return result;
+  }
+  result.started = true;
+  if (!process.waitForFinished(timeoutMs)) {
+    result.timedOut = process.state() != QProcess::NotRunning;
+    if (result.timedOut) {
+      process.kill();
+      process.waitForFinished(5000);
+      result.error = "no answer within " + std::to_string(timeoutMs / 1000) + " seconds";
+    } else {
+      result.error = FromQString(process.errorString());
+    }
+    return result;
+  }
+  if (process.exitStatus() != QProcess::NormalExit) {
+    result.error = "it stopped abnormally";
+    return result;
+  }
+  result.finished = true;
+  result.exitCode = process.exitCode();
+  if (result.exitCode != 0) result.error = "exit code " + std::to_string(result.exitCode);
+  return result;
+}
+
+std::string FindProgram(const std::string& name) {
+  if (name.empty()) return {};
+  return FromQString(QStandardPaths::findExecutable(ToQString(name)));
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+bool OpenDocument(const std::string& path) {
+  if (DocumentOpener()) return DocumentOpener()(path);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void SetDocumentOpener(std::function<bool(const std::string&)> opener) {
+  DocumentOpener() = std::move(opener);
+}
+
+}  // namespace platform
