@@ -8,6 +8,7 @@
 #include "menus/DrawCommands.h"
 #include "menus/EntryCommands.h"
 #include "menus/HeaderCommands.h"
+#include "menus/LadderReportCommand.h"
 #include "menus/OutputCommands.h"
 #include "menus/ReportCommands.h"
 #include "menus/ReprintCommands.h"
@@ -66,7 +67,7 @@ const std::vector<TabButton> kButtons = {
     {8, "RptLS2", 2760, 1062, MenuReportRun2StartList, false, false, false},
     {8, "RptUFC", 3480, 1059, MenuUnofficialResultsReport, false, false, false},
     {8, "RptOFC", 4200, 1063, MenuOfficialResultsReport, false, false, false},
-    {8, "RptLdr", 4920, 2618, nullptr, false, true, false},
+    {8, "RptLdr", 4920, 2618, MenuSkiCrossLadderReport, false, true, false},
     {8, "RptPRT", 5640, 2097, MenuShowReprintMenu, false, false, false},
     {9, "SpcTMC", 600, 1066, MenuPrintTimeCardLabels, false, false, false},
     {9, "SpcLDB", 1450, 1418, MenuPrintLargeDrawBoardLabels, false, false, false},

@@ -1,5 +1,6 @@
 #include "menus/frmMenuRpt.h"
 
+#include "menus/LadderReportCommand.h"
 #include "menus/ReportCommands.h"
 #include "menus/StartListCommands.h"
 #include "menus/SubMenuCommands.h"
@@ -21,7 +22,7 @@ FrameLayout MenuRptLayout() {
       {"Command5", "mnuUnOfc", 1059, 3480, MenuUnofficialResultsReport, false},
       {"Command6", "mnuOfc", 1063, 4200, MenuOfficialResultsReport, false},
       {"Command7", "mnuRePrt", 2097, 5640, MenuShowReprintMenu, false},
-      {"Command9", "mnuLdr", 2618, 4920, nullptr, false}};
+      {"Command9", "mnuLdr", 2618, 4920, MenuSkiCrossLadderReport, false}};
   // clang-format on
   layout.buttonClicked = ReportMenuButtonClicked;
   return layout;

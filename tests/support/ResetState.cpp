@@ -22,6 +22,7 @@
 #include "output/XmlResults.h"
 #include "platform/Clock.h"
 #include "platform/Locale.h"
+#include "platform/Process.h"
 #include "platform/Random.h"
 #include "points/ParaFactors.h"
 #include "points/PointsState.h"
@@ -54,6 +55,7 @@
 #include "shell/StatusCommands.h"
 #include "shell/UpdateStatus.h"
 #include "skicross/LadderOutput.h"
+#include "skicross/LadderReport.h"
 #include "skicross/SXLadder.h"
 #include "startorder/DrawCommand.h"
 #include "startorder/Run2Order.h"
@@ -118,6 +120,8 @@ void ResetAllState() {
   selftest::ResetRunnerState();
   selftest::ResetRaceCheckState();
   skicross::ResetLadderState();
+  skicross::ResetLadderReportState();
+  platform::SetDocumentOpener(nullptr);
   skicross::ResetLadderOutputState();
   platform::ResetRegionalFormat();
   platform::ResetClock();
