@@ -125,7 +125,7 @@ bool ReadLadderRacers(std::vector<LadderRow>& rows, bool codeWasEmpty, bool& cod
 void AddOpenSeeds(std::vector<LadderRow>& rows) {
   const int n = static_cast<int>(rows.size());
   int size = CodeSize(racefile::LadderCode);
-  if (TableCodeOf(size).empty()) size = n < 8 ? 8 : n < 16 ? 16 : n < 32 ? 32 : 0;
+  if (TableCodeOf(size).empty()) size = n <= 8 ? 8 : n <= 16 ? 16 : n <= 32 ? 32 : 0;
   const std::string tableCode = TableCodeOf(size);
   for (int k = n + 1; k <= size; ++k) {
     LadderRow row;
