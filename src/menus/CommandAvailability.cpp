@@ -39,9 +39,10 @@ bool CommandOffered(CommandRoutine run) {
   // belong to ski cross.
   if (run == MenuOfficialResultsReport) return racefile::RaceLevel == "LGR" || !skiCross;
   if (run == MenuPrintOfficialTwoRun || run == MenuPrintOfficialOneRun) return !skiCross;
+  // A ski cross race's unofficial results are its qualification round, ranked there.
   if (run == MenuUnofficialResultsReport || run == MenuPrintUnofficialTwoRun ||
       run == MenuPrintUnofficialOneRun)
-    return !skiCross && static_cast<bool>(results::RunUnofficialResults);
+    return static_cast<bool>(results::RunUnofficialResults);
   // The output writers, once installed.
   const OutputWritersSet& w = OutputWriters;
   if (run == MenuOutputPointsUpload)

@@ -33,6 +33,7 @@
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
 #include "shell/SortSettings.h"
+#include "skicross/SXRankStore.h"
 
 namespace results {
 
@@ -75,6 +76,21 @@ std::string KeyText(int field) {
     default: text = Fld(field); break;
   }
   return Fit(text, 10);
+}
+
+// The ski cross ranking key of the racer in cFLD: his time of the result, or the time
+// that stands for his status (997.00 DNF, 998.00 DSQ, 999.00 DNS).
+std::string SkiCrossRankKeyOf(bool twoRuns, bool bestOf) {
+  std::string status = common::TrimStr(Fld(twoRuns ? 13 : 12));
+  const std::string run1Status = common::TrimStr(Fld(12));
+  if (status.empty() && UfcTotalReport) status = run1Status;
+  // A best-of racer out of one run keeps the time of his good run.
+  if (!status.empty() && UfcBestOfReport && run1Status.empty()) status.clear();
+  status = common::UCase(status);
+  if (status == "DNF") return "997.00";
+  if (status == "DSQ") return "998.00";
+  if (status == "DNS") return "999.00";
+  return twoRuns && bestOf ? Fld(22) : Fld(38);
 }
 
 struct Row {
@@ -120,6 +136,7 @@ class UnofficialRun {
   void Headings(bool rule);
   bool RankedRacer(int recNo);
   std::string TimeCells(std::string line) const;
+  std::string SkiCrossRankKey() const { return SkiCrossRankKeyOf(twoRuns_, bestOf_); }
   std::string Sd6Line(const std::string& rankText) const;
   bool Section(int startField, int statusField, int gateField, int runText, bool runTwo);
   bool Stop() {
@@ -173,6 +190,7 @@ bool UnofficialRun::Prepare() {
   }
   const std::vector<int> byBib(racefile::SortRecNo.begin() + 1,
                                racefile::SortRecNo.begin() + 1 + racefile::RacerCount);
+  skicross::SXRankTable ranks(1);
   {
     common::FileNumberGuard file(common::GetFreeFile());
     common::OpenFile(file.get(), path_, common::FileMode::Random, racefile::kRacerRecordLength);
@@ -185,14 +203,12 @@ bool UnofficialRun::Prepare() {
         points::UpdateBestRunTime(Fld(16), 16);
       racefile::PackRacerRecord();
       common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
+      if (skiCross_)
+        ranks.push_back({"", Fld(6), Fld(5), SkiCrossRankKey(), std::to_string(ranks.size())});
     }
   }
-  if (skiCross_) {
-    // The ski cross ranks come from the ladder's own ranking, which the program cannot
-    // take yet.
-    common::ShowMsgNo(0, "Ski Cross Ranks Not Available");
+  if (skiCross_ && !skicross::StoreSXRanks(ranks, static_cast<int>(ranks.size()) - 1))
     return Stop();
-  }
   if (recreational_ && !training_) {
     // The result data step orders the classified racers for the official results; these
     // results keep their own order.

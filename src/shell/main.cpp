@@ -35,6 +35,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmPreferences.h"
 #include "shell/frmSplash.h"
+#include "skicross/frmLdrBibs.h"
 #include "startorder/frmOptR2Ord.h"
 
 int main(int argc, char** argv) {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   shell::InstallQtFileDialog();
   shell::frmDirGet::Install();
   shell::frmPreferences::Install();
+  skicross::frmLdrBibs::Install();
 
   QPointer<shell::frmSplash> splash = new shell::frmSplash;
   splash->Install();

@@ -173,15 +173,18 @@ TEST_F(ReportCommands, TheResultsButtonsTakeTheZeroCardChoiceBackTheirItemsDoNot
   EXPECT_FALSE(reports::RptOfferZeroCards);
 }
 
-TEST_F(ReportCommands, SkiCrossResultsAreOfferedDisabled) {
+TEST_F(ReportCommands, ResultsCommandsOfferedByRaceKind) {
   using namespace menus;
   Header("S", "LGR");
   EXPECT_TRUE(CommandOffered(MenuOfficialResultsReport)) << "the league team report";
   EXPECT_TRUE(CommandOffered(MenuUnofficialResultsReport));
   Header("SX", "FIS");
-  for (CommandRoutine run : {MenuOfficialResultsReport, MenuUnofficialResultsReport,
-                             MenuPrintOfficialTwoRun, MenuPrintUnofficialOneRun})
+  for (CommandRoutine run : {MenuOfficialResultsReport, MenuPrintOfficialTwoRun})
     EXPECT_FALSE(CommandOffered(run));
+  // The qualification round.
+  for (CommandRoutine run :
+       {MenuUnofficialResultsReport, MenuPrintUnofficialOneRun, MenuPrintUnofficialTwoRun})
+    EXPECT_TRUE(CommandOffered(run));
   Header("S", "FIS");
   EXPECT_TRUE(CommandOffered(MenuOfficialResultsReport));
   results::RunUnofficialResults = nullptr;

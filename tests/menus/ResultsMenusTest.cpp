@@ -4,12 +4,18 @@
 #include "menus/ResultsMenus.h"
 
 #include "common/FileTests.h"
+#include "menus/CommandAvailability.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/ReportCommands.h"
+#include "menus/TabMenu.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "results/CalcState.h"
 #include "results/ResultsCommand.h"
+#include "shell/MenuNavigation.h"
+#include "skicross/LadderBibsModel.h"
+#include "skicross/SXRankStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -176,6 +182,73 @@ TEST_F(ResultsMenus, TheUnofficialWriterStoresARecreationalRacesOfficialResults)
   EXPECT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("OFC"));
   EXPECT_FALSE(Exists("UFC"));
+}
+
+TEST_F(ResultsMenus, ASkiCrossQualificationRoundListsByRankInBothLooks) {
+  for (const bool tabLook : {false, true}) {
+    SCOPED_TRACE(tabLook ? "tab look" : "classic look");
+    results::ResetResultsCommand();  // the program's own unofficial results run
+    results::ShowResultsColumnOptions = [] {};
+    results::ShowResultsSortOptions = [] {};
+    results::ShowResultsSortOrder = [] {};
+    shell::TabLook = tabLook;
+    Race("SX", "NAT", "1234");
+    Write("FOR", std::string(60, ' ') + "X");
+    // Two racers on one time, the later starter first by time alone; one out.
+    std::string racers;
+    const struct {
+      const char* name;
+      const char* bib;
+      float time;
+      const char* status;
+    } field[] = {{"ALPHA Anna", "1", 45.0f, "   "},
+                 {"BRAVO Berta", "2", 45.0f, "   "},
+                 {"CHARLIE Carla", "3", 44.0f, "   "},
+                 {"DELTA Dora", "4", 0, "DNF"}};
+    for (const auto& f : field) {
+      openfix::Racer r;
+      r.name = f.name;
+      r.bib = r.start1 = f.bib;
+      r.run1 = f.time;
+      r.statuses = std::string(f.status) + "   ";
+      racers += openfix::CurrentRecord(r);
+    }
+    Write("RCR", racers);
+    dialogs.Answer("Please indicate which report", "2");  // total
+    dialogs.Answer("Warning: LADDER", "1");
+    dialogs.Answer("Indicate the Number of Competitors", "1");
+    dialogs.Answer("Please Pick The Correct Type", "1");
+    dialogs.Answer("More then one Time of 045.00", "1,2");
+    skicross::ShowLadderBibsForm = [] {
+      skicross::LadderBibsModel form;
+      form.Click(skicross::LadderBibsModel::kOneToN);
+      form.Click(skicross::LadderBibsModel::kSave);
+    };
+    if (tabLook) {
+      shell::ShowMenu(MenuForm::frmMenuTab);
+      menus::TabButtonClick("RptUFC");
+      menus::TabButtonClick("Ufc1RN");
+    } else {
+      shell::ShowForm(MenuForm::frmMenuRpt);
+      menus::MenuUnofficialResultsReport(MenuForm::frmMenuRpt);
+      ASSERT_TRUE(OnView(kUfc));
+      ASSERT_TRUE(menus::CommandOffered(menus::MenuPrintUnofficialOneRun));
+      menus::MenuPrintUnofficialOneRun(kUfc);
+    }
+    ASSERT_FALSE(results::RptCancel);
+    const std::string report = testsupport::ReadFileBytes(Path("UFC"));
+    const size_t charlie = report.find("CHARLIE Carla");
+    const size_t alpha = report.find("ALPHA Anna");
+    const size_t bravo = report.find("BRAVO Berta");
+    ASSERT_NE(bravo, std::string::npos);
+    EXPECT_LT(charlie, alpha);
+    EXPECT_LT(alpha, bravo) << "the operator's order of the tie";
+    EXPECT_NE(report.find("QUALIFICATION ROUND REPORT"), std::string::npos);
+    shell::UnloadForm(kUfc);
+    shell::UnloadForm(MenuForm::frmMenuRpt);
+    shell::UnloadForm(MenuForm::frmMenuTab);
+    std::filesystem::remove(Path("UFC"));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "results/CalcState.h"
 #include "results/ResultsCommand.h"
 #include "shell/SortSettings.h"
+#include "skicross/LadderBibsModel.h"
+#include "skicross/SXRankStore.h"
 
 namespace {
 
@@ -381,12 +383,91 @@ TEST_F(UnofficialResultsTest, Refusals) {
   EXPECT_TRUE(dialogs.WasAsked("JURY & TECH. DATA MISSING"));
   WriteJury();
 
-  // Ski cross: the totals are written, then the run stops.
+  // Ski cross: the totals are written, then the ranking is cancelled at its first question.
   Race("NAT", "SX");
   results::RACERUFC("N", "N");
   EXPECT_TRUE(results::RptCancel);
-  EXPECT_TRUE(dialogs.WasAsked("Ski Cross Ranks Not Available"));
+  EXPECT_TRUE(dialogs.WasAsked("Indicate the Number of Competitors"));
   EXPECT_EQ(Field(1, 38), "091.00");
+  EXPECT_FALSE(Exists("UFC"));
+}
+
+TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
+  struct Case {
+    const char* name;
+    const char* runs;
+    bool total;  // the basis of a two-run result
+    std::vector<Entrant> field;
+    const char* tie;  // the answer to the tie question
+    std::vector<std::string> listed;
+    std::vector<std::string> ranks;  // field 23 of each racer
+  } cases[] = {
+      {"one run: the operator breaks the tie, DNF and DNS last",
+       "Y",
+       false,
+       {{"ALPHA, ANNA", 45.00f},
+        {"BRAVO, BEA", 45.00f},
+        {"CHARLIE, CLARA", 44.00f},
+        {"DELTA, DORA", 0, 0, "DNS"},
+        {"ECHO, EVA", 0, 0, "DNF"}},
+       "1,2",
+       {"1 CHARLIE, CLARA", "2 ALPHA, ANNA", " BRAVO, BEA"},  // a shared time shows no rank
+       {"2", "3", "1", "5", "4"}},
+      {"two-run total: out in run 2 ranks after the finishers",
+       "N",
+       true,
+       {{"ALPHA, ANNA", 45.00f, 46.00f},
+        {"BRAVO, BEA", 44.00f, 0, "", "DNF"},
+        {"CHARLIE, CLARA", 46.00f, 44.50f}},
+       "",
+       {"1 CHARLIE, CLARA", "2 ALPHA, ANNA"},
+       {"2", "3", "1"}},
+      {"two-run best of: the good run counts",
+       "N",
+       false,
+       {{"ALPHA, ANNA", 45.00f, 46.00f},
+        {"BRAVO, BEA", 44.00f, 0, "", "DNF"},
+        {"CHARLIE, CLARA", 46.00f, 44.50f}},
+       "",
+       {"1 BRAVO, BEA", "2 CHARLIE, CLARA", "3 ALPHA, ANNA"},
+       {"3", "1", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Race("NAT", "SX");
+    WriteEntrants(c.field);
+    // The best-of time as loading the run times leaves it.
+    for (int recNo = 1; recNo <= static_cast<int>(c.field.size()); ++recNo) {
+      const Entrant& e = c.field[static_cast<size_t>(recNo) - 1];
+      racefile::RacerRecord record;
+      racefile::ReadRacerFileRecord(RacerPath(), recNo, record);
+      const float best = e.run1 > 0 && (e.run2 <= 0 || e.run1 < e.run2) ? e.run1
+                         : e.run2 > 0                                   ? e.run2
+                                                                        : 999.99f;
+      record.SetSingle(22, best);
+      racefile::WriteRacerFileRecord(RacerPath(), recNo, record);
+    }
+    results::UfcTotalReport = c.total;
+    results::UfcBestOfReport = !c.total && std::string(c.runs) == "N";
+    testsupport::ScriptedDialogs answers;
+    answers.Answer("Indicate the Number of Competitors", "1");
+    answers.Answer("Please Pick The Correct Type", "1");
+    answers.Answer("More then one Time", c.tie);
+    int forms = 0;
+    skicross::ShowLadderBibsForm = [&forms] {
+      ++forms;
+      skicross::LadderBibsModel form;
+      form.Click(skicross::LadderBibsModel::kOneToN);
+      form.Click(skicross::LadderBibsModel::kSave);
+    };
+    results::RACERUFC("N", c.runs);
+    ASSERT_FALSE(results::RptCancel);
+    EXPECT_EQ(forms, 1);
+    EXPECT_EQ(Listed("UFC", c.field), c.listed);
+    for (size_t i = 0; i < c.ranks.size(); ++i)
+      EXPECT_EQ(common::TrimStr(Field(static_cast<int>(i) + 1, 23)), c.ranks[i]) << i + 1;
+    EXPECT_NE(File("UFC").find("QUALIFICATION ROUND REPORT"), std::string::npos);
+  }
 }
 
 TEST_F(UnofficialResultsTest, ResultsCommandCleansUpOnlyItsReport) {

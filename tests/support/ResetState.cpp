@@ -54,9 +54,11 @@
 #include "shell/SortSettings.h"
 #include "shell/StatusCommands.h"
 #include "shell/UpdateStatus.h"
+#include "skicross/LadderBibsModel.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/LadderReport.h"
 #include "skicross/SXLadder.h"
+#include "skicross/SXRankStore.h"
 #include "startorder/DrawCommand.h"
 #include "startorder/Run2Order.h"
 #include "support/TempDir.h"
@@ -120,6 +122,8 @@ void ResetAllState() {
   selftest::ResetRunnerState();
   selftest::ResetRaceCheckState();
   skicross::ResetLadderState();
+  skicross::ResetLadderBibsState();
+  skicross::ResetRankStoreState();
   skicross::ResetLadderReportState();
   platform::SetDocumentOpener(nullptr);
   skicross::ResetLadderOutputState();
