@@ -1,9 +1,13 @@
 // The report menu on screen: opened from the main menu with its captions by race kind, the
 // competitor report reached by its button, the exit back to the main menu, and the same
-// command from the Reports tab.
+// command from the Reports tab; a league race's official results, the league team report,
+// in both looks.
 #include <QLabel>
+#include <filesystem>
 
+#include "LeagueMenuRace.h"
 #include "MenuWindowHarness.h"
+#include "league/League.h"
 #include "platform/Settings.h"
 
 using shell::MenuForm;
@@ -68,6 +72,54 @@ class MenuRptTest : public QObject {
     QVERIFY(h.PageShown(8));
     QCOMPARE(platform::GetSetting(common::kProgramTitle, "OptSrt", "SrtBy", ""),
              std::string("LST"));
+  }
+
+  // A team without racers: the league check's message, the menu kept and no report. A
+  // valid league: the team report in the viewer, whose Exit brings the report menu back.
+  void aLeagueRacesOfficialResultsShowTheTeamReport() {
+    h.SetUp(false);
+    uitest::WriteLeagueRace(h, true);
+    QVERIFY(h.OpenRace());
+    QVERIFY(h.OpenFromMain(6, MenuForm::frmMenuRpt));
+    auto* rpt = h.Frame(MenuForm::frmMenuRpt);
+    QCOMPARE(rpt->Button("Command6")->text(), QString("LEAGUE &TEAM REPORT"));
+    h.Click(rpt->Button("Command6"));
+    QVERIFY2(h.dialogs.WasAsked("Team <Gold> does not have any racers."), h.Asked().c_str());
+    QVERIFY(h.WaitShown(MenuForm::frmMenuRpt));
+    QVERIFY(!h.Exists("RGR"));
+
+    QVERIFY(league::CurrentLeague().Unserialize(uitest::LeagueFileText(false)));
+    h.Click(h.Frame(MenuForm::frmMenuRpt)->Button("Command6"));
+    reports::frmViewer* viewer = uitest::Viewer(h);
+    QVERIFY2(viewer, h.Asked().c_str());
+    QCOMPARE(viewer->LoadedFile(), h.Path("RGR"));
+    QVERIFY(h.WaitGone(MenuForm::frmMenuRpt));
+    QVERIFY(testsupport::ReadFileBytes(h.Path("RGR")).find("TEAM 1 = Red Deer") !=
+            std::string::npos);
+    QTest::mouseClick(viewer->Command1(), Qt::LeftButton);
+    QVERIFY(h.WaitShown(MenuForm::frmMenuRpt));
+  }
+
+  void theReportsTabShowsTheLeagueTeamReport() {
+    h.SetUp(true);
+    uitest::WriteLeagueRace(h, true);
+    QVERIFY(h.OpenRace());
+    h.ClickTab(7);
+    QVERIFY(h.PageShown(8));
+    QCOMPARE(h.Tabs()->Button("RptOFC")->text(), QString("LEAGUE &TEAM REPORT"));
+    h.ClickTabButton("RptOFC");
+    QVERIFY2(h.dialogs.WasAsked("Team <Gold> does not have any racers."), h.Asked().c_str());
+    QVERIFY(h.PageShown(8));
+    QVERIFY(!h.Exists("RGR"));
+
+    QVERIFY(league::CurrentLeague().Unserialize(uitest::LeagueFileText(false)));
+    h.ClickTabButton("RptOFC");
+    reports::frmViewer* viewer = uitest::Viewer(h);
+    QVERIFY2(viewer, h.Asked().c_str());
+    QCOMPARE(viewer->LoadedFile(), h.Path("RGR"));
+    QTest::mouseClick(viewer->Command1(), Qt::LeftButton);
+    QVERIFY(h.PageShown(8));
+    QCOMPARE(h.Tabs()->TabStrip()->currentIndex(), 6);
   }
 
  private:
