@@ -243,8 +243,8 @@ bool LoadLadderResults() {
   if (chosen.empty()) return false;
 
   const std::string base = BaseName(chosen);
-  if (base.size() >= 3 &&
-      common::UCaseChar(base[base.size() - 3]) != common::UCase(racefile::RaceGender).c_str()[0]) {
+  if (base.size() >= 3 && common::UCaseChar(base[base.size() - 3]) !=
+                              common::UCase(common::TrimStr(racefile::RaceGender))[0]) {
     Notice(2277);
     return false;
   }
@@ -262,7 +262,6 @@ bool LoadLadderResults() {
   } catch (const std::exception&) {
     refusal = 2278;
   }
-  common::ErrState = 0;
   if (refusal != 0) {
     Notice(refusal);
     return false;
