@@ -1,7 +1,7 @@
 // The output menu on screen: opened from the main menu with its captions by race level,
 // the copy command reaching its run-1 list check and the XML command its jury check, the
-// ski cross ladder hidden, the exit back to the main menu, and the same from the Outputs
-// tab.
+// ski cross ladder hidden but for ski cross, where it starts the ladder output, the exit
+// back to the main menu, and the same from the Outputs tab.
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
@@ -46,6 +46,33 @@ class MenuOutTest : public QObject {
     QVERIFY(h.OpenFromMain(7, MenuForm::frmMenuOut));
     QCOMPARE(h.Frame(MenuForm::frmMenuOut)->Button("Command4")->text(),
              QString("OUTPUT National Points Race Upload File"));
+  }
+
+  void aSkiCrossRaceSendsItsLadder() {
+    h.SetUp(false);
+    h.Header("SX");
+    QVERIFY(h.OpenRace());
+    QVERIFY(h.OpenFromMain(7, MenuForm::frmMenuOut));
+    auto* out = h.Frame(MenuForm::frmMenuOut);
+    QVERIFY(out->Button("Command6")->isVisible());
+    QVERIFY(out->Button("Command6")->isEnabled());
+    QVERIFY(!out->Item("mnuLdr")->isVisible());
+    // The ladder output starts: a race without ladder code is asked its size.
+    h.Click(out->Button("Command6"));
+    QVERIFY(h.dialogs.WasAsked("Indicate the Number of Competitors"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuOut));
+  }
+
+  void theOutputsTabSendsTheLadder() {
+    h.SetUp(true);
+    h.Header("SX");
+    QVERIFY(h.OpenRace());
+    h.ClickTab(8);
+    QVERIFY(h.PageShown(19));
+    QVERIFY(h.Tabs()->Button("OutLdr")->isVisible());
+    h.ClickTabButton("OutLdr");
+    QVERIFY(h.dialogs.WasAsked("Indicate the Number of Competitors"));
+    QVERIFY(h.PageShown(19));
   }
 
   void theOutputsTabRunsTheSameCommands() {

@@ -1,6 +1,6 @@
 // The run times menu on screen: opened from the main menu with its captions by race kind,
 // the typed-input command opening the input menu of the discipline, the exit back to the
-// main menu, and the same from the Times tab.
+// main menu, the ski cross ladder results load, and the same from the Times tab.
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
@@ -47,7 +47,23 @@ class MenuTmsTest : public QObject {
     QCOMPARE(tms->findChild<QLabel*>("lblTitle")->text(),
              QString("Run Times and Results Input Menu"));
     QVERIFY(tms->Button("Command5")->isVisible());
-    QVERIFY(!tms->Button("Command5")->isEnabled());  // the ladder belongs to ski cross
+    QVERIFY(tms->Button("Command5")->isEnabled());
+    // The ladder results load starts: without a ladder code it names no file.
+    h.Click(tms->Button("Command5"));
+    QVERIFY(h.dialogs.WasAsked("The ladder code of this race is not"));
+    QVERIFY(h.WaitShown(MenuForm::frmMenuTms));
+  }
+
+  void theTimesTabLoadsLadderResults() {
+    h.SetUp(true);
+    h.Header("SX");
+    QVERIFY(h.OpenRace());
+    h.ClickTab(5);
+    QVERIFY(h.PageShown(4));
+    QVERIFY(h.Tabs()->Button("LdrRslt")->isVisible());
+    h.ClickTabButton("LdrRslt");
+    QVERIFY(h.dialogs.WasAsked("The ladder code of this race is not"));
+    QVERIFY(h.PageShown(4));
   }
 
   void theTimesTabRunsTheSameCommands() {
