@@ -7,7 +7,7 @@
 #include <regex>
 #include <vector>
 
-#include "SkiCrossFixture.h"
+#include "LadderRace.h"
 #include "common/StringTable.h"
 #include "platform/Process.h"
 #include "platform/Settings.h"
@@ -32,12 +32,10 @@ const std::string kScriptHtml = "R&amp;D &lt;script&gt;x&lt;/script&gt; {Racer8_
 // What a stand-in converter does: writes its arguments beside itself, then the PDF.
 enum class Converter { Writes, ExitsWithOne, Hangs, WritesNothing, WritesEmpty, Missing };
 
-class LadderReportTest : public sxtest::SkiCrossTest {
+class LadderReportTest : public sxtest::LadderRaceTest {
  protected:
   void SetUp() override {
-    SkiCrossTest::SetUp();
-    racefile::RaceFolder = tmp.folder();
-    racefile::RaceName = "SX1";
+    LadderRaceTest::SetUp();
     racefile::RaceGender = "M";
     racefile::LadderCode = "M32";
     shell::ProgramFolder = std::string(TRIV_SOURCE_DIR) + "/src/resources/programdata/";
@@ -302,15 +300,96 @@ TEST_F(LadderReportTest, AMissingTemplateOrConverterIsToldAndNothingIsShown) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(LadderReportTest, CreateStopsWhenTheLadderCouldNotBeBuilt) {
+TEST_F(LadderReportTest, CreatePrintsTheLadderTheRanksGive) {
+  // Each "{...}" of the template, in order, with what Create puts there.
+  struct Case {
+    std::string code;
+    int racers;
+    std::vector<std::string> heatStarts;  // empty: standard heat numbers
+    std::vector<std::pair<std::string, std::string>> values;
+  };
+  const std::vector<Case> cases = {
+      {"M16",
+       16,
+       {},
+       {{"{Racer4_09_1}", "RACER 1"},
+        {"{Rank4_09_1}", "   1"},  // as the ladder holds them
+        {"{BIB4_09_1}", "21 "},
+        {"{Colour4_09_1}", "Red"},
+        {"{Racer4_09_4}", "RACER 16"},
+        {"{Place4_09_1}", " "},  // nothing raced yet
+        {"{FinishBib1_4_09}", ""},
+        {"{Racer2_13_1}", ""},  // later rounds are empty
+        {"{Place2_13_1}", " "},
+        {"{FinishName1_1_16}", ""},
+        {"{FinishRank1_1_15}", ""},
+        {"{HEAT9}", "9"},
+        {"{HEAT16}", "16"},
+        {"{HDR1}", "ALPINE SKI CLUB MONT-TREMBLANT"},
+        {"{FT1}", "TIMING BY ALGE TDC 8001"},
+        {"{VERSION}", "9.8.7"},
+        {"{VERSION2}", "SX1"}}},
+      // Twelve racers in a ladder of 32: the open seeds come last in their heats.
+      {"M32",
+       12,
+       {"21", "29", "33", "35"},
+       {{"{Racer8_01_1}", "RACER 1"},
+        {"{Racer8_01_2}", ""},
+        {"{Rank8_01_2}", "????"},
+        {"{Colour8_01_4}", "Yellow"},
+        {"{Racer4_09_1}", ""},
+        {"{HEAT1}", "21"},
+        {"{HEAT8}", "28"},
+        {"{HEAT9}", "29"},
+        {"{HEAT13}", "33"},
+        {"{HEAT15}", "35"},
+        {"{HEAT16}", "36"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    NewDialogs();
+    opened.clear();
+    fs::remove(tmp.file("SX1-TMPLDRRPT.HTML"));
+    std::string body, expected;
+    for (const auto& [placeholder, value] : c.values) {
+      body += placeholder + "|";
+      expected += value + "|";
+    }
+    OwnTemplates(body);
+    UseConverter(Converter::Writes);
+    Header("M", c.code);
+    WriteRacers(Ranked(c.racers, c.code));
+    if (c.heatStarts.empty()) {
+      dialogs->Answer("Will the Heat numbers be standard?", "1");
+    } else {
+      dialogs->Answer("Will the Heat numbers be standard?", "0");
+      for (size_t i = 0; i < c.heatStarts.size(); ++i)
+        dialogs->Answer("starting heat number for Round " + std::to_string(i + 1), c.heatStarts[i]);
+    }
+    CurrentLadder.PrintLadderMemory();
+    EXPECT_EQ(Html("SX1-TMPLDRRPT.HTML"), "T" + c.code.substr(1) + "|" + expected);
+    EXPECT_EQ(opened, std::vector<std::string>{tmp.file("SX1-LDRRPT.pdf")});
+    EXPECT_TRUE(dialogs->WasAsked(kComplete));
+    // The race's files and the exchange folder are left alone.
+    EXPECT_FALSE(fs::exists(tmp.file("SX1-" + c.code + ".MRC")));
+    EXPECT_TRUE(fs::is_empty(Exchange()));
+  }
+}
+
+TEST_F(LadderReportTest, CreateStopsWhenTheLadderCannotBeBuilt) {
   UseConverter(Converter::Writes);
-  CurrentLadder.AddracerNum(1, 1, "LEFT OVER", "1", "", "1", "", "", 1);
-  LdrOut(false);  // a ladder that could not be built leaves the flag cleared
-  if (LadderBuildOk) GTEST_SKIP() << "no ladder to refuse here";
+  Header("M", "M16");
+  std::vector<sxtest::LadderRacer> racers = Ranked(10, "M16");
+  racers[3].slotCode = "~~~~~~~~";  // a racer without his place in the ladder
+  WriteRacers(racers);
+  CurrentLadder.AddracerNum(9, 1, "LEFT OVER", "1", "", "1", "", "", 1);
   CurrentLadder.PrintLadderMemory();
+  EXPECT_FALSE(LadderBuildOk);
+  EXPECT_FALSE(dialogs->WasAsked("Will the Heat numbers be standard?"));
   EXPECT_FALSE(fs::exists(tmp.file("SX1-TMPLDRRPT.HTML")));
+  EXPECT_FALSE(fs::exists(tmp.folder() + "conv/args.txt"));
   EXPECT_TRUE(opened.empty());
-  EXPECT_TRUE(CurrentLadder.Heat(1).IsEmpty());
+  EXPECT_TRUE(CurrentLadder.Heat(9).IsEmpty());
 }
 
 // The report as a browser reads it and as the real converter prints it.
