@@ -48,13 +48,15 @@ void SortRanks(SXRankTable& table, int n) {
   std::move(rows.begin(), rows.end(), table.begin());
 }
 
-// The bibs of the rows whose key is the given one, trimmed and joined by ",".
-std::string BibList(const SXRankTable& table, int n, const std::string& key) {
+// The bibs of the rows whose key is the given one, trimmed and joined by ","; count gets
+// their number.
+std::string BibList(const SXRankTable& table, int n, const std::string& key, int& count) {
   std::string list;
+  count = 0;
   for (int r = 1; r <= n; ++r) {
     const auto& row = table[static_cast<size_t>(r)];
     if (row[kKey] != key) continue;
-    if (!list.empty()) list += ",";
+    if (count++ > 0) list += ",";
     list += common::TrimStr(row[kBib]);
   }
   return list;
@@ -83,9 +85,10 @@ bool OrderEqualTimes(SXRankTable& table, int n) {
     while (last < n && table[static_cast<size_t>(last) + 1][kKey] == key) ++last;
     if (last > row) {
       std::vector<std::string> order;
+      int count = 0;
       if (!AskOrder("More then one Time of " + key +
                         " Found is this the bib order you would like them to rank in?",
-                    BibList(table, n, key), "Time Sorting", order))
+                    BibList(table, n, key, count), "Time Sorting", order))
         return false;
       for (int r = row; r <= last; ++r) {
         auto& cells = table[static_cast<size_t>(r)];
@@ -102,8 +105,9 @@ bool OrderEqualTimes(SXRankTable& table, int n) {
 // Several racers of one status in a seeding, in the operator's order: "997.00",
 // "997.01", ... by place in the answer.
 bool OrderStatus(SXRankTable& table, int n, const std::string& key, const std::string& name) {
-  const std::string list = BibList(table, n, key);
-  if (std::count(list.begin(), list.end(), ',') == 0) return true;
+  int count = 0;
+  const std::string list = BibList(table, n, key, count);
+  if (count < 2) return true;
   std::vector<std::string> order;
   if (!AskOrder(
           "More then one " + name + " Found is this the bib order you would like them to rank in?",
@@ -147,10 +151,8 @@ void WriteRanks(const SXRankTable& table, int n, bool seeding,
   }
 }
 
-}  // namespace
-
-bool StoreSXRanks(SXRankTable& table, int n) {
-  if (common::TrimStr(racefile::RaceDiscipline) != "SX") return false;
+// The steps after the discipline check.
+bool StoreRanks(SXRankTable& table, int n) {
   // The header goes back as read when the ranks are saved: no title of another record
   // may stand in for one the file lacks.
   for (int f = 1; f <= 13; ++f) Fld(f).clear();
@@ -160,7 +162,7 @@ bool StoreSXRanks(SXRankTable& table, int n) {
   SortRanks(table, n);
 
   const int size = common::QueryBox(Res(2601), Res(2600), "8", "16", "32");
-  if (size == 0) return false;
+  if (size < 1 || size > 3) return false;
   static constexpr const char* kSizes[] = {"", "08", "16", "32"};
   const std::string ladderCode = racefile::RaceGender + kSizes[size];
   LadderSize = static_cast<int16_t>(size == 1 ? 8 : size == 2 ? 16 : 32);
@@ -194,6 +196,18 @@ bool StoreSXRanks(SXRankTable& table, int n) {
   racefile::WriteHeaderFile();
   WriteRanks(table, n, seeding, slots);
   return true;
+}
+
+}  // namespace
+
+bool StoreSXRanks(SXRankTable& table, int n) {
+  if (common::TrimStr(racefile::RaceDiscipline) != "SX") return false;
+  // Reading the header sets the ladder code from the file; a cancel gives back the one
+  // the program held.
+  const std::string codeBefore = racefile::LadderCode;
+  const bool stored = StoreRanks(table, n);
+  if (!stored) racefile::LadderCode = codeBefore;
+  return stored;
 }
 
 void ResetRankStoreState() { ShowLadderBibsForm = nullptr; }

@@ -27,6 +27,7 @@ class LadderBibsModelTest : public sxtest::SkiCrossTest {
   }
   static std::vector<std::string> Numbers(int first, int count) {
     std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) out.push_back(std::to_string(first + i));
     return out;
   }

@@ -288,6 +288,7 @@ TEST_F(SXRankStoreTest, EveryCancelLeavesTheHeaderAndRacersAsTheyWere) {
     std::vector<int> formClicks;
   } cases[] = {
       {"ladder size", nullptr, "2", true, true, {}},
+      {"an answer beyond the size buttons", "4", "2", true, true, {}},
       {"tied times", "2", "2", false, true, {}},
       {"DNF order", "2", "2", true, false, {}},
       {"form cancelled",
@@ -316,10 +317,11 @@ TEST_F(SXRankStoreTest, EveryCancelLeavesTheHeaderAndRacersAsTheyWere) {
     if (c.tieAnswered) dialogs->Answer("More then one Time", "1,2");
     if (c.dnfAnswered) dialogs->Answer("More then one DNF", "9,10");
     clicks = c.formClicks;
+    racefile::LadderCode = "F32";  // what the program held, not what the file holds
     EXPECT_FALSE(Store());
     EXPECT_EQ(File("HDR"), header);
     EXPECT_EQ(File("RCR"), racers);
-    EXPECT_EQ(racefile::LadderCode, "M08");
+    EXPECT_EQ(racefile::LadderCode, "F32");
   }
 }
 
