@@ -164,7 +164,9 @@ TEST_F(TabMenu, CommandsNotInTheProgramDoNothing) {
   EXPECT_TRUE(menus::TabButtonOffered(*add)) << "the entry form is there";
   shell::Windows.showEntryForm = nullptr;
   EXPECT_FALSE(menus::TabButtonOffered(*add));
-  EXPECT_FALSE(menus::TabButtonOffered(*menus::FindTabButton("OutLdr")));
+  // A button whose command is not part of the program is never offered.
+  for (const menus::TabButton& button : menus::TabButtons())
+    if (!button.run) EXPECT_FALSE(menus::TabButtonOffered(button)) << button.name;
   EXPECT_TRUE(menus::TabButtonOffered(*menus::FindTabButton("RcrUPD")));
 }
 
