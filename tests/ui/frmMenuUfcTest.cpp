@@ -1,7 +1,8 @@
 // The unofficial results menu on screen: opened from the report menu after the title
 // question with the title it sets, a print button reaching the unofficial results run,
 // the exit back to the report menu (unofficial mode ended), and the same from the
-// unofficial results page of the Reports tab, whose exit puts every tab on its first page.
+// unofficial results page of the Reports tab, whose exit puts every tab on its first page;
+// a ski cross race's qualification round from both.
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
@@ -66,7 +67,41 @@ class MenuUfcTest : public QObject {
     QVERIFY(!results::UnofficialMode);
   }
 
+  void aSkiCrossRaceRunsItsQualificationRoundFromTheReportMenu() {
+    SkiCrossRace(false);
+    QVERIFY(h.OpenFromMain(6, MenuForm::frmMenuRpt));
+    QVERIFY(h.ClickTo(MenuForm::frmMenuRpt, "Command5", MenuForm::frmMenuUfc));
+    auto* ufc = h.Frame(MenuForm::frmMenuUfc);
+    QCOMPARE(ufc->windowTitle(), QString("Qualification Round Menu"));
+    QVERIFY(ufc->Button("Command3")->isEnabled());
+    h.Click(ufc->Button("Command3"));
+    QCOMPARE(runs, std::vector<std::string>{"NY"});
+    QVERIFY(results::UfcTotalReport);
+  }
+
+  void aSkiCrossRaceRunsItsQualificationRoundFromTheReportsTab() {
+    SkiCrossRace(true);
+    h.ClickTab(7);
+    QVERIFY(h.PageShown(8));
+    h.ClickTabButton("RptUFC");
+    QVERIFY(h.PageShown(12));
+    QVERIFY(h.Tabs()->Button("Ufc1RN")->isEnabled());
+    h.ClickTabButton("Ufc1RN");
+    QCOMPARE(runs, std::vector<std::string>{"NY"});
+  }
+
  private:
+  // A ski cross race open in the look, its report basis answered "TOTAL" and confirmed.
+  void SkiCrossRace(bool tabLook) {
+    h.SetUp(tabLook);
+    Record();
+    h.Header("SX");
+    h.Weather();
+    h.Write("RN1", "LIST\r\n");
+    h.dialogs.Answer("Please indicate which report", "2");
+    h.dialogs.Answer("Warning: LADDER", "1");
+    QVERIFY(h.OpenRace());
+  }
   // The unofficial run recorded; it ends cancelled, so the menu comes back.
   void Record() {
     results::ShowResultsColumnOptions = [] {};
