@@ -283,23 +283,37 @@ TEST_F(LadderOutputTest, OpenSeedsFillTheLadderCodeInForce) {
   EXPECT_EQ(RecordBytes(path, 9 * 6 - 5), std::string(56, '\0')) << "no quarter-final slot";
 }
 
-TEST_F(LadderOutputTest, AFillerSlotCodeStopsWithoutFile) {
-  for (const bool memory : {false, true}) {
-    NewDialogs();
-    ResetLadderState();
-    Header("M", "M16");
-    std::vector<sxtest::LadderRacer> racers = Ranked(10, "M16");
-    racers[3].slotCode = "~~~~~~~~";
-    WriteRacers(racers);
-    dialogs->Answer(kStandard, "1");
-    // An exchange file of an earlier output does not outlive the stop.
-    testsupport::WriteFileBytes(Out("M16"), std::string(56 * 3, 'x'));
-    LdrOut(memory);
-    EXPECT_EQ(PromptCount(kNoResults), 1) << memory;
-    EXPECT_FALSE(LadderBuildOk) << memory;
-    EXPECT_EQ(Exists(Out("M16")), memory) << "memory mode deletes nothing";
-    for (int h = 1; h <= 16; ++h) EXPECT_TRUE(CurrentLadder.Heat(h).IsEmpty()) << h;
+TEST_F(LadderOutputTest, ASlotCodeThatNamesNoHeatStopsWithoutFile) {
+  // The filler of a racer ranked beyond the ladder, no code, and codes whose heat or slot
+  // lies outside the ladder (heat 9 of the quarter-finals is heat 17).
+  for (const std::string code : {"~~~~~~~~", "", "4_0A_1", "4_09_1", "4_01_5", "4_01_0"}) {
+    for (const bool memory : {false, true}) {
+      NewDialogs();
+      ResetLadderState();
+      Header("M", "M16");
+      std::vector<sxtest::LadderRacer> racers = Ranked(10, "M16");
+      racers[3].slotCode = code;
+      WriteRacers(racers);
+      dialogs->Answer(kStandard, "1");
+      // An exchange file of an earlier output does not outlive the stop.
+      testsupport::WriteFileBytes(Out("M16"), std::string(56 * 3, 'x'));
+      LdrOut(memory);
+      EXPECT_EQ(PromptCount(kNoResults), 1) << code << memory;
+      EXPECT_FALSE(LadderBuildOk) << code << memory;
+      EXPECT_EQ(Exists(Out("M16")), memory) << code << ": memory mode deletes nothing";
+      for (int h = 1; h <= 16; ++h) EXPECT_TRUE(CurrentLadder.Heat(h).IsEmpty()) << code << h;
+    }
   }
+}
+
+TEST_F(LadderOutputTest, AnEmptyHeaderIsNotWrittenBack) {
+  Header("M", "");
+  WriteRacers(Ranked(10, "M16"));
+  testsupport::WriteFileBytes(Path("HDR"), "");
+  LdrOut(false);
+  EXPECT_EQ(PromptCount("RACE HEADER INFORMATION MISSING"), 1);
+  EXPECT_EQ(testsupport::ReadFileBytes(Path("HDR")), "");
+  EXPECT_TRUE(std::filesystem::is_empty(common::NativePath(Exchange())));
 }
 
 TEST_F(LadderOutputTest, MemoryModeFillsTheLadderAndWritesNothing) {
