@@ -45,6 +45,16 @@ void Calculate(F form, const std::string& runs) {
 void MenuCalcTwoRunRace(F form) { Calculate(form, "N"); }
 void MenuCalcOneRunRace(F form) { Calculate(form, "Y"); }
 
+void MenuCalcSkiCrossPoints(F form) {
+  shell::HideForm(form);
+  shell::RefreshTabMenu(false);
+  if (racefile::RaceDiscipline != "SX") {
+    common::ShowMsgNo(45);
+    return shell::ShowMenu(form);
+  }
+  results::CalculateRace("N", [form] { shell::ShowMenu(form); });
+}
+
 void CalcMenuLoad() {
   const bool series = racefile::RaceLevel == "SRS";
   shell::SetControlCaption(kClc, "Caption", Res(series ? 1051 : 1073));

@@ -31,14 +31,9 @@ bool CommandOffered(CommandRoutine run) {
   if (!run) return false;
   if (run == MenuAssignStartPositions && racefile::RaceLevel == "LGR")
     return static_cast<bool>(startorder::LeagueDraw);
-  // The ski cross points come from the ski cross subsystem.
+  // A ski cross race's points come from its own command: these two's checks know no "SX".
   if ((run == MenuCalcTwoRunRace || run == MenuCalcOneRunRace) && racefile::RaceDiscipline == "SX")
     return false;
-  const bool skiCross = racefile::RaceDiscipline == "SX";
-  // A league race's official results are the league team report; the ski cross results
-  // belong to ski cross.
-  if (run == MenuOfficialResultsReport) return racefile::RaceLevel == "LGR" || !skiCross;
-  if (run == MenuPrintOfficialTwoRun || run == MenuPrintOfficialOneRun) return !skiCross;
   // A ski cross race's unofficial results are its qualification round, ranked there.
   if (run == MenuUnofficialResultsReport || run == MenuPrintUnofficialTwoRun ||
       run == MenuPrintUnofficialOneRun)

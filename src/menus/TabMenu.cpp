@@ -60,7 +60,7 @@ const std::vector<TabButton> kButtons = {
     {6, "ManEXT", 6550, 1024, MenuExitRunsMenu, false, false, false},
     {7, "Clc2RR", 1700, 1053, MenuCalcTwoRunRace, false, false, false},
     {7, "Clc1RR", 2550, 1054, MenuCalcOneRunRace, false, false, false},
-    {7, "ClcSX", 3400, 2280, nullptr, false, true, false},
+    {7, "ClcSX", 3400, 2280, MenuCalcSkiCrossPoints, false, true, false},
     {8, "RptLST", 600, 1058, MenuCompetitorReport, false, false, false},
     {8, "RptSPC", 1320, 1060, MenuShowSpecialMenu, false, false, false},
     {8, "RptLS1", 2040, 1061, MenuReportRun1StartList, false, false, false},

@@ -9,12 +9,11 @@ FrameLayout MenuClcLayout() {
   layout.form = MenuForm::frmMenuClc;
   layout.ownMenuText = 1074;
   layout.ownMenu = "mnuClc";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuClc2", 1053, 1450, MenuCalcTwoRunRace, false},
       {"Command3", "mnuClc1", 1054, 2300, MenuCalcOneRunRace, false},
-      {"Command4", "mnuClcSX", 2280, 3150, nullptr, false}};
+      {"Command4", "mnuClcSX", 2280, 3150, MenuCalcSkiCrossPoints, false}};
   // clang-format on
   layout.warning = true;
   return layout;

@@ -13,6 +13,7 @@
 #include "reports/ViewerState.h"
 #include "results/CalcState.h"
 #include "results/RaceCalc.h"
+#include "skicross/SkiCrossPoints.h"
 
 namespace results {
 
@@ -60,9 +61,8 @@ void CalculateRace(const std::string& runs, const std::function<void()>& backToM
       reports::RptWidth += 6;
     }
     if (common::TrimStr(racefile::RaceDiscipline) == "SX") {
-      // The ski cross points calculation is not part of the program yet.
-      common::ShowMsgNo(0, "Ski Cross Points Calculation Not Available");
-      RptCancel = true;
+      std::string runFlag;
+      skicross::CalcSkiCrossPoints(runFlag);
     } else {
       RACECALC(runs);
     }

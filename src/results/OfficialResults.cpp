@@ -56,6 +56,7 @@ bool CheckCalculation(const std::string& kind, const std::string& runs) {
   RptCancelKeepFiles = false;
   const bool calculated = racefile::AnyRaceFileExists("CLC");
   const bool recreational = common::IsRecreationalRace(racefile::RaceCodex);
+  const bool skiCross = common::TrimStr(racefile::RaceDiscipline) == "SX";
   if (kind == "Y") {
     if (!calculated) {
       if (!recreational) {
@@ -73,12 +74,12 @@ bool CheckCalculation(const std::string& kind, const std::string& runs) {
     if (!calculated) {
       if (!recreational) return Refuse(1424, true), false;
     } else {
-      if (CalcRunsDone == "0") return Refuse(1424, true), false;
+      // The ski cross calculation counts no runs: its report alone is the calculation.
+      if (CalcRunsDone == "0" && !skiCross) return Refuse(1424, true), false;
       if (CalcRunsDone == "1" && runs == "N") return Refuse(1585, true), false;
       if (CalcRunsDone == "2" && runs == "Y") return Refuse(1586, true), false;
     }
   }
-  const bool skiCross = common::TrimStr(racefile::RaceDiscipline) == "SX";
   reports::RptPageLen = reports::RptFirstPageLen + (skiCross ? 1 : 0);
   RptCancel = false;
   if (skiCross) RecalcNeeded = false;

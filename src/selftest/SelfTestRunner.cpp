@@ -15,6 +15,7 @@
 #include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
 #include "shell/ShellState.h"
+#include "skicross/SkiCrossPoints.h"
 
 #ifndef PROJECT_VERSION_TEXT
 #define PROJECT_VERSION_TEXT "0.0.0"
@@ -126,6 +127,8 @@ void RunSelfTest() {
   shell::NewLine = "\r\n";
   // The official results write SD3 and SD7 through the output subsystem's data step.
   output::InstallResultDataStep();
+  // The rank shares, as the program's start-up fills them.
+  skicross::InitSkiCrossPercentages();
 
   std::string raceFolder = Env("QVX_SELFTEST_RACEDIR");
   const std::string outFolder = Env("QVX_SELFTEST_OUT");

@@ -34,6 +34,7 @@
 #include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
 #include "shell/UpdateStatus.h"
+#include "skicross/SkiCrossPoints.h"
 #include "startorder/DrawState.h"
 
 namespace shell {
@@ -261,6 +262,7 @@ void Main(const std::string& commandLine) {
 
   // 21. The remaining tables.
   common::LoadButtonCaptions();
+  skicross::InitSkiCrossPercentages();
   ReadPointsListSection();
   startorder::TopSeedCount = 0;
   racefile::SnowSeedActive = false;

@@ -84,4 +84,29 @@ TEST_F(CalcCommands, SkiCrossAndSeriesRacesOnLoad) {
   EXPECT_TRUE(Enabled(kClc, "Command3"));
 }
 
+TEST_F(CalcCommands, SkiCrossCommandCalculatesOnlyASkiCrossRace) {
+  constexpr MenuForm kClc = MenuForm::frmMenuClc;
+  Header("S");
+  Write("RN1", "LIST\r\n");
+  shell::ShowForm(kClc);
+  menus::MenuCalcSkiCrossPoints(kClc);
+  EXPECT_TRUE(dialogs.WasAsked("UNKNOWN DISCIPLINE - PLEASE RE-ENTER"));
+  EXPECT_FALSE(dialogs.WasAsked("frmOptRpt"));
+  EXPECT_TRUE(OnView(kClc));
+  shell::UnloadForm(kClc);
+  // A ski cross race reaches the ski cross calculation without checks of the command's own:
+  // cancelled at its first question, the menu comes back.
+  Header("SX");
+  ThreeRacers();
+  Weather();
+  Jury("1234");
+  dialogs.Answer("frmOptRpt", "cmdOkay");
+  dialogs.Answer("Calculate the Points based on", "0");
+  shell::ShowForm(kClc);
+  menus::MenuCalcSkiCrossPoints(kClc);
+  EXPECT_TRUE(dialogs.WasAsked("Calculate the Points based on"));
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(OnView(kClc));
+}
+
 }  // namespace

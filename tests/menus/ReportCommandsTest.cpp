@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "league/League.h"
+#include "menus/CalcCommands.h"
 #include "menus/CommandAvailability.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/ResultsMenus.h"
@@ -179,8 +180,12 @@ TEST_F(ReportCommands, ResultsCommandsOfferedByRaceKind) {
   EXPECT_TRUE(CommandOffered(MenuOfficialResultsReport)) << "the league team report";
   EXPECT_TRUE(CommandOffered(MenuUnofficialResultsReport));
   Header("SX", "FIS");
-  for (CommandRoutine run : {MenuOfficialResultsReport, MenuPrintOfficialTwoRun})
-    EXPECT_FALSE(CommandOffered(run));
+  // The official results once the ski cross points are calculated.
+  for (CommandRoutine run :
+       {MenuOfficialResultsReport, MenuPrintOfficialTwoRun, MenuPrintOfficialOneRun})
+    EXPECT_TRUE(CommandOffered(run));
+  EXPECT_TRUE(CommandOffered(MenuCalcSkiCrossPoints));
+  EXPECT_FALSE(CommandOffered(MenuCalcTwoRunRace));
   // The qualification round.
   for (CommandRoutine run :
        {MenuUnofficialResultsReport, MenuPrintUnofficialOneRun, MenuPrintUnofficialTwoRun})

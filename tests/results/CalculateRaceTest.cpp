@@ -79,12 +79,27 @@ TEST_F(CalculateRaceTest, SeriesRaceShowsNoOptionsAndNoViewer) {
   EXPECT_EQ(menuShown, 1);
 }
 
-TEST_F(CalculateRaceTest, SkiCrossIsRefusedForNow) {
+TEST_F(CalculateRaceTest, SkiCrossRunsTheSkiCrossPointsCalculation) {
   Race("NAT", "SX");
   dialogs.Answer("frmOptRpt", "cmdOkay");
+  dialogs.Answer("Calculate the Points based on", "2");
+  dialogs.Answer("Points will be Calculated", "0");
+  dialogs.Answer("Award no points beyond", "1");
+  results::CalculateRace("N", back);
+  ASSERT_FALSE(results::RptCancel);
+  EXPECT_EQ(viewerShown, 1);
+  EXPECT_EQ(menuShown, 0);
+  EXPECT_NE(File("CLC").find("RACE POINTS CALCULATION"), std::string::npos);
+  EXPECT_FALSE(Exists("SD2"));
+  EXPECT_EQ(results::CalcRunsDone, "0");
+  // Cancelled at its first question, the calculation returns to the menu.
+  testsupport::ScriptedDialogs local;
+  local.Answer("frmOptRpt", "cmdOkay");
+  local.Answer("Calculate the Points based on", "0");
   results::CalculateRace("N", back);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_EQ(menuShown, 1);
+  EXPECT_EQ(viewerShown, 1);
   EXPECT_FALSE(Exists("CLC"));
 }
 

@@ -367,6 +367,18 @@ TEST_F(OfficialResultsTest, RefusalTable) {
   }
 }
 
+// The ski cross calculation leaves CalcRunsDone "0": its report is accepted, while an
+// alpine race with "0" stays refused (table above).
+TEST_F(OfficialResultsTest, SkiCrossCalculationCountsNoRuns) {
+  Race("FIS", "SX");
+  WriteFinishers(TwoRunField(), true);
+  results::CalcRunsDone = "0";
+  results::RACERSLT("N", "N");
+  EXPECT_FALSE(dialogs.WasAsked("Please Calculate Race Points First"));
+  EXPECT_FALSE(results::RptCancel);
+  EXPECT_TRUE(Exists("OFC"));
+}
+
 class HeaderBlockTest : public OfficialResultsTest {
  protected:
   // The block alone, written as the top of a report file.

@@ -18,6 +18,7 @@
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 #include "shell/StatusCommands.h"
+#include "skicross/SkiCrossPoints.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -99,6 +100,7 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   Store("Paths", "Race Path", "/somewhere/else/");
   Store("Settings", "CLCSzeFnt", "10");
   Store("Settings", "CLCTopPge", "0");
+  skicross::ResetSkiCrossPoints();
   shell::Main("");
 
   const std::string data = shell::HomeDataFolder();
@@ -119,6 +121,7 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   EXPECT_FALSE(shell::MainWindow.toolbarVisible);
   EXPECT_EQ(shell::FieldHelpTexts[0].substr(0, 18), "Help Not Available");
   EXPECT_FALSE(racefile::RaceOpen);
+  EXPECT_EQ(skicross::SXRankPercent[36], 0.0197) << "the ski cross rank shares";
 
   const std::string log = testsupport::ReadFileBytes(common::DebugLog().LogPath());
   for (const char* line :

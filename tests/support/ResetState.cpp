@@ -59,6 +59,7 @@
 #include "skicross/LadderReport.h"
 #include "skicross/SXLadder.h"
 #include "skicross/SXRankStore.h"
+#include "skicross/SkiCrossPoints.h"
 #include "startorder/DrawCommand.h"
 #include "startorder/Run2Order.h"
 #include "support/TempDir.h"
@@ -122,6 +123,8 @@ void ResetAllState() {
   selftest::ResetRunnerState();
   selftest::ResetRaceCheckState();
   skicross::ResetLadderState();
+  // The rank shares as start-up leaves them.
+  skicross::InitSkiCrossPercentages();
   skicross::ResetLadderBibsState();
   skicross::ResetRankStoreState();
   skicross::ResetLadderReportState();
