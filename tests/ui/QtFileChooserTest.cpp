@@ -1,0 +1,95 @@
+// The Qt file dialog behind the choosers, as the ladder results load shows it: an open
+// dialog titled by the load, listing ladder result files of any letter case, and the file
+// picked there loaded into the race.
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QtTest>
+#include <filesystem>
+
+#include "ModalHelpers.h"
+#include "racefile/HeaderFile.h"
+#include "racefile/RaceState.h"
+#include "racefile/RacerRecord.h"
+#include "shell/QtFileChooser.h"
+#include "skicross/LadderResultsLoad.h"
+#include "support/ResetState.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+namespace {
+
+void WhenFileDialog(const std::function<void(QFileDialog*)>& act) {
+  WhenModal<QDialog>([act](QDialog* window) {
+    auto* dialog = qobject_cast<QFileDialog*>(window);
+    QVERIFY(dialog);
+    act(dialog);
+  });
+}
+
+}  // namespace
+
+class QtFileChooserTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { testsupport::ResetAllState(); }
+  void cleanup() { testsupport::ResetAllState(); }
+
+  void theLadderResultsLoadOpensResultFilesOfAnyCase() {
+    testsupport::TempDir dir;
+    // A men's race SX1 of ladder code M16 with one racer of ladder bib 22 (seed 2).
+    std::string header =
+        testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/reports/SL1.HDR");
+    header.replace(325 + 46, 2, "SX");
+    header.replace(585, 3, "M16");
+    testsupport::WriteFileBytes(dir.file("SX1.HDR"), header);
+    racefile::RacerRecord racer;
+    racer.SetText(1, "RACER 2");
+    racer.SetText(23, "2");
+    racer.SetText(42, "22");
+    testsupport::WriteFileBytes(dir.file("SX1.RCR"), racer.Bytes());
+    racefile::RaceFolder = dir.folder();
+    racefile::RaceName = "SX1";
+    racefile::HDRREAD(dir.file("SX1.HDR"), "READ");
+    const std::string kalvo = dir.file("kalvo");
+    std::filesystem::create_directories(kalvo);
+    const std::string result =
+        testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/skicross/SX1-M16.MdL");
+    for (const char* name :
+         {"SX1-M16.MdL", "b.MDL", "c.mdl", "d.Mdl", "e.FdL", "f.fdl", "g.txt", "h.MRC"})
+      testsupport::WriteFileBytes(kalvo + "/" + name, result);
+
+    testsupport::ScriptedDialogs dialogs;
+    shell::InstallQtFileDialog();
+    QString title;
+    bool open = false;
+    QStringList shown;
+    WhenFileDialog([&](QFileDialog* dialog) {
+      title = dialog->windowTitle();
+      open = dialog->acceptMode() == QFileDialog::AcceptOpen;
+      dialog->setDirectory(QString::fromStdString(kalvo));
+      auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+      QVERIFY(view);
+      QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 6);
+      for (int row = 0; row < 6; ++row)
+        shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(QStringLiteral("SX1-M16.MdL"));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QVERIFY(skicross::LoadLadderResults());
+    QCOMPARE(title, QStringLiteral("Load Kalvo Ladder Result"));
+    QVERIFY(open);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"SX1-M16.MdL", "b.MDL", "c.mdl", "d.Mdl", "e.FdL", "f.fdl"}));
+    QVERIFY(dialogs.WasAsked("Kalvo Ladder file has been successfully Loaded"));
+    QVERIFY(std::filesystem::exists(dir.file("SX1-M16.MRC")));
+    racefile::RacerRecord stored;
+    QVERIFY(racefile::ReadRacerFileRecord(dir.file("SX1.RCR"), 1, stored));
+    QCOMPARE(stored.Text(44), std::string("  1"));
+  }
+};
+
+QTEST_MAIN(QtFileChooserTest)
+#include "QtFileChooserTest.moc"
