@@ -321,7 +321,7 @@ void WriteReportBody(const Run& run, int& lineCount) {
     reports::WriteEmptyLine(reports::RptFileNo);
     ++lineCount;
   };
-  auto at = [](std::string buffer, const std::string& text, int column) {
+  auto at = [](const std::string& buffer, const std::string& text, int column) {
     return OverlayText(buffer, text, column, static_cast<int>(text.size()));
   };
   const std::string hyphens(static_cast<size_t>(width), '-');

@@ -425,6 +425,23 @@ TEST_F(SkiCrossPointsTest, LimitCountsRacersNotRankNumbers) {
   for (int r = 4; r <= 5; ++r) EXPECT_EQ(Text(r, 44), "  3") << "rank 3 and still 0.000";
 }
 
+TEST_F(SkiCrossPointsTest, AStarterWithoutRankIsPaidNothingButCounts) {
+  Race("FIS", "");
+  WriteRacers(
+      {{"A", "10", 40, 41, "", ""}, {"B", "10", 40, 41, "", "1"}, {"C", "10", 40, 41, "", "2"}});
+  dialogs->Answer("Calculate the Points based on", "2");
+  dialogs->Answer("Points will be Calculated", "0");
+  dialogs->Answer("Award no points beyond", "0");
+  dialogs->Answer("Enter Number of Racers", "2");
+  dialogs->Answer("List Used for RACER Seed Points", "1234");
+  Run();
+  ASSERT_FALSE(results::RptCancel);
+  EXPECT_EQ(Text(1, 44), "   ");
+  EXPECT_EQ(Points(1), 0.0f);
+  EXPECT_FLOAT_EQ(Points(2), 50.0f);
+  EXPECT_EQ(Points(3), 0.0f) << "the blank rank took the second place within the limit";
+}
+
 TEST_F(SkiCrossPointsTest, LadderSizeDecidesWhoKeepsTheLadderRank) {
   // Seventeen starters ranked by their qualification; the ladder ranked them in reverse.
   std::vector<SxRacer> racers;
