@@ -7,6 +7,7 @@
 // runs that shorter chain too, so the two stand side by side, and then the whole chain
 // from the draw. Each figure stands beside reading and writing every racer record once.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -228,7 +229,7 @@ std::vector<std::pair<int, std::string>> DrawnBibs(const std::string& path) {
 }
 
 std::string RunText(float seconds) {
-  const int hundredths = static_cast<int>(seconds * 100.0f + 0.5f);
+  const int hundredths = static_cast<int>(std::lround(seconds * 100.0f));
   char text[16];
   std::snprintf(text, sizeof text, "%d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60,
                 hundredths % 100);
