@@ -3,6 +3,7 @@
 #include "common/StringTable.h"
 #include "menus/CalcCommands.h"
 #include "menus/DrawCommands.h"
+#include "menus/LadderReportCommand.h"
 #include "menus/OutputCommands.h"
 #include "menus/ReportCommands.h"
 #include "menus/ReprintCommands.h"
@@ -38,6 +39,8 @@ bool CommandOffered(CommandRoutine run) {
   if (run == MenuUnofficialResultsReport || run == MenuPrintUnofficialTwoRun ||
       run == MenuPrintUnofficialOneRun)
     return static_cast<bool>(results::RunUnofficialResults);
+  // The ladder report belongs to a ski cross race.
+  if (run == MenuSkiCrossLadderReport) return racefile::RaceDiscipline == "SX";
   // The output writers, once installed.
   const OutputWritersSet& w = OutputWriters;
   if (run == MenuOutputPointsUpload)
