@@ -156,7 +156,9 @@ TEST_F(TabMenu, CommandsNotInTheProgramDoNothing) {
   UseHeader();
   shell::ShowMenu(kTab);
   Click(8);
-  menus::TabButtonClick("RptLdr");  // the ladder belongs to ski cross
+  // Every command is built now; one added later without its routine does nothing.
+  for (const menus::TabButton& button : menus::TabButtons())
+    if (!button.run) menus::TabButtonClick(button.name);
   EXPECT_TRUE(OnView(kTab));
   EXPECT_TRUE(dialogs.Prompts().empty());
   const menus::TabButton* add = menus::FindTabButton("RcrADD");
