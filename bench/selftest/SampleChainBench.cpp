@@ -42,6 +42,7 @@
 #include "results/KalvoLoad.h"
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
+#include "selftest/RaceChecks.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
 #include "shell/SortSettings.h"
@@ -299,22 +300,7 @@ class Chain {
   }
 
   static void Results() {
-    using namespace reports;
-    RptActive = true;
-    RptWidth = 80;
-    RptMargin = 1;
-    SrtOfferName = false;
-    SrtOfferPoints = true;
-    SrtOfferBib = false;
-    RptOfferBlankNoPoints = false;
-    RptIncNation = SrtAllowNation = false;
-    RptIncClub = SrtAllowClub = true;
-    RptIncCategory = SrtAllowCategory = true;
-    RptIncGroup = SrtAllowGroup = RptIncBirthYear = SrtAllowBirthYear = false;
-    RptIncSeedPoints = RptIncGender = false;
-    ResetSortState();
-    SrtByCode = "OTH";
-    shell::LoadSortSettings();
+    selftest::SetOfficialReportState("CD");
     results::RACERSLT("N", "N");
     if (results::RptCancel) std::printf("(official results refused or cancelled)\n");
   }

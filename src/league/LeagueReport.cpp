@@ -168,27 +168,23 @@ void REPORT::RacerLine(const Racer& racer) {
   IndentLine(line + TeamColumns(columns));
 }
 
-void REPORT::ParticipationLine() {
+// The label ends where the team columns start, at column 86.
+void REPORT::TotalsLine(const std::string& label, int16_t (Competition::*valueOf)(int)) {
   NewLine();
   RuleLine();
   NewLine();
   std::vector<std::string> columns;
   columns.reserve(3);
   for (int slot = 0; slot < TeamSlots(); ++slot)
-    columns.push_back(std::to_string(CurrentCompetition->GetTeamPartPoints(slot)));
-  IndentLine(Blanks(64) + "Participation Points: " + TeamColumns(columns));
+    columns.push_back(std::to_string((CurrentCompetition->*valueOf)(slot)));
+  IndentLine(Blanks(86 - static_cast<int>(label.size())) + label + TeamColumns(columns));
 }
 
-void REPORT::GrandTotalsLine() {
-  NewLine();
-  RuleLine();
-  NewLine();
-  std::vector<std::string> columns;
-  columns.reserve(3);
-  for (int slot = 0; slot < TeamSlots(); ++slot)
-    columns.push_back(std::to_string(CurrentCompetition->GetTeamScore(slot)));
-  IndentLine(Blanks(72) + "GRAND TOTALS: " + TeamColumns(columns));
+void REPORT::ParticipationLine() {
+  TotalsLine("Participation Points: ", &Competition::GetTeamPartPoints);
 }
+
+void REPORT::GrandTotalsLine() { TotalsLine("GRAND TOTALS: ", &Competition::GetTeamScore); }
 
 void REPORT::PageFooter() {
   const std::string& dateLocation = racefile::RaceDateLocation;

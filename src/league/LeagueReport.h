@@ -41,6 +41,7 @@ class REPORT {
   static std::string ClubNameOfTeam(const std::string& team);
   void GrandTotalsLine();
   void ParticipationLine();
+  void TotalsLine(const std::string& label, int16_t (Competition::*valueOf)(int));
   void FinishPage();
   void WriteReportFile();
   // The team columns from column 86: a number left-aligned in six characters and a blank.

@@ -1,6 +1,5 @@
 #include "platform/Http.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -9,24 +8,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/QtApplication.h"
 #include "platform/QtText.h"
 
 namespace platform {
-
-namespace {
-
-// A headless run (tests, a start before the windows) has no application object, which
-// the network code needs for its event loop.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "trivenko";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = new QCoreApplication(argc, argv);
-  (void)app;
-}
-
-}  // namespace
 
 HttpResult HttpGet(const std::string& address,
                    const std::vector<std::pair<std::string, std::string>>& headers, int timeoutMs) {
@@ -36,7 +21,7 @@ HttpResult HttpGet(const std::string& address,
     result.error = "invalid address";
     return result;
   }
-  EnsureApplication();
+  EnsureCoreApplication();
 
   QNetworkAccessManager manager;
   QNetworkRequest request(url);

@@ -1,6 +1,5 @@
 #include "platform/Process.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +9,7 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include "platform/QtApplication.h"
 #include "platform/QtText.h"
 
 namespace platform {
@@ -21,22 +21,12 @@ std::function<bool(const std::string&)>& DocumentOpener() {
   return opener;
 }
 
-// A headless run (tests) has no application object, which QProcess's waiting needs.
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "trivenko";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = new QCoreApplication(argc, argv);
-  (void)app;
-}
-
 }  // namespace
 
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          int timeoutMs,
                          const std::vector<std::pair<std::string, std::string>>& extraEnvironment) {
-  EnsureApplication();
+  EnsureCoreApplication();
   ProcessResult result;
   QProcess process;
   process.setProgram(ToQString(program));

@@ -125,6 +125,20 @@ void SetCalcReportState() {
   else RptIncClub = false;
 }
 
+// The files of the folder whose extension is "xml" in any case, by name.
+std::vector<std::string> XmlFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(common::NativePath(folder), ec)) {
+    const std::string name = common::MemoryPath(entry.path().filename().string());
+    if (common::GetExtension(name) == "XML" && entry.is_regular_file(ec)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
 void SetOfficialReportState(const std::string& letters) {
   using namespace reports;
   RptActive = true;
@@ -149,20 +163,6 @@ void SetOfficialReportState(const std::string& letters) {
   SrtByCode = "OTH";
   shell::LoadSortSettings();
 }
-
-// The files of the folder whose extension is "xml" in any case, by name.
-std::vector<std::string> XmlFilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(common::NativePath(folder), ec)) {
-    const std::string name = common::MemoryPath(entry.path().filename().string());
-    if (common::GetExtension(name) == "XML" && entry.is_regular_file(ec)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-}  // namespace
 
 void TestRaceFiles(const std::string& raceFolder, const std::string& raceName) {
   const int before = FailureCount;

@@ -28,6 +28,11 @@ bool WritesFisXml();
 // The XML check's answers to the writer's questions (international or national).
 void AddXmlAnswers(bool fis);
 
+// The report and sort state of the official results: the include letters of the race's
+// report options (N nation, C club, D category, G group, B birth year, Z zero cards,
+// X card number, P blank without points), sorted as the results command sorts.
+void SetOfficialReportState(const std::string& letters);
+
 // committed folder + name + "." + extension against the same name in the regenerated
 // folder, line by line (sorted: both sides in character-code order first); at most five
 // line failures and one for the total. A missing committed file is a run-time error.

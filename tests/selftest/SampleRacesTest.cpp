@@ -351,28 +351,7 @@ class SampleRaceBuilder {
   }
 
   void Results() {
-    using namespace reports;
-    const std::string letters = ReadIncludeOptions();
-    auto has = [&letters](char c) { return letters.find(c) != std::string::npos; };
-    RptActive = true;
-    RptWidth = 80;
-    RptMargin = 1;
-    SrtOfferName = false;
-    SrtOfferPoints = true;
-    SrtOfferBib = false;
-    RptOfferBlankNoPoints = false;
-    RptIncNation = SrtAllowNation = has('N');
-    RptIncClub = SrtAllowClub = has('C');
-    RptIncCategory = SrtAllowCategory = has('D');
-    RptIncGroup = SrtAllowGroup = has('G');
-    RptIncBirthYear = SrtAllowBirthYear = has('B');
-    RptIncZeroCards = has('Z');
-    RptIncCardNo = has('X');
-    RptBlankNoPoints = has('P');
-    RptIncSeedPoints = RptIncGender = false;
-    ResetSortState();
-    SrtByCode = "OTH";
-    shell::LoadSortSettings();
+    selftest::SetOfficialReportState(reports::ReadIncludeOptions());
     results::RACERSLT("N", "N");
     ASSERT_FALSE(results::RptCancel) << Prompts();
   }
