@@ -69,6 +69,10 @@ std::string TrimStr(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
+std::string PadLeft(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
 std::string CenterText(const std::string& text, int width, int pad) {
   if (width < 0) width = 0;
   std::string t = TrimStr(text);

@@ -16,6 +16,8 @@ std::string LCase(std::string text);
 
 std::string TrimStr(const std::string& text);
 std::string CenterText(const std::string& text, int width, int pad);
+// Right-aligned with blanks in the width; a longer text stays whole.
+std::string PadLeft(const std::string& text, size_t width);
 bool IsNumericText(const std::string& text, bool colonAllowed, bool minusAnywhere);
 bool HasNoLowerCase(const std::string& text, bool fullStopAllowed);
 bool IsRecreationalRace(const std::string& raceCodex);

@@ -37,10 +37,6 @@ std::string PadRight(const std::string& text, size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-std::string PadLeft(const std::string& text, size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 bool Blank(const std::string& text) { return common::TrimStr(text).empty(); }
 
 // The number text of a field as a 16-bit whole number, halves to even.
@@ -149,7 +145,7 @@ void REPORT::RacerLine(const Racer& racer) {
   const int points = ToWhole16(racer.points);
   if (points == 0) return;  // only racers who earned points are listed
 
-  std::string line = PadLeft(common::TrimStr(racer.place), 3) + " " + racer.bib + "  " +
+  std::string line = common::PadLeft(common::TrimStr(racer.place), 3) + " " + racer.bib + "  " +
                      racer.gender + "  " + racer.club + " " +
                      PadRight(common::TrimStr(racer.name), 41);
   line += RunColumns(racer.status1, racer.run1);

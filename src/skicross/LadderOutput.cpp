@@ -42,10 +42,6 @@ struct LadderRow {
 
 std::string Res(int n) { return common::GetResString(n); }
 
-std::string RightAligned(const std::string& text, size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 // The table code of a ladder size: "02", "04" or "08"; empty for any other size.
 std::string TableCodeOf(int size) {
   switch (size) {
@@ -146,7 +142,7 @@ void SetSeedNumbers(std::vector<LadderRow>& rows, int codeSize) {
     const std::string own = common::TrimStr(row.slotCode);
     for (int seed = 1; seed <= codeSize; ++seed) {
       if (common::TrimStr(LadderSlotOfSeed(static_cast<int16_t>(seed), tableCode)) == own) {
-        row.seedText = RightAligned(std::to_string(seed), 4);
+        row.seedText = common::PadLeft(std::to_string(seed), 4);
         break;
       }
     }

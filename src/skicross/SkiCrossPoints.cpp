@@ -60,10 +60,6 @@ std::string& Fld(int field) { return cFLD[static_cast<size_t>(field)][1]; }
 std::string Res(int number) { return common::GetResString(number); }
 std::string Trimmed(int field) { return common::TrimStr(Fld(field)); }
 
-std::string RightAlign(const std::string& text, size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 std::string Replace(std::string text, const std::string& marker, const std::string& by) {
   const size_t at = text.find(marker);
   if (at != std::string::npos) text.replace(at, marker.size(), by);
@@ -274,7 +270,7 @@ void WriteFinalRanks(const Run& run) {
         if (IsNonStarter()) {
           Fld(44) = "999";
         } else if (++count > run.ladderSize) {
-          Fld(44) = RightAlign(Trimmed(23), 3);
+          Fld(44) = common::PadLeft(Trimmed(23), 3);
         }
         return true;
       },
@@ -300,7 +296,7 @@ void WritePoints(const Run& run) {
           const auto rank16 = static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
           points = common::LeadingNumber(SkiCrossRacerPoints(rank16, run.raceValue));
         }
-        Fld(11) = RightAlign(common::STRNUM(points, -4, 3), 8);
+        Fld(11) = common::PadLeft(common::STRNUM(points, -4, 3), 8);
         return true;
       },
       true);
@@ -333,10 +329,10 @@ void WriteReportBody(const Run& run, int& lineCount) {
   std::string heading = blanks;
   heading = OverlayText(heading, "Bib", 6, 3);
   heading = OverlayText(heading, "Ldr", 10, 3);
-  heading = OverlayText(heading, RightAlign("Card  ", 7), 14, 7);
+  heading = OverlayText(heading, common::PadLeft("Card  ", 7), 14, 7);
   heading = OverlayText(heading, std::string(18, ' ') + "Name" + std::string(18, ' '), 24, 40);
-  heading = OverlayText(heading, RightAlign("NAT", 5), 61, 5);
-  heading = OverlayText(heading, RightAlign("Seed ", 8), 68, 8);
+  heading = OverlayText(heading, common::PadLeft("NAT", 5), 61, 5);
+  heading = OverlayText(heading, common::PadLeft("Seed ", 8), 68, 8);
   line(common::CenterText(common::TrimStr(heading), width, 0));
   line(hyphens);
   empty();
@@ -347,25 +343,25 @@ void WriteReportBody(const Run& run, int& lineCount) {
     }
     const BestRow& r = run.best[i];
     std::string row = blanks;
-    row = OverlayText(row, RightAlign(common::TrimStr(r.bib), 3), 8, 3);
-    row = OverlayText(row, RightAlign(common::TrimStr(r.ladderBib), 3), 12, 3);
-    row = OverlayText(row, RightAlign(common::TrimStr(r.card), 7), 16, 7);
+    row = OverlayText(row, common::PadLeft(common::TrimStr(r.bib), 3), 8, 3);
+    row = OverlayText(row, common::PadLeft(common::TrimStr(r.ladderBib), 3), 12, 3);
+    row = OverlayText(row, common::PadLeft(common::TrimStr(r.card), 7), 16, 7);
     row = OverlayText(row, r.name, 24, 40);
-    row = OverlayText(row, RightAlign(common::TrimStr(r.nation), 5), 65, 5);
-    row = OverlayText(row, RightAlign(common::TrimStr(r.seed), 8), 71, 8);
+    row = OverlayText(row, common::PadLeft(common::TrimStr(r.nation), 5), 65, 5);
+    row = OverlayText(row, common::PadLeft(common::TrimStr(r.seed), 8), 71, 8);
     line(row);
   }
   line(OverlayText(blanks, "==========", 70, 10));
   std::string sum = at(blanks, Res(2292), 25);
-  line(OverlayText(sum, RightAlign(common::STRNUM(run.seedSum, 4, 2), 8), 71, 8));
-  line(OverlayText(blanks, RightAlign("/  5.00  ", 10), 71, 18));
+  line(OverlayText(sum, common::PadLeft(common::STRNUM(run.seedSum, 4, 2), 8), 71, 8));
+  line(OverlayText(blanks, common::PadLeft("/  5.00  ", 10), 71, 18));
   std::string entry = at(blanks, Res(2293), 25);
-  line(OverlayText(entry, RightAlign(FourDigits(run.figure), 8), 69, 10));
+  line(OverlayText(entry, common::PadLeft(FourDigits(run.figure), 8), 69, 10));
   line(OverlayText(blanks, "----------", 70, 10));
   const std::string levelText =
       Replace(Res(2294), "<XlllX>", common::TrimStr(racefile::RaceClassLevel));
   std::string total = at(blanks, levelText, 25);
-  line(OverlayText(total, RightAlign(FourDigits(run.raceValue), 8), 69, 10));
+  line(OverlayText(total, common::PadLeft(FourDigits(run.raceValue), 8), 69, 10));
   line(OverlayText(blanks, "----------", 70, 10));
   for (int i = 0; i < 5; ++i) empty();
   line(OverlayText(blanks, std::string(24, '_'), 60, 24));
@@ -405,7 +401,7 @@ int16_t SkiCrossRaceValue(int16_t figure, const std::string& level) {
 
 std::string SkiCrossRacerPoints(int16_t rank, int16_t raceValue) {
   const double share = rank >= 0 && rank <= 100 ? SXRankPercent[static_cast<size_t>(rank)] : 0.0;
-  return common::STRNUM(common::ToDouble(static_cast<double>(raceValue)) * share, -4, 3);
+  return common::STRNUM(static_cast<double>(raceValue) * share, -4, 3);
 }
 
 void CalcSkiCrossPoints(std::string& runFlag) {
