@@ -7,6 +7,7 @@
 #include "common/StringTable.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "skicross/LadderOutput.h"
 #include "skicross/SXLadder.h"
 
 namespace menus {
@@ -15,20 +16,11 @@ namespace {
 
 std::string Res(int number) { return common::GetResString(number); }
 
-// The ladder code comes from the header file: only a letter and a ladder size may go
-// into a file name.
-bool PlainLadderCode(const std::string& code) {
-  if (code.size() != 3) return false;
-  const char g = code[0];
-  const std::string size = code.substr(1);
-  return ((g >= 'A' && g <= 'Z') || (g >= 'a' && g <= 'z')) &&
-         (size == "08" || size == "16" || size == "32");
-}
-
 }  // namespace
 
 std::string LadderResultCopyPath() {
-  if (!PlainLadderCode(racefile::LadderCode)) return {};
+  // The ladder code comes from the header file: only a safe one may name a file.
+  if (!skicross::IsSafeLadderCode(racefile::LadderCode)) return {};
   return common::AddExt(racefile::RaceFolder + racefile::RaceName + "-" + racefile::LadderCode,
                         racefile::RaceGender == "M" ? "MRC" : "LRC");
 }

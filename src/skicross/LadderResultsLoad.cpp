@@ -17,6 +17,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "shell/RaceChooser.h"
 #include "skicross/LadderFile.h"
 #include "skicross/LadderOutput.h"
@@ -40,13 +41,6 @@ std::string RemoveNuls(std::string text) {
 std::string RightAligned(const std::string& text, size_t width) {
   const std::string padded = std::string(width, ' ') + text;
   return padded.substr(padded.size() - width);
-}
-
-// Left-aligned in the width, cut to it.
-std::string LeftIn(const std::string& text, size_t width) {
-  std::string s = text.substr(0, std::min(text.size(), width));
-  s.resize(width, ' ');
-  return s;
 }
 
 void Notice(int textNumber) { common::QueryBox(Res(textNumber), Res(1101), "", Res(1082)); }
@@ -108,11 +102,11 @@ bool StoreRacerResults(const LadderRanking& table, racefile::RacerRecord& rec) {
     const auto at = [&](int column) {
       return table[static_cast<size_t>(column)][static_cast<size_t>(row)];
     };
-    rec.SetText(43, LeftIn(at(4), 3));
-    rec.SetText(44, LeftIn(at(6), 3));
-    rec.SetText(24, LeftIn(at(7), 8));
-    rec.SetText(25, LeftIn(at(8), 8));
-    rec.SetText(26, LeftIn(at(9), 8));
+    rec.SetText(43, racefile::Fit(at(4), 3));
+    rec.SetText(44, racefile::Fit(at(6), 3));
+    rec.SetText(24, racefile::Fit(at(7), 8));
+    rec.SetText(25, racefile::Fit(at(8), 8));
+    rec.SetText(26, racefile::Fit(at(9), 8));
   } else {
     const std::string qualRank = common::TrimStr(rec.Text(23));
     if (qualRank.empty()) return false;
