@@ -334,7 +334,7 @@ class SkiCrossRaceBuilder {
   // The timing program's result file: the exchange file with every heat run. Each heat
   // goes by seed, except that the second seed wins the second and fourth quarter-final,
   // the second semi-final and the big final; the racer who did not start the seeding
-  // does not start his quarter-final either.
+  // does not start his quarter-final either and is placed last in it.
   void TimingProgramResults() {
     const std::string mdl = Exchange() + kRace + "-M16.MdL";
     fs::copy_file(Exchange() + kRace + "-M16.MRC", mdl);
@@ -419,7 +419,7 @@ class SkiCrossRaceBuilder {
   }
   static void Finish(const std::string& path, const Slot& s, int place, const std::string& code) {
     skicross::LadderFields f = s.fields;
-    f[3] = s.Dns() ? "0" : std::to_string(place);
+    f[3] = std::to_string(place);
     f[9] = code;
     skicross::WriteLadderRecord(path, static_cast<int16_t>(s.heat), static_cast<int16_t>(s.slot),
                                 f);
