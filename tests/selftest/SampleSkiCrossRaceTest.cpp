@@ -236,6 +236,7 @@ class SkiCrossRaceBuilder {
     }
   }
 
+  // Five top seeds drawn among themselves, the others in order of their points.
   void Draw() {
     dialogs_.Answer("This Procedure will Perform", "1");
     dialogs_.Answer("Assigning Start Positions may be", "5");
@@ -315,6 +316,16 @@ class SkiCrossRaceBuilder {
     ASSERT_FALSE(results::RptCancel) << Prompts();
     EXPECT_EQ(formsShown_, 1);
     EXPECT_EQ(racefile::LadderCode, "M16");
+    // A seeding keeps its non-starter in the ladder: all 16 ranks hold a ladder bib.
+    std::vector<bool> ranked(17, false);
+    for (int rec = 1; rec <= 16; ++rec) {
+      racefile::RacerRecord record;
+      ASSERT_TRUE(racefile::ReadRacerFileRecord(Path("RCR"), rec, record));
+      const int rank = std::atoi(Trim(record.Text(23)).c_str());
+      ASSERT_TRUE(rank >= 1 && rank <= 16 && !ranked[static_cast<size_t>(rank)]) << rec;
+      ranked[static_cast<size_t>(rank)] = true;
+      EXPECT_FALSE(Trim(record.Text(42)).empty()) << rec;
+    }
     skicross::ShowLadderBibsForm = nullptr;
     results::UnofficialMode = false;
     reports::RptActive = false;
@@ -521,7 +532,7 @@ std::map<std::string, std::string> BuildSkiCrossSample() {
       if (!::testing::Test::HasFailure()) {
         for (const auto& e : fs::directory_iterator(dir.path() / "exchange"))
           take(golden + "exchange/" + e.path().filename().string(), e.path());
-        for (const std::string name :
+        for (const std::string& name :
              {prefix + "CLC", prefix + "OFC", prefix + "SD3", prefix + "SD6", prefix + "SD7",
               std::string(kRace) + "-M16.MRC", std::string(kRace) + "-M16-TMPLDRRPT.HTML"})
           take(golden + name, dir.path() / name);
