@@ -245,7 +245,8 @@ bool DataStep::Run() {
 }  // namespace
 
 std::string NotClassifiedLine(int& statusRun) {
-  const bool nat = racefile::RaceLevel == "NAT";
+  // A league race's racers hold national cards, as in the ranked lines.
+  const bool nat = racefile::RaceLevel == "NAT" || racefile::RaceLevel == "LGR";
   const std::string discipline = racefile::RaceDiscipline;
   const bool oneRunSpeed =
       (discipline == " D" || discipline == "SG" || common::TrimStr(discipline) == "D") &&

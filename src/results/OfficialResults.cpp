@@ -262,8 +262,11 @@ bool OfficialRun::ClassifiedRacer(int index) {
     sd6 += std::to_string(rank_) + ";";
   }
   const bool national = level_ == "NAT";
-  const std::string fisCode = national ? "" : code;
-  const std::string nationalCode = national ? code : "";
+  // League racers hold national cards: their lines carry the national fields too, or the
+  // national XML file could never name them.
+  const bool nationalFields = national || level_ == "LGR";
+  const std::string fisCode = nationalFields ? "" : code;
+  const std::string nationalCode = nationalFields ? code : "";
   line = OverlayText(line, RightIn(common::RightAlignInt(bib), 3), 5, 3);
   if (skiCross_) line = OverlayText(line, Fld(42), 9, 3);
   line = OverlayText(line, RightIn(code, 7), codeColumn_, 7);
@@ -283,7 +286,7 @@ bool OfficialRun::ClassifiedRacer(int index) {
 
   std::string nation = common::TrimStr(Fld(20));
   std::string club, nationalPoints;
-  if (national) {
+  if (nationalFields) {
     club = common::TrimStr(Fld(3));
     nationalPoints = seedText;
     nation = "CAN";

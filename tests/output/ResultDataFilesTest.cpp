@@ -101,6 +101,20 @@ TEST_F(ResultDataFilesTest, NationalRaceMovesCardAndClubToFields17And19) {
   EXPECT_EQ(f[18], "XYZ");
 }
 
+// League racers hold national cards: a league race's lines carry them as a national
+// race's do (a league race keeps its special categories, so it has one line more).
+TEST_F(ResultDataFilesTest, LeagueRaceMovesCardAndClubToFields17And19) {
+  racefile::RaceLevel = "LGR";
+  Racers(MixedField());
+  ASSERT_TRUE(Run());
+  const auto lines = ReadLines("SD7");
+  ASSERT_EQ(lines.size(), 6u);
+  const auto f = common::SplitAt(lines[5], ';');
+  EXPECT_EQ(f[7], "GOLF");
+  const std::vector<std::string> got = {f[6], f[10], f[11], f[16], f[17], f[18]};
+  EXPECT_EQ(got, (std::vector<std::string>{"", "", "", "100010", "", "XYZ"}));
+}
+
 TEST_F(ResultDataFilesTest, StatusCodeCarriesTheRunDigitExceptInAOneRunSpeedRace) {
   struct Case {
     std::string discipline;

@@ -149,6 +149,36 @@ TEST_F(OfficialResultsTest, TwoRunsWithTieSectionsAndDataFile) {
   EXPECT_EQ(ofc.find("DID NOT START"), ofc.find("DID NOT START", firstFeed));
 }
 
+// A league racer holds a national card: his data line carries the national code, "CAN",
+// the seed points and the club in the national fields, as a national racer's does, so
+// the national XML file can name him; a FIS racer's code stays in the FIS field.
+TEST_F(OfficialResultsTest, LeagueRaceDataFileCarriesTheNationalFields) {
+  const struct {
+    const char* level;
+    const char* fisCode;
+    const char* nation;
+    const char* seed;
+    const char* nationalCode;
+    const char* nationalPoints;
+    const char* club;
+  } cases[] = {{"NAT", "", "CAN", "", "100002", "25.00", "CLUB2"},
+               {"LGR", "", "CAN", "", "100002", "25.00", "CLUB2"},
+               {"FIS", "100002", "CAN", "25.00", "", "", ""}};
+  for (const auto& c : cases) {
+    Race(c.level);
+    WriteFinishers(TwoRunField(), true);
+    results::RACERSLT("N", "N");
+    ASSERT_FALSE(results::RptCancel) << c.level;
+    const auto sd6 = Sd6();
+    ASSERT_EQ(sd6.size(), 3u) << c.level;
+    const std::vector<std::string> got = {sd6[0][6],  sd6[0][10], sd6[0][11],
+                                          sd6[0][16], sd6[0][17], sd6[0][18]};
+    EXPECT_EQ(got, (std::vector<std::string>{c.fisCode, c.nation, c.seed, c.nationalCode,
+                                             c.nationalPoints, c.club}))
+        << c.level;
+  }
+}
+
 TEST_F(OfficialResultsTest, TrainingHasNoRanksPointsOrDataFile) {
   WriteFinishers(TwoRunField(), true);
   testsupport::WriteFileBytes(Path("SD6"), "KEEP\r\n");
