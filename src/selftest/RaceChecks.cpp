@@ -245,11 +245,14 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
       return;
     }
     racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
-    // Under FIS rules the calculation asks for the seeding list until it gets a number:
-    // the one the race stored, "0" when it stored none.
+    // Under FIS rules, and in a race of a level other than NAT (a league or series race),
+    // the calculation asks for the seeding list until it gets a number: the one the race
+    // stored, "0" when it stored none. A national race takes an empty answer.
     const std::string storedList = common::TrimStr(shell::PointsListUsed);
     ClearScriptedAnswers();
-    AddScriptedAnswer(common::GetResString(2231), storedList.empty() ? "0" : storedList);
+    if (racefile::FisRules || common::TrimStr(racefile::RaceLevel) != "NAT")
+      AddScriptedAnswer(common::GetResString(racefile::FisRules ? 2231 : 4460),
+                        storedList.empty() ? "0" : storedList);
     struct ClearScript {
       ~ClearScript() { ClearScriptedAnswers(); }
     } clearScript;

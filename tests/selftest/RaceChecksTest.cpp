@@ -599,4 +599,72 @@ TEST_F(CommittedFisRace, XmlCheckWritesAndComparesTheInternationalFile) {
   EXPECT_FALSE(AnyLineHas(Result(), "PASS XML"));
 }
 
+// ---- the committed league slalom ----
+
+class CommittedLeagueRace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::ResetAllState();
+    output::InstallResultDataStep();
+    const fs::path data = fs::path(TRIV_TEST_DATA) / "selftest";
+    for (const auto& e : fs::directory_iterator(data / "races"))
+      if (e.path().filename().string().rfind("SLLGR.", 0) == 0)
+        fs::copy_file(e.path(), races.path() / e.path().filename());
+    selftest::ResultFilePath = out.file("result.txt");
+    selftest::SelfTestMode = true;
+  }
+  void TearDown() override { testsupport::ResetAllState(); }
+
+  std::string Work() const { return work.folder() + "workSLLGR/"; }
+  std::vector<std::string> Result() const { return FileLines(out.file("result.txt")); }
+
+  testsupport::TempDir races, work, out;
+};
+
+// Outside national races the calculation asks for the national list until it has a
+// number: in a league race the check answers the number the race stored, "0" when none,
+// and never runs into the abort.
+TEST_F(CommittedLeagueRace, CalculationGetsTheListTheRaceStored) {
+  const std::string committed = testsupport::ReadFileBytes(races.file("SLLGR.MSR"));
+  const struct {
+    const char* stored;  // sixth line of the race state file
+    const char* printed;
+  } cases[] = {{"7", "SEEDING LIST USED: LGR # 7 "},
+               {"0", "SEEDING LIST USED: LGR # 0 "},
+               {"  ", "SEEDING LIST USED: LGR # 0 "}};
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = common::SplitLines(committed);
+    ASSERT_EQ(lines[5], "0");
+    lines[5] = c.stored;
+    std::string state;
+    for (const std::string& line : lines) state += line + "\r\n";
+    testsupport::WriteFileBytes(races.file("SLLGR.MSR"), state);
+    fs::remove(out.file("result.txt"));
+    selftest::TestCalc(races.folder(), "SLLGR", Work());
+    EXPECT_EQ(
+        Result(),
+        (std::vector<std::string>{"PASS CALC SLLGR: race points match for 7 racers, .SD2 matches"}))
+        << c.stored;
+    EXPECT_NE(testsupport::ReadFileBytes(Work() + "SLLGR.CLC").find(c.printed), std::string::npos)
+        << c.stored;
+    EXPECT_EQ(selftest::ScriptedAnswerCount, 0) << "the answer does not outlive the check";
+  }
+}
+
+// The league race passes the three checks; its national XML file names every racer by
+// his national card.
+TEST_F(CommittedLeagueRace, PassesCalcOfficialAndXml) {
+  selftest::GoldenFolder = std::string(TRIV_TEST_DATA) + "/selftest/golden/";
+  selftest::TestCalc(races.folder(), "SLLGR", Work());
+  selftest::TestOfficial(races.folder(), "SLLGR", Work());
+  selftest::TestXml(races.folder(), "SLLGR", Work());
+  EXPECT_EQ(selftest::FailureCount, 0) << testsupport::ReadFileBytes(out.file("result.txt"));
+  EXPECT_TRUE(AnyLineHas(Result(), "PASS OFFICIAL SLLGR"));
+  EXPECT_TRUE(AnyLineHas(Result(), "XML SLLGR: compared with baseline NAT2468.xml"));
+  EXPECT_TRUE(
+      AnyLineHas(Result(), "PASS XML SLLGR: XMLOUT_NAT produced well-formed XML with 7 ranked"));
+  EXPECT_NE(testsupport::ReadFileBytes(Work() + "NAT2468.xml").find("<Natcode>4000410</Natcode>"),
+            std::string::npos);
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 // run 2): race created, header, jury, forerunner and weather files, racers picked from the
 // list, the draw with a fixed random source, both start lists, both runs loaded, the
 // calculation, the official results, the XML files and the timing program's racer file.
+// The league race is entered as a national race (a league race's menus write no jury,
+// forerunner or weather file), then made a league race in its header; the league draw
+// from a registration file takes the place of the draw, and after the outputs the league
+// branch of the official results scores the teams and writes the team report (RGR).
 // The committed races in tests/data/selftest must be what a rebuild gives, byte for byte;
 // TRIV_UPDATE_GOLDEN=1 writes them instead (the command that makes them).
 #include <gtest/gtest.h>
@@ -16,6 +20,10 @@
 #include "common/Dialogs.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
+#include "league/League.h"
+#include "league/LeagueDraw.h"
+#include "league/LeagueFile.h"
+#include "league/LeagueReport.h"
 #include "output/RacerCsvFile.h"
 #include "output/ResultDataFiles.h"
 #include "output/WebResults.h"
@@ -24,6 +32,7 @@
 #include "platform/Random.h"
 #include "points/FValues.h"
 #include "points/PointsImport.h"
+#include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
@@ -67,6 +76,7 @@ struct SampleRacer {
   const char* status1;
   const char* run2;
   const char* status2;
+  const char* team = "";  // a league racer's team; his points are his order within it
 };
 
 struct SampleRace {
@@ -77,6 +87,8 @@ struct SampleRace {
   const char* fValue;
   const char* include;  // report column letters of the INC file
   std::vector<SampleRacer> racers;
+  const char* category = "U21";  // the points list's category of every racer
+  bool league = false;           // made a league race after its entry
 };
 
 // clang-format off
@@ -128,10 +140,38 @@ const std::vector<SampleRace>& Samples() {
           {"Huber", "Felix", "AUT", "54411", "39.25", "1:11.20", "", "", "DSQ"},
           {"Tanaka", "Ren", "JPN", "301822", "42.60", "1:11.48", "", "", "DNF"},
       }},
+      // Category EL, group 3: ASH v BIRCH, then CEDAR v DOGWOOD; the points are the order
+      // within the team. A tie on the better run (Bergeron, Savard), a racer scoring with
+      // one run (Vachon), no bib 7.
+      {"SLLGR", "NAT", " S", "NAT2468", "730", "G", {
+          {"Leduc", "Marc", "QC/MS", "4000401", "1.00", "47.10", "", "47.80", "", "ASH"},
+          {"Simard", "Paul", "QC/MS", "4000402", "2.00", "49.02", "", "49.50", "", "ASH"},
+          {"Nadeau", "Eric", "QC/TR", "4000403", "1.00", "46.95", "", "48.01", "", "BIRCH"},
+          {"Poulin", "Felix", "QC/TR", "4000404", "2.00", "", "DNF", "", "", "BIRCH"},
+          {"Vachon", "Hugo", "QC/TR", "4000405", "3.00", "48.40", "", "", "DNF", "BIRCH"},
+          {"Giroux", "Leo", "ON/CA", "4000406", "1.00", "47.55", "", "47.60", "", "CEDAR"},
+          {"Bergeron", "Noah", "ON/CA", "4000407", "2.00", "48.10", "", "48.22", "", "CEDAR"},
+          {"Lapointe", "Theo", "ON/CA", "4000408", "3.00", "49.80", "", "", "DSQ", "CEDAR"},
+          {"Cloutier", "Adam", "ON/CA", "4000409", "4.00", "", "DNS", "", "", "CEDAR"},
+          {"Dufour", "Liam", "QC/ST", "4000410", "1.00", "47.33", "", "47.00", "", "DOGWOOD"},
+          {"Martel", "Jacob", "QC/ST", "4000411", "2.00", "48.75", "", "", "DNS", "DOGWOOD"},
+          {"Savard", "Louis", "QC/ST", "4000412", "3.00", "48.30", "", "48.10", "", "DOGWOOD"},
+      }, "EL", true},
   };
   return samples;
 }
 // clang-format on
+
+// The league's registration file: two groups of category EL, their race days and clubs.
+const char* const kRegistration =
+    "[VERSION]\r\nQVX LEAGUE 2025-01\r\n\r\n"
+    "[EL-GROUPS]\r\n03,ASH,BIRCH,CEDAR,DOGWOOD\r\n05,ELM,FIR\r\n\r\n"
+    "[EL-SCHEDULE]\r\n"
+    "3,2025-01-05,MONT-SAINTE-ANNE,09:30,B 1 V A 2 - D 3 V C 4\r\n"
+    "3,2025-01-12,MONT-SAINTE-ANNE,09:30,A 1 V B 2 - C 3 V D 4\r\n"
+    "5,2025-01-12,STONEHAM,10:00,A 1 V B 2\r\n\r\n"
+    "[EL-TEAM-CLUB]\r\nASH,Club Alpin Ash\r\nBIRCH,Birch Hill Racers\r\n"
+    "CEDAR,Cedar Valley Ski Club\r\nDOGWOOD,Dogwood Alpine\r\n";
 
 std::string Fit(std::string text, size_t width) {
   text.resize(width, ' ');
@@ -150,11 +190,17 @@ class SampleRaceBuilder {
     platform::SeedRandom(27);
     shell::VersionText = "1.0.0";
     output::InstallResultDataStep();
+    league::InstallLeagueHooks();
     racefile::OpenRaceFile(Path("RCR"), 0);
     ASSERT_TRUE(racefile::RaceOpen) << Prompts();
     WriteRaceFiles();
     PickRacers();
-    Draw();
+    if (race_.league) {
+      MakeLeagueRace();
+      LeagueDraw();
+    } else {
+      Draw();
+    }
     startorder::StartList1Report(nullptr, nullptr, "N", "Y");
     LoadRun1();
     startorder::StartList2Report(nullptr, nullptr);
@@ -163,6 +209,7 @@ class SampleRaceBuilder {
     Results();
     Outputs();
     TimingCsv();
+    if (race_.league) LeagueResults();
   }
 
   std::string Prompts() const {
@@ -245,16 +292,36 @@ class SampleRaceBuilder {
         list += std::string("M,") + r.card + "," + r.last + "," + r.first + ",2003," + r.club +
                 ",,,," + r.points + ",,," + r.points + ",,,,,,,,\r\n";
       else
-        list += std::string("U21,") + r.last + "," + r.first + "," + r.club + "," + r.card +
-                ",,M,2005,999.99," + r.points + "," + r.points + ",,,,,,\r\n";
+        list += std::string(race_.category) + "," + r.last + "," + r.first + "," + r.club + "," +
+                r.card + ",,M,2005,999.99," + r.points + "," + r.points + ",,,,,," + r.team +
+                "\r\n";
     }
     const std::string listPath = folder_ + (fis ? "FISALP-sample.csv" : "NATACA-sample.csv");
     testsupport::WriteFileBytes(listPath, list);
     chosen_ = listPath;
+    // The league category stays as the list gives it (button 1, "No").
+    if (race_.league) dialogs_.Answer(common::GetResString(2007), "1");
     ASSERT_EQ(points::LoadPointsListToDatabase(), "Okay") << Prompts();
+    // The racer fields as the entry form leaves them for a pick: empty. (The other samples
+    // were committed with the jury's values left in their first racer.)
+    if (race_.league)
+      for (int field = 1; field <= racefile::kRacerFieldCount; ++field)
+        racefile::cFLD[field][1].clear();
     racers::AddPickedRacers(*points::PointsRecordset, points::PickRacerLines);
     points::ReleasePickDatabase(true);
     fs::remove(listPath);
+  }
+
+  // The start lists with the columns and sort they offer, and the run-2 order.
+  void StartListAnswers() {
+    dialogs_.Answer("frmOptRpt", "cmdOkay");
+    dialogs_.Answer("frmOptSrt", "cmdOkay");
+    dialogs_.Answer("frmOptR2Ord", "cmdOkay");
+    dialogs_.Answer("ENTER The Number of TOP RACERS to REVERSE", "15");
+    dialogs_.Answer("The Correct Number of Racers to Reverse is", "0");
+    dialogs_.Answer("Add DSQ's", "1");
+    dialogs_.Answer("Has the JURY", "1");
+    dialogs_.Answer("WHERE THE DISQUALIFICATION OCCURRED", "12");
   }
 
   void Draw() {
@@ -269,18 +336,42 @@ class SampleRaceBuilder {
     dialogs_.Answer("PRINT", "1");
     dialogs_.Answer(common::GetResString(2315), "1");
     dialogs_.Answer(common::GetResString(2316), "1");
-    // The start lists with the columns and sort they offer.
-    dialogs_.Answer("frmOptRpt", "cmdOkay");
-    dialogs_.Answer("frmOptSrt", "cmdOkay");
-    dialogs_.Answer("frmOptR2Ord", "cmdOkay");
-    dialogs_.Answer("ENTER The Number of TOP RACERS to REVERSE", "15");
-    dialogs_.Answer("The Correct Number of Racers to Reverse is", "0");
-    dialogs_.Answer("Add DSQ's", "1");
-    dialogs_.Answer("Has the JURY", "1");
-    dialogs_.Answer("WHERE THE DISQUALIFICATION OCCURRED", "12");
+    StartListAnswers();
     reports::RptId = "RACERBIB";
     racers::BuildRacerIndex(Path("RCR"));
     ASSERT_EQ(startorder::AssignStartPositions(Path("RCR")), 0) << Prompts();
+  }
+
+  // The registration file in the program folder, and the race level "LGR" written into the
+  // header as the header form writes it (the league file follows every header write).
+  void MakeLeagueRace() {
+    shell::ProgramFolder = folder_ + "program/";
+    fs::create_directory(shell::ProgramFolder);
+    testsupport::WriteFileBytes(shell::ProgramFolder + "LGR Registration.ini", kRegistration);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "ENTRY"), 0);
+    racefile::cFLD[12][1] = "LGR";
+    racefile::WriteHeaderFile();
+    league::SaveLeagueFile();
+    ASSERT_EQ(racefile::RaceLevel, "LGR");
+  }
+
+  // The category came with the picked racers; the group code is typed, the draw of the
+  // race day found in the schedule.
+  void LeagueDraw() {
+    dialogs_.Answer(common::GetResString(7501), "3");
+    dialogs_.Answer(common::GetResString(7515), "7");
+    dialogs_.Answer(common::GetResString(7506), "1");
+    StartListAnswers();
+    racers::BuildRacerIndex(Path("RCR"));
+    std::string path;
+    ASSERT_EQ(league::DrawLeagueRace(path), 1) << Prompts();
+  }
+
+  // The official-results command's league branch: the teams checked, then scored and
+  // reported.
+  void LeagueResults() {
+    ASSERT_TRUE(league::CurrentLeague().ValidateLeagueRace()) << Prompts();
+    ASSERT_TRUE(league::LeagueReport()) << Prompts();
   }
 
   // card -> bib, from the racer file after the draw.
@@ -341,9 +432,11 @@ class SampleRaceBuilder {
     RptIncNation = !racefile::FisRules ? false : true;
     RptIncClub = !racefile::FisRules;
     if (racefile::FisRules) RptIncNation = false;
-    // As the self-test answers: an empty national list number, the stored FIS one.
-    dialogs_.Answer("National Points List", "");
+    // As the self-test answers: an empty national list number, the stored FIS one; a
+    // league race asks the national list until it gets a number, the stored one too.
     const std::string stored = Trim(shell::PointsListUsed);
+    if (race_.league) dialogs_.Answer(common::GetResString(4460), stored.empty() ? "0" : stored);
+    dialogs_.Answer("National Points List", "");
     dialogs_.Answer(common::GetResString(2231), stored.empty() ? "0" : stored);
     ASSERT_TRUE(points::mnuCLC_CHK_Rtns()) << Prompts();
     results::RACECALC("N");
