@@ -84,28 +84,6 @@ void Checked(const std::string& label, const std::string& raceName, Step step) {
   }
 }
 
-// The work folder (one level; the work root must exist) with fresh copies of the race's
-// committed files.
-void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
-                   const std::string& workFolder) {
-  std::error_code ec;
-  const fs::path work = common::NativePath(workFolder);
-  if (!fs::is_directory(work, ec)) {
-    fs::create_directory(work, ec);
-    if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
-  }
-  const std::string prefix = raceName + ".";
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(common::NativePath(raceFolder), ec)) {
-    const std::string name = common::MemoryPath(entry.path().filename().string());
-    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(ec)) continue;
-    fs::copy_file(entry.path(), work / entry.path().filename(),
-                  fs::copy_options::overwrite_existing, ec);
-    if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
-  }
-  if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
-}
-
 void SetCalcReportState() {
   using namespace reports;
   RptFirstPageLen = 57;
@@ -138,6 +116,26 @@ std::vector<std::string> XmlFilesIn(const std::string& folder) {
 }
 
 }  // namespace
+
+void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
+                   const std::string& workFolder) {
+  std::error_code ec;
+  const fs::path work = common::NativePath(workFolder);
+  if (!fs::is_directory(work, ec)) {
+    fs::create_directory(work, ec);
+    if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
+  }
+  const std::string prefix = raceName + ".";
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(common::NativePath(raceFolder), ec)) {
+    const std::string name = common::MemoryPath(entry.path().filename().string());
+    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(ec)) continue;
+    fs::copy_file(entry.path(), work / entry.path().filename(),
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+  }
+  if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
+}
 
 void SetOfficialReportState(const std::string& letters) {
   using namespace reports;

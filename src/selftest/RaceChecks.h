@@ -42,6 +42,10 @@ void CompareWithCommitted(const std::string& label, const std::string& name,
 // Every line of the file (CR LF, CR or LF ends one); a missing file is a run-time error.
 void ReadLinesForCompare(const std::string& path, std::vector<std::string>& lines, int& count,
                          bool sorted);
+// The work folder (one level; the work root must exist) with fresh copies of the race's
+// committed files (every "name.*" of the race folder).
+void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
+                   const std::string& workFolder);
 // Removes a file if it can; every error is ignored.
 void DeleteFileQuiet(const std::string& path);
 // A failure listing the dialogs logged unanswered, then an empty log; nothing when none.

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
+#include "selftest/SkiCrossChecks.h"
 #include "shell/ShellState.h"
 #include "skicross/SkiCrossPoints.h"
 
@@ -164,9 +165,12 @@ void RunSelfTest() {
       TestOfficial(raceFolder, race, work);
       if (OfficialPassed) TestXml(raceFolder, race, work);
     }
-    // The ski cross checks are not part of this program yet: asking for them fails.
-    if (Env("QVX_SELFTEST_SXLDR") == "1")
-      TestFail("SXLDR: the ski cross checks are not built in this version");
+    // The ski cross checks run on the sample race SXLADDER only when asked for exactly.
+    if (Env("QVX_SELFTEST_SXLDR") == "1") {
+      TestSxLadder(raceFolder, workRoot);
+      TestSxTie(raceFolder, workRoot);
+      TestSxRank(raceFolder, workRoot);
+    }
     if (FailureCount == 0) {
       WriteResultLine("RESULT: PASS");
     } else {

@@ -15,6 +15,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "selftest/DialogScript.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
 #include "skicross/LadderFile.h"
@@ -253,7 +254,9 @@ void LdrOut(bool memoryOnly) {
       return;
     }
     if (folder.back() != '/' && folder.back() != '\\') folder += "/";
-    platform::SaveSetting(common::kProgramTitle, "Paths", "Exchange Paths", folder);
+    // A self-test writes into its work folder and leaves the operator's settings alone.
+    if (!selftest::SelfTestMode)
+      platform::SaveSetting(common::kProgramTitle, "Paths", "Exchange Paths", folder);
     path = common::AddExt(
         folder + racefile::RaceName + "-" + common::UCase(common::TrimStr(racefile::LadderCode)),
         common::UCase(racefile::RaceGender) + "RC");

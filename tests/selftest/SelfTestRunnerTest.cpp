@@ -64,7 +64,7 @@ TEST_F(SelfTestCase, RaceListOfADashWritesHeaderAndPasses) {
             "Trivenko 1.0.0 selftest\r\nRESULT: PASS\r\n");
 }
 
-TEST_F(SelfTestCase, OnlyASkiCrossSwitchOfExactlyOneFails) {
+TEST_F(SelfTestCase, OnlyASkiCrossSwitchOfExactlyOneRunsTheSkiCrossChecks) {
   Env("QVX_SELFTEST_RACEDIR", out.folder());
   Env("QVX_SELFTEST_OUT", out.folder());
   Env("QVX_SELFTEST_RACES", "-");
@@ -72,12 +72,15 @@ TEST_F(SelfTestCase, OnlyASkiCrossSwitchOfExactlyOneFails) {
     Env("QVX_SELFTEST_SXLDR", value);
     EXPECT_EQ(Run(), 0) << "'" << value << "'";
   }
+  // The race folder holds no ski cross sample race: each check fails once, in order.
   Env("QVX_SELFTEST_SXLDR", "1");
   EXPECT_EQ(Run(), 1);
   const std::vector<std::string> result = Result();
-  ASSERT_EQ(result.size(), 3u);
+  ASSERT_EQ(result.size(), 5u);
   EXPECT_EQ(result[1].rfind("FAIL SXLDR: ", 0), 0u) << result[1];
-  EXPECT_EQ(result[2], "RESULT: FAIL (1 failure(s))");
+  EXPECT_EQ(result[2].rfind("FAIL SXTIE: ", 0), 0u) << result[2];
+  EXPECT_EQ(result[3].rfind("FAIL SXRANK: ", 0), 0u) << result[3];
+  EXPECT_EQ(result[4], "RESULT: FAIL (3 failure(s))");
 }
 
 TEST_F(SelfTestCase, RaceNamesThatCouldLeaveTheFoldersFailAndAreSkipped) {

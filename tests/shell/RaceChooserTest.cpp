@@ -63,7 +63,8 @@ TEST_F(RaceChooser, ChooseFolderRemembersANewChoiceOnly) {
   EXPECT_EQ(platform::GetSetting(common::kProgramTitle, "Paths", "Triv Outputs"), dir.folder());
 }
 
-TEST_F(RaceChooser, ChooseFolderInTheSelfTestShowsNothing) {
+TEST_F(RaceChooser, ChooseFolderInTheSelfTestShowsAndRemembersNothing) {
+  platform::SaveSetting(common::kProgramTitle, "Paths", "Exchange Paths", "/old/exchange/");
   selftest::SelfTestMode = true;
   selftest::SelfTestFolder = "/st/work/";
   bool shown = false;
@@ -72,8 +73,13 @@ TEST_F(RaceChooser, ChooseFolderInTheSelfTestShowsNothing) {
     return std::string("/elsewhere/");
   });
   EXPECT_EQ(shell::ChooseFolder("Output Folder", "*.csv", "Triv Outputs"), "/st/work/");
+  EXPECT_EQ(shell::ChooseFolder("Ladder", "*.Ldr", "Exchange Paths"), "/st/work/");
   EXPECT_FALSE(shown);
-  EXPECT_EQ(selftest::DialogLog, "[GetDir] Output Folder -> /st/work/\r\n");
+  EXPECT_EQ(selftest::DialogLog,
+            "[GetDir] Output Folder -> /st/work/\r\n[GetDir] Ladder -> /st/work/\r\n");
+  EXPECT_EQ(platform::GetSetting(common::kProgramTitle, "Paths", "Exchange Paths"),
+            "/old/exchange/");
+  EXPECT_EQ(platform::GetSetting(common::kProgramTitle, "Paths", "Triv Outputs"), "");
 }
 
 TEST_F(RaceChooser, NewFolderIsMadeInsideTheSelectedOne) {

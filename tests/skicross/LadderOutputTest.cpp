@@ -12,6 +12,7 @@
 
 #include "LadderRace.h"
 #include "platform/Settings.h"
+#include "selftest/DialogScript.h"
 #include "skicross/LadderFile.h"
 #include "skicross/SXLadder.h"
 
@@ -104,6 +105,20 @@ TEST_F(LadderOutputTest, SixteenRacersGiveTheGoldenExchangeFile) {
   EXPECT_EQ(pickerTitles, std::vector<std::string>{"Indicate Location to Save the Ladder File"});
   EXPECT_EQ(platform::GetSetting("Trivenko", "Paths", "Exchange Paths"), Exchange());
   EXPECT_TRUE(LadderBuildOk);
+}
+
+TEST_F(LadderOutputTest, TheSelfTestWritesIntoItsFolderAndRemembersNone) {
+  SixteenRacers();
+  platform::SaveSetting("Trivenko", "Paths", "Exchange Paths", "/races/exchange/");
+  selftest::SelfTestMode = true;
+  selftest::SelfTestFolder = tmp.folder();
+  selftest::AddScriptedAnswer(kStandard, "1");
+  selftest::AddScriptedAnswer(kComplete, "1");
+  LdrOut(false);
+  EXPECT_EQ(selftest::DialogCount, 0) << selftest::DialogLog;
+  ExpectGolden(tmp.file("SX1-M16.MRC"));
+  EXPECT_TRUE(pickerTitles.empty());
+  EXPECT_EQ(platform::GetSetting("Trivenko", "Paths", "Exchange Paths"), "/races/exchange/");
 }
 
 TEST_F(LadderOutputTest, AnOlderFileOfTheSameNameIsWrittenFresh) {
