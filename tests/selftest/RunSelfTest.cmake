@@ -7,7 +7,7 @@
 #            -DHOME=<folder made fresh for the run>
 
 # The sample races of the race checks; a new one is added here.
-set(races SLNAT GSNAT SLINC GSFIS)
+set(races SLNAT GSNAT SLINC GSFIS SLLGR)
 # The lines every run must hold besides each race's.
 set(ski_cross_lines "PASS SXLDR SXLADDER:" "PASS SXTIE:" "PASS SXRANK:")
 
