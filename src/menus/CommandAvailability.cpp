@@ -32,9 +32,6 @@ bool CommandOffered(CommandRoutine run) {
   if (!run) return false;
   if (run == MenuAssignStartPositions && racefile::RaceLevel == "LGR")
     return static_cast<bool>(startorder::LeagueDraw);
-  // A ski cross race's points come from its own command: these two's checks know no "SX".
-  if ((run == MenuCalcTwoRunRace || run == MenuCalcOneRunRace) && racefile::RaceDiscipline == "SX")
-    return false;
   // A ski cross race's unofficial results are its qualification round, ranked there.
   if (run == MenuUnofficialResultsReport || run == MenuPrintUnofficialTwoRun ||
       run == MenuPrintUnofficialOneRun)

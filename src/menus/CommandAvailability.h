@@ -1,8 +1,8 @@
 #pragma once
-// Whether a menu command can run for the open race: it is part of the program, and what
-// it needs for this race kind is too (the league draw and team report, the ski cross
-// calculation and results, the unofficial results writer). Both looks offer a command that cannot
-// run disabled.
+// Whether a menu command can run for the open race: what it hands over to is installed
+// (the league draw, the unofficial results writer, the output writers; tests leave some
+// out), and the ladder report belongs to a ski cross race. Both looks offer a command that
+// cannot run disabled.
 #include "menus/MenuFrame.h"
 
 namespace menus {

@@ -17,7 +17,7 @@ struct TabButton {
   const char* name;     // HdrTTL, RcrADD, ...
   int top;              // twips; left 3950 (4000 on frame 7), 4000 by 500
   int text;             // caption's text number
-  CommandRoutine run;   // nullptr while its command is not part of the program
+  CommandRoutine run;   // the command routine both looks run
   bool needsEntryForm;  // its command ends on the entry form
   bool hiddenAtDesign;
   bool disabledAtDesign;

@@ -116,7 +116,7 @@ void frmMenuFrame::Refresh() {
       own && own->caption)
     ownMenu_->setTitle(platform::ToQString(*own->caption));
   for (const FrameButton& row : layout_.buttons) {
-    // A command that is not part of the program yet is offered disabled.
+    // A command that cannot run for the race (CommandOffered) is offered disabled.
     const bool offered =
         CommandOffered(row.run) && (!row.needsEntryForm || shell::Windows.showEntryForm);
     QPushButton* button = Button(row.button);

@@ -20,7 +20,7 @@ struct FrameButton {
   const char* item;     // its item of the window's own menu
   int text;             // caption's text number
   int top;              // twips; left 4000, 4000 by 500
-  CommandRoutine run;   // nullptr while the command is not part of the program
+  CommandRoutine run;   // the command routine both looks run
   bool needsEntryForm;  // the command ends on the entry form
 };
 

@@ -9,7 +9,6 @@ FrameLayout MenuLstdLayout() {
   layout.form = MenuForm::frmMenuLstd;
   layout.ownMenuText = 1159;
   layout.ownMenu = "mnuLstd";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuTLst", 1160, 1440, MenuPrintTrainingStartList, false},

@@ -9,7 +9,6 @@ FrameLayout MenuLstsLayout() {
   layout.form = MenuForm::frmMenuLsts;
   layout.ownMenuText = 1159;
   layout.ownMenu = "mnuLstd";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuLst1", 1061, 1440, MenuPrintRun1StartList, false},

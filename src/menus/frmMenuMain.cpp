@@ -96,7 +96,7 @@ QWidget* frmMenuMain::FirstControl() const { return buttons_[0]; }
 
 void frmMenuMain::Refresh() {
   for (int i = 0; i < 8; ++i) {
-    // An area whose menu window is not part of the program yet is offered disabled.
+    // An area whose menu window is not installed (tests) is offered disabled.
     const MenuForm target = SubMenuOfItem(kRows[i].row);
     const bool offered = target == MenuForm::None || shell::HasMenuWindow(target);
     buttons_[static_cast<size_t>(i)]->setEnabled(offered);

@@ -2,7 +2,7 @@
 // The main menu of the classic look: the seven work areas of a race as large buttons and
 // as items of its Main menu, Exit, and the File menu of race-level commands (open, create,
 // race options, change of look, quit), Preferences and the league version. An area whose
-// menu window is not part of the program yet is offered disabled.
+// menu window is not installed (tests) is offered disabled.
 #include <array>
 
 #include "menus/MainMenu.h"

@@ -9,7 +9,6 @@ FrameLayout MenuOutLayout() {
   layout.form = MenuForm::frmMenuOut;
   layout.ownMenuText = 1069;
   layout.ownMenu = "mnuOut";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuKlvo", 1070, 1450, MenuOutputKalvoFiles, false},

@@ -9,7 +9,6 @@ FrameLayout MenuRePrtLayout() {
   layout.form = MenuForm::frmMenuRePrt;
   layout.ownMenuText = 1151;
   layout.ownMenu = "mnuPrt";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command1", "mnuLst", 2098, 480, MenuReprintCompetitorList, false},

@@ -12,7 +12,6 @@ FrameLayout MenuRptLayout() {
   layout.form = MenuForm::frmMenuRpt;
   layout.ownMenuText = 1057;
   layout.ownMenu = "mnuRpt";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command1", "mnuLst", 1058, 600, MenuCompetitorReport, false},

@@ -9,7 +9,6 @@ FrameLayout MenuRunDLayout() {
   layout.form = MenuForm::frmMenuRunD;
   layout.ownMenuText = 1048;
   layout.ownMenu = "mnuRun";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuTrn1", 1075, 1440, MenuInputTraining1Times, true},

@@ -9,7 +9,6 @@ FrameLayout MenuRunsLayout() {
   layout.form = MenuForm::frmMenuRuns;
   layout.ownMenuText = 1048;
   layout.ownMenu = "mnuRun";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuRn1", 1049, 1440, MenuInputRun1Times, true},

@@ -9,7 +9,6 @@ FrameLayout MenuSpcLayout() {
   layout.form = MenuForm::frmMenuSpc;
   layout.ownMenuText = 1065;
   layout.ownMenu = "mnuSpc";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command1", "mnuTLbl", 1066, 580, MenuPrintTimeCardLabels, false},

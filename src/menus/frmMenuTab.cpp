@@ -125,7 +125,7 @@ void frmMenuTab::Refresh() {
   for (const TabButton& b : TabButtons()) {
     QPushButton* button = buttons_.at(b.name);
     ApplyState(button, b.name);
-    // A command that is not part of the program yet is offered disabled.
+    // A command that cannot run for the race (CommandOffered) is offered disabled.
     if (!TabButtonOffered(b)) button->setEnabled(false);
   }
 }

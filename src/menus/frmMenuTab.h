@@ -3,7 +3,7 @@
 // pages of command buttons, each page mirroring a classic menu window. It shows the form
 // state that the tab rules leave (which frame is on view, titles, captions, enabling and
 // visibility) and passes tab clicks, button clicks and F5 to them. A button whose command
-// is not part of the program yet is shown disabled.
+// cannot run for the race (CommandOffered) is shown disabled.
 #include <map>
 #include <string>
 #include <vector>

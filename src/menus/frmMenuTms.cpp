@@ -9,7 +9,6 @@ FrameLayout MenuTmsLayout() {
   layout.form = MenuForm::frmMenuTms;
   layout.ownMenuText = 1044;
   layout.ownMenu = "mnuTms";
-  // A button without routine runs a command that is not part of the program yet.
   // clang-format off
   layout.buttons = {
       {"Command2", "mnuKlvo", 1045, 1440, MenuLoadKalvoRunTimes, false},

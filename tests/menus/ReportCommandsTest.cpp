@@ -185,7 +185,10 @@ TEST_F(ReportCommands, ResultsCommandsOfferedByRaceKind) {
        {MenuOfficialResultsReport, MenuPrintOfficialTwoRun, MenuPrintOfficialOneRun})
     EXPECT_TRUE(CommandOffered(run));
   EXPECT_TRUE(CommandOffered(MenuCalcSkiCrossPoints));
-  EXPECT_FALSE(CommandOffered(MenuCalcTwoRunRace));
+  // The two-run and one-run calculations are offered by the start lists; their checks
+  // answer a ski cross race with message 45.
+  EXPECT_TRUE(CommandOffered(MenuCalcTwoRunRace));
+  EXPECT_TRUE(CommandOffered(MenuCalcOneRunRace));
   // The qualification round.
   for (CommandRoutine run :
        {MenuUnofficialResultsReport, MenuPrintUnofficialOneRun, MenuPrintUnofficialTwoRun})
