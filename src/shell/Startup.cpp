@@ -34,6 +34,7 @@
 #include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
 #include "shell/UpdateStatus.h"
+#include "skicross/LadderOutput.h"
 #include "skicross/SkiCrossPoints.h"
 #include "startorder/DrawState.h"
 
@@ -143,6 +144,7 @@ void ResetStartFlags() {
   results::UnofficialMode = false;
   reports::RptActive = false;
   reports::ResetSortState();
+  skicross::ResetLadderOutputState();
 }
 
 void SettleLook() {

@@ -18,6 +18,7 @@
 #include "shell/ShellState.h"
 #include "shell/Startup.h"
 #include "shell/StatusCommands.h"
+#include "skicross/LadderOutput.h"
 #include "skicross/SkiCrossPoints.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
@@ -101,6 +102,7 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   Store("Settings", "CLCSzeFnt", "10");
   Store("Settings", "CLCTopPge", "0");
   skicross::ResetSkiCrossPoints();
+  skicross::LadderBuildOk = true;
   shell::Main("");
 
   const std::string data = shell::HomeDataFolder();
@@ -122,6 +124,7 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   EXPECT_EQ(shell::FieldHelpTexts[0].substr(0, 18), "Help Not Available");
   EXPECT_FALSE(racefile::RaceOpen);
   EXPECT_EQ(skicross::SXRankPercent[36], 0.0197) << "the ski cross rank shares";
+  EXPECT_FALSE(skicross::LadderBuildOk) << "no ladder output has run yet";
 
   const std::string log = testsupport::ReadFileBytes(common::DebugLog().LogPath());
   for (const char* line :
