@@ -4,6 +4,7 @@
 // committed ski cross sample race or on small files written here.
 #include "selftest/SkiCrossChecks.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -164,15 +165,15 @@ TEST_F(TieCases, EachCaseTellsWhatWentWrong) {
        {"FAIL SXTIE other order expected: last ranks hold bibs 5,9,7, expected 9,7,5"}},
       {"two DNF two DNS", "3,4", "5,7", "4,3", "7,5", "4,3,7,5", {}},
       {"answers in the given order", "3,4", "5,7", "3,4", "5,7", "3,4,5,7", {}},
-      // Unanswered order questions are reported as such, and the log they were in is gone
-      // before the order prompts are looked for.
+      // An order question met without a scripted answer takes the empty text: it counts
+      // as shown where none was expected, and the racers keep the table's order.
       {"unanswered",
        "3,4",
        "",
        "",
        "",
        "3,x",
-       {"FAIL SXTIE unanswered: 1 unexpected dialog(s): ",
+       {"FAIL SXTIE unanswered: DNF order prompt shown for fewer than two DNF",
         "FAIL SXTIE unanswered: last ranks hold bibs "}},
   };
   for (const Case& c : cases) {
@@ -416,6 +417,16 @@ TEST_F(SkiCrossSample, NineReaderMissesGiveEightFailuresAndTheSummary) {
       ResultHas("SXLDR SXLADDER reader=rank: 9 of 16 heat slots do not resolve to the "
                 "right name"));
   EXPECT_EQ(Failures().size(), 9u);
+  // The summary follows the failures it counts.
+  const std::vector<std::string> result = Result();
+  const auto summary = std::find_if(result.begin(), result.end(), [](const std::string& line) {
+    return line.rfind("SXLDR SXLADDER reader=rank: 9 of 16", 0) == 0;
+  });
+  const auto lastMiss = std::find_if(result.rbegin(), result.rend(), [](const std::string& line) {
+    return line.rfind("FAIL SXLDR SXLADDER reader=rank: ", 0) == 0;
+  });
+  ASSERT_TRUE(summary != result.end() && lastMiss != result.rend());
+  EXPECT_LT(lastMiss.base() - 1 - result.begin(), summary - result.begin());
 }
 
 TEST_F(SkiCrossSample, ARacerMissingFromTheHeatsIsCounted) {
