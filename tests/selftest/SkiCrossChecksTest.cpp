@@ -166,7 +166,7 @@ TEST_F(TieCases, EachCaseTellsWhatWentWrong) {
       {"two DNF two DNS", "3,4", "5,7", "4,3", "7,5", "4,3,7,5", {}},
       {"answers in the given order", "3,4", "5,7", "3,4", "5,7", "3,4,5,7", {}},
       // An order question met without a scripted answer takes the empty text: it counts
-      // as shown where none was expected, and the racers keep the table's order.
+      // as shown where none was expected, and no order of the case is applied.
       {"unanswered",
        "3,4",
        "",
