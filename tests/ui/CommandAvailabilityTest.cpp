@@ -1,9 +1,10 @@
 // Every button and menu item of the race menus, in the classic windows and on the tabbed
 // menu's pages, shown and enabled by the race's kind and files: a national slalom, a
-// league slalom and a ski cross race, each with a run-1 start list of no bytes and nothing
-// else, with a run-1 list and half the report files, and with both lists and the other
-// half. The windows are reached as the operator reaches them, so a window a race kind
-// never opens (a league race's calculation menu) is part of the table too.
+// league slalom, a ski cross race and a national downhill raced in two runs, each with a
+// run-1 start list of no bytes and nothing else, with a run-1 list and half the report
+// files, and with both lists and the other half. The windows are reached as the operator reaches
+// them, so a window a race kind never opens (a league race's calculation menu) is part of the table
+// too.
 #include <QAction>
 #include <QPushButton>
 #include <cstring>
@@ -11,18 +12,20 @@
 
 #include "LeagueMenuRace.h"
 #include "MenuWindowHarness.h"
+#include "racefile/HeaderFile.h"
 
 using shell::MenuForm;
 
 namespace {
 
-// One letter per case: national, league, ski cross, each in the file states 0, 1 and 2.
+// One letter per case: national, league, ski cross and downhill, each in the file states
+// 0, 1 and 2.
 //   E shown and enabled, D shown and disabled, H hidden, - the window is not reached.
 struct Row {
   MenuForm window;  // a classic window, or frmMenuTab
   int frame;        // the tabbed menu's frame (page); 0 for a classic window
   const char* control;
-  const char* states;  // "nat lgr sx", blanks ignored
+  const char* states;  // "nat lgr sx dh", blanks ignored
 };
 
 constexpr MenuForm kMain = MenuForm::frmMenuMain, kHdr = MenuForm::frmMenuHdr,
@@ -34,13 +37,14 @@ constexpr MenuForm kMain = MenuForm::frmMenuMain, kHdr = MenuForm::frmMenuHdr,
                    kUfc = MenuForm::frmMenuUfc, kOut = MenuForm::frmMenuOut,
                    kTab = MenuForm::frmMenuTab;
 
-constexpr const char* kAll = "EEE EEE EEE";
-constexpr const char* kSkiCrossOnly = "HHH HHH EEE";
-constexpr const char* kRun2 = "DDE DDE DDE";  // the run-2 list has data (state 2)
-constexpr const char* kRun1 = "DEE DEE DEE";  // the run-1 list has data (states 1, 2)
-constexpr const char* kSetA = "DED DED DED";  // a report file of state 1
-constexpr const char* kSetB = "DDE DDE DDE";  // a report file of state 2
-constexpr const char* kNotLeague = "EEE --- EEE";
+constexpr const char* kAll = "EEE EEE EEE EEE";
+constexpr const char* kSkiCrossOnly = "HHH HHH EEE HHH";
+constexpr const char* kRun2 = "DDE DDE DDE DDE";  // the run-2 list has data (state 2)
+constexpr const char* kRun1 = "DEE DEE DEE DEE";  // the run-1 list has data (states 1, 2)
+constexpr const char* kSetA = "DED DED DED DED";  // a report file of state 1
+constexpr const char* kSetB = "DDE DDE DDE DDE";  // a report file of state 2
+constexpr const char* kSpeedOnly = "--- --- --- EEE";
+constexpr const char* kNotLeague = "EEE --- EEE EEE";
 
 // clang-format off
 const Row kRows[] = {
@@ -72,19 +76,32 @@ const Row kRows[] = {
     {kTms, 0, "Command5", kSkiCrossOnly}, {kTms, 0, "Command8", kAll},
     {kTms, 0, "mnuKlvo", kAll}, {kTms, 0, "mnuCSV", kAll}, {kTms, 0, "mnuMan", kAll},
     {kTms, 0, "mnuLdrRslt", kSkiCrossOnly}, {kTms, 0, "mnuExit", kAll},
-    {kRuns, 0, "Command2", "EEE EEE ---"}, {kRuns, 0, "Command3", "EEE EEE ---"},
-    {kRuns, 0, "Command8", "EEE EEE ---"}, {kRuns, 0, "mnuRn1", "EEE EEE ---"},
-    {kRuns, 0, "mnuRn2", "EEE EEE ---"}, {kRuns, 0, "mnuExit", "EEE EEE ---"},
-    {kRunD, 0, "Command2", "--- --- EEE"}, {kRunD, 0, "Command3", "--- --- EEE"},
-    {kRunD, 0, "Command4", "--- --- EEE"}, {kRunD, 0, "Command8", "--- --- EEE"},
-    {kRunD, 0, "mnuTrn1", "--- --- EEE"}, {kRunD, 0, "mnuTrn2", "--- --- EEE"},
-    {kRunD, 0, "mnuOfc", "--- --- EEE"}, {kRunD, 0, "mnuExit", "--- --- EEE"},
+    {kRuns, 0, "Command2", "EEE EEE --- ---"}, {kRuns, 0, "Command3", "EEE EEE --- ---"},
+    {kRuns, 0, "Command8", "EEE EEE --- ---"}, {kRuns, 0, "mnuRn1", "EEE EEE --- ---"},
+    {kRuns, 0, "mnuRn2", "EEE EEE --- ---"}, {kRuns, 0, "mnuExit", "EEE EEE --- ---"},
+    {kRunD, 0, "Command2", "--- --- EEE EEE"}, {kRunD, 0, "Command3", "--- --- EEE EEE"},
+    {kRunD, 0, "Command4", "--- --- EEE EEE"}, {kRunD, 0, "Command8", "--- --- EEE EEE"},
+    {kRunD, 0, "mnuTrn1", "--- --- EEE EEE"}, {kRunD, 0, "mnuTrn2", "--- --- EEE EEE"},
+    {kRunD, 0, "mnuOfc", "--- --- EEE EEE"}, {kRunD, 0, "mnuExit", "--- --- EEE EEE"},
+    // Start-list sub-menus of a speed race, all items whatever lists exist.
+    {MenuForm::frmMenuLstd, 0, "Command2", kSpeedOnly},
+    {MenuForm::frmMenuLstd, 0, "Command3", kSpeedOnly},
+    {MenuForm::frmMenuLstd, 0, "Command8", kSpeedOnly},
+    {MenuForm::frmMenuLstd, 0, "mnuTLst", kSpeedOnly},
+    {MenuForm::frmMenuLstd, 0, "mnuRLst", kSpeedOnly},
+    {MenuForm::frmMenuLstd, 0, "mnuExit", kSpeedOnly},
+    {MenuForm::frmMenuLsts, 0, "Command2", kSpeedOnly},
+    {MenuForm::frmMenuLsts, 0, "Command3", kSpeedOnly},
+    {MenuForm::frmMenuLsts, 0, "Command8", kSpeedOnly},
+    {MenuForm::frmMenuLsts, 0, "mnuLst1", kSpeedOnly},
+    {MenuForm::frmMenuLsts, 0, "mnuLst2", kSpeedOnly},
+    {MenuForm::frmMenuLsts, 0, "mnuExit", kSpeedOnly},
     // Calculation menu, refused to a league race by the main menu. The two-run items need
     // the run-2 list; the one-run button the run-1 list, and in ski cross the run-2 list
     // too, while the one-run item needs only the run-1 list.
-    {kClc, 0, "Command2", "DDE --- DDE"}, {kClc, 0, "mnuClc2", "DDE --- DDE"},
-    {kClc, 0, "Command3", "DEE --- DDE"}, {kClc, 0, "mnuClc1", "DEE --- DEE"},
-    {kClc, 0, "Command4", "HHH --- EEE"}, {kClc, 0, "mnuClcSX", "HHH --- EEE"},
+    {kClc, 0, "Command2", "DDE --- DDE DDE"}, {kClc, 0, "mnuClc2", "DDE --- DDE DDE"},
+    {kClc, 0, "Command3", "DEE --- DDE DEE"}, {kClc, 0, "mnuClc1", "DEE --- DEE DEE"},
+    {kClc, 0, "Command4", "HHH --- EEE HHH"}, {kClc, 0, "mnuClcSX", "HHH --- EEE HHH"},
     {kClc, 0, "Command8", kNotLeague}, {kClc, 0, "mnuExit", kNotLeague},
     // Report menu.
     {kRpt, 0, "Command1", kAll}, {kRpt, 0, "Command2", kAll}, {kRpt, 0, "Command3", kAll},
@@ -112,13 +129,13 @@ const Row kRows[] = {
     {kPrt, 0, "Command7", kSetA}, {kPrt, 0, "mnuTrn", kSetA},
     {kPrt, 0, "Command9", kSetB}, {kPrt, 0, "mnuClc", kSetB},
     {kPrt, 0, "Command10", kSetA}, {kPrt, 0, "mnuUfc", kSetA},
-    {kPrt, 0, "Command11", "DDE DED DDE"}, {kPrt, 0, "mnuOfc", "DDE DED DDE"},
+    {kPrt, 0, "Command11", "DDE DED DDE DDE"}, {kPrt, 0, "mnuOfc", "DDE DED DDE DDE"},
     {kPrt, 0, "Command8", kAll}, {kPrt, 0, "mnuExit", kAll},
     // Official results menu (a league race's official results are its team report) and
     // unofficial results menu (a league race's racer reports, a ski cross race's
     // qualification round).
-    {kOfc, 0, "Command2", "DDE --- DDE"}, {kOfc, 0, "mnuRn2", "DDE --- DDE"},
-    {kOfc, 0, "Command3", "DEE --- DEE"}, {kOfc, 0, "mnuRn1", "DEE --- DEE"},
+    {kOfc, 0, "Command2", "DDE --- DDE DDE"}, {kOfc, 0, "mnuRn2", "DDE --- DDE DDE"},
+    {kOfc, 0, "Command3", "DEE --- DEE DEE"}, {kOfc, 0, "mnuRn1", "DEE --- DEE DEE"},
     {kOfc, 0, "Command8", kNotLeague}, {kOfc, 0, "mnuExit", kNotLeague},
     {kUfc, 0, "Command2", kRun2}, {kUfc, 0, "mnuRn2", kRun2},
     {kUfc, 0, "Command3", kRun1}, {kUfc, 0, "mnuRn1", kRun1},
@@ -128,7 +145,7 @@ const Row kRows[] = {
     {kOut, 0, "Command5", kAll}, {kOut, 0, "Command6", kSkiCrossOnly},
     {kOut, 0, "Command8", kAll},
     {kOut, 0, "mnuKlvo", kAll}, {kOut, 0, "mnuWeb", kAll}, {kOut, 0, "mnuFis", kAll},
-    {kOut, 0, "mnuCSV", kAll}, {kOut, 0, "mnuLdr", "HHH HHH HHH"}, {kOut, 0, "mnuExit", kAll},
+    {kOut, 0, "mnuCSV", kAll}, {kOut, 0, "mnuLdr", "HHH HHH HHH HHH"}, {kOut, 0, "mnuExit", kAll},
 
     // The tabbed menu's pages.
     {kTab, 1, "HdrTTL", kAll}, {kTab, 1, "HdrJry", kAll}, {kTab, 1, "HdrFor", kAll},
@@ -139,13 +156,13 @@ const Row kRows[] = {
     {kTab, 3, "drwCHG", kAll},
     {kTab, 4, "tmsKlvo", kAll}, {kTab, 4, "tmsCSV", kAll}, {kTab, 4, "tmsMAN", kAll},
     {kTab, 4, "LdrRslt", kSkiCrossOnly},
-    {kTab, 5, "RdhTr1", "--- --- EEE"}, {kTab, 5, "RdhTr2", "--- --- EEE"},
-    {kTab, 5, "RdhOfc", "--- --- EEE"}, {kTab, 5, "RdhExt", "--- --- EEE"},
-    {kTab, 6, "ManRN1", "EEE EEE ---"}, {kTab, 6, "ManRN2", "EEE EEE ---"},
-    {kTab, 6, "ManEXT", "EEE EEE ---"},
+    {kTab, 5, "RdhTr1", "--- --- EEE EEE"}, {kTab, 5, "RdhTr2", "--- --- EEE EEE"},
+    {kTab, 5, "RdhOfc", "--- --- EEE EEE"}, {kTab, 5, "RdhExt", "--- --- EEE EEE"},
+    {kTab, 6, "ManRN1", "EEE EEE --- ---"}, {kTab, 6, "ManRN2", "EEE EEE --- ---"},
+    {kTab, 6, "ManEXT", "EEE EEE --- ---"},
     // The Calculations page of a league race is shown after its notice; its commands
     // answer the league race themselves.
-    {kTab, 7, "Clc2RR", kRun2}, {kTab, 7, "Clc1RR", "DEE DEE DDD"},
+    {kTab, 7, "Clc2RR", kRun2}, {kTab, 7, "Clc1RR", "DEE DEE DDD DEE"},
     {kTab, 7, "ClcSX", kSkiCrossOnly},
     {kTab, 8, "RptLST", kAll}, {kTab, 8, "RptSPC", kAll}, {kTab, 8, "RptLS1", kAll},
     {kTab, 8, "RptLS2", kAll}, {kTab, 8, "RptUFC", kAll}, {kTab, 8, "RptOFC", kAll},
@@ -153,26 +170,31 @@ const Row kRows[] = {
     {kTab, 9, "SpcTMC", kAll}, {kTab, 9, "SpcLDB", kAll}, {kTab, 9, "SpcSDB", kAll},
     {kTab, 9, "SpcENT", kAll}, {kTab, 9, "SpcRBL", kAll}, {kTab, 9, "SpcSMF", kAll},
     {kTab, 9, "SpcEXT", kAll},
+    {kTab, 10, "DhsTRN", kSpeedOnly}, {kTab, 10, "DhsLST", kSpeedOnly},
+    {kTab, 10, "DhsEXT", kSpeedOnly},
+    {kTab, 11, "D2rRN1", kSpeedOnly}, {kTab, 11, "D2rRN2", kSpeedOnly},
+    {kTab, 11, "D2rEXT", kSpeedOnly},
     {kTab, 12, "Ufc2RN", kRun2}, {kTab, 12, "Ufc1RN", kRun1}, {kTab, 12, "UfcEXT", kAll},
-    {kTab, 15, "Ofc2RN", "DDE --- DDE"}, {kTab, 15, "Ofc1RN", "DEE --- DEE"},
+    {kTab, 15, "Ofc2RN", "DDE --- DDE DDE"}, {kTab, 15, "Ofc1RN", "DEE --- DEE DEE"},
     {kTab, 15, "OfcEXT", kNotLeague},
     // The reprint page offers the official results by either file, RGR or OFC.
     {kTab, 18, "RprLST", kSetA}, {kTab, 18, "RprPTS", kSetB}, {kTab, 18, "RprLBL", kSetA},
     {kTab, 18, "RprCRD", kSetB}, {kTab, 18, "RprRN1", kAll}, {kTab, 18, "RprRN2", kRun2},
     {kTab, 18, "RprTRN", kSetA}, {kTab, 18, "RprCLC", kSetB}, {kTab, 18, "RprUFC", kSetA},
-    {kTab, 18, "RprOFC", "DEE DEE DEE"}, {kTab, 18, "RprEXT", kAll},
+    {kTab, 18, "RprOFC", "DEE DEE DEE DEE"}, {kTab, 18, "RprEXT", kAll},
     {kTab, 19, "OutKLV", kAll}, {kTab, 19, "OutWEB", kAll}, {kTab, 19, "OutFLS", kAll},
     {kTab, 19, "OutCSV", kAll}, {kTab, 19, "OutLdr", kSkiCrossOnly},
 };
 // clang-format on
 
-enum Race { kNational, kLeague, kSkiCross };
+enum Race { kNational, kLeague, kSkiCross, kDownhill };
 
 char Expected(const Row& row, Race race, int files) {
   std::string states;
   for (const char* c = row.states; *c; ++c)
     if (*c != ' ') states += *c;
-  return states.at(static_cast<size_t>(race) * 3 + static_cast<size_t>(files));
+  return states.size() == 12 ? states[static_cast<size_t>(race) * 3 + static_cast<size_t>(files)]
+                             : '?';
 }
 
 char StateOf(bool enabled, bool shown) {
@@ -250,6 +272,19 @@ class CommandAvailabilityTest : public QObject {
     } else {
       Check(kOfc, 0, false);
     }
+    // Last, since its question deletes the start lists and the reports that rest on them.
+    constexpr MenuForm kLstd = MenuForm::frmMenuLstd, kLsts = MenuForm::frmMenuLsts;
+    if (race_ == kDownhill) {
+      h.dialogs.Answer("REPRINTING the Run1 Start List", "1");
+      QVERIFY2(h.ClickTo(kRpt, "Command3", kLstd), h.Asked().c_str());
+      Check(kLstd, 0, true);
+      QVERIFY(h.ClickTo(kLstd, "Command3", kLsts));
+      Check(kLsts, 0, true);
+      Leave(kLsts, kRpt);
+    } else {
+      Check(kLstd, 0, false);
+      Check(kLsts, 0, false);
+    }
     Report();
   }
 
@@ -267,10 +302,11 @@ class CommandAvailabilityTest : public QObject {
     QVERIFY(h.PageShown(4));
     Check(kTab, 4, true);
     h.ClickTabButton("tmsMAN");
-    QVERIFY(h.PageShown(race_ == kSkiCross ? 5 : 6));
-    Check(kTab, 5, race_ == kSkiCross);
-    Check(kTab, 6, race_ != kSkiCross);
-    h.ClickTabButton(race_ == kSkiCross ? "RdhExt" : "ManEXT");
+    const bool trainingPage = race_ == kSkiCross || race_ == kDownhill;
+    QVERIFY(h.PageShown(trainingPage ? 5 : 6));
+    Check(kTab, 5, trainingPage);
+    Check(kTab, 6, !trainingPage);
+    h.ClickTabButton(trainingPage ? "RdhExt" : "ManEXT");
     QVERIFY(h.EveryTabOnPageOne());
 
     h.ClickTab(7);
@@ -294,6 +330,20 @@ class CommandAvailabilityTest : public QObject {
       QVERIFY(h.PageShown(8));
     } else {
       Check(kTab, 15, false);
+    }
+    if (race_ == kDownhill) {
+      h.dialogs.Answer("REPRINTING the Run1 Start List", "1");
+      h.ClickTabButton("RptLS1");
+      QVERIFY2(h.PageShown(10), h.Asked().c_str());
+      Check(kTab, 10, true);
+      h.ClickTabButton("DhsLST");
+      QVERIFY(h.PageShown(11));
+      Check(kTab, 11, true);
+      h.ClickTabButton("D2rEXT");
+      QVERIFY(h.PageShown(8));
+    } else {
+      Check(kTab, 10, false);
+      Check(kTab, 11, false);
     }
     Report();
   }
@@ -358,8 +408,8 @@ class CommandAvailabilityTest : public QObject {
   static void Cases() {
     QTest::addColumn<int>("race");
     QTest::addColumn<int>("files");
-    const char* names[] = {"national", "league", "ski cross"};
-    for (int race = 0; race < 3; ++race)
+    const char* names[] = {"national", "league", "ski cross", "downhill"};
+    for (int race = 0; race < 4; ++race)
       for (int files = 0; files < 3; ++files)
         QTest::addRow("%s, files %d", names[race], files) << race << files;
   }
@@ -379,7 +429,12 @@ class CommandAvailabilityTest : public QObject {
       testsupport::WriteFileBytes(h.races.file("LGR Registration.ini"),
                                   "[VERSION]\r\nVersion=K1 2025\r\n[K1-TEAM-CLUB]\r\n"
                                   "Red,Red Deer\r\nBlue,Bluewater\r\n");
-    } else h.Header(race_ == kSkiCross ? "SX" : "S", race_ == kSkiCross ? "FIS" : "NAT");
+    } else {
+      h.Header(race_ == kSkiCross   ? "SX"
+               : race_ == kDownhill ? "D"
+                                    : "S",
+               race_ == kSkiCross ? "FIS" : "NAT");
+    }
     h.Weather();
     h.Write("RN1", files == 0 ? "" : "LIST\r\n");
     if (files == 1)
@@ -391,7 +446,9 @@ class CommandAvailabilityTest : public QObject {
     h.dialogs.Answer("Title This Report", "1");
     h.dialogs.Answer("Please indicate which report", "2");
     h.dialogs.Answer("Warning: LADDER", "1");
+    h.dialogs.Answer("Print as Training Results or Race Results", "2");
     QVERIFY(h.OpenRace());
+    if (race_ == kDownhill) racefile::TwoRunSpeedRace = true;
   }
 
   bool AskedSince(size_t from, const char* text) const {
