@@ -72,7 +72,9 @@ struct SkiCrossRacer {
 };
 
 // Alphabetical, so record N of the racer file is racer N whatever the pick order; the
-// self-test's checks name some of them by record number.
+// self-test's checks name some of them by record number. KEATING (record 11) is the one
+// non-starter of the seeding: the rank check gives record 11 what a non-starter holds after
+// the points (rank 999, no points), so its expected ranks hold only with him out.
 // clang-format off
 const std::vector<SkiCrossRacer>& Racers() {
   static const std::vector<SkiCrossRacer> racers = {
@@ -81,12 +83,12 @@ const std::vector<SkiCrossRacer>& Racers() {
       {"CLOUTIER", "Remi", "ON/CA", "4000403", "790.25", "41.87", ""},
       {"DESJARDINS", "Luc", "QC/ST", "4000404", "540.00", "43.10", ""},
       {"EMOND", "Felix", "QC/MS", "4000405", "701.75", "41.56", ""},
-      {"FRASER", "Owen", "ON/CA", "4000406", "610.30", "", "DNS"},
+      {"FRASER", "Owen", "ON/CA", "4000406", "610.30", "42.77", ""},
       {"GIROUX", "Simon", "QC/TR", "4000407", "598.80", "42.64", ""},
       {"HARVEY", "Noah", "ON/CA", "4000408", "744.60", "41.40", ""},
       {"IMBEAULT", "Jacob", "QC/ST", "4000409", "505.25", "43.58", ""},
       {"JACQUES", "Hugo", "QC/MS", "4000410", "677.00", "42.31", ""},
-      {"KEATING", "Liam", "ON/CA", "4000411", "488.90", "44.02", ""},
+      {"KEATING", "Liam", "ON/CA", "4000411", "488.90", "", "DNS"},
       {"LAPOINTE", "Theo", "QC/TR", "4000412", "721.15", "41.98", ""},
       {"MCLEAN", "Adam", "ON/CA", "4000413", "566.45", "42.87", ""},
       {"NADEAU", "Paul", "QC/ST", "4000414", "632.70", "43.33", ""},
