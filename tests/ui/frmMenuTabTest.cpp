@@ -97,7 +97,7 @@ class MenuTabTest : public QObject {
     QVERIFY(!shell::SplashVisible);
     QCOMPARE(Tabs()->Title(1)->text(), QString("Race Header Menu"));
     QCOMPARE(Tabs()->Button("HdrJry")->text(), QString("&JURY AND TECHNICAL DATA"));
-    // Its commands end on the entry form, which is not part of the program yet.
+    // Its commands end on the entry form, which this test does not install.
     QVERIFY(!Tabs()->Button("HdrJry")->isEnabled());
     ClickTab(8);
     QVERIFY(Tabs()->Frame(19)->isVisible());
@@ -137,8 +137,7 @@ class MenuTabTest : public QObject {
       QVERIFY2(!Tabs()->Button(name)->isEnabled(), name);
     }
     QVERIFY2(ModelEnabled("RprRN1"), "the reprint needs the file only");
-    // A run-1 list with data offers them (the calculation and results commands come with
-    // their own issue, so the buttons themselves stay disabled for now).
+    // A run-1 list with data offers them.
     testsupport::WriteFileBytes(races.file("SL1.RN1"), "list\r\n");
     ClickTab(2);
     ClickTab(6);
