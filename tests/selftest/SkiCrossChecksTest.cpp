@@ -222,25 +222,6 @@ class SkiCrossSample : public selftesttest::SelfTestCase {
     Env("QVX_SELFTEST_OUT", out.folder());
     Env("QVX_SELFTEST_RACES", " - ");
     Env("QVX_SELFTEST_SXLDR", "1");
-    DnsInRecord11();
-  }
-  // SXRANK ranks records 15 and 16 13th and 14th: its preparation leaves records 11 (rank
-  // 999, no points) and 14 (no ladder bib) out of the ranking only when record 11 is the
-  // qualification's DNS racer. A copy whose DNS racer stands elsewhere gets him there; the
-  // other racer takes the DNS racer's place with a time.
-  void DnsInRecord11() const {
-    int dns = 0;
-    for (int rec = 1; rec <= Records(); ++rec)
-      if (Record(rec).Text(12) == "DNS") dns = rec;
-    if (dns == 0 || dns == 11) return;
-    racefile::RacerRecord keating = Record(11);
-    racefile::RacerRecord other = Record(dns);
-    other.SetText(12, "   ");
-    for (const int f : {10, 15, 17}) other.SetSingle(f, keating.Single(f));
-    keating.SetText(12, "DNS");
-    for (const int f : {10, 15, 17}) keating.SetSingle(f, 0.0f);
-    Put(dns, other);
-    Put(11, keating);
   }
   std::string RacerFile() const { return races.file("SXLADDER.RCR"); }
   int Records() const { return racefile::RacerFileRecordCount(RacerFile()); }
