@@ -43,6 +43,7 @@
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
 #include "selftest/RaceChecks.h"
+#include "selftest/SampleRaceFiles.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
 #include "shell/SortSettings.h"
@@ -93,10 +94,7 @@ std::vector<std::pair<std::string, std::string>> ChainReplies(const std::string&
           {"Output of Comma Delimited (CSV) File Complete", "1"}};
 }
 
-std::string Fit(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using samplerace::Fit;
 
 // A national giant slalom: titles, date and place, officials, course setters, gates and
 // start times, the weather with the F-value 1010.
@@ -114,44 +112,20 @@ void WriteRaceFiles(const fs::path& folder) {
   std::string header;
   for (const char* r : records) header += Fit(r, 65);
   WriteBytes(folder / "BENCH.HDR", header);
-  std::string jury;
-  for (int r = 1; r <= 10; ++r) {
-    std::string record(75, ' ');
-    record.replace(0, 5, std::to_string(10100 + r));
-    record.replace(21, 19, Fit(std::string(r % 2 ? "ANNE" : "MARIE") + " OFFICIAL CAN", 19));
-    record.replace(42, 3, std::to_string(500 + r));
-    record.replace(59, 3, std::to_string(300 + r));
-    if (r == 8) record.replace(42, 16, Fit("12345.01.12", 16));
-    if (r == 10) record.replace(59, 16, Fit("NAT5123", 16));
-    jury += record;
-  }
-  WriteBytes(folder / "BENCH.JRY", jury);
-  std::string forerunners;
-  auto forerunner = [&forerunners](const std::string& run1, const std::string& run2) {
-    std::string record(61, ' ');
-    record.replace(21, 19, Fit(run1, 19));
-    record.replace(42, 19, Fit(run2, 19));
-    forerunners += record;
-  };
-  forerunner("JEAN SETTER CAN", "LUC SETTER CAN");
-  forerunner("ALEX FIRST CAN", "ALEX FIRST CAN");
-  forerunner("SAM SECOND CAN", "SAM SECOND CAN");
-  for (int k = 4; k <= 7; ++k) forerunner("", "");
-  forerunner("45/43", "47/45");
-  forerunner("09:30", "12:30");
-  WriteBytes(folder / "BENCH.FOR", forerunners);
-  std::string r1(75, ' ');
-  r1.replace(0, 8, "WEATHER:");
-  r1.replace(15, 6, "CLOUDY");
-  r1.replace(56, 4, "HARD");
-  std::string r2(75, ' ');
-  r2.replace(0, 12, "TEMPERATURE:");
-  r2.replace(15, 20, "START -5C FINISH -2C");
-  r2.replace(71, 4, "1010");
-  std::string r3(75, ' ');
-  r3.replace(15, 1, "0");
-  r3.replace(47, 3, "999");
-  WriteBytes(folder / "BENCH.WTH", r1 + r2 + r3);
+  WriteBytes(folder / "BENCH.JRY",
+             samplerace::JuryRecords(10100, 500, 300, "12345.01.12", "NAT5123"));
+  WriteBytes(folder / "BENCH.FOR",
+             samplerace::ForerunnerRecords({{"JEAN SETTER CAN", "LUC SETTER CAN"},
+                                            {"ALEX FIRST CAN", "ALEX FIRST CAN"},
+                                            {"SAM SECOND CAN", "SAM SECOND CAN"},
+                                            {"", ""},
+                                            {"", ""},
+                                            {"", ""},
+                                            {"", ""},
+                                            {"45/43", "47/45"},
+                                            {"09:30", "12:30"}}));
+  WriteBytes(folder / "BENCH.WTH",
+             samplerace::WeatherRecords("CLOUDY", "HARD", "-5", "-2", "1010"));
 }
 
 struct Runs {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleRaceFiles.h"
 #include "common/Dialogs.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
@@ -173,10 +174,7 @@ const char* const kRegistration =
     "[EL-TEAM-CLUB]\r\nASH,Club Alpin Ash\r\nBIRCH,Birch Hill Racers\r\n"
     "CEDAR,Cedar Valley Ski Club\r\nDOGWOOD,Dogwood Alpine\r\n";
 
-std::string Fit(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using samplerace::Fit;
 
 class SampleRaceBuilder {
  public:
@@ -236,46 +234,20 @@ class SampleRaceBuilder {
     testsupport::WriteFileBytes(Path("HDR"), header);
     racefile::HDRREAD(Path("HDR"), "READ");
 
-    std::string jury;
-    for (int r = 1; r <= 10; ++r) {
-      std::string record(75, ' ');
-      record.replace(0, 5, std::to_string(10100 + r));
-      record.replace(21, 19, Fit(std::string(r % 2 ? "ANNE" : "MARIE") + " OFFICIAL CAN", 19));
-      record.replace(42, 3, std::to_string(500 + r));
-      record.replace(59, 3, std::to_string(300 + r));
-      if (r == 8) record.replace(42, 16, Fit("12345.01.12", 16));
-      if (r == 10) record.replace(59, 16, Fit(race_.codex, 16));
-      jury += record;
-    }
-    testsupport::WriteFileBytes(Path("JRY"), jury);
-
-    std::string forerunners;
-    auto forerunner = [&forerunners](const std::string& run1, const std::string& run2) {
-      std::string record(61, ' ');
-      record.replace(21, 19, Fit(run1, 19));
-      record.replace(42, 19, Fit(run2, 19));
-      forerunners += record;
-    };
-    forerunner("JEAN SETTER CAN", "LUC SETTER CAN");
-    forerunner("ALEX FIRST CAN", "ALEX FIRST CAN");
-    forerunner("SAM SECOND CAN", "SAM SECOND CAN");
-    for (int k = 4; k <= 7; ++k) forerunner("", "");
-    forerunner("45/43", "47/45");
-    forerunner("09:30", "12:30");
-    testsupport::WriteFileBytes(Path("FOR"), forerunners);
-
-    std::string r1(75, ' ');
-    r1.replace(0, 8, "WEATHER:");
-    r1.replace(15, 6, "CLOUDY");
-    r1.replace(56, 4, "HARD");
-    std::string r2(75, ' ');
-    r2.replace(0, 12, "TEMPERATURE:");
-    r2.replace(15, 20, "START -5C FINISH -2C");
-    r2.replace(75 - 4, 4, std::string(4 - std::string(race_.fValue).size(), ' ') + race_.fValue);
-    std::string r3(75, ' ');
-    r3.replace(15, 1, "0");
-    r3.replace(47, 3, "999");
-    testsupport::WriteFileBytes(Path("WTH"), r1 + r2 + r3);
+    testsupport::WriteFileBytes(
+        Path("JRY"), samplerace::JuryRecords(10100, 500, 300, "12345.01.12", race_.codex));
+    testsupport::WriteFileBytes(
+        Path("FOR"), samplerace::ForerunnerRecords({{"JEAN SETTER CAN", "LUC SETTER CAN"},
+                                                    {"ALEX FIRST CAN", "ALEX FIRST CAN"},
+                                                    {"SAM SECOND CAN", "SAM SECOND CAN"},
+                                                    {"", ""},
+                                                    {"", ""},
+                                                    {"", ""},
+                                                    {"", ""},
+                                                    {"45/43", "47/45"},
+                                                    {"09:30", "12:30"}}));
+    testsupport::WriteFileBytes(
+        Path("WTH"), samplerace::WeatherRecords("CLOUDY", "HARD", "-5", "-2", race_.fValue));
     if (*race_.include) reports::WriteIncludeOptions(race_.include);
   }
 
@@ -302,11 +274,7 @@ class SampleRaceBuilder {
     // The league category stays as the list gives it (button 1, "No").
     if (race_.league) dialogs_.Answer(common::GetResString(2007), "1");
     ASSERT_EQ(points::LoadPointsListToDatabase(), "Okay") << Prompts();
-    // The racer fields as the entry form leaves them for a pick: empty. (The other samples
-    // were committed with the jury's values left in their first racer.)
-    if (race_.league)
-      for (int field = 1; field <= racefile::kRacerFieldCount; ++field)
-        racefile::cFLD[field][1].clear();
+    samplerace::ClearRacerFields();
     racers::AddPickedRacers(*points::PointsRecordset, points::PickRacerLines);
     points::ReleasePickDatabase(true);
     fs::remove(listPath);

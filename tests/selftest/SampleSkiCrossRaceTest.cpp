@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleRaceFiles.h"
 #include "common/Dialogs.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
@@ -99,10 +100,7 @@ const std::vector<SkiCrossRacer>& Racers() {
 }
 // clang-format on
 
-std::string Fit(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
+using samplerace::Fit;
 std::string Trim(const std::string& text) { return common::TrimStr(text); }
 
 // One heat-slot record of a ladder file.
@@ -173,45 +171,20 @@ class SkiCrossRaceBuilder {
     testsupport::WriteFileBytes(Path("HDR"), header);
     racefile::HDRREAD(Path("HDR"), "READ");
 
-    std::string jury;
-    for (int r = 1; r <= 10; ++r) {
-      std::string record(75, ' ');
-      record.replace(0, 5, std::to_string(10200 + r));
-      record.replace(21, 19, Fit(std::string(r % 2 ? "ANNE" : "MARIE") + " OFFICIAL CAN", 19));
-      record.replace(42, 3, std::to_string(600 + r));
-      record.replace(59, 3, std::to_string(400 + r));
-      if (r == 8) record.replace(42, 16, Fit("23456.02.08", 16));
-      if (r == 10) record.replace(59, 16, Fit("NAT6120", 16));
-      jury += record;
-    }
-    testsupport::WriteFileBytes(Path("JRY"), jury);
-
-    std::string forerunners;
-    auto forerunner = [&forerunners](const std::string& run1, const std::string& run2) {
-      std::string record(61, ' ');
-      record.replace(21, 19, Fit(run1, 19));
-      record.replace(42, 19, Fit(run2, 19));
-      forerunners += record;
-    };
-    forerunner("MARC BUILDER CAN", "");
-    forerunner("ALEX FIRST CAN", "");
-    forerunner("SAM SECOND CAN", "");
-    for (int k = 4; k <= 7; ++k) forerunner("", "");
-    forerunner("24/23", "");
-    forerunner("10:00", "");
-    testsupport::WriteFileBytes(Path("FOR"), forerunners);
-
-    std::string r1(75, ' ');
-    r1.replace(0, 8, "WEATHER:");
-    r1.replace(15, 5, "SUNNY");
-    r1.replace(56, 6, "PACKED");
-    std::string r2(75, ' ');
-    r2.replace(0, 12, "TEMPERATURE:");
-    r2.replace(15, 20, "START -8C FINISH -6C");
-    std::string r3(75, ' ');
-    r3.replace(15, 1, "0");
-    r3.replace(47, 3, "999");
-    testsupport::WriteFileBytes(Path("WTH"), r1 + r2 + r3);
+    testsupport::WriteFileBytes(Path("JRY"),
+                                samplerace::JuryRecords(10200, 600, 400, "23456.02.08", "NAT6120"));
+    testsupport::WriteFileBytes(Path("FOR"),
+                                samplerace::ForerunnerRecords({{"MARC BUILDER CAN", ""},
+                                                               {"ALEX FIRST CAN", ""},
+                                                               {"SAM SECOND CAN", ""},
+                                                               {"", ""},
+                                                               {"", ""},
+                                                               {"", ""},
+                                                               {"", ""},
+                                                               {"24/23", ""},
+                                                               {"10:00", ""}}));
+    testsupport::WriteFileBytes(Path("WTH"),
+                                samplerace::WeatherRecords("SUNNY", "PACKED", "-8", "-6", ""));
   }
 
   void PickRacers() {
@@ -226,6 +199,7 @@ class SkiCrossRaceBuilder {
     testsupport::WriteFileBytes(listPath, list);
     chosen_ = listPath;
     ASSERT_EQ(points::LoadPointsListToDatabase(), "Okay") << Prompts();
+    samplerace::ClearRacerFields();
     racers::AddPickedRacers(*points::PointsRecordset, points::PickRacerLines);
     points::ReleasePickDatabase(true);
     fs::remove(listPath);
