@@ -114,16 +114,7 @@ void WriteRaceFiles(const fs::path& folder) {
   WriteBytes(folder / "BENCH.HDR", header);
   WriteBytes(folder / "BENCH.JRY",
              samplerace::JuryRecords(10100, 500, 300, "12345.01.12", "NAT5123"));
-  WriteBytes(folder / "BENCH.FOR",
-             samplerace::ForerunnerRecords({{"JEAN SETTER CAN", "LUC SETTER CAN"},
-                                            {"ALEX FIRST CAN", "ALEX FIRST CAN"},
-                                            {"SAM SECOND CAN", "SAM SECOND CAN"},
-                                            {"", ""},
-                                            {"", ""},
-                                            {"", ""},
-                                            {"", ""},
-                                            {"45/43", "47/45"},
-                                            {"09:30", "12:30"}}));
+  WriteBytes(folder / "BENCH.FOR", samplerace::TwoRunForerunnerRecords());
   WriteBytes(folder / "BENCH.WTH",
              samplerace::WeatherRecords("CLOUDY", "HARD", "-5", "-2", "1010"));
 }
@@ -258,15 +249,7 @@ class Chain {
 
   static void Calculate() {
     using namespace reports;
-    RptFirstPageLen = 57;
-    RptNextPageLen = 72;
-    RptActive = true;
-    RptWidth = 86;
-    RptMargin = 3;
-    RptIncCategory = true;
-    RptIncGroup = SrtAllowGroup = RptOfferBlankNoPoints = RptIncBirthYear = false;
-    RptIncNation = false;
-    RptIncClub = true;
+    samplerace::SetCalcReportState(true);
     results::CalcRunsDone = "0";
     if (!points::mnuCLC_CHK_Rtns()) std::printf("(calculation checks refused)\n");
     results::RACECALC("N");

@@ -10,6 +10,9 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/WeatherFile.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
+#include "reports/SortOptions.h"
 
 namespace samplerace {
 
@@ -48,6 +51,19 @@ inline std::string ForerunnerRecords(const std::vector<std::pair<std::string, st
   return records;
 }
 
+// The course setters, forerunners, gates and start times of a two-run alpine sample.
+inline std::string TwoRunForerunnerRecords() {
+  return ForerunnerRecords({{"JEAN SETTER CAN", "LUC SETTER CAN"},
+                            {"ALEX FIRST CAN", "ALEX FIRST CAN"},
+                            {"SAM SECOND CAN", "SAM SECOND CAN"},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"", ""},
+                            {"45/43", "47/45"},
+                            {"09:30", "12:30"}});
+}
+
 // The three weather records as the weather screen writes them; the minimum and maximum
 // penalty 0 and 999. The entry fields are left empty, as the screen leaves them.
 inline std::string WeatherRecords(const std::string& weather, const std::string& snow,
@@ -76,6 +92,21 @@ inline std::string WeatherRecords(const std::string& weather, const std::string&
 inline void ClearRacerFields() {
   for (int field = 1; field <= racefile::kRacerFieldCount; ++field)
     racefile::cFLD[field][1].clear();
+}
+
+// The report state the calculation of a sample race prints with: 86 wide, the category
+// column, the club column when asked for, no nation, group or birth year.
+inline void SetCalcReportState(bool club) {
+  using namespace reports;
+  RptFirstPageLen = 57;
+  RptNextPageLen = 72;
+  RptActive = true;
+  RptWidth = 86;
+  RptMargin = 3;
+  RptIncCategory = true;
+  RptIncGroup = SrtAllowGroup = RptOfferBlankNoPoints = RptIncBirthYear = false;
+  RptIncNation = false;
+  RptIncClub = club;
 }
 
 }  // namespace samplerace

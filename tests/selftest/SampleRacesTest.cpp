@@ -236,16 +236,7 @@ class SampleRaceBuilder {
 
     testsupport::WriteFileBytes(
         Path("JRY"), samplerace::JuryRecords(10100, 500, 300, "12345.01.12", race_.codex));
-    testsupport::WriteFileBytes(
-        Path("FOR"), samplerace::ForerunnerRecords({{"JEAN SETTER CAN", "LUC SETTER CAN"},
-                                                    {"ALEX FIRST CAN", "ALEX FIRST CAN"},
-                                                    {"SAM SECOND CAN", "SAM SECOND CAN"},
-                                                    {"", ""},
-                                                    {"", ""},
-                                                    {"", ""},
-                                                    {"", ""},
-                                                    {"45/43", "47/45"},
-                                                    {"09:30", "12:30"}}));
+    testsupport::WriteFileBytes(Path("FOR"), samplerace::TwoRunForerunnerRecords());
     testsupport::WriteFileBytes(
         Path("WTH"), samplerace::WeatherRecords("CLOUDY", "HARD", "-5", "-2", race_.fValue));
     if (*race_.include) reports::WriteIncludeOptions(race_.include);
@@ -389,17 +380,7 @@ class SampleRaceBuilder {
   }
 
   void Calculate() {
-    using namespace reports;
-    RptFirstPageLen = 57;
-    RptNextPageLen = 72;
-    RptActive = true;
-    RptWidth = 86;
-    RptMargin = 3;
-    RptIncCategory = true;
-    RptIncGroup = SrtAllowGroup = RptOfferBlankNoPoints = RptIncBirthYear = false;
-    RptIncNation = !racefile::FisRules ? false : true;
-    RptIncClub = !racefile::FisRules;
-    if (racefile::FisRules) RptIncNation = false;
+    samplerace::SetCalcReportState(!racefile::FisRules);
     // As the self-test answers: an empty national list number, the stored FIS one; a
     // league race asks the national list until it gets a number, the stored one too.
     const std::string stored = Trim(shell::PointsListUsed);
@@ -520,8 +501,9 @@ TEST(SampleRaces, RebuildGivesTheCommittedFilesByteForByte) {
     }
     // Nothing committed for the race that a rebuild does not make.
     for (const auto& e : fs::directory_iterator(data + "races"))
-      if (e.path().filename().string().rfind(std::string(race.name) + ".", 0) == 0)
+      if (e.path().filename().string().rfind(std::string(race.name) + ".", 0) == 0) {
         EXPECT_TRUE(files.count("races/" + e.path().filename().string())) << e.path();
+      }
   }
 }
 

@@ -260,18 +260,7 @@ class SkiCrossRaceBuilder {
     fs::remove(chosen_);
   }
 
-  void ReportState() {
-    using namespace reports;
-    RptFirstPageLen = 57;
-    RptNextPageLen = 72;
-    RptActive = true;
-    RptWidth = 86;
-    RptMargin = 3;
-    RptIncCategory = true;
-    RptIncClub = true;
-    RptIncGroup = SrtAllowGroup = RptOfferBlankNoPoints = RptIncBirthYear = false;
-    RptIncNation = false;
-  }
+  void ReportState() { samplerace::SetCalcReportState(true); }
 
   // The qualification round report on the total time of the one run: a ladder of 16, a
   // seeding, and the ladder bibs form left as it opens and saved.
@@ -546,13 +535,15 @@ TEST(SampleSkiCrossRace, RebuildGivesTheCommittedFilesByteForByte) {
   }
   // Nothing committed for the race that a rebuild does not make.
   for (const auto& e : fs::directory_iterator(data + "races"))
-    if (e.path().filename().string().rfind(std::string(kRace) + ".", 0) == 0)
+    if (e.path().filename().string().rfind(std::string(kRace) + ".", 0) == 0) {
       EXPECT_TRUE(files.count("races/" + e.path().filename().string())) << e.path();
+    }
   const std::string golden = data + "golden/" + kRace;
   if (fs::exists(golden))
     for (const auto& e : fs::recursive_directory_iterator(golden))
-      if (e.is_regular_file())
+      if (e.is_regular_file()) {
         EXPECT_TRUE(files.count(fs::relative(e.path(), data).generic_string())) << e.path();
+      }
 }
 
 }  // namespace
