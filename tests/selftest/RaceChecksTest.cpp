@@ -4,6 +4,9 @@
 #include "selftest/RaceChecks.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "SelfTestFixture.h"
 #include "common/Errors.h"
@@ -499,22 +502,23 @@ TEST_F(SampleRace, TwoRunsKeepTheSecondResultAndBothProgresses) {
 
 // ---- the committed FIS-rules giant slalom ----
 
-// The committed FIS race copied into a folder of its own; its baselines where they are.
-class CommittedFisRace : public ::testing::Test {
+// A committed sample race copied into a folder of its own; its baselines where they are.
+class CommittedRace : public ::testing::Test {
  protected:
+  explicit CommittedRace(std::string name) : name_(std::move(name)) {}
   void SetUp() override {
     testsupport::ResetAllState();
     output::InstallResultDataStep();
     const fs::path data = fs::path(TRIV_TEST_DATA) / "selftest";
     for (const auto& e : fs::directory_iterator(data / "races"))
-      if (e.path().filename().string().rfind("GSFIS.", 0) == 0)
+      if (e.path().filename().string().rfind(name_ + ".", 0) == 0)
         fs::copy_file(e.path(), races.path() / e.path().filename());
     selftest::ResultFilePath = out.file("result.txt");
     selftest::SelfTestMode = true;
   }
   void TearDown() override { testsupport::ResetAllState(); }
 
-  std::string Work() const { return work.folder() + "workGSFIS/"; }
+  std::string Work() const { return work.folder() + "work" + name_ + "/"; }
   std::vector<std::string> Result() const { return FileLines(out.file("result.txt")); }
   void Replace(const std::string& name, const std::string& from, const std::string& to) {
     std::string bytes = testsupport::ReadFileBytes(races.file(name));
@@ -524,37 +528,45 @@ class CommittedFisRace : public ::testing::Test {
     testsupport::WriteFileBytes(races.file(name), bytes);
   }
 
+  // Outside national races the calculation asks for its list until it has a number: the
+  // check answers the number the race stored, "0" when none, never runs into the abort and
+  // leaves no answer behind. The CLC names the list after the race's level.
+  void ExpectTheStoredListAnswered(const std::string& level, const std::string& pass) {
+    const std::string committed = testsupport::ReadFileBytes(races.file(name_ + ".MSR"));
+    for (const char* stored : {"7", "0", "  "}) {
+      std::vector<std::string> lines = common::SplitLines(committed);
+      ASSERT_EQ(lines[5], "0");  // sixth line of the race state file
+      lines[5] = stored;
+      std::string state;
+      for (const std::string& line : lines) state += line + "\r\n";
+      testsupport::WriteFileBytes(races.file(name_ + ".MSR"), state);
+      fs::remove(out.file("result.txt"));
+      selftest::TestCalc(races.folder(), name_, Work());
+      EXPECT_EQ(Result(), (std::vector<std::string>{pass})) << stored;
+      EXPECT_TRUE(selftest::CalcPassed) << stored;
+      const std::string printed =
+          "SEEDING LIST USED: " + level + " # " + (std::string(stored) == "7" ? "7" : "0") + " ";
+      EXPECT_NE(testsupport::ReadFileBytes(Work() + name_ + ".CLC").find(printed),
+                std::string::npos)
+          << stored;
+      EXPECT_EQ(selftest::ScriptedAnswerCount, 0) << "the answer does not outlive the check";
+    }
+  }
+
   testsupport::TempDir races, work, out;
+
+ private:
+  std::string name_;
 };
 
-// The calculation of a FIS race asks for its seeding list until it has a number: the check
-// answers the number the race stored, "0" when none, and never runs into the abort.
+class CommittedFisRace : public CommittedRace {
+ protected:
+  CommittedFisRace() : CommittedRace("GSFIS") {}
+};
+
 TEST_F(CommittedFisRace, CalculationGetsTheSeedingListTheRaceStored) {
-  const std::string committed = testsupport::ReadFileBytes(races.file("GSFIS.MSR"));
-  const struct {
-    const char* stored;  // sixth line of the race state file
-    const char* printed;
-  } cases[] = {{"7", "SEEDING LIST USED: FIS # 7 "},
-               {"0", "SEEDING LIST USED: FIS # 0 "},
-               {"  ", "SEEDING LIST USED: FIS # 0 "}};
-  for (const auto& c : cases) {
-    std::vector<std::string> lines = common::SplitLines(committed);
-    ASSERT_EQ(lines[5], "0");
-    lines[5] = c.stored;
-    std::string state;
-    for (const std::string& line : lines) state += line + "\r\n";
-    testsupport::WriteFileBytes(races.file("GSFIS.MSR"), state);
-    fs::remove(out.file("result.txt"));
-    selftest::TestCalc(races.folder(), "GSFIS", Work());
-    EXPECT_EQ(
-        Result(),
-        (std::vector<std::string>{"PASS CALC GSFIS: race points match for 6 racers, .SD2 matches"}))
-        << c.stored;
-    EXPECT_TRUE(selftest::CalcPassed) << c.stored;
-    EXPECT_NE(testsupport::ReadFileBytes(Work() + "GSFIS.CLC").find(c.printed), std::string::npos)
-        << c.stored;
-    EXPECT_EQ(selftest::ScriptedAnswerCount, 0) << "the answer does not outlive the check";
-  }
+  ExpectTheStoredListAnswered("FIS",
+                              "PASS CALC GSFIS: race points match for 6 racers, .SD2 matches");
 }
 
 // A FIS race's results carry the racer's FIS code, not a national one: its points are
@@ -601,54 +613,14 @@ TEST_F(CommittedFisRace, XmlCheckWritesAndComparesTheInternationalFile) {
 
 // ---- the committed league slalom ----
 
-class CommittedLeagueRace : public ::testing::Test {
+class CommittedLeagueRace : public CommittedRace {
  protected:
-  void SetUp() override {
-    testsupport::ResetAllState();
-    output::InstallResultDataStep();
-    const fs::path data = fs::path(TRIV_TEST_DATA) / "selftest";
-    for (const auto& e : fs::directory_iterator(data / "races"))
-      if (e.path().filename().string().rfind("SLLGR.", 0) == 0)
-        fs::copy_file(e.path(), races.path() / e.path().filename());
-    selftest::ResultFilePath = out.file("result.txt");
-    selftest::SelfTestMode = true;
-  }
-  void TearDown() override { testsupport::ResetAllState(); }
-
-  std::string Work() const { return work.folder() + "workSLLGR/"; }
-  std::vector<std::string> Result() const { return FileLines(out.file("result.txt")); }
-
-  testsupport::TempDir races, work, out;
+  CommittedLeagueRace() : CommittedRace("SLLGR") {}
 };
 
-// Outside national races the calculation asks for the national list until it has a
-// number: in a league race the check answers the number the race stored, "0" when none,
-// and never runs into the abort.
 TEST_F(CommittedLeagueRace, CalculationGetsTheListTheRaceStored) {
-  const std::string committed = testsupport::ReadFileBytes(races.file("SLLGR.MSR"));
-  const struct {
-    const char* stored;  // sixth line of the race state file
-    const char* printed;
-  } cases[] = {{"7", "SEEDING LIST USED: LGR # 7 "},
-               {"0", "SEEDING LIST USED: LGR # 0 "},
-               {"  ", "SEEDING LIST USED: LGR # 0 "}};
-  for (const auto& c : cases) {
-    std::vector<std::string> lines = common::SplitLines(committed);
-    ASSERT_EQ(lines[5], "0");
-    lines[5] = c.stored;
-    std::string state;
-    for (const std::string& line : lines) state += line + "\r\n";
-    testsupport::WriteFileBytes(races.file("SLLGR.MSR"), state);
-    fs::remove(out.file("result.txt"));
-    selftest::TestCalc(races.folder(), "SLLGR", Work());
-    EXPECT_EQ(
-        Result(),
-        (std::vector<std::string>{"PASS CALC SLLGR: race points match for 7 racers, .SD2 matches"}))
-        << c.stored;
-    EXPECT_NE(testsupport::ReadFileBytes(Work() + "SLLGR.CLC").find(c.printed), std::string::npos)
-        << c.stored;
-    EXPECT_EQ(selftest::ScriptedAnswerCount, 0) << "the answer does not outlive the check";
-  }
+  ExpectTheStoredListAnswered("LGR",
+                              "PASS CALC SLLGR: race points match for 7 racers, .SD2 matches");
 }
 
 // The league race passes the three checks; its national XML file names every racer by
