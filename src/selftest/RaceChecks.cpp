@@ -45,22 +45,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSd6Fields = 19;
 
-std::string Fixed2(double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
-bool FileThere(const std::string& path) {
-  std::error_code ec;
-  return fs::is_regular_file(common::NativePath(path), ec);
-}
-
-// The lines of a committed or regenerated text file; a missing file is error 53.
-std::vector<std::string> FileLines(const std::string& path) {
-  return common::SplitLines(racefile::ReadWholeFile(path));
-}
-
 // Card code as a key: its numeric value written back ("00123" and "123" are one racer).
 std::string CardKey(const std::string& card) {
   return ShortNumber(common::LeadingNumber(common::TrimStr(card)));
@@ -75,12 +59,8 @@ template <typename Step>
 void Checked(const std::string& label, const std::string& raceName, Step step) {
   try {
     step();
-  } catch (const common::RunError& e) {
-    TestFail(label + " " + raceName + ": runtime error " + std::to_string(e.number) + " " +
-             e.what());
   } catch (const std::exception& e) {
-    TestFail(label + " " + raceName + ": runtime error " + std::to_string(common::kErrInvalidCall) +
-             " " + e.what());
+    TestFail(label + " " + raceName + ": " + RuntimeErrorText(e));
   }
 }
 
@@ -103,19 +83,40 @@ void SetCalcReportState() {
   else RptIncClub = false;
 }
 
-// The files of the folder whose extension is "xml" in any case, by name.
-std::vector<std::string> XmlFilesIn(const std::string& folder) {
+}  // namespace
+
+std::string Fixed2(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+bool FileThere(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(common::NativePath(path), ec);
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+  return common::SplitLines(racefile::ReadWholeFile(path));
+}
+
+std::vector<std::string> FilesWithExtension(const std::string& folder,
+                                            const std::string& extension) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(common::NativePath(folder), ec)) {
     const std::string name = common::MemoryPath(entry.path().filename().string());
-    if (common::GetExtension(name) == "XML" && entry.is_regular_file(ec)) names.push_back(name);
+    if (common::GetExtension(name) == extension && entry.is_regular_file(ec)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-}  // namespace
+std::string RuntimeErrorText(const std::exception& e) {
+  const auto* runError = dynamic_cast<const common::RunError*>(&e);
+  return "runtime error " + std::to_string(runError ? runError->number : common::kErrInvalidCall) +
+         " " + e.what();
+}
 
 void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
                    const std::string& workFolder) {
@@ -353,7 +354,7 @@ void TestXml(const std::string& raceFolder, const std::string& raceName,
     AddXmlAnswers(fis);
     SelfTestFolder = w;
     // A file an earlier run left behind must not pass for one written now.
-    for (const std::string& old : XmlFilesIn(w)) DeleteFileQuiet(w + old);
+    for (const std::string& old : FilesWithExtension(w, "XML")) DeleteFileQuiet(w + old);
 
     WriteProgress("xml: " + writer + " start");
     if (fis) output::XMLOUT_FIS();
@@ -362,7 +363,7 @@ void TestXml(const std::string& raceFolder, const std::string& raceName,
     ClearScriptedAnswers();
     ReportUnexpectedDialogs("XML", r);
 
-    const std::vector<std::string> written = XmlFilesIn(w);
+    const std::vector<std::string> written = FilesWithExtension(w, "XML");
     if (written.empty()) {
       TestFail("XML " + r + ": no .xml file was produced in the work folder");
       return;
@@ -404,10 +405,7 @@ void TestXml(const std::string& raceFolder, const std::string& raceName,
   } catch (const std::exception& e) {
     MaskVersionLines = false;
     ClearScriptedAnswers();
-    const auto* runError = dynamic_cast<const common::RunError*>(&e);
-    TestFail("XML " + r + ": runtime error " +
-             std::to_string(runError ? runError->number : common::kErrInvalidCall) + " " +
-             e.what());
+    TestFail("XML " + r + ": " + RuntimeErrorText(e));
   }
 }
 

@@ -4,6 +4,7 @@
 // and the XML file written from them (XML); and the file comparison they share.
 // Folders are given with their trailing "/"; every outcome goes through TestFail and
 // WriteResultLine.
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
                    const std::string& workFolder);
 // Removes a file if it can; every error is ignored.
 void DeleteFileQuiet(const std::string& path);
+// A file (not a folder) at the path.
+bool FileThere(const std::string& path);
+// The lines of a text file; a missing file is error 53.
+std::vector<std::string> FileLines(const std::string& path);
+// The files of the folder whose extension is the given upper-case one in any case, by name.
+std::vector<std::string> FilesWithExtension(const std::string& folder,
+                                            const std::string& extension);
+// A number with two decimals, as the checks print times and points.
+std::string Fixed2(double value);
+// "runtime error " + number + " " + description: the end of a check's failure for an
+// error it caught (a run-time error's number, else the invalid-call number).
+std::string RuntimeErrorText(const std::exception& e);
 // A failure listing the dialogs logged unanswered, then an empty log; nothing when none.
 void ReportUnexpectedDialogs(const std::string& label, const std::string& name);
 

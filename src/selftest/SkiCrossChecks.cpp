@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -34,8 +32,6 @@
 namespace selftest {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // ---- the committed sample race SXLADDER: its data, not the program's ----
 
@@ -73,45 +69,10 @@ struct LadderRacer {
   std::string qualRank;
 };
 
-bool FileThere(const std::string& path) {
-  std::error_code ec;
-  return fs::is_regular_file(common::NativePath(path), ec);
-}
-
-std::string Fixed2(double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
-
 // The ladder file's convention: NUL stands for bytes never written.
 std::string WithoutNuls(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
   return text;
-}
-
-// The files of the folder with the extension, in any case, by name.
-std::vector<std::string> FilesWithExtension(const std::string& folder,
-                                            const std::string& extension) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(common::NativePath(folder), ec)) {
-    const std::string name = common::MemoryPath(entry.path().filename().string());
-    if (common::GetExtension(name) == extension && entry.is_regular_file(ec)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// The run-time error of a check as its failure text's end.
-std::string RuntimeErrorText(const std::exception& e) {
-  const auto* runError = dynamic_cast<const common::RunError*>(&e);
-  return "runtime error " + std::to_string(runError ? runError->number : common::kErrInvalidCall) +
-         " " + e.what();
-}
-
-std::vector<std::string> FileLines(const std::string& path) {
-  return common::SplitLines(racefile::ReadWholeFile(path));
 }
 
 // Bib lists are "5,7,9"; membership by the whole number between commas.
