@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "SampleRaceFiles.h"
+#include "SampleRaceSteps.h"
 #include "common/Dialogs.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
+#include "common/TextHelpers.h"
 #include "league/League.h"
 #include "league/LeagueDraw.h"
 #include "league/LeagueFile.h"
@@ -284,17 +286,7 @@ class SampleRaceBuilder {
   }
 
   void Draw() {
-    dialogs_.Answer("This Procedure will Perform", "1");
-    dialogs_.Answer("Assigning Start Positions may be", "5");
-    dialogs_.Answer("WARNING - SOFTWARE HAS CHANGED", "1");
-    dialogs_.Answer("You have Selected the Following Method", "2");
-    dialogs_.Answer("ASSIGN START POS 1 = BIB #", "1");
-    dialogs_.Answer("DO YOU WISH TO SKIP ANY BIB", "2");
-    dialogs_.Answer("COMPUTER DRAW THESE TOP SEEDED RACERS", "1");
-    dialogs_.Answer("COMPUTER DRAW RACERS WITH MATCHING SEED POINTS", "1");
-    dialogs_.Answer("PRINT", "1");
-    dialogs_.Answer(common::GetResString(2315), "1");
-    dialogs_.Answer(common::GetResString(2316), "1");
+    samplerace::AnswerAutomaticDraw(dialogs_);
     StartListAnswers();
     reports::RptId = "RACERBIB";
     racers::BuildRacerIndex(Path("RCR"));
@@ -333,29 +325,12 @@ class SampleRaceBuilder {
     ASSERT_TRUE(league::LeagueReport()) << Prompts();
   }
 
-  // card -> bib, from the racer file after the draw.
-  std::map<std::string, std::string> Bibs() const {
-    std::map<std::string, std::string> bibs;
-    const int count = racefile::RacerFileRecordCount(Path("RCR"));
-    for (int rec = 1; rec <= count; ++rec) {
-      racefile::RacerRecord record;
-      racefile::ReadRacerFileRecord(Path("RCR"), rec, record);
-      bibs[Trim(record.Text(2))] = Trim(record.Text(5));
-    }
-    return bibs;
-  }
-  static std::string Trim(const std::string& text) {
-    const size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return text.substr(b, text.find_last_not_of(' ') - b + 1);
-  }
-
   void LoadRun1() {
-    const std::map<std::string, std::string> bibs = Bibs();
+    const std::map<std::string, std::string> bibs = samplerace::BibsByCard(Path("RCR"));
     std::string file;
     for (const SampleRacer& r : race_.racers) {
       const std::string bib = bibs.at(r.card);
-      file += std::string("M") + Trim(race_.discipline) + " 1,01-12-2025," +
+      file += std::string("M") + common::TrimStr(race_.discipline) + " 1,01-12-2025," +
               std::string(3 - bib.size(), ' ') + bib + "," + r.run1 + ",   " + r.status1 +
               ",0,,,0\r\n";
     }
@@ -367,7 +342,7 @@ class SampleRaceBuilder {
   }
 
   void LoadRun2() {
-    const std::map<std::string, std::string> bibs = Bibs();
+    const std::map<std::string, std::string> bibs = samplerace::BibsByCard(Path("RCR"));
     std::string file;
     for (const SampleRacer& r : race_.racers)
       if (!*r.status1) file += bibs.at(r.card) + "," + r.run2 + "," + r.status2 + "\r\n";
@@ -383,7 +358,7 @@ class SampleRaceBuilder {
     samplerace::SetCalcReportState(!racefile::FisRules);
     // As the self-test answers: an empty national list number, the stored FIS one; a
     // league race asks the national list until it gets a number, the stored one too.
-    const std::string stored = Trim(shell::PointsListUsed);
+    const std::string stored = common::TrimStr(shell::PointsListUsed);
     if (race_.league) dialogs_.Answer(common::GetResString(4460), stored.empty() ? "0" : stored);
     dialogs_.Answer("National Points List", "");
     dialogs_.Answer(common::GetResString(2231), stored.empty() ? "0" : stored);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "SampleRaceFiles.h"
+#include "SampleRaceSteps.h"
 #include "common/Dialogs.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
@@ -214,17 +215,7 @@ class SkiCrossRaceBuilder {
 
   // Five top seeds drawn among themselves, the others in order of their points.
   void Draw() {
-    dialogs_.Answer("This Procedure will Perform", "1");
-    dialogs_.Answer("Assigning Start Positions may be", "5");
-    dialogs_.Answer("WARNING - SOFTWARE HAS CHANGED", "1");
-    dialogs_.Answer("You have Selected the Following Method", "2");
-    dialogs_.Answer("ASSIGN START POS 1 = BIB #", "1");
-    dialogs_.Answer("DO YOU WISH TO SKIP ANY BIB", "2");
-    dialogs_.Answer("COMPUTER DRAW THESE TOP SEEDED RACERS", "1");
-    dialogs_.Answer("COMPUTER DRAW RACERS WITH MATCHING SEED POINTS", "1");
-    dialogs_.Answer("PRINT", "1");
-    dialogs_.Answer(common::GetResString(2315), "1");
-    dialogs_.Answer(common::GetResString(2316), "1");
+    samplerace::AnswerAutomaticDraw(dialogs_);
     dialogs_.Answer("frmOptRpt", "cmdOkay");
     dialogs_.Answer("frmOptSrt", "cmdOkay");
     reports::RptId = "RACERBIB";
@@ -232,21 +223,9 @@ class SkiCrossRaceBuilder {
     ASSERT_EQ(startorder::AssignStartPositions(Path("RCR")), 0) << Prompts();
   }
 
-  // card -> bib, from the racer file after the draw.
-  std::map<std::string, std::string> Bibs() const {
-    std::map<std::string, std::string> bibs;
-    const int count = racefile::RacerFileRecordCount(Path("RCR"));
-    for (int rec = 1; rec <= count; ++rec) {
-      racefile::RacerRecord record;
-      racefile::ReadRacerFileRecord(Path("RCR"), rec, record);
-      bibs[Trim(record.Text(2))] = Trim(record.Text(5));
-    }
-    return bibs;
-  }
-
   // The timing program's file of the seeding run.
   void LoadSeedingRun() {
-    const std::map<std::string, std::string> bibs = Bibs();
+    const std::map<std::string, std::string> bibs = samplerace::BibsByCard(Path("RCR"));
     std::string file;
     for (const SkiCrossRacer& r : Racers()) {
       const std::string bib = bibs.at(r.card);
