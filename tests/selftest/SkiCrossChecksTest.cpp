@@ -214,7 +214,7 @@ class SkiCrossSample : public selftesttest::SelfTestCase {
  protected:
   void SetUp() override {
     SelfTestCase::SetUp();
-    if (!fs::exists(kSampleRaces / "SXLADDER.RCR")) GTEST_SKIP() << "no sample race SXLADDER";
+    ASSERT_TRUE(fs::exists(kSampleRaces / "SXLADDER.RCR")) << "the committed sample race";
     for (const auto& e : fs::directory_iterator(kSampleRaces))
       if (e.path().filename().string().rfind("SXLADDER.", 0) == 0)
         fs::copy_file(e.path(), races.path() / e.path().filename());
