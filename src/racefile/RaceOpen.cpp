@@ -1,7 +1,9 @@
 #include "racefile/RaceOpen.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "common/Dialogs.h"
@@ -48,6 +50,7 @@ namespace {
 constexpr const char* kSource = "OpenRaceFile";
 constexpr int kTextSameFile = 9610;
 constexpr int kTextConversionStopped = 9611;
+constexpr int kTextRacerFileCut = 9732, kTextCutFileNotCopied = 9733;
 
 namespace fs = std::filesystem;
 
@@ -275,6 +278,50 @@ bool CheckRacerFileVersion() {
   return true;
 }
 
+std::string Replaced(std::string text, const std::string& what, const std::string& by) {
+  if (const size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), by);
+  return text;
+}
+
+// A racer file cut inside a record: every reader would take the cut record with NULs for
+// its missing bytes and the next write would keep them. The whole file is copied beside
+// the race first (an earlier copy is never overwritten), then cut to its whole records,
+// and the operator is told. False when that failed: the racer file is as it was.
+bool SetAsideCutRacerFile() {
+  const std::string racerFile = RaceFilePath("RCR");
+  const long long size = SizeOf(racerFile);
+  const long long over = size % kRacerRecordLength;
+  if (size <= 0 || over == 0) return true;
+  const long long whole = size / kRacerRecordLength;
+  const std::string fileName = FileNameOf(racerFile);
+  std::string copy;
+  for (int n = 1; n <= 99 && copy.empty(); ++n) {
+    const std::string candidate = racerFile + ".cut" + (n == 1 ? "" : std::to_string(n));
+    std::error_code ec;
+    if (!fs::exists(common::NativePath(candidate), ec) && !ec) copy = candidate;
+  }
+  std::error_code ec;
+  const bool copied = !copy.empty() && CopyVerified(racerFile, copy);
+  if (copied) {
+    fs::resize_file(common::NativePath(racerFile),
+                    static_cast<std::uintmax_t>(whole * kRacerRecordLength), ec);
+  } else if (!copy.empty()) {
+    DeleteFileQuietly(copy);
+  }
+  if (!copied || ec) {
+    entry::ShowErrorMessage(
+        Replaced(common::GetResString(kTextCutFileNotCopied), "XfffX", fileName));
+    return false;
+  }
+  std::string text = Replaced(common::GetResString(kTextRacerFileCut), "XfffX", fileName);
+  text = Replaced(text, "XrrrX", std::to_string(whole));
+  text = Replaced(text, "XbbbX", std::to_string(over));
+  shell::ShowSplash(0);
+  entry::ShowErrorMessage(Replaced(text, "XcccX", FileNameOf(copy)));
+  shell::ShowSplash(1);
+  return true;
+}
+
 }  // namespace
 
 bool IsKnownRaceExtension(const std::string& path) {
@@ -398,7 +445,7 @@ void OpenRaceFile(const std::string& path, int newRace) {
   } else {
     bool current = false;
     common::TrapErrors(kSource, [&] { current = CheckRacerFileVersion(); });
-    if (!current) {
+    if (!current || !SetAsideCutRacerFile()) {
       FailOpen();
       return;
     }

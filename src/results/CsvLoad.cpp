@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "common/Dialogs.h"
@@ -22,6 +23,9 @@ std::function<void()> ShowCsvDescription;
 namespace {
 
 std::string Res(int number) { return common::GetResString(number); }
+
+// The kind of file that messages name.
+const char* const kKind = "CSV";
 
 int Column(const std::string& text) {
   return static_cast<int>(std::lround(common::LeadingNumber(text)));
@@ -68,7 +72,7 @@ void LoadCsvRunTimes() {
 
   const std::string filter = Res(3568) + " (*.txt, *.csv)|" + AnyCasePattern("*.txt") + ";" +
                              AnyCasePattern("*.csv") + "|" + Res(3563) + " (*.*)|*.*";
-  const std::string path = RunTimeLoad::ChooseRunTimeFile(Res(3569), filter, 43);
+  const std::string path = RunTimeLoad::ChooseRunTimeFile(Res(3569), filter, 43, kKind);
   if (path.empty()) return;
   RunTimeLoad load(LoadFormat::DescribedFile);
   std::vector<std::string> lines;
@@ -81,6 +85,10 @@ void LoadCsvRunTimes() {
     if (IsBlank(line)) continue;
     if (counted++ == 0) firstLine = line;
   }
+  if (counted == 0) {
+    RunTimeLoad::ShowEmptyFile(kKind, path);
+    return;
+  }
   const int fields = static_cast<int>(std::count(firstLine.begin(), firstLine.end(), ',')) + 1;
   for (const int column : {bibColumn, timeColumn, statusColumn}) {
     if (column > fields) {
@@ -88,6 +96,16 @@ void LoadCsvRunTimes() {
       return;
     }
   }
+  // Every line read once; a bib that two lines give ends the load before any question.
+  std::vector<RunTimeLine> read;
+  std::vector<std::pair<std::string, int>> taken;
+  read.reserve(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    read.push_back(ReadCsvLine(lines[i], bibColumn, timeColumn, statusColumn, fields));
+    if (read.back().verdict == LineVerdict::Take)
+      taken.emplace_back(read.back().bib, static_cast<int>(i) + 1);
+  }
+  if (!load.CheckEachBibOnce(taken)) return;
   if (!load.AskRun() || !load.CheckStartLists() || !load.PrepareRacerFile()) return;
 
   common::ProgressGuard progress(0, counted, 1415, path);
@@ -95,7 +113,7 @@ void LoadCsvRunTimes() {
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& text = lines[i];
     const int lineNumber = static_cast<int>(i) + 1;
-    const RunTimeLine r = ReadCsvLine(text, bibColumn, timeColumn, statusColumn);
+    const RunTimeLine& r = read[i];
     const bool heading = firstTaken && !IsBlank(text);
     if (!IsBlank(text)) firstTaken = false;
     if (r.verdict == LineVerdict::Skip) continue;
@@ -105,15 +123,17 @@ void LoadCsvRunTimes() {
       if (!load.BadLineNotice(Res(1416), lineNumber, text)) return;
       continue;
     }
-    if (r.verdict == LineVerdict::BadTime) {
-      if (!load.BadLineNotice(Res(1419), lineNumber, text)) return;
+    if (r.verdict == LineVerdict::BadTime || r.verdict == LineVerdict::TooFewFields) {
+      if (!load.BadLineNotice(Res(r.verdict == LineVerdict::BadTime ? 1419 : 1392), lineNumber,
+                              text))
+        return;
       continue;
     }
     const bool nothing = r.time == "000.00" && IsBlank(r.status);
     if (load.Run() == 1 && nothing) {
       std::string prompt = Res(1417);
       if (const size_t at = prompt.find("XbbbX"); at != std::string::npos)
-        prompt.replace(at, 5, r.bib);
+        prompt.replace(at, 5, LineExcerpt(r.bib));
       if (!load.SkipOrExit(prompt)) return;
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Dialogs.h"
@@ -35,6 +36,16 @@ bool IsKnownDiscipline(const std::string& code) {
 }
 
 bool IsSpeedOrSlalom(const std::string& code) { return code == "D" || code == "S" || code == "SG"; }
+
+// The code a line's discipline counts as in the race: a combined race takes the other
+// combined code as its own, and once the operator accepted it, speed and slalom codes too.
+std::string CombinedCode(const std::string& discipline, const std::string& race,
+                         bool combinedAccepted) {
+  if (race == "SC" && discipline == "AC") return "SC";
+  if (race == "AC" && discipline == "SC") return "AC";
+  if (combinedAccepted && IsSpeedOrSlalom(discipline)) return race;
+  return discipline;
+}
 
 // The checks of the first line; false when the load ends.
 bool CheckFirstLine(const KalvoLine& k, std::string& code, bool& combinedAccepted,
@@ -104,29 +115,44 @@ void LoadKalvoRunTimes() {
   if (!load.ReadLines(path, lines)) return;
 
   const std::string race = common::TrimStr(racefile::RaceDiscipline);
+  // The first line long enough to name gender, discipline and run is checked against the race.
+  size_t firstAt = 0;
+  while (firstAt < lines.size() && lines[firstAt].size() < 4) ++firstAt;
+  if (firstAt == lines.size()) {
+    common::ShowMsgNo(65);
+    return;
+  }
+  bool combinedAccepted = false;
+  {
+    const KalvoLine k = ReadKalvoLine(lines[firstAt], 1);
+    std::string code = CombinedCode(k.discipline, race, false);
+    if (!CheckFirstLine(k, code, combinedAccepted, load)) return;
+  }
+
+  // The lines of the race's discipline and of the run loaded, each read once; a bib that
+  // two of them give ends the load before anything is stored.
+  std::vector<std::pair<size_t, KalvoLine>> ours;
+  std::vector<std::pair<std::string, int>> taken;
+  for (size_t i = firstAt; i < lines.size(); ++i) {
+    if (lines[i].size() < 4) continue;
+    KalvoLine k = ReadKalvoLine(lines[i], load.Run());
+    if (CombinedCode(k.discipline, race, combinedAccepted) != race || load.Run() > k.runDigit)
+      continue;
+    if (k.verdict == LineVerdict::Take) taken.emplace_back(k.bib, static_cast<int>(i) + 1);
+    ours.emplace_back(i, std::move(k));
+  }
+  if (!load.CheckEachBibOnce(taken)) return;
+
   const std::string today = Today();
-  bool first = true, combinedAccepted = false, dateCompared = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
+  bool dateCompared = false;
+  for (const auto& [i, k] : ours) {
     const std::string& text = lines[i];
     const int lineNumber = static_cast<int>(i) + 1;
-    if (text.size() < 4) continue;
-    KalvoLine k = ReadKalvoLine(text, first ? 1 : load.Run());
-    std::string code = k.discipline;
-    if (race == "SC" && code == "AC") code = "SC";
-    else if (race == "AC" && code == "SC") code = "AC";
-    if (combinedAccepted && IsSpeedOrSlalom(code)) code = race;
-    if (first) {
-      first = false;
-      if (!CheckFirstLine(k, code, combinedAccepted, load)) return;
-      k = ReadKalvoLine(text, load.Run());
-    }
-    if (code != race || load.Run() > k.runDigit) continue;
-
     if (k.hasDate && !dateCompared) {
       dateCompared = true;
       if (k.date != today) {
         const std::string prompt = Res(2402) + "\r" + Res(2403) + " " + today + "\r" + Res(2404) +
-                                   " " + k.date + "\r" + Res(2405) + "\r" + Res(2406);
+                                   " " + LineExcerpt(k.date) + "\r" + Res(2405) + "\r" + Res(2406);
         if (common::QueryBox(prompt, Res(1101), Res(2043), Res(2011)) != 1) {
           load.Abandon();
           return;
@@ -151,11 +177,6 @@ void LoadKalvoRunTimes() {
     line.status = k.status;
     line.noticeNotOnFile = k.anyResult;
     if (!load.HandleLine(line)) return;
-  }
-  if (first) {
-    // No line long enough to name gender, discipline and run.
-    common::ShowMsgNo(65);
-    return;
   }
   load.Finish();
 }

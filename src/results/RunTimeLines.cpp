@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "common/NumberText.h"
@@ -25,7 +26,8 @@ bool IsDecimal(const std::string& text) {
   return digit;
 }
 
-// h:mm:ss.dd, m:ss.dd or ss.dd: whole parts before the last, the last with decimals.
+// h:mm:ss.dd, m:ss.dd or ss.dd: whole parts before the last, the last with decimals; a part
+// after a colon is below 60, as the entry form takes a time ("1:60.00" is no time).
 bool IsTimeText(const std::string& text) {
   const std::vector<std::string> parts = common::SplitAt(text, ':');
   if (parts.size() > 3) return false;
@@ -33,7 +35,17 @@ bool IsTimeText(const std::string& text) {
     if (parts[i].empty()) return false;
     if (!std::all_of(parts[i].begin(), parts[i].end(), IsDigit)) return false;
   }
-  return IsDecimal(parts.back());
+  if (!IsDecimal(parts.back())) return false;
+  for (size_t i = 1; i < parts.size(); ++i)
+    if (common::LeadingNumber(parts[i]) >= 60) return false;
+  return true;
+}
+
+// The numeric value of a bib text of digits: leading zeros do not count.
+int BibValue(const std::string& bib) {
+  const size_t first = bib.find_first_not_of('0');
+  if (first == std::string::npos || bib.size() - first > 3) return 0;
+  return std::stoi(bib.substr(first));
 }
 
 std::string Field(const std::vector<std::string>& fields, size_t number) {
@@ -107,7 +119,7 @@ KalvoLine ReadKalvoLine(const std::string& line, int run) {
     if (!common::TrimStr(Field(fields, f)).empty()) out.anyResult = true;
 
   const size_t timeField = run == 2 ? 7 : 4;
-  if (fields.size() < timeField) {
+  if (fields.size() < 9) {
     out.verdict = LineVerdict::TooFewFields;
     out.bib = common::TrimStr(Field(fields, 3));
     return out;
@@ -118,13 +130,19 @@ KalvoLine ReadKalvoLine(const std::string& line, int run) {
   return out;
 }
 
-RunTimeLine ReadCsvLine(const std::string& line, int bibColumn, int timeColumn, int statusColumn) {
+RunTimeLine ReadCsvLine(const std::string& line, int bibColumn, int timeColumn, int statusColumn,
+                        int fileFields) {
   RunTimeLine out;
-  const std::vector<std::string> fields = common::SplitAt(line, ',');
-  const int highest = std::max({bibColumn, timeColumn, statusColumn});
-  if (bibColumn < 1 || timeColumn < 1 || statusColumn < 1 ||
-      static_cast<int>(fields.size()) < highest || common::TrimStr(line).empty()) {
+  if (bibColumn < 1 || timeColumn < 1 || statusColumn < 1 || common::TrimStr(line).empty()) {
     out.verdict = LineVerdict::Skip;
+    return out;
+  }
+  const std::vector<std::string> fields = common::SplitAt(line, ',');
+  const int highest = std::max({bibColumn, timeColumn, statusColumn, fileFields});
+  if (static_cast<int>(fields.size()) < highest) {
+    out.verdict = LineVerdict::TooFewFields;
+    if (static_cast<int>(fields.size()) >= bibColumn)
+      out.bib = common::TrimStr(fields[static_cast<size_t>(bibColumn) - 1]);
     return out;
   }
   const auto at = [&](int column) {
@@ -140,7 +158,36 @@ std::string LineExcerpt(const std::string& line, size_t length) {
   std::string out = line.substr(0, length);
   for (char& c : out)
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  if (line.size() > length) out += "...";
   return out;
+}
+
+std::string UnreadableEncoding(const std::string& bytes) {
+  using namespace std::string_literals;
+  if (bytes.rfind("\xFF\xFE\0\0"s, 0) == 0 || bytes.rfind("\0\0\xFE\xFF"s, 0) == 0) return "UTF-32";
+  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0) return "UTF-16";
+  // Without a mark: text of one byte a character has no zero byte, UTF-16 of such text a
+  // zero in every second place (low byte first or last).
+  const size_t length = std::min<size_t>(bytes.size(), 64) & ~size_t{1};
+  if (length < 4) return "";
+  for (size_t zeroAt = 0; zeroAt < 2; ++zeroAt) {
+    bool pattern = true;
+    for (size_t i = 0; i < length && pattern; ++i)
+      pattern = (bytes[i] == '\0') == (i % 2 == zeroAt);
+    if (pattern) return "UTF-16";
+  }
+  return "";
+}
+
+RepeatedBib FindRepeatedBib(const std::vector<std::pair<std::string, int>>& bibs) {
+  std::map<int, int> lineOf;
+  for (const auto& [bib, line] : bibs) {
+    const int value = BibValue(common::TrimStr(bib));
+    if (value == 0) continue;
+    const auto [at, added] = lineOf.emplace(value, line);
+    if (!added) return {value, at->second, line};
+  }
+  return {};
 }
 
 }  // namespace results

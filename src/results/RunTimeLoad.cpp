@@ -42,6 +42,7 @@ namespace {
 
 const char* const kSource = "LoadRunTimes";
 const char* const kBlankTime = "      ";
+constexpr int kTextBibTwice = 9730, kTextUnreadableEncoding = 9731;
 
 std::string Res(int number) { return common::GetResString(number); }
 std::string& Value(int field) { return cFLD[static_cast<size_t>(field)][1]; }
@@ -76,25 +77,48 @@ std::string AnyCasePattern(const std::string& name) {
 RunTimeLoad::~RunTimeLoad() { Abandon(); }
 
 std::string RunTimeLoad::ChooseRunTimeFile(const std::string& title, const std::string& filter,
-                                           int cancelMessage) {
+                                           int cancelMessage, const std::string& emptyKind) {
   const std::string path = shell::ChooseFileLastPath(title, "Last Path", filter, 1);
   if (path.empty()) {
     common::ShowMsgNo(cancelMessage);
     return "";
   }
   if (common::FileExists(path) == -1) {
-    common::ShowMsgNo(59);
+    if (emptyKind.empty()) common::ShowMsgNo(59);
+    else ShowEmptyFile(emptyKind, path);
     return "";
   }
   return path;
 }
 
+void RunTimeLoad::ShowEmptyFile(const std::string& kind, const std::string& path) {
+  common::ShowMsgNo(0, ReplaceAll(Res(1297), "XnnnX", kind) + shell::NewLine +
+                           LineExcerpt(racefile::FileNameOf(path)));
+}
+
 bool RunTimeLoad::ReadLines(const std::string& path, std::vector<std::string>& lines) {
   std::string bytes;
   if (!Trap([&] { bytes = racefile::ReadWholeFile(path); })) return false;
+  if (const std::string encoding = UnreadableEncoding(bytes); !encoding.empty()) {
+    // Read byte by byte, its first letter would pass for a gender and its zeros for text.
+    common::ShowMsgNo(0, ReplaceAll(Res(kTextUnreadableEncoding), "XnnnX", encoding) +
+                             shell::NewLine + LineExcerpt(racefile::FileNameOf(path)));
+    Abandon();
+    return false;
+  }
   if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
   lines = common::SplitLines(bytes);
   return true;
+}
+
+bool RunTimeLoad::CheckEachBibOnce(const std::vector<std::pair<std::string, int>>& bibs) {
+  const RepeatedBib twice = FindRepeatedBib(bibs);
+  if (twice.bib == 0) return true;
+  std::string text = ReplaceAll(Res(kTextBibTwice), "XbbbX", std::to_string(twice.bib));
+  text = ReplaceAll(text, "XnnnX", std::to_string(twice.firstLine));
+  common::ShowMsgNo(0, ReplaceAll(text, "XmmmX", std::to_string(twice.secondLine)));
+  Abandon();
+  return false;
 }
 
 bool RunTimeLoad::Trap(const std::function<void()>& step) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace results {
@@ -43,12 +44,19 @@ class RunTimeLoad {
   RunTimeLoad& operator=(const RunTimeLoad&) = delete;
 
   // The file dialog (title, filter) in the folder of "Last Path". Cancelled: the message
-  // cancelMessage; empty file: message 59. Returns "" then.
+  // cancelMessage; empty file: message 59 for a timing file, else text 1297 with the kind
+  // of file (emptyKind) and the file's name. Returns "" then.
   static std::string ChooseRunTimeFile(const std::string& title, const std::string& filter,
-                                       int cancelMessage);
-  // The lines of the run-time file: a byte-order mark at its start dropped; CR LF, CR or LF
-  // ends a line. False when the error dialog ended the load.
+                                       int cancelMessage, const std::string& emptyKind = "");
+  // Text 1297 "Indicated XnnnX FILE IS EMPTY" for the kind, the file's name below it.
+  static void ShowEmptyFile(const std::string& kind, const std::string& path);
+  // The lines of the run-time file: a UTF-8 byte-order mark at its start dropped; CR LF, CR
+  // or LF ends a line. A file in an encoding the loaders cannot read (UTF-16, UTF-32) is
+  // refused with text 9731 and the file's name. False when the load ended.
   bool ReadLines(const std::string& path, std::vector<std::string>& lines);
+  // bibs: the bib and line number of every line the load takes. A bib that two lines give
+  // ends the load before anything is stored: text 9730 names it and both lines, and false.
+  bool CheckEachBibOnce(const std::vector<std::pair<std::string, int>>& bibs);
 
   // Text 2401: false on Cancel. Sets Run().
   bool AskRun();
@@ -63,7 +71,8 @@ class RunTimeLoad {
   bool HandleLine(const LoadLine& line);
 
   // The notice of a line that cannot be taken: the reason text, the line number and its
-  // first 60 characters; "&Okay" skips the line (true), "E&xit" ends the load (false).
+  // first 60 characters (LineExcerpt); "&Okay" skips the line (true), "E&xit" ends the
+  // load (false).
   bool BadLineNotice(const std::string& reason, int lineNumber, const std::string& line);
 
   // A notice with "&Okay" and "E&xit" (texts 1416, 1417): true for Okay, false ends the load.

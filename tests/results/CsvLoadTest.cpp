@@ -102,11 +102,15 @@ TEST_F(CsvLoadTest, SemicolonFileIsRefusedBeforeAnyQuestion) {
 }
 
 TEST_F(CsvLoadTest, LongerAndShorterLinesThanTheFirst) {
-  WriteRacers({{1}, {2}});
-  Load("1,45.10,,x,y\r\n2,46.00\r\n2,47.00,,extra\r\n", 1);
+  WriteRacers({{1}, {2}, {3}});
+  dialogs.Answer("Skipping Record", "1");
+  Load("1,45.10,,x,y\r\n2,46.00\r\n3,47.00,,extra,z,more\r\n", 1);
   EXPECT_EQ(Field(1, 15), "045.10");
-  EXPECT_EQ(Field(2, 15), "047.00");        // the two-field line is skipped silently
-  EXPECT_EQ(dialogs.Prompts().size(), 1u);  // only the run question
+  // The two-field line is cut: named, and its racer keeps no time from it.
+  EXPECT_EQ(Count("Line has too few Fields - Skipping Record\r\nLine 2: 2,46.00"), 1);
+  EXPECT_EQ(Field(2, 15), "      ");
+  EXPECT_EQ(Field(3, 15), "047.00");
+  EXPECT_EQ(dialogs.Prompts().size(), 2u);  // the run question and the cut line
 }
 
 TEST_F(CsvLoadTest, BadBibsAndTimesNameTheirLine) {

@@ -67,7 +67,11 @@ TEST(RunTimeLinesTest, RunTimesAsStored) {
                         Case{"1:02:03", true, "999.99"}, Case{"0:45", true, "045.00"},
                         Case{"45.", true, "045.00"},      Case{"4x.10", false, ""},
                         Case{"1::2", false, ""},         Case{"-45.1", false, ""},
-                        Case{"1:2:3:4", false, ""},      Case{"DISQ", false, ""}}) {
+                        Case{"1:2:3:4", false, ""},      Case{"DISQ", false, ""},
+                        Case{"1:59.99", true, "119.99"}, Case{"59.99", true, "059.99"},
+                        Case{"75.10", true, "075.10"},   Case{"1:60.00", false, ""},
+                        Case{"0:60", false, ""},         Case{"1:60:00", false, ""},
+                        Case{"0:01:75.5", false, ""}}) {
     // clang-format on
     std::string time;
     EXPECT_EQ(results::ReadRunTimeText(c.field, time), c.ok) << c.field;
@@ -94,16 +98,27 @@ TEST(RunTimeLinesTest, TimingFileLines) {
   EXPECT_EQ(run2.time, "046.00");
   EXPECT_EQ(run2.status, "DSQ");
 
-  const auto quoted = results::ReadKalvoLine("MG 1,12-01-2025,\"1,2\",45.10", 1);
+  const auto quoted = results::ReadKalvoLine("MG 1,12-01-2025,\"1,2\",45.10,,0,,,0", 1);
   EXPECT_EQ(quoted.verdict, LineVerdict::BadBib);
   EXPECT_EQ(results::ReadKalvoLine("MG1", 1).verdict, LineVerdict::Skip);
   EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025,  7", 1).verdict, LineVerdict::TooFewFields);
   EXPECT_EQ(results::ReadKalvoLine("MG 2,12-01-2025,  7,45.10,,0", 2).verdict,
             LineVerdict::TooFewFields);
-  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025,1234,45.10", 1).verdict, LineVerdict::BadBib);
-  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,45.1O", 1).verdict, LineVerdict::BadTime);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025,1234,45.10,,0,,,0", 1).verdict,
+            LineVerdict::BadBib);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,45.1O,,0,,,0", 1).verdict,
+            LineVerdict::BadTime);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,1:60.00,,0,,,0", 1).verdict,
+            LineVerdict::BadTime);
   // The time field is read from its first seven characters.
-  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,45.1234567", 1).time, "045.12");
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025, 12,45.1234567,,0,,,0", 1).time, "045.12");
+  // A line cut before its last field is cut, whatever the fields it still has.
+  const auto cut = results::ReadKalvoLine("MG 1,12-01-2025,  2,46.", 1);
+  EXPECT_EQ(cut.verdict, LineVerdict::TooFewFields);
+  EXPECT_EQ(cut.bib, "2");
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,12-01-2025,  2,46.10,,0,,", 1).verdict,
+            LineVerdict::TooFewFields);
+  EXPECT_EQ(results::ReadKalvoLine("MG 1,  2,46.10,,0,,,0", 1).verdict, LineVerdict::Take);
 }
 
 TEST(RunTimeLinesTest, DescribedFileLines) {
@@ -112,8 +127,13 @@ TEST(RunTimeLinesTest, DescribedFileLines) {
   EXPECT_EQ(r.bib, "12");
   EXPECT_EQ(r.time, "062.35");
   EXPECT_EQ(r.status, "DNF");
-  EXPECT_EQ(results::ReadCsvLine("12,45.10", 1, 2, 3).verdict, LineVerdict::Skip);
+  EXPECT_EQ(results::ReadCsvLine("12,45.10", 1, 2, 3).verdict, LineVerdict::TooFewFields);
   EXPECT_EQ(results::ReadCsvLine("   ", 1, 1, 1).verdict, LineVerdict::Skip);
+  // Fewer fields than the file's lines have: cut, though the columns are there.
+  r = results::ReadCsvLine("12,46.", 1, 2, 2, 3);
+  EXPECT_EQ(r.verdict, LineVerdict::TooFewFields);
+  EXPECT_EQ(r.bib, "12");
+  EXPECT_EQ(results::ReadCsvLine("12,46.,,x", 1, 2, 2, 3).verdict, LineVerdict::Take);
   r = results::ReadCsvLine("Bib,Time,Status", 1, 2, 3);
   EXPECT_EQ(r.verdict, LineVerdict::BadBib);
   EXPECT_FALSE(r.bibIsNumber);
@@ -127,8 +147,35 @@ TEST(RunTimeLinesTest, DescribedFileLines) {
 }
 
 TEST(RunTimeLinesTest, ExcerptShowsSixtyCharactersWithoutControlCharacters) {
-  EXPECT_EQ(results::LineExcerpt(std::string("a\tb\x01") + std::string(70, 'x')).size(), 60u);
+  const std::string excerpt = results::LineExcerpt(std::string("a\tb\x01") + std::string(70, 'x'));
+  EXPECT_EQ(excerpt, "a?b?" + std::string(56, 'x') + "...");
   EXPECT_EQ(results::LineExcerpt("a\tb\x01"), "a?b?");
+  EXPECT_EQ(results::LineExcerpt(std::string(60, 'x')), std::string(60, 'x'));
+}
+
+TEST(RunTimeLinesTest, EncodingsTheLoadersCannotRead) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string bytes;
+    const char* encoding;
+  };
+  for (const Case& c : {Case{"\xFF\xFEM\0G\0"s, "UTF-16"}, Case{"\xFE\xFF\0M\0G"s, "UTF-16"},
+                        Case{"M\0G\0 \0001\0,\0"s, "UTF-16"}, Case{"\0M\0G\0 \0001"s, "UTF-16"},
+                        Case{"\xFF\xFE\0\0M\0\0\0"s, "UTF-32"}, Case{"MG 1,12-01-2025,  1"s, ""},
+                        Case{"\xEF\xBB\xBFMG 1,\xC3\xA9"s, ""}, Case{"M\0"s, ""}, Case{""s, ""},
+                        Case{"\x01\x02\0\xff\xfe,\x80\x81"s, ""}}) {
+    EXPECT_EQ(results::UnreadableEncoding(c.bytes), c.encoding) << c.bytes.size();
+  }
+}
+
+TEST(RunTimeLinesTest, RepeatedBibNamesTheBibAndBothLines) {
+  const auto none = results::FindRepeatedBib({{"1", 1}, {"2", 2}, {"12", 4}});
+  EXPECT_EQ(none.bib, 0);
+  const auto twice =
+      results::FindRepeatedBib({{"7", 2}, {"12", 3}, {"9", 5}, {"007", 8}, {"12", 9}});
+  EXPECT_EQ(twice.bib, 7);
+  EXPECT_EQ(twice.firstLine, 2);
+  EXPECT_EQ(twice.secondLine, 8);
 }
 
 // Random bytes never crash a reader, and whatever a reader takes is a bib of 1..999 and a
