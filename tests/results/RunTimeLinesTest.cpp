@@ -75,7 +75,9 @@ TEST(RunTimeLinesTest, RunTimesAsStored) {
     // clang-format on
     std::string time;
     EXPECT_EQ(results::ReadRunTimeText(c.field, time), c.ok) << c.field;
-    if (c.ok) EXPECT_EQ(time, c.time) << c.field;
+    if (c.ok) {
+      EXPECT_EQ(time, c.time) << c.field;
+    }
   }
 }
 
