@@ -308,17 +308,19 @@ bool SetAsideCutRacerFile() {
   } else if (!copy.empty()) {
     DeleteFileQuietly(copy);
   }
+  const auto tell = [](const std::string& text) {
+    shell::ShowSplash(0);
+    entry::ShowErrorMessage(text);
+    shell::ShowSplash(1);
+  };
   if (!copied || ec) {
-    entry::ShowErrorMessage(
-        Replaced(common::GetResString(kTextCutFileNotCopied), "XfffX", fileName));
+    tell(Replaced(common::GetResString(kTextCutFileNotCopied), "XfffX", fileName));
     return false;
   }
   std::string text = Replaced(common::GetResString(kTextRacerFileCut), "XfffX", fileName);
   text = Replaced(text, "XrrrX", std::to_string(whole));
   text = Replaced(text, "XbbbX", std::to_string(over));
-  shell::ShowSplash(0);
-  entry::ShowErrorMessage(Replaced(text, "XcccX", FileNameOf(copy)));
-  shell::ShowSplash(1);
+  tell(Replaced(text, "XcccX", FileNameOf(copy)));
   return true;
 }
 
