@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -32,6 +33,67 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// Latin letters Windows-1252 lacks, by code point from U+0100 and from U+1E00: each the letter
+// without the marks it lacks (canonical decomposition, or the nearest letter where there is
+// none: Ł -> L, đ -> d, ı -> i); "?" where no letter stands near. A name keeps its letters
+// instead of question marks, since the record formats hold no more than these 256 bytes.
+// clang-format off
+constexpr std::u32string_view kLatinExtended =
+    U"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlL"
+    U"lLlNnNnNnnNnOoOoOoŒœRrRrRrSsSsSsŠšTtTtTtUuUuUuUuUuUuWwYyŸZzZzŽž?"
+    U"bB?????CcDD??????FƒG???IKkl??Nn?Oo??Pp??????TtTUu?VYyZz?????????"
+    U"?????????????AaIiOoUuÜüÜüÜüÜü?ÄäAaÆæ??GgKkOoOo??j???Gg??NnÅåÆæØø"
+    U"AaAaEeEeIiIiOoOoRrRrUuUuSsTt??Hh??????AaEeÖöÕõOoOoYy??????ACc???"
+    U"???BU?EeJj??RrYy";
+constexpr std::u32string_view kLatinAdditional =
+    U"AaBbBbBbÇçDdDdDdDdDdEeEeEeEeEeFfGgHhHhHhHhHhIiÏïKkKkKkLlLlLlLlMm"
+    U"MmMmNnNnNnNnÕõÕõOoOoPpPpRrRrRrRrSsSsSsŠšSsTtTtTtTtUuUuUuUuUuVvVv"
+    U"WwWwWwWwWwXxXxYyZzZzZzhtwy????ß?AaAaÂâÂâÂâÂâAaAaAaAaAaAaEeEeEeÊê"
+    U"ÊêÊêÊêEeIiIiOoOoÔôÔôÔôÔôOoOoOoOoOoOoUuUuUuUuUuUuUuYyYyYyYy??????";
+// clang-format on
+
+// A combining mark after a letter (text typed or saved decomposed) joins it where Windows-1252
+// has the joined letter; other marks are dropped and the letter stays.
+struct MarkJoin {
+  char32_t mark;
+  std::u32string_view bases;
+  std::u32string_view joined;
+};
+constexpr std::array<MarkJoin, 8> kMarkJoins = {{
+    {0x0300, U"AEIOUaeiou", U"ÀÈÌÒÙàèìòù"},
+    {0x0301, U"AEIOUYaeiouy", U"ÁÉÍÓÚÝáéíóúý"},
+    {0x0302, U"AEIOUaeiou", U"ÂÊÎÔÛâêîôû"},
+    {0x0303, U"ANOano", U"ÃÑÕãñõ"},
+    {0x0308, U"AEIOUaeiouyY", U"ÄËÏÖÜäëïöüÿŸ"},
+    {0x030A, U"Aa", U"Åå"},
+    {0x030C, U"SZsz", U"ŠŽšž"},
+    {0x0327, U"Cc", U"Çç"},
+}};
+
+bool IsCombiningMark(char32_t cp) { return cp >= 0x0300 && cp <= 0x036F; }
+
+// The Windows-1252 byte of a code point, else of its nearest letter; -1 when there is none.
+int FoldToCp1252(char32_t cp) {
+  if (int b = CodePointToCp1252(cp); b >= 0) return b;
+  char32_t near = U'?';
+  if (cp >= 0x0100 && cp < 0x0100 + kLatinExtended.size()) near = kLatinExtended[cp - 0x0100];
+  else if (cp >= 0x1E00 && cp < 0x1E00 + kLatinAdditional.size())
+    near = kLatinAdditional[cp - 0x1E00];
+  return near == U'?' ? -1 : CodePointToCp1252(near);
+}
+
+// Joins a mark onto the letter just written, when Windows-1252 has the joined letter.
+void JoinMark(std::string& out, char32_t mark) {
+  if (out.empty()) return;
+  char32_t base = Cp1252ToCodePoint(static_cast<unsigned char>(out.back()));
+  for (const MarkJoin& j : kMarkJoins) {
+    if (j.mark != mark) continue;
+    if (size_t at = j.bases.find(base); at != std::u32string_view::npos)
+      out.back() = static_cast<char>(CodePointToCp1252(j.joined[at]));
+    return;
+  }
+}
+
 }  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
@@ -53,6 +115,9 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+// A letter Windows-1252 lacks becomes its nearest letter there (č -> c, Ł -> L, ǖ -> ü) and a
+// combining mark joins the letter before it or is dropped; anything else outside Windows-1252
+// (other scripts, symbols) stays "?", as do malformed bytes.
 std::string Utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -80,7 +145,11 @@ std::string Utf8ToCp1252(std::string_view utf8) {
       continue;
     }
     i += 1 + extra;
-    int b = CodePointToCp1252(cp);
+    if (IsCombiningMark(cp)) {
+      JoinMark(out, cp);
+      continue;
+    }
+    int b = FoldToCp1252(cp);
     out += b < 0 ? '?' : static_cast<char>(b);
   }
   return out;

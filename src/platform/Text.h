@@ -9,7 +9,8 @@ namespace platform {
 // (81, 8D, 8F, 90, 9D) map to the C1 controls of the same value, so all 256 round-trip.
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
-// Characters outside Windows-1252 become "?"; malformed UTF-8 bytes do too.
+// A letter Windows-1252 lacks becomes its nearest letter there; other characters outside
+// Windows-1252 and malformed UTF-8 bytes become "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // Code point of a Windows-1252 byte, and the byte of a code point (-1 when none).

@@ -291,13 +291,15 @@ TEST_F(PointsImportTest, PickedRacersOfAUtf8ListKeepTheirAccents) {
     Choose(Put(file, Fixture(file)));
     ASSERT_EQ(LoadPointsListToDatabase(), "Okay");
     ASSERT_EQ(points::PickRacerLines.size(), 3u);
-    // In key order: ?Y?A, B\xC9LANGER, M\xDCLLER.
-    racers::AddPickedRacers(*points::PointsRecordset,
-                            {points::PickRacerLines[1], points::PickRacerLines[2]});
+    // In key order: B\xC9LANGER, M\xDCLLER, ZYLA (the list's \xC5\xBBY\xC5\x81A, whose
+    // letters Windows-1252 lacks, folded to their nearest).
+    racers::AddPickedRacers(*points::PointsRecordset, points::PickRacerLines);
     const std::string racers = testsupport::ReadFileBytes(race_.file("SL1.RCR"));
-    ASSERT_EQ(racers.size(), 2 * racefile::kRacerRecordLength);
+    ASSERT_EQ(racers.size(), 3 * racefile::kRacerRecordLength);
     EXPECT_NE(racers.find("B\xC9LANGER \xC9milie"), std::string::npos);
     EXPECT_NE(racers.find("M\xDCLLER J\xFCrgen"), std::string::npos);
+    EXPECT_NE(racers.find("ZYLA Piotr"), std::string::npos);
+    EXPECT_EQ(racers.find('?'), std::string::npos);
     points::ReleasePickDatabase(true);
   }
 }

@@ -631,8 +631,8 @@ TEST_F(PointsReaderTest, TextOfTheListInMemory) {
   EXPECT_EQ(ListTextLines("\xEF\xBB\xBF"
                           "plain\r\n"),
             V{"plain"});
-  // A letter Windows-1252 lacks becomes "?".
-  EXPECT_EQ(ListTextLines("\xC5\xBByla"), V{"?yla"});
+  // A letter Windows-1252 lacks becomes its nearest letter there.
+  EXPECT_EQ(ListTextLines("\xC5\xBByla"), V{"Zyla"});
   // Windows-1252 text is not valid UTF-8 and stays as it is.
   EXPECT_EQ(ListTextLines("B\xC9LANGER\r\n"), V{"B\xC9LANGER"});
   EXPECT_EQ(ListTextLines("\xC3\x89 \xC9"), V{"\xC3\x89 \xC9"});
@@ -649,7 +649,7 @@ TEST_F(PointsReaderTest, UTF8ListsKeepTheirAccents) {
               (std::vector<std::string>{
                   Cp("BÉLANGER,Émilie,CAN,,U21,104531,F,2004,45.00,,60.50,,,,,,,0000000"),
                   Cp("MÜLLER,Jürgen,GER,,SR,54321,M,1996,,12.00,,,,,,,,0000000"),
-                  "?Y?A,Piotr,POL,,SR,434343,M,1987,,,,,,,,,,0000000", "*EOF*"}));
+                  "ZYLA,Piotr,POL,,SR,434343,M,1987,,,,,,,,,,0000000", "*EOF*"}));
   }
 }
 

@@ -33,6 +33,7 @@
 #include "output/XmlResults.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/Text.h"
 #include "points/FValues.h"
 #include "points/PointsImport.h"
 #include "racefile/FieldTables.h"
@@ -480,6 +481,38 @@ TEST(SampleRaces, RebuildGivesTheCommittedFilesByteForByte) {
         EXPECT_TRUE(files.count("races/" + e.path().filename().string())) << e.path();
       }
   }
+}
+
+// A list saved in UTF-8 with letters Windows-1252 lacks: each racer's name reaches the racer
+// file, the start list, the official results and the XML as its nearest letters, never "?".
+TEST(SampleRaces, LettersWindows1252LacksArriveAsTheirNearestLetters) {
+  // clang-format off
+  const SampleRace race{"SLFOLD", "NAT", " S", "NAT1234", "730", "", {
+      {"Łukaszewski", "Michał", "QC/MS", "1000101", "20.00", "50.12", "", "51.30", ""},
+      {"Dvořák", "Jiří", "QC/MS", "1000102", "25.50", "50.50", "", "50.92", ""},
+      {"Ștefănescu", "Țuțu", "QC/TR", "1000103", "31.10", "51.01", "", "52.44", ""},
+      {"Đukić", "Đorđe", "ON/CA", "1000104", "35.00", "52.10", "", "51.90", ""},
+      {"Hőgye", "Ádám", "QC/TR", "1000105", "40.20", "52.44", "", "52.06", ""},
+      {"Jankauskaitė", "Ūla", "ON/CA", "1000106", "44.75", "53.02", "", "52.80", ""},
+  }};
+  // clang-format on
+  const std::map<std::string, std::string> files = BuildSample(race);
+  ASSERT_FALSE(files.empty());
+  const char* const names[] = {"LUKASZEWSKI Michal", "DVORÁK Jirí", "STEFANESCU Tutu",
+                               "DUKIC Dorde",        "HOGYE Ádám",  "JANKAUSKAITE Ula"};
+  const char* const lastNamesInXml[] = {"LUKASZEWSKI", "DVORÁK", "STEFANESCU",
+                                        "DUKIC",       "HOGYE",  "JANKAUSKAITE"};
+  for (const char* file : {"races/SLFOLD.RCR", "races/SLFOLD.RN1", "races/SLFOLD.OFC"}) {
+    ASSERT_TRUE(files.count(file)) << file;
+    for (const char* name : names)
+      EXPECT_NE(files.at(file).find(platform::Utf8ToCp1252(name)), std::string::npos)
+          << file << ": " << name;
+  }
+  const std::string& xml = files.at("golden/SLFOLD/NAT1234.xml");
+  for (const char* name : lastNamesInXml)
+    EXPECT_NE(xml.find(std::string("<Lastname>") + name + "</Lastname>"), std::string::npos)
+        << name;
+  EXPECT_EQ(xml.find('?', xml.find("?>") + 2), std::string::npos);
 }
 
 }  // namespace

@@ -238,6 +238,33 @@ class EntryTest : public QObject {
     QVERIFY(!shell::MainWindow.toolbarVisible);
   }
 
+  // The record holds Windows-1252 only: a letter it lacks is kept as its nearest letter,
+  // and the form shows what was stored.
+  void typedLetterWindows1252LacksIsStoredAsItsNearestLetter() {
+    racefile::RaceCodex = "NAT260001";
+    dialogs->Answer(common::GetResString(2004), "1", 1);  // typed in
+    dialogs->Answer(common::GetResString(2007), "1");
+    WhenModal<entry::frmGetName>([](entry::frmGetName* w) {
+      TypeUnicode(w->TxtLastName(), QString::fromUtf8("łukaszewski"));
+      QTest::keyClick(w->TxtLastName(), Qt::Key_Return);
+      TypeUnicode(w->TxtFrstName(), QString::fromUtf8("michał"));
+      QTest::mouseClick(w->CmdNext(), Qt::LeftButton);
+    });
+    OpenEntriesCommand("Command2");
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(form->Box(1)->text(), QString("LUKASZEWSKI Michal"));
+    TypeRacer(form, "1234567", "2008", "12.50");
+    WhenModal<entry::frmGetName>(
+        [](entry::frmGetName* w) { QTest::mouseClick(w->CmdCancel(), Qt::LeftButton); });
+    QTest::mouseClick(form->Command1(), Qt::LeftButton);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+    racefile::RacerRecord record;
+    QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, record));
+    QCOMPARE(QString::fromStdString(common::TrimStr(record.Text(1))),
+             QString("LUKASZEWSKI Michal"));
+  }
+
   void helpBoxStaysByItsBoxWhenTheWindowResizes() {
     shell::FieldHelpOn = 1;
     OpenHeaderEntry();
@@ -259,6 +286,15 @@ class EntryTest : public QObject {
     auto* menu = menus::MenuWindow(MenuForm::frmMenuEnt);
     QVERIFY(menu);
     QTest::mouseClick(menu->findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+  // Key events that carry letters outside Latin-1, which QTest's key names cannot give.
+  static void TypeUnicode(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box, &release);
+    }
   }
   static void NameDialogTypes(const char* last, const char* first) {
     WhenModal<entry::frmGetName>([last, first](entry::frmGetName* w) {
