@@ -107,9 +107,9 @@ std::vector<PickLine> LoadPickList() {
       lines[k].text = line;
     }
   }
-  // The list keeps its lines in text order, whatever the case.
+  // The list keeps its lines in text order, whatever the case and the accents.
   std::stable_sort(lines.begin(), lines.end(), [](const PickLine& a, const PickLine& b) {
-    return common::UCase(a.text) < common::UCase(b.text);
+    return common::FoldAccents(common::UCase(a.text)) < common::FoldAccents(common::UCase(b.text));
   });
   return lines;
 }
