@@ -1,8 +1,8 @@
 #include "common/Errors.h"
 
 #include <cstdlib>
-#include <utility>
 #include <new>
+#include <utility>
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
@@ -106,9 +106,9 @@ int HandleError() {
     if (answer != 3) return answer;
     // Abort is one key away from Retry: the operator confirms it, and typing not yet saved
     // is dealt with first. A refusal brings the error dialog back.
-    if (selftest::SelfTestMode || (QueryBox(GetResString(2010), GetResString(1100),
-                                            GetResString(2142)) == 1 &&
-                                   MayEndProgram()))
+    if (selftest::SelfTestMode ||
+        (QueryBox(GetResString(2010), GetResString(1100), GetResString(2142)) == 1 &&
+         MayEndProgram()))
       EndProgram(kAbortExitCode);
   }
 }

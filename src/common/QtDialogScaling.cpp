@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
@@ -210,27 +209,6 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset, int hori
   QRect area = screen->availableGeometry();
   dialog->move(area.x() + (area.width() - dialog->width()) / 2,
                area.y() + (area.height() - dialog->height()) / 2);
-}
-
-int ShowWholeText(QTextEdit* box, const QString& text) {
-  if (!box) return 0;
-  QString lines = text;
-  lines.replace("\r\n", "\n").replace('\r', '\n');
-  while (lines.endsWith('\n') || lines.endsWith(' ')) lines.chop(1);
-  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box->setLineWrapMode(QTextEdit::WidgetWidth);
-  box->setPlainText(lines);
-  QTextDocument* document = box->document();
-  document->setTextWidth(box->viewport()->width() > 0 ? box->viewport()->width()
-                                                       : box->width() - 2 * box->frameWidth());
-  const int needed = static_cast<int>(std::ceil(document->size().height())) +
-                     2 * box->frameWidth() + box->contentsMargins().top() +
-                     box->contentsMargins().bottom();
-  if (needed <= box->height()) return 0;
-  const int grown = needed - box->height();
-  box->resize(box->width(), needed);
-  return grown;
 }
 
 void ShowCustomCaret(QLineEdit* box, int width, int height) {

@@ -8,8 +8,6 @@
 #include "common/DialogScaling.h"
 
 class QLineEdit;
-class QString;
-class QTextEdit;
 class QWidget;
 
 namespace common {
@@ -36,11 +34,6 @@ void ScaleControls(QWidget* window, const LayoutTable& table, const TwipsRect& p
 // design size, centred on the screen).
 void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset = 0,
                int horizontalOffset = 0);
-
-// Puts a text (lines ended by CR LF or LF) into a read-only text box so that all of it shows:
-// no scroll bars, and the box grows downward as far as its lines need. Returns the pixels
-// it grew by, so a box that belongs above something can move up by as much.
-int ShowWholeText(QTextEdit* box, const QString& text);
 
 // The text caret of a box: solid, this many pixels wide (the height follows the font).
 void ShowCustomCaret(QLineEdit* box, int width, int height);

@@ -13,10 +13,6 @@ char UCaseChar(char c);
 char LCaseChar(char c);
 std::string UCase(std::string text);
 std::string LCase(std::string text);
-// Accented Windows-1252 letters as their plain letters, case and length kept ("BÉLANGER"
-// gives "BELANGER"), so that names sort as a reader expects. For ordering only: stored
-// texts keep their accents.
-std::string FoldAccents(std::string text);
 
 std::string TrimStr(const std::string& text);
 std::string CenterText(const std::string& text, int width, int pad);

@@ -89,8 +89,8 @@ frmQueryBox::frmQueryBox(const QueryBoxView& view, QWidget* parent)
         return;
       }
       // Enter on an empty answer takes nothing; the operator is told why, beside the field.
-      QToolTip::showText(input_->mapToGlobal(QPoint(0, input_->height())),
-                         Q(GetResString(1268)), input_);
+      QToolTip::showText(input_->mapToGlobal(QPoint(0, input_->height())), Q(GetResString(1268)),
+                         input_);
     });
   }
 

@@ -14,6 +14,7 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/QtKeyFilter.h"
+#include "common/QtTextFit.h"
 #include "common/StringTable.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"

@@ -20,9 +20,7 @@ namespace {
 constexpr int kButtonLeft = 4000;
 constexpr int kKeyF5 = 116;
 
-QString ReturnMenuCaption(int text) {
-  return platform::ToQString(common::GetResString(text));
-}
+QString ReturnMenuCaption(int text) { return platform::ToQString(common::GetResString(text)); }
 QString ReturnItemCaption(int text) {
   return platform::ToQString(common::GetResString(1086) + " " + common::GetResString(text));
 }

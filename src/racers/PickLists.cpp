@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/AccentFold.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/AccentFold.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Progress.h"

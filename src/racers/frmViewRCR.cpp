@@ -159,7 +159,8 @@ bool frmViewRCR::event(QEvent* e) {
 void frmViewRCR::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // The design layout scaled to the window, so the buttons below the grid stay in view.
-  const common::TwipsRect own{0, 0, common::PixelsToTwips(width()), common::PixelsToTwips(height())};
+  const common::TwipsRect own{0, 0, common::PixelsToTwips(width()),
+                              common::PixelsToTwips(height())};
   common::ScaleControls(this, layout_, own);
 }
 

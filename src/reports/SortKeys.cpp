@@ -1,5 +1,6 @@
 #include "reports/SortKeys.h"
 
+#include "common/AccentFold.h"
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/AccentFold.h"
 #include "common/ProgramExit.h"
 #include "entry/EntryModes.h"
 #include "racefile/RecordFiles.h"
@@ -140,7 +141,8 @@ TEST_F(RacerIndexTest, AccentedNamesSortWithTheirPlainLetters) {
     ASSERT_GT(IndexPos, 0) << typed;
     EXPECT_EQ(RacerRecNos[static_cast<size_t>(IndexPos)], 2);
   }
-  EXPECT_EQ(common::FoldAccents("\xC0\xC9\xCF\xD6\xDC\xD1\xE7\xE8\xFF\x8A\xD7 x"), "AEIOUNceyS\xD7 x");
+  EXPECT_EQ(common::FoldAccents("\xC0\xC9\xCF\xD6\xDC\xD1\xE7\xE8\xFF\x8A\xD7 x"),
+            "AEIOUNceyS\xD7 x");
 }
 
 TEST_F(RacerIndexTest, InsertKeepsTheOrderAndRemoveLeavesTheRecordCount) {

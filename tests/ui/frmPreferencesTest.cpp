@@ -1,8 +1,8 @@
 // The preferences window: what it shows at load, and what each choice stores.
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>

@@ -88,9 +88,9 @@ class QueryListWindowTest : public QObject {
   // The window is fitted and grows to hold its buttons: nothing is cut at its edges.
   void everyControlLiesInsideTheWindow() {
     OnList([&](frmQueryList* list) {
-      for (QWidget* w : {static_cast<QWidget*>(list->OkayButton()),
-                         static_cast<QWidget*>(list->CancelButton()),
-                         static_cast<QWidget*>(list->Choices())})
+      for (QWidget* w :
+           {static_cast<QWidget*>(list->OkayButton()), static_cast<QWidget*>(list->CancelButton()),
+            static_cast<QWidget*>(list->Choices())})
         QVERIFY(list->rect().contains(w->geometry()));
       list->CancelButton()->click();
     });
