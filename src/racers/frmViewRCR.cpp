@@ -63,6 +63,9 @@ frmViewRCR::frmViewRCR(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   common::SetDesignFont(this, "MS Sans Serif", 8.25);
   common::SetDesignSize(this, 11730, 7425, 90, 450);
+  // The design size is where the layout is recorded; the window itself fills the main window.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
   flex_ = new QTableView(this);
   flex_->setObjectName("Flex");

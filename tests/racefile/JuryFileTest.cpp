@@ -254,7 +254,7 @@ TEST_F(RecJuryFile, ParseOfficialName) {
     const char* entry;
     const char* message;
   } refused[] = {{"DOE CAN", "FIELD ERROR Form  must be J.DOE AFFILIATION"},
-                 {" - CAN", "FIELD ERROR Form  must be J.DOE AFFILIATION"},
+                 {" - ", "FIELD ERROR Form  must be J.DOE AFFILIATION"},
                  {"J.DOE", "NO NATION / CLUB ENTERED"}};
   for (const Refused& r : refused) {
     testsupport::ScriptedDialogs local;

@@ -59,7 +59,7 @@ class DirGetTest : public QObject {
     bool acted = false;
     WhenModal<shell::frmDirGet>([&](shell::frmDirGet* window) {
       acted = true;
-      QCOMPARE(window->CurrentFolder(), data.folder());
+      QVERIFY(fs::equivalent(window->CurrentFolder(), data.folder()));
       for (QWidget* w :
            {static_cast<QWidget*>(window->cmdAccept()), static_cast<QWidget*>(window->cmdCancel()),
             static_cast<QWidget*>(window->TvDir())})
