@@ -69,9 +69,12 @@ void GrowToContents(QWidget* dialog) {
   for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (!w->isWindow() && w->isVisibleTo(dialog)) used |= w->geometry();
   if (used.isNull()) return;
+  // Only a window that cuts a control grows, by as much as the control needs and a margin.
   const int margin = Px(120);
-  const int width = std::max(dialog->width(), used.right() + 1 + margin);
-  const int height = std::max(dialog->height(), used.bottom() + 1 + margin);
+  const int width =
+      used.right() + 1 > dialog->width() ? used.right() + 1 + margin : dialog->width();
+  const int height =
+      used.bottom() + 1 > dialog->height() ? used.bottom() + 1 + margin : dialog->height();
   if (width == dialog->width() && height == dialog->height()) return;
   const QPoint grown((width - dialog->width()) / 2, (height - dialog->height()) / 2);
   dialog->setFixedSize(width, height);
