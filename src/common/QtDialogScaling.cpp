@@ -81,17 +81,6 @@ void GrowToContents(QWidget* dialog) {
   dialog->move(dialog->pos() - grown);
 }
 
-// A window placed partly off the screen is brought back onto it.
-void KeepOnScreen(QWidget* dialog) {
-  QScreen* screen = dialog->screen() ? dialog->screen() : QApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  QPoint p = dialog->pos();
-  p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - dialog->width())));
-  p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - dialog->height())));
-  if (p != dialog->pos()) dialog->move(p);
-}
-
 }  // namespace
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height) {
@@ -201,7 +190,6 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset, int hori
     ScaleControls(dialog, table, parent);
     dialog->move(Px(fitted.left), Px(fitted.top));
     GrowToContents(dialog);
-    KeepOnScreen(dialog);
     return;
   }
   if (hasMain) return;  // fitted already, or fitting is off
