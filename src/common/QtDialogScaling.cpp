@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/QtFormTranslation.h"
@@ -59,6 +60,26 @@ class CaretStyle : public QProxyStyle {
  private:
   int width_;
 };
+
+// Some designs reach past their own window (buttons below the client area); at a scale the
+// design did not foresee a text may also outgrow its place. The window grows to hold every
+// control it shows, with the design's usual margin, and keeps its centre.
+void GrowToContents(QWidget* dialog) {
+  QRect used;
+  for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->isWindow() && w->isVisibleTo(dialog)) used |= w->geometry();
+  if (used.isNull()) return;
+  // Only a window that cuts a control grows, by as much as the control needs and a margin.
+  const int margin = Px(120);
+  const int width =
+      used.right() + 1 > dialog->width() ? used.right() + 1 + margin : dialog->width();
+  const int height =
+      used.bottom() + 1 > dialog->height() ? used.bottom() + 1 + margin : dialog->height();
+  if (width == dialog->width() && height == dialog->height()) return;
+  const QPoint grown((width - dialog->width()) / 2, (height - dialog->height()) / 2);
+  dialog->setFixedSize(width, height);
+  dialog->move(dialog->pos() - grown);
+}
 
 }  // namespace
 
@@ -168,15 +189,17 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset, int hori
     dialog->setFixedSize(Px(fitted.width - frame.width()), Px(fitted.height - frame.height()));
     ScaleControls(dialog, table, parent);
     dialog->move(Px(fitted.left), Px(fitted.top));
+    GrowToContents(dialog);
     return;
   }
   if (hasMain) return;  // fitted already, or fitting is off
+  GrowToContents(dialog);
   // No main window to fit to: design size, centred on the screen.
   QScreen* screen = dialog->screen() ? dialog->screen() : QApplication::primaryScreen();
   if (!screen) return;
   QRect area = screen->availableGeometry();
-  dialog->move(area.x() + (area.width() - Px(design.width())) / 2,
-               area.y() + (area.height() - Px(design.height())) / 2);
+  dialog->move(area.x() + (area.width() - dialog->width()) / 2,
+               area.y() + (area.height() - dialog->height()) / 2);
 }
 
 void ShowCustomCaret(QLineEdit* box, int width, int height) {

@@ -14,6 +14,7 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/QtKeyFilter.h"
+#include "common/QtTextFit.h"
 #include "common/StringTable.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
@@ -390,7 +391,9 @@ void frmEntry::PlaceHelp(int box) {
                        static_cast<int>(p.top / common::kTwipsPerPixel * ry),
                        static_cast<int>(p.width / common::kTwipsPerPixel * rx),
                        static_cast<int>(p.height / common::kTwipsPerPixel * ry));
-  txtKey_->setPlainText(Q(help));
+  // The estimate of lines can fall short of the wrapped text: the box shows all of it.
+  const int grown = common::ShowWholeText(txtKey_, Q(help));
+  if (grown > 0 && p.top < EditBoxPlace(box).top) txtKey_->move(txtKey_->x(), txtKey_->y() - grown);
   txtKey_->raise();
   txtKey_->setVisible(shell::FieldHelpOn != 0);
 }

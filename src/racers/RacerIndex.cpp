@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/AccentFold.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
@@ -50,7 +51,8 @@ std::string RacerIndexKey(const std::string& name, const std::string& card) {
   std::string code = common::TrimStr(card);
   if (code.size() > 7) code = code.substr(code.size() - 7);
   key += std::string(7 - code.size(), ' ') + code;
-  key = common::UCase(key);
+  // Accents folded: BÉLANGER sorts with the Bs, and is found typed either way.
+  key = common::FoldAccents(common::UCase(key));
   key.resize(kRacerKeyLength, ' ');
   return key;
 }
