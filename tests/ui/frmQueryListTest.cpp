@@ -75,12 +75,16 @@ class QueryListWindowTest : public QObject {
     QCOMPARE(QueryList("Format?", kFormats, 9), std::string());
   }
 
-  // Picked with the arrow keys and taken with Enter: the keyboard alone answers.
-  void enterOnTheListTakesTheChoiceShown() {
+  // The window has no default button: Enter on the list leaves the question open, and Tab
+  // then Enter on Okay takes the choice shown.
+  void enterTakesTheChoiceOnlyFromTheFocusedOkay() {
     OnList([&](frmQueryList* list) {
       list->Choices()->setFocus();
       QTest::keyClick(list->Choices(), Qt::Key_Down);
       QTest::keyClick(list->Choices(), Qt::Key_Return);
+      QVERIFY(list->isVisible());
+      list->OkayButton()->setFocus();
+      QTest::keyClick(list->OkayButton(), Qt::Key_Return);
     });
     QCOMPARE(QueryList("Format?", kFormats, 2), std::string("Qualification Heat"));
   }
