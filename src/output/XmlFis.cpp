@@ -380,7 +380,7 @@ void FisRun::Build() {
         Tag(4, "/Competitor");
         if (!(sector_ == "FS" && run == "1")) {
           Tag(4, s + "_result");
-          Elem(5, "Timerun1", run == "2" ? f[15] : "0.00");
+          Elem(5, "Timerun1", run == "2" ? XmlRunTime(f[15]) : "0.00");
           if (twoRuns) Elem(5, "Timerun2", "0.00");
           Tag(4, "/" + s + "_result");
         }

@@ -80,6 +80,11 @@ std::string CleanName(const std::string& text) {
   return out;
 }
 
+std::string XmlRunTime(const std::string& text) {
+  if (common::TrimStr(text).empty()) return "";
+  return common::TrimStr(common::FormatRunTime(common::TimeToSeconds(text)));
+}
+
 std::string PlainNumber(const std::string& text) {
   const double value = common::LeadingNumber(common::TrimStr(text));
   char buffer[64];

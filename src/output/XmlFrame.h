@@ -36,6 +36,10 @@ std::string XmlValue(const std::string& text, bool attribute);
 // The name treatment of the writers: full stops and commas removed, everything else kept.
 std::string CleanName(const std::string& text);
 
+// A run time of a result data line ("071.48") in the form of the classified racers' times
+// ("1:11.48"; below a minute "45.10"); a blank text stays empty.
+std::string XmlRunTime(const std::string& text);
+
 // A number text's value written plainly ("0125" -> "125", "12.50" -> "12.5", blank -> "0").
 std::string PlainNumber(const std::string& text);
 

@@ -224,9 +224,14 @@ void NatRun::Course(int run) {
     if (common::TrimStr(record.Text(1)) == racefile::kDeletedRacerName) continue;
     const std::string status = common::TrimStr(record.Text(run == 1 ? 12 : 13));
     if (status == "DNS" && (run == 1 || !(record.Single(16) > 0))) continue;
-    XmlText += "\r\n\t\t\t\t<Start order=\"" +
-               XmlValue(common::TrimStr(record.Text(run == 1 ? 6 : 7)), true) + "\">" +
-               XmlValue(common::TrimStr(record.Text(5)), false) + "</Start>";
+    // Who did not start run 1 starts no run 2; and a racer without a start position in
+    // the run is no starter of it (an empty order would be refused by the receiver).
+    if (run == 2 && common::TrimStr(record.Text(12)) == "DNS") continue;
+    const std::string order = common::TrimStr(record.Text(run == 1 ? 6 : 7));
+    const std::string bib = common::TrimStr(record.Text(5));
+    if (order.empty() || bib.empty()) continue;
+    XmlText += "\r\n\t\t\t\t<Start order=\"" + XmlValue(order, true) + "\">" +
+               XmlValue(bib, false) + "</Start>";
     ++lineCount_;
   }
   Tag(3, "/Startorder");
@@ -427,8 +432,9 @@ void NatRun::Build() {
         Origin(5, "Yearofbirth", f[10], f);
         Tag(4, "/Competitor");
         Tag(4, "AL_result");
-        Elem(5, "Timerun1", run == "2" ? f[15] : word);
-        if (twoRuns) Elem(5, "Timerun2", run != "1" ? word : (f[16].empty() ? "DNS" : f[16]));
+        Elem(5, "Timerun1", run == "2" ? XmlRunTime(f[15]) : word);
+        if (twoRuns)
+          Elem(5, "Timerun2", run != "1" ? word : (f[16].empty() ? "DNS" : XmlRunTime(f[16])));
         Tag(4, "/AL_result");
         if (word == "DSQ") Elem(4, "Gate", f[4]);
         Tag(3, "/AL_notranked");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LeagueFixture.h"
+#include "common/TextHelpers.h"
 #include "league/League.h"
 #include "racefile/RacerRecord.h"
 
@@ -326,6 +327,27 @@ TEST_F(ScoringRun, TheBetterRunRanksInELAndK1) {
     EXPECT_EQ(Of(4), (Result{999.99f, 0.0f, "    "})) << "no best-of time";
     OnlyScoringFieldsChanged();
   }
+}
+
+// A team with exactly as many finishers of one gender as that gender has slots: the last
+// of them still scores and is placed.
+TEST_F(ScoringRun, EveryManScoresWhenTheTeamHasAsManyAsSlots) {
+  League2And3("J1");
+  std::vector<RunRacer> racers;
+  for (int k = 0; k < 5; ++k)
+    racers.push_back({"MAN" + std::to_string(k), "A", "M", 40.0f + static_cast<float>(k), 40.0f});
+  racers.push_back({"OTHER", "B", "M", 60.0f, 60.0f});
+  Write(racers);
+  league::CalcLeagueScores();
+  float sum = 0;
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_GT(Of(n).points, 0.0f) << n;
+    EXPECT_EQ(common::TrimStr(Of(n).place), std::to_string(n) + "M") << n;
+    sum += Of(n).points;
+  }
+  EXPECT_EQ(League().GetTeamScore("A"), static_cast<int16_t>(sum));
+  EXPECT_EQ(League().TeamAt(0).MaleSlots, 0);
+  EXPECT_EQ(Of(6).place, "  6M");
 }
 
 TEST_F(ScoringRun, TwelfthWomanOfAThreeTeamCompetition) {

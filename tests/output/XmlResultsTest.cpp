@@ -6,6 +6,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QString>
+#include <filesystem>
+#include <regex>
 
 #include "OutputFixture.h"
 #include "common/Errors.h"
@@ -73,21 +75,38 @@ class XmlResultsTest : public outtest::OutputTest {
           {"T.TIMING CAN"}},
          {"", "", "", "", "1650", "", "1300", "", "", "", "", "", "", "", "12.345.01", "", "", ""},
          "CAN1234.567");
-    Lines("SD6", {Sd6Line("F", "1", "3", "3", "105001", "ALPHA", "Anna", "2001", "CAN", "1:31.35",
+    // Bibs from 11 with bib 12 skipped: no bib equals its run-1 start position.
+    Lines("SD6", {Sd6Line("F", "1", "14", "3", "105001", "ALPHA", "Anna", "2001", "CAN", "1:31.35",
                           "0.00", "45.10", "46.25"),
-                  Sd6Line("F", "2", "1", "1", "105002", "BRAVO", "Bea", "2002", "AUT", "1:32.00",
+                  Sd6Line("F", "2", "11", "1", "105002", "BRAVO", "Bea", "2002", "AUT", "1:32.00",
                           "7.99", "46.00", "46.00"),
-                  Sd6Line("F", "3", "2", "2", "105003", "CHARLIE", "Cl.ara", "2003", "SUI",
+                  Sd6Line("F", "3", "13", "2", "105003", "CHARLIE", "Cl.ara", "2003", "SUI",
                           "1:32.00", "7.99", "45.50", "46.50"),
-                  Sd6Line("F", "4", "4", "4", "105004", "DELTA", "Dora", "2004", "ITA", "1:33.10",
+                  Sd6Line("F", "4", "15", "4", "105004", "DELTA", "Dora", "2004", "ITA", "1:33.10",
                           "17.62", "46.10", "47.00")});
-    Lines("SD7", {"1;F;DSQ2;17;9;9;105009;GOLF;Gina;2001;CAN;25.00;;;045.50;;;;",
-                  "1;F;DNS1;;7;7;105007;ECHO;Eva;2002;AUT;30.00;;;;;;;",
-                  "1;F;DNF1;;8;8;105008;FOXTROT;Fay;2003;USA;35.00;;;;;;;"});
+    Lines("SD7", {"1;F;DSQ2;17;19;8;105009;GOLF;Gina;2001;CAN;25.00;;;045.50;;;;",
+                  "1;F;DNS1;;17;6;105007;ECHO;Eva;2002;AUT;30.00;;;;;;;",
+                  "1;F;NPS2;;20;9;105010;HOTEL;Hana;2002;CAN;40.00;;;071.48;;;;",
+                  "1;F;DNF1;;18;7;105008;FOXTROT;Fay;2003;USA;35.00;;;;;;;"});
     dialogs.Answer("HOST NATION", "CAN");
     dialogs.Answer("CLASSIFICATION", "FIS");
     dialogs.Answer("frmOptFIS", fisChoice, 1);
     if (answerPointsList) dialogs.Answer("FIS Points List", "7", 1);
+  }
+
+  // Racers of the national race: BRAVO did not start run 1 (his run-2 position stays
+  // from an earlier order), ECHO is out of run 1 without a run-2 position.
+  static std::vector<outtest::Racer> NatRacers() {
+    std::vector<outtest::Racer> r(5);
+    r[0].name = "ALPHA Al", r[0].bib = "34", r[0].start = "12", r[0].start2 = "2";
+    r[1].name = "BRAVO Bo", r[1].bib = "5", r[1].start = "3", r[1].start2 = "3";
+    r[1].status1 = "DNS";
+    r[2].name = "GONE", r[2].deleted = true;
+    r[3].name = "CHARLIE Cy", r[3].bib = "7", r[3].start = "4", r[3].start2 = "1";
+    r[3].status2 = "DNS", r[3].run2 = 12.5f;
+    r[4].name = "ECHO Ed", r[4].bib = "9", r[4].start = "5", r[4].start2 = " ";
+    r[4].status1 = "DNF";
+    return r;
   }
 
   void NatRace(const std::string& codex = "BC.1234") {
@@ -104,13 +123,7 @@ class XmlResultsTest : public outtest::OutputTest {
           {"T.TIMING CAN"}},
          {"", "", "", "", "0450", "", "0300", "", "", "", "", "", "", "", "12.345.01", "", "", ""},
          codex);
-    std::vector<outtest::Racer> r(4);
-    r[0].name = "ALPHA Al", r[0].bib = "34", r[0].start = "12", r[0].start2 = "2";
-    r[1].name = "BRAVO Bo", r[1].bib = "5", r[1].start = "3", r[1].status1 = "DNS";
-    r[2].name = "GONE", r[2].deleted = true;
-    r[3].name = "CHARLIE Cy", r[3].bib = "7", r[3].start = "4", r[3].start2 = "1";
-    r[3].status2 = "DNS", r[3].run2 = 12.5f;
-    Racers(r);
+    Racers(NatRacers());
     Lines("SD6", {Sd6Line("M", "1", "34", "12", "", "ALPHA", "Al", "2001", "", "1:28.90", "0.00",
                           "83.40", "05.50", "1000034", "ABC"),
                   Sd6Line("M", "2", "7", "4", "", "CHARLIE", "Cy", "2002", "", "1:30.00", "9.00",
@@ -222,19 +235,36 @@ TEST_F(XmlResultsTest, InternationalFileOfAWomensGiantSlalom) {
               (std::vector<std::string>{"Timerun1", "Timerun2", "Totaltime", "Racepoints"}));
   }
   EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "2", "4"}));
+  // The bib is the racer's bib, the order his run-1 start position.
+  std::vector<std::string> bibs, orders;
+  for (const auto& r : ranked) {
+    bibs.push_back(Text(r.firstChildElement("Bib")));
+    orders.push_back(Text(r.firstChildElement("Order")));
+  }
+  EXPECT_EQ(bibs, (std::vector<std::string>{"14", "11", "13", "15"}));
+  EXPECT_EQ(orders, (std::vector<std::string>{"3", "1", "2", "4"}));
   EXPECT_EQ(Text(ranked[2].firstChildElement("Competitor").firstChildElement("Firstname")),
             "Clara");
 
-  // Not classified: by status code, each racer once; a run-2 disqualification with gate.
+  // Not classified: by status code, each racer once; a run-2 disqualification with gate;
+  // a racer not permitted to start run 2; run-1 times in the form of the classified ones.
   const auto notRanked = Children(race.firstChildElement("AL_notclassified"), "AL_notranked");
-  ASSERT_EQ(notRanked.size(), 3u);
+  ASSERT_EQ(notRanked.size(), 4u);
   EXPECT_EQ(notRanked[0].attribute("Status").toStdString(), "DNS");
   EXPECT_EQ(notRanked[1].attribute("Status").toStdString(), "DNF");
   EXPECT_EQ(notRanked[2].attribute("Status").toStdString(), "DSQ");
+  EXPECT_EQ(notRanked[3].attribute("Status").toStdString(), "NPS");
   EXPECT_EQ(Text(notRanked[2].firstChildElement("Run")), "2");
   EXPECT_EQ(Text(notRanked[2].firstChildElement("Gate")), "17");
+  EXPECT_EQ(Text(notRanked[2].firstChildElement("Bib")), "19");
   EXPECT_EQ(Text(notRanked[2].firstChildElement("AL_result").firstChildElement("Timerun1")),
-            "045.50");
+            "45.50");
+  EXPECT_EQ(Text(notRanked[3].firstChildElement("Run")), "2");
+  EXPECT_EQ(Text(notRanked[3].firstChildElement("Bib")), "20");
+  EXPECT_EQ(Text(notRanked[3].firstChildElement("AL_result").firstChildElement("Timerun1")),
+            "1:11.48");
+  EXPECT_EQ(Text(notRanked[0].firstChildElement("AL_result").firstChildElement("Timerun1")),
+            "0.00");
   EXPECT_EQ(Text(notRanked[0].firstChildElement("AL_result").firstChildElement("Timerun2")),
             "0.00");
 }
@@ -242,13 +272,8 @@ TEST_F(XmlResultsTest, InternationalFileOfAWomensGiantSlalom) {
 TEST_F(XmlResultsTest, NationalFileWithStartListsNumbersAndParaLines) {
   NatRace();
   points::RaceParaFactors().SetParaActive();
-  std::vector<outtest::Racer> r(4);
-  r[0].name = "ALPHA Al", r[0].bib = "34", r[0].start = "12", r[0].start2 = "2";
+  std::vector<outtest::Racer> r = NatRacers();
   r[0].group = "LW2", r[0].entered1 = 83.4f, r[0].entered2 = 5.5f;
-  r[1].name = "BRAVO Bo", r[1].bib = "5", r[1].start = "3", r[1].status1 = "DNS";
-  r[2].deleted = true;
-  r[3].name = "CHARLIE Cy", r[3].bib = "7", r[3].start = "4", r[3].start2 = "1";
-  r[3].status2 = "DNS", r[3].run2 = 12.5f;
   Racers(r);
   output::XMLOUT_NAT();
   ASSERT_TRUE(OutputExists("BC.1234.xml"));
@@ -280,10 +305,15 @@ TEST_F(XmlResultsTest, NationalFileWithStartListsNumbersAndParaLines) {
   EXPECT_EQ(Children(course[1], "Forerunner").size(), 1u);
   EXPECT_EQ(Text(course[0].firstChildElement("Startelev")), "450");
   const auto starts1 = Children(course[0].firstChildElement("Startorder"), "Start");
-  ASSERT_EQ(starts1.size(), 2u);  // DNS of run 1 and the deleted record left out
+  ASSERT_EQ(starts1.size(), 3u);  // DNS of run 1 and the deleted record left out
   EXPECT_EQ(starts1[0].attribute("order").toStdString(), "12");
   EXPECT_EQ(Text(starts1[0]), "34");
-  EXPECT_EQ(Children(course[1].firstChildElement("Startorder"), "Start").size(), 3u);
+  // Run 2: neither the racer who did not start run 1 nor one without a run-2 position; the
+  // run-2 DNS with a run-2 time stays.
+  const auto starts2 = Children(course[1].firstChildElement("Startorder"), "Start");
+  std::vector<std::string> bibs2;
+  for (const auto& s : starts2) bibs2.push_back(Text(s) + "@" + s.attribute("order").toStdString());
+  EXPECT_EQ(bibs2, (std::vector<std::string>{"34@2", "7@1"}));
   const QDomElement info = race.firstChildElement("AL_raceinfo");
   EXPECT_EQ(Text(info.firstChildElement("Usednatlist")), "NAT7");
   EXPECT_EQ(Text(info.firstChildElement("Dataprocessingby")), "Q.V.X. Vovovi Inc.");
@@ -305,7 +335,7 @@ TEST_F(XmlResultsTest, NationalFileWithStartListsNumbersAndParaLines) {
   EXPECT_EQ(Text(notRanked[0].firstChildElement("AL_result").firstChildElement("Timerun2")), "DNS");
   EXPECT_EQ(notRanked[1].attribute("Status").toStdString(), "DNF2");
   EXPECT_EQ(Text(notRanked[1].firstChildElement("AL_result").firstChildElement("Timerun1")),
-            "044.00");
+            "44.00");
   EXPECT_EQ(Text(notRanked[1].firstChildElement("AL_result").firstChildElement("Timerun2")), "DNF");
 }
 
@@ -563,6 +593,55 @@ TEST_F(XmlResultsTest, ParaRacerMissingFromTheRacerFileEndsTheRunAtOnce) {
   EXPECT_EQ(Count("Racer Could not be found in RCR File"), 1);
   EXPECT_EQ(Count("REQUEST TERMINATED"), 0);
   EXPECT_FALSE(OutputExists("BC.1234.xml"));
+}
+
+// Every element and attribute of an element tree: what a receiver would refuse, as
+// "path: reason" lines.
+void CollectRefusals(const QDomElement& e, const std::string& path, std::vector<std::string>& out) {
+  static const std::regex runTime(R"(\d+:[0-5]\d\.\d\d|\d{1,2}\.\d\d)");
+  static const std::regex statusWord("DNS|DNF|DSQ|DNQ|NPS");
+  const std::string name = e.tagName().toStdString();
+  const std::string here = path + "/" + name;
+  const QDomNamedNodeMap attributes = e.attributes();
+  for (int i = 0; i < attributes.count(); ++i)
+    if (attributes.item(i).nodeValue().isEmpty())
+      out.push_back(here + ": empty attribute " + attributes.item(i).nodeName().toStdString());
+  if (e.firstChildElement().isNull()) {
+    const std::string text = Text(e);
+    // An empty-element tag carries its values in attributes.
+    if (text.empty() && attributes.count() == 0) out.push_back(here + ": empty");
+    const bool time = name.starts_with("Timerun") || name.starts_with("Audit_Time") ||
+                      name == "Totaltime" || name == "Audit_TotalTime";
+    // The national file writes the status word where a racer has no time of the run.
+    if (time && !std::regex_match(text, runTime) &&
+        !(name.starts_with("Timerun") && std::regex_match(text, statusWord)))
+      out.push_back(here + ": time " + text);
+  }
+  for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+    CollectRefusals(c, here, out);
+}
+
+// Every XML file the tests keep as expected output: no empty element or attribute, every
+// run and total time as the classified racers' (M:SS.hh or SS.hh).
+TEST(GoldenXmlFiles, NoEmptyValueAndEveryTimeInOneForm) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TRIV_TEST_DATA)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+    ++files;
+    const std::string bytes = testsupport::ReadFileBytes(entry.path().string());
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QByteArray(bytes.data(), static_cast<int>(bytes.size()))))
+        << entry.path();
+    std::vector<std::string> refusals;
+    CollectRefusals(doc.documentElement(), "", refusals);
+    EXPECT_TRUE(refusals.empty()) << entry.path() << "\n"
+                                  << [&] {
+                                       std::string all;
+                                       for (const std::string& r : refusals) all += r + "\n";
+                                       return all;
+                                     }();
+  }
+  EXPECT_GE(files, 7);
 }
 
 }  // namespace

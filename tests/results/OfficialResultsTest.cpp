@@ -322,6 +322,32 @@ TEST_F(OfficialResultsTest, RunTwoSectionsListRacersOutInRunOneOnlyInLeagueRaces
   }
 }
 
+// A racer not permitted to start stands in his run's own section, counted, and never among
+// the classified racers.
+TEST_F(OfficialResultsTest, NotPermittedToStartSectionOfEachRun) {
+  std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f},
+                             {"KILO, KIM", 0, 0, "NPS", ""},
+                             {"LIMA, LEA", 45.5f, 0, "", "NPS"}};
+  r[0].points = 0;
+  WriteFinishers(r, true);
+  results::RACERSLT("N", "N");
+  ASSERT_FALSE(results::RptCancel);
+  const std::string ofc = File("OFC");
+  for (const char* run : {"1ST RUN", "2ND RUN"}) {
+    const size_t at = ofc.find(std::string("NOT PERMITTED TO START (") + run + ")");
+    ASSERT_NE(at, std::string::npos) << run;
+    const std::string caption = ofc.substr(at, ofc.find('\r', at) - at);
+    EXPECT_EQ(common::TrimStr(caption.substr(caption.size() - 2)), "1") << run;
+    const char* name = std::string(run) == "1ST RUN" ? "KILO, KIM" : "LIMA, LEA";
+    const size_t listed = ofc.find(name, at);
+    EXPECT_NE(listed, std::string::npos) << run;
+    EXPECT_LT(listed, ofc.find("DISQUALIFIED", at)) << run;
+  }
+  const auto sd6 = Sd6();
+  ASSERT_EQ(sd6.size(), 1u);
+  EXPECT_EQ(sd6[0][7], "ALPHA,");
+}
+
 // A status list of more than a hundred racers prints whole, with its count.
 TEST_F(OfficialResultsTest, LongNotClassifiedListPrintsWhole) {
   std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f}};

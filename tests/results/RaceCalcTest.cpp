@@ -112,6 +112,24 @@ TEST_F(RaceCalcTest, RacePointsAndPlacesOfEveryRacer) {
   EXPECT_EQ(Count("INFORMATION FOR TECHNICAL DELEGATE"), 0);
 }
 
+// A special-category racer left out of a race that is not recreational gets no points and
+// no place even when fastest; the next racer is the winner.
+TEST_F(RaceCalcTest, LeftOutSpecialCategoryRacerFastestIsNoWinner) {
+  std::vector<CalcRacer> racers = SevenFinishers();
+  racers.insert(racers.begin(), CalcRacer{"YOUNG, FAST", "1.00", 90.00f});
+  racers.front().category = "U8";
+  WriteCalcRacers(racers);
+  results::RACECALC("Y");
+  ASSERT_FALSE(results::RptCancel);
+  ASSERT_TRUE(results::RecRacersRemoved);
+  EXPECT_EQ(Field(1, 11), "9999.99");
+  EXPECT_EQ(Field(1, 39), "000.00");
+  EXPECT_EQ(Field(2, 11), "0000.00");
+  EXPECT_EQ(Field(2, 39), "001.00");
+  EXPECT_EQ(Field(3, 11), "0036.50");
+  EXPECT_EQ(results::FinisherPointsCount, 7);
+}
+
 TEST_F(RaceCalcTest, ThreeFinishersFillTheTablesWithDummies) {
   Race("FIS");
   Weather("730", "", "", "", "");

@@ -243,6 +243,23 @@ TEST_F(UnofficialResultsTest, SortKeysGroupTheList) {
   }
 }
 
+// The first racer of a group is ranked 1 even when his total equals the last total of the
+// group before: a tie never reaches across a group.
+TEST_F(UnofficialResultsTest, EqualTotalsAcrossAGroupBoundary) {
+  const std::vector<Entrant> field = {
+      {"ALPHA, ANNA", 45.00f, 45.00f, "", "", "", "", "U10", "AAA"},     // 90.00
+      {"BRAVO, BEA", 46.00f, 46.00f, "", "", "", "", "U10", "AAA"},      // 92.00
+      {"CHARLIE, CLARA", 46.00f, 46.00f, "", "", "", "", "U10", "CAN"},  // 92.00
+      {"DELTA, DORA", 46.50f, 46.50f, "", "", "", "", "U10", "CAN"},     // 93.00
+  };
+  WriteEntrants(field);
+  SortKeys("N", "A");
+  results::RACERUFC("N", "N");
+  ASSERT_FALSE(results::RptCancel);
+  EXPECT_EQ(Listed("UFC", field), (std::vector<std::string>{"1 ALPHA, ANNA", "2 BRAVO, BEA", "|",
+                                                            "1 CHARLIE, CLARA", "2 DELTA, DORA"}));
+}
+
 TEST_F(UnofficialResultsTest, LeagueBestOfRanksEveryoneByTheBetterRun) {
   Race("LGR");
   std::filesystem::remove(Path("JRY"));  // a league race needs no jury file

@@ -2,6 +2,7 @@
 // Steps the sample-race commands share: the automatic draw's answers and the bibs it gave.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -11,14 +12,19 @@
 namespace samplerace {
 
 // The automatic draw: five top seeds drawn among themselves, the others in order of their
-// points, bib 1 at start position 1, no bib skipped, the draw printed.
-inline void AnswerAutomaticDraw(testsupport::ScriptedDialogs& dialogs) {
+// points, the first bib (1 unless given) at start position 1, the bibs given skipped (none
+// unless given), the draw printed.
+inline void AnswerAutomaticDraw(testsupport::ScriptedDialogs& dialogs,
+                                const std::string& firstBib = "1",
+                                const std::vector<std::string>& skippedBibs = {}) {
   dialogs.Answer("This Procedure will Perform", "1");
   dialogs.Answer("Assigning Start Positions may be", "5");
   dialogs.Answer("WARNING - SOFTWARE HAS CHANGED", "1");
   dialogs.Answer("You have Selected the Following Method", "2");
-  dialogs.Answer("ASSIGN START POS 1 = BIB #", "1");
-  dialogs.Answer("DO YOU WISH TO SKIP ANY BIB", "2");
+  dialogs.Answer("ASSIGN START POS 1 = BIB #", firstBib);
+  // Each skipped bib typed once; the next prompt, unanswered, is the Cancel that ends them.
+  dialogs.Answer("DO YOU WISH TO SKIP ANY BIB", skippedBibs.empty() ? "2" : "1");
+  for (const std::string& bib : skippedBibs) dialogs.Answer("ENTER BIB NUMBERS TO SKIP", bib, 1);
   dialogs.Answer("COMPUTER DRAW THESE TOP SEEDED RACERS", "1");
   dialogs.Answer("COMPUTER DRAW RACERS WITH MATCHING SEED POINTS", "1");
   dialogs.Answer("PRINT", "1");

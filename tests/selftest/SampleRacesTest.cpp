@@ -93,6 +93,8 @@ struct SampleRace {
   std::vector<SampleRacer> racers;
   const char* category = "U21";  // the points list's category of every racer
   bool league = false;           // made a league race after its entry
+  const char* firstBib = "1";    // the draw's bib at start position 1
+  std::vector<std::string> skippedBibs{};
 };
 
 // clang-format off
@@ -143,7 +145,8 @@ const std::vector<SampleRace>& Samples() {
           {"Walker", "Owen", "USA", "6533190", "36.90", "", "DNS", "", ""},
           {"Huber", "Felix", "AUT", "54411", "39.25", "1:11.20", "", "", "DSQ"},
           {"Tanaka", "Ren", "JPN", "301822", "42.60", "1:11.48", "", "", "DNF"},
-      }},
+          {"Novak", "Jan", "CZE", "155031", "44.85", "1:11.90", "", "", "NPS"},
+      }, "U21", false, "3", {"6"}},  // bibs from 3, bib 6 missing
       // Category EL, group 3: ASH v BIRCH, then CEDAR v DOGWOOD; the points are the order
       // within the team. A tie on the better run (Bergeron, Savard), a racer scoring with
       // one run (Vachon), no bib 7.
@@ -287,7 +290,7 @@ class SampleRaceBuilder {
   }
 
   void Draw() {
-    samplerace::AnswerAutomaticDraw(dialogs_);
+    samplerace::AnswerAutomaticDraw(dialogs_, race_.firstBib, race_.skippedBibs);
     StartListAnswers();
     reports::RptId = "RACERBIB";
     racers::BuildRacerIndex(Path("RCR"));
@@ -346,13 +349,34 @@ class SampleRaceBuilder {
     const std::map<std::string, std::string> bibs = samplerace::BibsByCard(Path("RCR"));
     std::string file;
     for (const SampleRacer& r : race_.racers)
-      if (!*r.status1) file += bibs.at(r.card) + "," + r.run2 + "," + r.status2 + "\r\n";
+      if (!*r.status1 && !TypedStatus(r.status2))
+        file += bibs.at(r.card) + "," + r.run2 + "," + r.status2 + "\r\n";
     chosen_ = folder_ + "run2.csv";
     testsupport::WriteFileBytes(chosen_, file);
     results::ShowCsvDescription = [] { results::ConfirmCsvDescription("1", "2", "3"); };
     dialogs_.Answer("UPDATE RUN number", "1", 1);
     results::LoadCsvRunTimes();
     fs::remove(chosen_);
+    EnterTypedRun2Statuses();
+  }
+
+  // "NPS" comes from no timing file: the operator types it in run-time entry, which keeps
+  // the status and a zero time of the run.
+  static bool TypedStatus(const char* status) { return std::string(status) == "NPS"; }
+  void EnterTypedRun2Statuses() {
+    const int count = racefile::RacerFileRecordCount(Path("RCR"));
+    for (const SampleRacer& r : race_.racers) {
+      if (!TypedStatus(r.status2)) continue;
+      for (int rec = 1; rec <= count; ++rec) {
+        racefile::RacerRecord record;
+        racefile::ReadRacerFileRecord(Path("RCR"), rec, record);
+        if (common::TrimStr(record.Text(2)) != r.card) continue;
+        record.SetText(13, r.status2);
+        record.SetSingle(16, 0.0f);
+        record.SetSingle(18, 0.0f);
+        racefile::WriteRacerFileRecord(Path("RCR"), rec, record);
+      }
+    }
   }
 
   void Calculate() {

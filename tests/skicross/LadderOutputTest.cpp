@@ -362,6 +362,25 @@ TEST_F(LadderOutputTest, MemoryModeFillsTheLadderAndWritesNothing) {
   for (int h = 1; h <= 12; ++h) EXPECT_TRUE(CurrentLadder.Heat(h).IsEmpty()) << h;
 }
 
+// Exactly eight racers and a ladder code that names no size: the ladder of eight is full,
+// with no open seed.
+TEST_F(LadderOutputTest, EightRacersWithoutALadderSizeFillALadderOfEight) {
+  Header("M", "M");
+  WriteRacers(Ranked(8, "M08"));
+  LdrOut(true);
+  EXPECT_TRUE(LadderBuildOk);
+  int open = 0, named = 0;
+  for (int h = 1; h <= 16; ++h) {
+    for (int16_t c = 1; c <= 4; ++c) {
+      const SXHeat& heat = CurrentLadder.Heat(h);
+      if (heat.returnracerrank(c) == "????") ++open;
+      if (!heat.returnracername(c).empty()) ++named;
+    }
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_EQ(named, 8);
+}
+
 TEST_F(LadderOutputTest, OnlyASkiCrossRaceWithASafeLadderCodeIsWritten) {
   struct Case {
     std::string discipline, gender, code;

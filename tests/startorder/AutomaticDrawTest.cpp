@@ -286,6 +286,22 @@ TEST_F(AutomaticDraw, EveryRacerPlacedAsksBeforeDrawingAgainAndAllBibsMayBeKept)
   }
 }
 
+// A racer at the first position after the top seed, without a bib, is not one of the
+// present top racers: the question about keeping them is still asked.
+TEST_F(AutomaticDraw, PresentTopSeedAskedWithARacerAtTheCutWithoutBib) {
+  std::vector<Racer> racers = Ranked(6);
+  for (int i = 0; i < 3; ++i) {
+    racers[static_cast<size_t>(i)].start = i + 1;
+    racers[static_cast<size_t>(i)].bib = i + 1;
+  }
+  racers[3].start = 4;
+  WriteRacers(racers);
+  dialogs.Answer("Number of TOP RACERS Presently set to", "0");
+  AnswerPlainDraw(3);
+  EXPECT_EQ(RunDraw(), 0);
+  EXPECT_TRUE(dialogs.WasAsked("Number of TOP RACERS Presently set to < 3 >\r\n\r\nDo you wish"));
+}
+
 TEST_F(AutomaticDraw, SavedDrawAndSortOrderGoEvenWhenTheOperatorStopsLater) {
   WriteRacers(Ranked(4));
   testsupport::WriteFileBytes(Path("DRW"), "x");

@@ -61,6 +61,18 @@ TEST_F(SnowSeed, ThirtyRacersAfterATopSeedOfFifteenMarkSixOfTheLastSeven) {
   }
 }
 
+// The first candidate falls on the last top-seed position: it moves past the top seed, so
+// only 17 to 20 can be marked, whatever the draw.
+TEST_F(SnowSeed, TopSeedAtTheFirstCandidateIsNeverMarked) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    platform::SeedRandom(seed);
+    ASSERT_TRUE(startorder::SetSnowSeed(16, 20, 6));
+    const std::vector<std::string> marks = Marks(20);
+    ExpectMarkedInOrder(marks, 17, 20, 4);
+    EXPECT_EQ(marks[16], "  ") << seed;
+  }
+}
+
 TEST_F(SnowSeed, FieldsNearTheTopSeedAndSmallFields) {
   struct Case {
     int top, field, from, to, block;

@@ -175,6 +175,24 @@ TEST_F(StartPositions, KeptTopSeedStaysWhereItIsAndTheRestFollowsFromTheCut) {
   }
 }
 
+// A repeat draw keeping the top seed after seed points changed: the racer who stood first
+// after the top seed is placed anew by his points, not kept where he was.
+TEST_F(StartPositions, KeptTopSeedRedrawPlacesTheRacerAtTheCutByHisNewPoints) {
+  std::vector<Racer> racers = Field({10, 20, 30, 100, 50, 60, 70, 80});
+  for (int i = 0; i < 8; ++i) racers[static_cast<size_t>(i)].start = i + 1;
+  for (int i = 0; i < 3; ++i) racers[static_cast<size_t>(i)].bib = i + 1;
+  WriteRacers(racers);
+  dialogs.Answer("WARNING - ASSIGNMENTS COMPLETE", "1");
+  dialogs.Answer("Number of TOP RACERS Presently set to", "0");
+  AnswerPlainDraw(3);
+  EXPECT_EQ(RunDraw(), 0);
+  EXPECT_TRUE(dialogs.WasAsked("Number of TOP RACERS Presently set to < 3 >"));
+  const std::vector<std::string> at = ByPosition();
+  const std::vector<std::string> expected = {"RACER 1", "RACER 2", "RACER 3", "RACER 5",
+                                             "RACER 6", "RACER 7", "RACER 8", "RACER 4"};
+  for (size_t p = 1; p <= expected.size(); ++p) EXPECT_EQ(at.at(p), expected[p - 1]) << p;
+}
+
 TEST_F(StartPositions, KeptTopSeedInASeriesRaceGoesOnInDescendingPoints) {
   SetRace("SRS", " S");
   std::vector<Racer> racers = Field({100, 90, 80, 80, 70, 60});
