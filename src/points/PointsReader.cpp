@@ -513,8 +513,7 @@ std::string FindColumnsByName() {
     found[slot] = field;
   }
   for (int slot = 0; slot < kSlotCount; ++slot) S.Columns[slot][0] = found[slot];
-  if (S.ListTypeNo == kNatAca || S.ListTypeNo == kNatOld)
-    ListHasGroup = found[kSlotGroup] > 0;
+  if (S.ListTypeNo == kNatAca || S.ListTypeNo == kNatOld) ListHasGroup = found[kSlotGroup] > 0;
   return "";
 }
 

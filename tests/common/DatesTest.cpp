@@ -50,15 +50,23 @@ TEST_F(LibDates, ParseDateFailures) {
     int error;
   };
   const Case cases[] = {
-      {"2024-03", "YYYY-MM-DD", 5},    {"2024-03-15-1", "YYYY-MM-DD", 5},
-      {"15-03-0099", "DD-MM-YYYY", 5}, {"15-03-100", "DD-MM-YY", 5},
-      {"15-03-2024", "DD-MM-YYY", 5},  {"15-Mar-2024", "DD-MM-YYYY", 13},
-      {"15--2024", "DD-MM-YYYY", 13},  {"15-40000-2024", "DD-MM-YYYY", 6},
+      {"2024-03", "YYYY-MM-DD", 5},
+      {"2024-03-15-1", "YYYY-MM-DD", 5},
+      {"15-03-0099", "DD-MM-YYYY", 5},
+      {"15-03-100", "DD-MM-YY", 5},
+      {"15-03-2024", "DD-MM-YYY", 5},
+      {"15-Mar-2024", "DD-MM-YYYY", 13},
+      {"15--2024", "DD-MM-YYYY", 13},
+      {"15-40000-2024", "DD-MM-YYYY", 6},
       // A day or month outside the calendar is refused, never rolled into the next one.
-      {"02-30-2024", "MM-DD-YYYY", 5}, {"02-29-2023", "MM-DD-YYYY", 5},
-      {"02-29-1900", "MM-DD-YYYY", 5}, {"04-31-2024", "MM-DD-YYYY", 5},
-      {"13-01-2024", "MM-DD-YYYY", 5}, {"00-10-2024", "MM-DD-YYYY", 5},
-      {"03-00-2024", "MM-DD-YYYY", 5}, {"03-32-2024", "MM-DD-YYYY", 5},
+      {"02-30-2024", "MM-DD-YYYY", 5},
+      {"02-29-2023", "MM-DD-YYYY", 5},
+      {"02-29-1900", "MM-DD-YYYY", 5},
+      {"04-31-2024", "MM-DD-YYYY", 5},
+      {"13-01-2024", "MM-DD-YYYY", 5},
+      {"00-10-2024", "MM-DD-YYYY", 5},
+      {"03-00-2024", "MM-DD-YYYY", 5},
+      {"03-32-2024", "MM-DD-YYYY", 5},
       {"32-03-24", "DD-MM-YY", 5},
   };
   for (const auto& c : cases)

@@ -298,8 +298,9 @@ TEST_F(LeagueDraw, ACategoryThatIsEmptyOrHoldsACommaIsAskedAgain) {
       std::count(dialogs.Prompts().begin(), dialogs.Prompts().end(), common::GetResString(7517)),
       3);
   // The comma is refused with a message naming the category; the blank answer is not.
-  EXPECT_TRUE(dialogs.WasAsked("may not hold a comma: the league file separates its values with "
-                               "commas. Category: K,"));
+  EXPECT_TRUE(
+      dialogs.WasAsked("may not hold a comma: the league file separates its values with "
+                       "commas. Category: K,"));
   EXPECT_EQ(League().GetCatagory(), "K1");
 }
 
@@ -312,7 +313,7 @@ TEST_F(LeagueDraw, ACategoryWithACommaNeverReachesTheLeagueFile) {
     bool refused;
   };
   const Case cases[] = {
-      {"K1", "K1", false}, {"K,1", "K1", true}, {",", "K1", true},
+      {"K1", "K1", false}, {"K,1", "K1", true},  {",", "K1", true},
       {"EL", "EL", false}, {"E,L ", "EL", true},
   };
   for (const Case& c : cases) {

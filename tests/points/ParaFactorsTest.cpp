@@ -73,10 +73,11 @@ TEST_F(ParaFactorsTest, TheOutcomesOfALookUp) {
 
 // A class matches in any letter case, typed either way in the factor file or the racer's group.
 TEST_F(ParaFactorsTest, ClassesMatchWithoutRegardToLetterCase) {
-  ASSERT_TRUE(ImportFactors("Class,DH,SL,GS,SG\r\n"
-                            "LW2,0.80,0.85,0.82,0.84\r\n"
-                            "lw6,0.90,0.91,0.93,0.94\r\n"
-                            "Vi1,0.60,0.62,0.64,0.66\r\n"));
+  ASSERT_TRUE(
+      ImportFactors("Class,DH,SL,GS,SG\r\n"
+                    "LW2,0.80,0.85,0.82,0.84\r\n"
+                    "lw6,0.90,0.91,0.93,0.94\r\n"
+                    "Vi1,0.60,0.62,0.64,0.66\r\n"));
   points::ParaFactors& para = points::RaceParaFactors();
   racefile::RaceDiscipline = " S";
   struct Case {
@@ -85,9 +86,9 @@ TEST_F(ParaFactorsTest, ClassesMatchWithoutRegardToLetterCase) {
     int status;
   };
   const Case cases[] = {
-      {"LW2", 0.85, 0}, {"lw2", 0.85, 0},  {"Lw2  ", 0.85, 0}, {"LW6", 0.91, 0},
-      {"lw6", 0.91, 0}, {"VI1", 0.62, 0},  {"vi1", 0.62, 0},   {"Vi1", 0.62, 0},
-      {"LW", 1.0, 1},   {"lw22", 1.0, 1},  {"xx", 1.0, 1},
+      {"LW2", 0.85, 0}, {"lw2", 0.85, 0}, {"Lw2  ", 0.85, 0}, {"LW6", 0.91, 0},
+      {"lw6", 0.91, 0}, {"VI1", 0.62, 0}, {"vi1", 0.62, 0},   {"Vi1", 0.62, 0},
+      {"LW", 1.0, 1},   {"lw22", 1.0, 1}, {"xx", 1.0, 1},
   };
   for (const Case& c : cases) {
     int status = -1;

@@ -323,8 +323,7 @@ TEST_F(PointsImportTest, PublishedWebListsAreReadByTheirHeaderNames) {
       {"no last name", "FISWEBPUB-header-public-no-lastname.csv", "", " S", "Lastname"},
       {"no birth year", "FISWEBPUB-header-public-no-birthyear.csv", "", " S", "Birthyear"},
       {"no points of the race", "FISWEBPUB-header-public-no-dhpoints.csv", "", " D", "DHpoints"},
-      {"no points of another discipline", "FISWEBPUB-header-public-no-dhpoints.csv", "", " S",
-       ""},
+      {"no points of another discipline", "FISWEBPUB-header-public-no-dhpoints.csv", "", " S", ""},
   };
   struct Row {
     const char* name;

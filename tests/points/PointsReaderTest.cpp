@@ -546,7 +546,8 @@ TEST_F(PointsReaderTest, BirthYears) {
 }
 
 TEST_F(PointsReaderTest, OptionalColumnsFollowTheSampleLine) {
-  const std::string kNatOldHeader = "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,KK,ParaClass";
+  const std::string kNatOldHeader =
+      "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,KK,ParaClass";
   struct Case {
     std::string name, header, sample;
     int kk, group;
@@ -561,8 +562,7 @@ TEST_F(PointsReaderTest, OptionalColumnsFollowTheSampleLine) {
       {"NAT-d.csv", "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,ParaClass",
        "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,LW2", 0, 13, true},
       // A header that names none of the layout's columns leaves the layout's positions.
-      {"NAT-e.csv", "ParaClass list 2025", "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14,
-       true},
+      {"NAT-e.csv", "ParaClass list 2025", "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);

@@ -86,8 +86,8 @@ TEST_F(RecJuryFile, FeetAreStoredAsMetres) {
     const char* stored;
   };
   const Case cases[] = {
-      {" 3281 '", " 1000 m"}, {"3281", " 1000 m"}, {"0 '", ""},
-      {"", ""},               {"  650 '", "  198 m"}, {"9999 '", " 3048 m"},
+      {" 3281 '", " 1000 m"}, {"3281", " 1000 m"},   {"0 '", ""}, {"", ""},
+      {"  650 '", "  198 m"}, {"9999 '", " 3048 m"},
   };
   for (const Case& c : cases) {
     cFLD[8][1] = c.typed;

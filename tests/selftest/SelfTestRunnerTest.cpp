@@ -115,9 +115,7 @@ TEST_F(SelfTestCase, MissingResultDataOfANamedRaceIsARunTimeError) {
 // Exit codes by the folders given: 2 whenever there is no output folder to write into.
 TEST_F(SelfTestCase, ExitCodeByTheFoldersGiven) {
   testsupport::TempDir races;
-  {
-    std::ofstream plain(out.file("plain"));
-  }
+  { std::ofstream plain(out.file("plain")); }
   struct Case {
     const char* what;
     std::string raceFolder, outFolder;
@@ -131,8 +129,7 @@ TEST_F(SelfTestCase, ExitCodeByTheFoldersGiven) {
       {"an output folder under one that does not exist", races.folder(),
        out.file("missing/deeper/"), 2, false},
       {"an output 'folder' that is a file", races.folder(), out.file("plain"), 2, false},
-      {"an existing output folder without its slash", races.folder(), out.path().string(), 0,
-       true},
+      {"an existing output folder without its slash", races.folder(), out.path().string(), 0, true},
   };
   for (const Case& c : cases) {
     fs::remove(out.file("result.txt"));
