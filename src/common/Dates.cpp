@@ -25,18 +25,6 @@ long long DaysFromCivil(long long y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-void CivilFromDays(long long z, int& y, int& m, int& d) {
-  z += 719468;
-  const long long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long long doe = z - era * 146097;
-  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long long mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
 int DaysInMonth(int year, int month) {
   static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
@@ -103,13 +91,13 @@ DateValue ParseDate(const std::string& dateText, const std::string& layout) {
     }
   }
   if (!hasDay || !hasMonth || !hasYear) FailParse();
-  // Month and day roll over into the neighbouring years and months.
-  long long y = year;
-  long long m0 = month - 1;
-  y += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
-  const int m = static_cast<int>(((m0 % 12) + 12) % 12) + 1;
+  // A day or month outside the calendar is refused: rolling it over would read a mistyped
+  // date as another real one.
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) FailParse();
   DateValue result;
-  CivilFromDays(DaysFromCivil(y, m, 1) + day - 1, result.year, result.month, result.day);
+  result.year = year;
+  result.month = month;
+  result.day = day;
   return result;
 }
 

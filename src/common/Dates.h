@@ -13,7 +13,8 @@ struct DateValue {
 
 // Date text by a layout of hyphen-separated items M/MM, D/DD, YY, YYYY (any case).
 // Throws RunError 5 (source "ParseDate") when the text does not fit the layout, 13 for a
-// part that is not a number, 6 for one beyond 32767. Month and day roll over.
+// part that is not a number, 6 for one beyond 32767; a month or day outside the calendar
+// (13th month, 30 February, day 0) fails with 5 as well.
 DateValue ParseDate(const std::string& dateText, const std::string& layout);
 
 // Whole hours from 1 January 1900 00:00 (negative before it).

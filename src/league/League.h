@@ -168,7 +168,10 @@ class LGR {
   void ResetTeamAndVs();
   bool IsTeamsSet() const { return TeamsSet; }
   bool IsVsSet() const { return VsSet; }
-  void SetCatagory(const std::string& Cat) { LeagueCategory = Cat; }
+  // A category holding "," is not taken: it would split the league file's first line.
+  void SetCatagory(const std::string& Cat) {
+    if (Cat.find(',') == std::string::npos) LeagueCategory = Cat;
+  }
   int16_t GetNumberofTeams() const { return NumTeams; }
   const std::string& GetCatagory() const { return LeagueCategory; }
   int16_t GetNumberofRacers(const std::string& inputteam);

@@ -36,6 +36,7 @@ constexpr int kTextReload = 7519;
 constexpr int kTextQueryTitle = 1100, kTextMessageTitle = 1101, kTextErrorTitle = 1102;
 constexpr int kTextNoDates = 9660, kTextNoOrder = 9661, kTextSamePosition = 9662;
 constexpr int kTextOutOfRange = 9663, kTextMoreRacers = 9664;
+constexpr int kTextCategoryComma = 9743;
 // clang-format on
 constexpr int kLargestNumber = 999;  // positions and bibs are three characters
 constexpr size_t kNamesShown = 12;   // racers named in one message
@@ -70,7 +71,10 @@ bool SetCategory(std::string& prefix) {
     std::string typed;
     if (!Ask(kTextCategory, kTextCategoryTitle, 0, 2, typed)) return false;
     // A "," would split the league file's line.
-    if (typed.find(',') != std::string::npos) continue;
+    if (typed.find(',') != std::string::npos) {
+      common::ShowMsgNo(0, Res(kTextCategoryComma) + " " + typed);
+      continue;
+    }
     CurrentLeague().SetCatagory(common::UCase(typed));
     prefix = SectionPrefix();
   }

@@ -18,6 +18,7 @@ namespace league {
 namespace {
 
 constexpr int kTextDamaged = 9640;
+constexpr int kTextCategoryComma = 9743;
 constexpr int kTextErrorTitle = 1102;
 constexpr int kFileLines = 13;
 
@@ -179,6 +180,10 @@ void ResetLeagueState() { CurrentLeague().ResetForRace(); }
 
 void InstallLeagueHooks() {
   racers::SetLeagueCategory = [](const std::string& category) {
+    if (category.find(',') != std::string::npos) {
+      common::ShowMsgNo(0, common::GetResString(kTextCategoryComma) + " " + category);
+      return;
+    }
     CurrentLeague().SetCatagory(category);
   };
 }

@@ -73,6 +73,21 @@ LookupResult LookUp(const ParaFactors& para, const std::string& info, bool check
     return result;
   bool found = false;
   if (!step([&] { found = table->Seek({platform::DbValue::Text(cls)}); })) return result;
+  // A class is the same class in any letter case, as typed in the factor file or the racer's
+  // group ("lw2" is LW2).
+  if (!found && !step([&] {
+        const std::string wanted = common::UCase(cls);
+        std::string keyField = kFactorKey;
+        for (const platform::DbField& field : table->Fields())
+          if (common::UCase(field.name) == common::UCase(kFactorKey)) keyField = field.name;
+        for (table->MoveFirst(); !table->EndOfFile(); table->MoveNext()) {
+          if (common::UCase(common::TrimStr(table->Value(keyField).AsText())) == wanted) {
+            found = true;
+            return;
+          }
+        }
+      }))
+    return result;
   if (!found) return result;
   std::string value;
   bool hasColumn = false;

@@ -29,6 +29,8 @@ constexpr const char* kNewLine = "\r\n";
 constexpr int kTextLoadRacerError = 1489;
 constexpr int kTextRacerError = 1488;
 constexpr int kTextOkay = 1082;
+constexpr int kTextMissingColumn = 9741;
+constexpr int kTextNoRacers = 9742;
 
 PointsReaderState S;
 std::vector<std::string> Lines;   // the list in memory
@@ -75,14 +77,18 @@ void CloseList() {
 
 // The refusal ending: the list closed, the message text msgNo (and the failed check's
 // text) in the query box, "*ERR*". The format is forgotten, so a READ is refused too.
-std::string Refuse(int16_t msgNo, const std::string& detail = "") {
+std::string RefuseWithText(const std::string& prompt) {
   CloseList();
   S.Format.clear();
-  std::string prompt = common::GetResString(msgNo);
-  if (!detail.empty()) prompt += std::string(kNewLine) + kNewLine + detail;
   common::QueryBox(prompt, common::GetResString(kTextLoadRacerError), "",
                    common::GetResString(kTextOkay));
   return "*ERR*";
+}
+
+std::string Refuse(int16_t msgNo, const std::string& detail = "") {
+  std::string prompt = common::GetResString(msgNo);
+  if (!detail.empty()) prompt += std::string(kNewLine) + kNewLine + detail;
+  return RefuseWithText(prompt);
 }
 
 bool IsValidUtf8(std::string_view v, bool& hasHighBytes) {
@@ -330,6 +336,187 @@ std::string Replaced(std::string text, const std::string& marker, const std::str
   return text;
 }
 
+// ---- OPEN: columns found by the names of a header line -----------------------------------
+
+struct NamedField {
+  int16_t field;
+  const char* name;
+};
+
+// The names of each delimited layout's own header at the fields its layout reads. A list
+// whose header line names its columns is read where these names stand in it.
+const std::vector<NamedField>& OwnHeaderOf(int16_t listType) {
+  // clang-format off
+  static const std::vector<NamedField> kFisSkxNames = {{8, "Fiscode"}, {9, "Lastname"},
+      {10, "Firstname"}, {11, "Nationcode"}, {12, "Gender"}, {17, "Birthyear"},
+      {25, "SXpoints"}, {26, "SXpos"}};
+  static const std::vector<NamedField> kNatAcaNames = {{1, "Cat"}, {2, "LastName"},
+      {3, "FirstName"}, {4, "Club"}, {5, "Card"}, {6, "SXCard"}, {7, "Gender"}, {8, "Birth"},
+      {9, "DHPoints"}, {10, "SLPoints"}, {11, "GSPoints"}, {12, "SGPoints"}, {13, "SCPoints"},
+      {14, "SXPoints"}, {15, "SXRank"}, {16, "KKPoints"}, {17, "Group"}};
+  static const std::vector<NamedField> kNatOldNames = {{1, "Cat"}, {2, "Last"}, {3, "First"},
+      {4, "Club"}, {5, "Card"}, {6, "Gender"}, {7, "YOB"}, {8, "DH"}, {9, "SL"}, {10, "GS"},
+      {11, "SG"}, {12, "SC"}, {13, "KK"}, {14, "ParaClass"}};
+  static const std::vector<NamedField> kFisOrgNames = {{1, "Code"}, {2, "Name"}, {5, "Born"},
+      {6, "Nation"}, {7, "DH"}, {10, "SL"}, {13, "GS"}, {16, "SG"}, {19, "SC"}};
+  static const std::vector<NamedField> kFisAlpNames = {{1, "Gender"}, {2, "Fiscode"},
+      {3, "Lastname"}, {4, "Firstname"}, {5, "Birthyear"}, {6, "Nationcode"},
+      {7, "DHpoints"}, {10, "SLpoints"}, {13, "GSpoints"}, {16, "SGpoints"}, {19, "SCpoints"}};
+  static const std::vector<NamedField> kLgrAcaNames = {{1, "Cat"}, {2, "LastName"},
+      {3, "FirstName"}, {4, "Club"}, {5, "Card"}, {6, "Gender"}, {7, "Birth"},
+      {8, "DHPoints"}, {9, "SLPoints"}, {10, "GSPoints"}, {11, "SGPoints"}, {12, "SCPoints"},
+      {13, "SXPoints"}, {14, "KKPoints"}, {15, "Team"}};
+  static const std::vector<NamedField> kRegOldNames = {{1, "Last Name"}, {2, "First Name"},
+      {3, "Card"}, {4, "Gender"}, {5, "Birth"}, {6, "Category"}, {9, "Club"}};
+  static const std::vector<NamedField> kRegAcaNames = {{1, "Last Name"}, {2, "First Name"},
+      {3, "Card"}, {5, "Gender"}, {6, "Birth"}, {7, "Category"}, {10, "Club"}};
+  static const std::vector<NamedField> kWebRegNames = {{1, "Cat"}, {2, "Lastname"},
+      {3, "Firstname"}, {4, "Club"}, {5, "Nation"}, {6, "Card"}, {7, "YOB"}, {8, "Gender"},
+      {10, "SL"}, {11, "GS"}, {12, "SG"}, {13, "DH"}, {14, "SC"}};
+  static const std::vector<NamedField> kWebCalcNames = {{7, "Fiscode"}, {8, "Lastname"},
+      {9, "Firstname"}, {10, "Nationcode"}, {11, "Gender"}, {16, "Birthyear"},
+      {18, "DHpoints"}, {21, "SLpoints"}, {24, "GSpoints"}, {27, "SGpoints"}, {30, "ACpoints"}};
+  static const std::vector<NamedField> kWebParaNames = {{1, "Cat"}, {3, "Lastname"},
+      {4, "Firstname"}, {5, "Club"}, {6, "Nation"}, {7, "Card"}, {8, "YOB"}, {9, "Gender"},
+      {10, "SL"}, {11, "GS"}, {12, "SG"}, {13, "DH"}, {14, "SC"}};
+  static const std::vector<NamedField> kWebPubNames = {{8, "Fiscode"}, {9, "Lastname"},
+      {10, "Firstname"}, {11, "Nationcode"}, {12, "Gender"}, {17, "Birthyear"},
+      {19, "DHpoints"}, {22, "SLpoints"}, {25, "GSpoints"}, {28, "SGpoints"}, {31, "ACpoints"}};
+  // clang-format on
+  static const std::vector<NamedField> kNone;
+  switch (listType) {
+    case kFisSkx: return kFisSkxNames;
+    case kNatAca:
+    case kFisAca: return kNatAcaNames;
+    case kNatOld: return kNatOldNames;
+    case kFisOrg: return kFisOrgNames;
+    case kFisAlp: return kFisAlpNames;
+    case kLgrAca: return kLgrAcaNames;
+    case kRegOld: return kRegOldNames;
+    case kRegAca: return kRegAcaNames;
+    case kAlpPntsWebReg: return kWebRegNames;
+    case kFisWebCalc: return kWebCalcNames;
+    case kAlpPntsWebPara: return kWebParaNames;
+    case kFisWebPub: return kWebPubNames;
+    default: return kNone;
+  }
+}
+
+// A column name as compared: upper case, letters and digits only ("Birth Year" is BIRTHYEAR).
+std::string NameKey(const std::string& name) {
+  std::string key;
+  for (char c : common::UCase(name))
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) key += c;
+  return key;
+}
+
+// Other names the same column goes by in the lists; the layout's own name is looked for first.
+std::vector<std::string> OtherNamesOf(const std::string& key) {
+  static const std::vector<std::vector<std::string>> kSameColumn = {
+      {"LASTNAME", "LAST"},
+      {"FIRSTNAME", "FIRST"},
+      {"BIRTHYEAR", "YOB", "BIRTH", "BORN", "YEAROFBIRTH"},
+      {"NATIONCODE", "NATION"},
+      {"FISCODE", "CODE"},
+      {"CAT", "CATEGORY"},
+      {"GROUP", "PARACLASS", "TEAM"},
+      {"DHPOINTS", "DH"},
+      {"SLPOINTS", "SL"},
+      {"GSPOINTS", "GS"},
+      {"SGPOINTS", "SG"},
+      {"SCPOINTS", "ACPOINTS", "SC", "AC"},
+      {"SXPOINTS", "SX"},
+      {"SXPOS", "SXRANK"},
+      {"KKPOINTS", "KK"},
+  };
+  std::vector<std::string> keys = {key};
+  for (const auto& names : kSameColumn)
+    if (std::find(names.begin(), names.end(), key) != names.end())
+      for (const std::string& other : names)
+        if (other != key) keys.push_back(other);
+  return keys;
+}
+
+// The slots the layout reads only when the sample line is long enough, with their fields.
+int16_t ConditionalField(int slot) {
+  if (S.ListTypeNo == kNatAca && slot == kSlotGroup) return 17;
+  if (S.ListTypeNo == kNatOld && slot == kSlotKK) return 13;
+  if (S.ListTypeNo == kNatOld && slot == kSlotGroup) return 14;
+  if (S.ListTypeNo == kFisOrg && slot == kSlotSC) return 19;
+  return 0;
+}
+
+// The slots a list cannot be read without: the name, the card, the birth year and the
+// points of the race's discipline.
+bool IsRequiredSlot(int slot) {
+  if (slot == kSlotWholeName || slot == kSlotLastName || slot == kSlotFirstName ||
+      slot == kSlotCard || slot == kSlotBirthYear)
+    return true;
+  const std::string d = common::TrimStr(racefile::RaceDiscipline);
+  if (d == "D" || d == "DH") return slot == kSlotDH;
+  if (d == "S" || d == "SL") return slot == kSlotSL;
+  if (d == "G" || d == "GS") return slot == kSlotGS;
+  if (d == "SG") return slot == kSlotSG;
+  if (d == "SC" || d == "AC") return slot == kSlotSC;
+  if (d == "SX") return slot == kSlotSX;
+  if (d == "KK") return slot == kSlotKK;
+  return false;
+}
+
+// A list whose header line names its columns is read by those names: each slot takes the
+// field where the name of its field in the layout's own header stands, so a published list
+// without some columns, or with them in another order, is read right. A required column the
+// header does not name refuses the list (the failure text names it); a field beyond the
+// header's last name, and every field of a header that names fewer than two of the layout's
+// columns (a title line), keep the layout's positions. "" when the list may be read.
+std::string FindColumnsByName() {
+  const std::vector<NamedField>& own = OwnHeaderOf(S.ListTypeNo);
+  if (own.empty()) return "";
+  std::string headerLine;
+  for (int32_t n = S.HeaderLines; n >= 1 && headerLine.empty(); --n)
+    if (LineAt(n).find_first_not_of(" \t") != std::string::npos) headerLine = LineAt(n);
+  if (headerLine.empty()) return "";
+  const int count = common::CountOccurrences(headerLine, S.Delimiter) + 1;
+  const std::vector<std::string> names = SplitListLine(headerLine, count, S.Delimiter, true);
+  auto fieldNamed = [&names](const std::string& key) {
+    for (size_t f = 1; f < names.size(); ++f)
+      if (NameKey(names[f]) == key) return static_cast<int16_t>(f);
+    return static_cast<int16_t>(0);
+  };
+  auto ownName = [&own](int16_t field) -> const char* {
+    for (const NamedField& n : own)
+      if (n.field == field) return n.name;
+    return nullptr;
+  };
+  int named = 0;
+  for (const NamedField& n : own)
+    if (fieldNamed(NameKey(n.name)) > 0) ++named;
+  if (named < 2) return "";
+
+  std::array<int16_t, kSlotCount> found{};
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const int16_t conditional = ConditionalField(slot);
+    const int16_t partField = conditional > 0 ? conditional : S.Columns[slot][0];
+    const char* name = partField > 0 ? ownName(partField) : nullptr;
+    if (!name) continue;
+    int16_t field = 0;
+    for (const std::string& key : OtherNamesOf(NameKey(name))) {
+      field = fieldNamed(key);
+      if (field > 0) break;
+    }
+    // A field beyond the header's last name has no name that could say otherwise.
+    if (field == 0 && partField >= static_cast<int16_t>(names.size())) field = partField;
+    // The slots read only from a long enough line are read where the line reaches.
+    if (conditional > 0 && field > S.ColumnCount) field = 0;
+    if (field == 0 && conditional == 0 && IsRequiredSlot(slot))
+      return Replaced(common::GetResString(kTextMissingColumn), "XcccX", name);
+    found[slot] = field;
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) S.Columns[slot][0] = found[slot];
+  if (S.ListTypeNo == kNatAca || S.ListTypeNo == kNatOld) ListHasGroup = found[kSlotGroup] > 0;
+  return "";
+}
+
 // The checks of the sample line; the failure text, or "" when it passes.
 std::string CheckSampleLine() {
   std::string card = SlotField(kSlotCard);
@@ -452,6 +639,20 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
     S.HeaderLines = 1;
   }
   S.SampleLine = current;
+  // A list of its header line alone (column names between delimiters) is a list without
+  // racers, not an unknown format.
+  auto blank = [](const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+  };
+  if (blank(S.SampleLine)) {
+    bool header = false, racers = false;
+    for (int32_t n = 1; n <= S.LineCount; ++n) {
+      if (blank(LineAt(n))) continue;
+      if (n > S.HeaderLines) racers = true;
+      else if (LineAt(n).find(S.Delimiter) != std::string::npos) header = true;
+    }
+    if (header && !racers) return RefuseWithText(common::GetResString(kTextNoRacers));
+  }
 
   S.Format = common::CountOccurrences(S.SampleLine, S.Delimiter) <= 5 ? "FLAT" : "COMMA";
   if (S.Format == "FLAT") {
@@ -464,7 +665,8 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
     Fields = SplitListLine(S.SampleLine, S.ColumnCount, S.Delimiter, S.QuotedFields);
     S.ListTypeNo = ListTypeNumberOf(S.ListType);
     SetDelimitedColumns();
-    const std::string failure = CheckSampleLine();
+    std::string failure = FindColumnsByName();
+    if (failure.empty()) failure = CheckSampleLine();
     if (!failure.empty()) return Refuse(msgNo, failure);
   }
   ReadOnAndReposition();

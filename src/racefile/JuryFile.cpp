@@ -37,9 +37,8 @@ std::string UnitValue(int field, const std::string& value) {
     std::string whole = common::STRNUM(metres, 4, 0).substr(0, 4);
     whole = entry::NormaliseNumberText(whole, field);
     LengthUnit = "m";
-    // Feet take one digit more on screen; metres are stored in their own width.
-    const int width = iFLD[static_cast<size_t>(field)][3];
-    result = entry::FormatUnitText(whole, width > 1 ? width - 1 : width);
+    // Right-aligned in the field's own width, as a value typed in metres is stored.
+    result = entry::FormatUnitText(whole, iFLD[static_cast<size_t>(field)][3]);
     LengthUnit = "'";
   }
   const std::string trimmed = common::TrimStr(result);

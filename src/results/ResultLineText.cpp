@@ -14,6 +14,7 @@ std::string LastChars(const std::string& text, size_t n) {
 
 std::string Sd6Text(std::string text) {
   std::replace(text.begin(), text.end(), ';', ' ');
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
   return text;
 }
 

@@ -10,7 +10,9 @@ std::string RightIn(const std::string& text, size_t width);
 // The last n characters (the whole text when shorter).
 std::string LastChars(const std::string& text, size_t n);
 
-// A value for an SD6 field: a ";" inside it would split the line into more fields.
+// A value for an SD6 field: a ";" inside it would split the line into more fields, and
+// the readers that take its fields into comma-separated files get no comma either (the
+// comma of "SMITH, John" goes).
 std::string Sd6Text(std::string text);
 
 // Count of a not-classified caption: two characters, a larger count whole.

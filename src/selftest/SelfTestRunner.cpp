@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -136,6 +138,9 @@ void RunSelfTest() {
   std::string races = common::TrimStr(Env("QVX_SELFTEST_RACES"));
   if (races.empty()) races = "SLMEN";
   if (raceFolder.empty() || outFolder.empty()) common::EndProgram(2);
+  // An output folder that is not there is no output folder: nothing could be written.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(common::NativePath(outFolder), ec)) common::EndProgram(2);
 
   raceFolder = WithSlash(raceFolder);
   std::string workRoot = Env("QVX_SELFTEST_WORK");

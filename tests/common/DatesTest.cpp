@@ -25,10 +25,10 @@ TEST_F(LibDates, ParseDateByLayout) {
       {"15-03-24", "DD-MM-YY", "2024-3-15"},
       {"15-03-75", "dd-mm-yy", "1975-3-15"},
       {"15-03-2024", "DD-MM-YYYY-X", "2024-3-15"},
-      {"02-30-2024", "MM-DD-YYYY", "2024-3-1"},
-      {"13-01-2024", "MM-DD-YYYY", "2025-1-1"},
-      {"00-10-2024", "MM-DD-YYYY", "2023-12-10"},
-      {"03-00-2024", "MM-DD-YYYY", "2024-2-29"},
+      {"02-29-2024", "MM-DD-YYYY", "2024-2-29"},
+      {"12-31-2024", "MM-DD-YYYY", "2024-12-31"},
+      {"01-01-2024", "MM-DD-YYYY", "2024-1-1"},
+      {"02-29-2000", "MM-DD-YYYY", "2000-2-29"},
       {"15-03-50", "DD-MM-YY", "1950-3-15"},
       {"15-03-49", "DD-MM-YY", "2049-3-15"},
       {"2024-3-15", "YYYY-M-D", "2024-3-15"},
@@ -50,10 +50,24 @@ TEST_F(LibDates, ParseDateFailures) {
     int error;
   };
   const Case cases[] = {
-      {"2024-03", "YYYY-MM-DD", 5},    {"2024-03-15-1", "YYYY-MM-DD", 5},
-      {"15-03-0099", "DD-MM-YYYY", 5}, {"15-03-100", "DD-MM-YY", 5},
-      {"15-03-2024", "DD-MM-YYY", 5},  {"15-Mar-2024", "DD-MM-YYYY", 13},
-      {"15--2024", "DD-MM-YYYY", 13},  {"15-40000-2024", "DD-MM-YYYY", 6},
+      {"2024-03", "YYYY-MM-DD", 5},
+      {"2024-03-15-1", "YYYY-MM-DD", 5},
+      {"15-03-0099", "DD-MM-YYYY", 5},
+      {"15-03-100", "DD-MM-YY", 5},
+      {"15-03-2024", "DD-MM-YYY", 5},
+      {"15-Mar-2024", "DD-MM-YYYY", 13},
+      {"15--2024", "DD-MM-YYYY", 13},
+      {"15-40000-2024", "DD-MM-YYYY", 6},
+      // A day or month outside the calendar is refused, never rolled into the next one.
+      {"02-30-2024", "MM-DD-YYYY", 5},
+      {"02-29-2023", "MM-DD-YYYY", 5},
+      {"02-29-1900", "MM-DD-YYYY", 5},
+      {"04-31-2024", "MM-DD-YYYY", 5},
+      {"13-01-2024", "MM-DD-YYYY", 5},
+      {"00-10-2024", "MM-DD-YYYY", 5},
+      {"03-00-2024", "MM-DD-YYYY", 5},
+      {"03-32-2024", "MM-DD-YYYY", 5},
+      {"32-03-24", "DD-MM-YY", 5},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ErrorOf([&] { ParseDate(c.text, c.layout); }), c.error) << c.text;

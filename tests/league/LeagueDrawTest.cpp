@@ -13,6 +13,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFixtures.h"
 #include "racefile/RecordFiles.h"
+#include "racers/RacerState.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -296,7 +297,36 @@ TEST_F(LeagueDraw, ACategoryThatIsEmptyOrHoldsACommaIsAskedAgain) {
   EXPECT_EQ(
       std::count(dialogs.Prompts().begin(), dialogs.Prompts().end(), common::GetResString(7517)),
       3);
+  // The comma is refused with a message naming the category; the blank answer is not.
+  EXPECT_TRUE(
+      dialogs.WasAsked("may not hold a comma: the league file separates its values with "
+                       "commas. Category: K,"));
   EXPECT_EQ(League().GetCatagory(), "K1");
+}
+
+// A category with the league file's separator never reaches the league, by any way in.
+TEST_F(LeagueDraw, ACategoryWithACommaNeverReachesTheLeagueFile) {
+  league::InstallLeagueHooks();
+  struct Case {
+    const char* category;
+    const char* kept;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"K1", "K1", false}, {"K,1", "K1", true},  {",", "K1", true},
+      {"EL", "EL", false}, {"E,L ", "EL", true},
+  };
+  for (const Case& c : cases) {
+    const size_t before = dialogs.Prompts().size();
+    racers::SetLeagueCategory(c.category);
+    EXPECT_EQ(League().GetCatagory(), c.kept) << c.category;
+    EXPECT_EQ(dialogs.Prompts().size() > before, c.refused) << c.category;
+    // The league file's first line keeps its seven values.
+    const std::string text = League().Serialize();
+    EXPECT_EQ(common::SplitAt(text.substr(0, text.find('\r')), ',').size(), 7u) << c.category;
+  }
+  League().SetCatagory("A,B");  // the model itself does not take it either
+  EXPECT_EQ(League().GetCatagory(), "EL");
 }
 
 TEST_F(LeagueDraw, SkiCrossKeepsThePositionsAndTakesBibsFromThem) {

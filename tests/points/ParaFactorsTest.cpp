@@ -71,6 +71,34 @@ TEST_F(ParaFactorsTest, TheOutcomesOfALookUp) {
   EXPECT_TRUE(dialogs->Prompts().empty());
 }
 
+// A class matches in any letter case, typed either way in the factor file or the racer's group.
+TEST_F(ParaFactorsTest, ClassesMatchWithoutRegardToLetterCase) {
+  ASSERT_TRUE(
+      ImportFactors("Class,DH,SL,GS,SG\r\n"
+                    "LW2,0.80,0.85,0.82,0.84\r\n"
+                    "lw6,0.90,0.91,0.93,0.94\r\n"
+                    "Vi1,0.60,0.62,0.64,0.66\r\n"));
+  points::ParaFactors& para = points::RaceParaFactors();
+  racefile::RaceDiscipline = " S";
+  struct Case {
+    const char* group;
+    double factor;
+    int status;
+  };
+  const Case cases[] = {
+      {"LW2", 0.85, 0}, {"lw2", 0.85, 0}, {"Lw2  ", 0.85, 0}, {"LW6", 0.91, 0},
+      {"lw6", 0.91, 0}, {"VI1", 0.62, 0}, {"vi1", 0.62, 0},   {"Vi1", 0.62, 0},
+      {"LW", 1.0, 1},   {"lw22", 1.0, 1}, {"xx", 1.0, 1},
+  };
+  for (const Case& c : cases) {
+    int status = -1;
+    EXPECT_DOUBLE_EQ(para.Factor(c.group, status), c.factor) << c.group;
+    EXPECT_EQ(status, c.status) << c.group;
+    EXPECT_EQ(para.CheckFactor(c.group), c.status == 0) << c.group;
+  }
+  EXPECT_TRUE(dialogs->Prompts().empty());
+}
+
 TEST_F(ParaFactorsTest, ALookUpThatFailsEndsThroughTheErrorDialogAsNoFactor) {
   points::ParaFactors& para = points::RaceParaFactors();
   // No factor table yet, then an empty one (the move to the first row fails).

@@ -304,4 +304,76 @@ TEST_F(PointsImportTest, PickedRacersOfAUtf8ListKeepTheirAccents) {
   }
 }
 
+// The published web list read by the names of its header: the list's own header, the public
+// header without "Listpublished" and "Calculationdate", one without "Calculationdate" alone
+// (whose ranks fell into the points columns when read by position), the columns in another
+// order, a title line in place of a header (read by position), and a required column
+// missing. Each stores the same racers with their points, or is refused naming the column.
+TEST_F(PointsImportTest, PublishedWebListsAreReadByTheirHeaderNames) {
+  const std::string own = Fixture("FISWEBPUB-header-own.csv");
+  const std::string titled = "FIS points list 2025" + own.substr(own.find("\r\n"));
+  struct Case {
+    std::string what, file, bytes, discipline, missing;
+  };
+  const Case cases[] = {
+      {"own header", "FISWEBPUB-header-own.csv", "", " D", ""},
+      {"public header", "FISWEBPUB-header-public.csv", "", " D", ""},
+      {"no Calculationdate", "FISWEBPUB-header-no-calculationdate.csv", "", " S", ""},
+      {"another order", "FISWEBPUB-header-other-order.csv", "", " G", ""},
+      {"title line, no header", "FIS-titled.csv", titled, " D", ""},
+      {"no card", "FISWEBPUB-header-public-no-fiscode.csv", "", " S", "Fiscode"},
+      {"no last name", "FISWEBPUB-header-public-no-lastname.csv", "", " S", "Lastname"},
+      {"no birth year", "FISWEBPUB-header-public-no-birthyear.csv", "", " S", "Birthyear"},
+      {"no points of the race", "FISWEBPUB-header-public-no-dhpoints.csv", "", " D", "DHpoints"},
+      {"no points of another discipline", "FISWEBPUB-header-public-no-dhpoints.csv", "", " S", ""},
+  };
+  struct Row {
+    const char* name;
+    const char* card;
+    const char* nation;
+    const char* gender;
+    const char* year;
+    double dh, sl, gs, sg, sc;
+  };
+  // Empty points become 999 in a national race.
+  const Row rows[] = {
+      {"ROY Marc", " 104001", "CAN", "M", "2001", 25.5, 30.1, 40.2, 50.3, 60.4},
+      {"BERG Anna", " 505002", "NOR", "F", "1999", 999, 5.75, 8.25, 999, 999},
+      {"MEIER Luca", " 204003", "SUI", "M", "2004", 110, 95, 88.88, 120, 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs_.reset();  // the old host goes first: each restores the one before it
+    dialogs_ = std::make_unique<testsupport::ScriptedDialogs>();
+    dialogs_->Answer("Calculate Category", "1");
+    racefile::RaceDiscipline = c.discipline;
+    Choose(Put(c.file, c.bytes.empty() ? Fixture(c.file) : c.bytes));
+    if (!c.missing.empty()) {
+      EXPECT_EQ(LoadPointsListToDatabase(), "");
+      EXPECT_TRUE(dialogs_->WasAsked("Column <" + c.missing + "> is missing"));
+      EXPECT_FALSE(PickDbLeft());
+      continue;
+    }
+    const std::string answer = LoadPointsListToDatabase();
+    EXPECT_EQ(answer, "Okay");
+    if (answer != "Okay") continue;
+    EXPECT_EQ(Rows(), 3);
+    for (const Row& r : rows) {
+      const bool found = Seek(r.name, r.card);
+      EXPECT_TRUE(found) << r.name;
+      if (!found) continue;
+      EXPECT_EQ(Text("Nat"), r.nation) << r.name;
+      EXPECT_EQ(Text("Gdr"), r.gender) << r.name;
+      EXPECT_EQ(Text("BYr"), r.year) << r.name;
+      const bool dhMissing = c.file.find("no-dhpoints") != std::string::npos;
+      EXPECT_FLOAT_EQ(Number("pDH"), dhMissing ? 999 : r.dh) << r.name;
+      EXPECT_FLOAT_EQ(Number("pSL"), r.sl) << r.name;
+      EXPECT_FLOAT_EQ(Number("pGS"), r.gs) << r.name;
+      EXPECT_FLOAT_EQ(Number("pSG"), r.sg) << r.name;
+      EXPECT_FLOAT_EQ(Number("pSC"), r.sc) << r.name;
+    }
+    points::ReleasePickDatabase(true);
+  }
+}
+
 }  // namespace

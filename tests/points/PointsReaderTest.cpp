@@ -278,6 +278,8 @@ TEST_F(PointsReaderTest, TheSkiCrossRaceTakesTheSkiCrossCard) {
   }
 }
 
+std::string FirstLine(const std::string& bytes) { return bytes.substr(0, bytes.find("\r\n")); }
+
 // A list of one header and one sample line, for the layout and check cases.
 std::string TwoLines(const std::string& header, const std::string& sample) {
   return header + "\r\n" + sample + "\r\n";
@@ -356,6 +358,34 @@ TEST_F(PointsReaderTest, ShortFilesAreRefusedFromNineteenBytesDown) {
   // READ after a refused OPEN refuses too.
   EXPECT_EQ(ReadRacerRec(path, "Read", 1229, ",", 0), "*ERR*");
   EXPECT_EQ(dialogs_->Views().back().prompt, kUnrecognised);
+}
+
+// A list of its header line alone (and perhaps blank lines) is refused as a list without
+// racers, whatever its type; a file of blank lines stays an unrecognised one.
+TEST_F(PointsReaderTest, AListOfItsHeaderAloneHasNoRacers) {
+  const std::string noRacers = "The points list holds no racers: it has only its header line";
+  const std::string web = FirstLine(Fixture("FISWEBPUB-header-own.csv"));
+  const std::string alp = FirstLine(Fixture("FISALP-alpine-list.csv"));
+  struct Case {
+    std::string name, bytes, prompt;
+  } cases[] = {
+      {"FIS-web.csv", web + "\r\n", noRacers},
+      {"FIS-web-lf.csv", web + "\n\n", noRacers},
+      {"FIS-alp.csv", alp + "\r\n", noRacers},
+      {"NAT-aca.csv", kNatAcaHeader + "\r\n\r\n  \r\n", noRacers},
+      {"FIS-org.csv", kFisOrgHead + "\r\n", noRacers},
+      {"FIS-blank.csv", std::string(12, ' ') + "\r\n" + std::string(12, ' ') + "\r\n",
+       kUnrecognised},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDialogs();
+    EXPECT_EQ(Open(Put(c.name, c.bytes)), "*ERR*");
+    ASSERT_EQ(dialogs_->Views().size(), 1u);
+    EXPECT_EQ(dialogs_->Views()[0].prompt, c.prompt);
+    EXPECT_EQ(dialogs_->Views()[0].title, "Load Racer Error");
+    EXPECT_EQ(common::OpenFileCount(), 0);
+  }
 }
 
 TEST_F(PointsReaderTest, MissingFilesAndPathsWithoutFolderAreRefused) {
@@ -516,6 +546,8 @@ TEST_F(PointsReaderTest, BirthYears) {
 }
 
 TEST_F(PointsReaderTest, OptionalColumnsFollowTheSampleLine) {
+  const std::string kNatOldHeader =
+      "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,KK,ParaClass";
   struct Case {
     std::string name, header, sample;
     int kk, group;
@@ -523,12 +555,14 @@ TEST_F(PointsReaderTest, OptionalColumnsFollowTheSampleLine) {
   } cases[] = {
       {"N.csv", kNatAcaHeader, "U16,Roy,Marc,QC,1234567,,M,2010,1,2,3,4,5,6,7,8", 16, 0, false},
       {"N.csv", kNatAcaHeader, "U16,Roy,Marc,QC,1234567,,M,2010,1,2,3,4,5,6,7,8,G1", 16, 17, true},
-      {"NAT-a.csv", "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,ParaClass",
-       "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5", 0, 0, false},
-      {"NAT-b.csv", "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,ParaClass",
-       "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6", 13, 0, false},
-      {"NAT-c.csv", "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,ParaClass",
-       "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14, true},
+      {"NAT-a.csv", kNatOldHeader, "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5", 0, 0, false},
+      {"NAT-b.csv", kNatOldHeader, "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6", 13, 0, false},
+      {"NAT-c.csv", kNatOldHeader, "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14, true},
+      // The header's names decide: a class column where the layout reads KK is the class.
+      {"NAT-d.csv", "Cat,Last,First,Club,Card,Gender,YOB,DH,SL,GS,SG,SC,ParaClass",
+       "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,LW2", 0, 13, true},
+      // A header that names none of the layout's columns leaves the layout's positions.
+      {"NAT-e.csv", "ParaClass list 2025", "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);
@@ -606,7 +640,7 @@ TEST_F(PointsReaderTest, SplittingALine) {
   // Quoted fields are marked only when every field of the sample line is quoted.
   const std::string header =
       "\"Cat\",\"LastName\",\"FirstName\",\"Club\",\"Card\",\"SXCard\","
-      "\"Gender\",\"SXPoints\"";
+      "\"Gender\",\"Birth\",\"SXPoints\"";
   ASSERT_EQ(
       Open(Put("FIS.csv", header + "\r\n\"U16\",\"Roy\",\"Marc\",\"QC\",\"1\",\"2\",\"M\"\r\n")),
       "*OPN*");

@@ -78,7 +78,7 @@ TEST_F(RecJuryFile, NamePieceOfTwentyToTwentyFiveIsCut) {
   EXPECT_EQ(JuryRec.substr(21, 19), Left("SHORT  NAME", 19));
 }
 
-// Metres in the width of the metres mask, as a jury typed in metres stores them.
+// Metres right-aligned in the field's width, as FormatUnitText gives them.
 TEST_F(RecJuryFile, FeetAreStoredAsMetres) {
   PrepareJury("#####");
   LengthUnit = "'";
@@ -87,7 +87,9 @@ TEST_F(RecJuryFile, FeetAreStoredAsMetres) {
     const char* stored;
   };
   const Case cases[] = {
-      {" 3281 '", "1000 m"}, {"3281", "1000 m"}, {"0 '", ""}, {"", ""}, {"  650 '", " 198 m"}};
+      {" 3281 '", " 1000 m"}, {"3281", " 1000 m"},   {"0 '", ""}, {"", ""},
+      {"  650 '", "  198 m"}, {"9999 '", " 3048 m"},
+  };
   for (const Case& c : cases) {
     cFLD[8][1] = c.typed;
     cFLD[9][1] = "";

@@ -276,6 +276,9 @@ TEST_F(OfficialResultsTest, NamesWithSemicolonsKeepNineteenFields) {
   ASSERT_FALSE(results::RptCancel);
   ASSERT_EQ(Sd6().at(0).size(), 19u);
   EXPECT_EQ(Sd6()[0][18], "CL UB");
+  EXPECT_EQ(Sd6()[0][7], "AL PHA");
+  EXPECT_EQ(Sd6()[0][8], "AN NA");
+  EXPECT_EQ(File("SD6").find(','), std::string::npos);
 }
 
 TEST_F(OfficialResultsTest, SeriesRaceShowsSeriesPointsWithoutZeroTotals) {
@@ -297,7 +300,7 @@ TEST_F(OfficialResultsTest, SeriesRaceShowsSeriesPointsWithoutZeroTotals) {
   EXPECT_EQ(ofc.find("F = 730"), std::string::npos);  // no factor text
   const auto sd6 = Sd6();
   ASSERT_EQ(sd6.size(), 3u);
-  EXPECT_EQ(sd6[1][7], "CHARLIE,");
+  EXPECT_EQ(sd6[1][7], "CHARLIE");  // the name's comma goes
   EXPECT_EQ(sd6[1][3], "2");
   EXPECT_EQ(common::TrimStr(sd6[1][13]), "80.00");
 }

@@ -344,7 +344,7 @@ TEST_F(UnofficialResultsTest, RecreationalRaceResultsAndDataFile) {
   EXPECT_EQ(sd6[0][16], "100001");
   EXPECT_EQ(sd6[0][17], "25.00");
   EXPECT_EQ(sd6[0][18], "CLUB1");
-  EXPECT_EQ(sd6[2][7], "CHAR LIE,");
+  EXPECT_EQ(sd6[2][7], "CHAR LIE");  // the name's comma goes
   ExpectGolden("OFC", "recreational.OFC");
   ExpectGolden("SD6", "recreational.SD6");
 }

@@ -3,6 +3,7 @@
 #include "selftest/SelfTestRunner.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "SelfTestFixture.h"
 #include "platform/Clock.h"
@@ -111,10 +112,33 @@ TEST_F(SelfTestCase, MissingResultDataOfANamedRaceIsARunTimeError) {
   EXPECT_EQ(result[2], "RESULT: FAIL (runtime error)");
 }
 
-TEST_F(SelfTestCase, OutputFolderThatDoesNotExistEndsWithCode3) {
-  Env("QVX_SELFTEST_RACEDIR", out.folder());
-  Env("QVX_SELFTEST_OUT", out.file("missing"));
-  EXPECT_EQ(Run(), 3);
+// Exit codes by the folders given: 2 whenever there is no output folder to write into.
+TEST_F(SelfTestCase, ExitCodeByTheFoldersGiven) {
+  testsupport::TempDir races;
+  { std::ofstream plain(out.file("plain")); }
+  struct Case {
+    const char* what;
+    std::string raceFolder, outFolder;
+    int exitCode;
+    bool resultWritten;
+  };
+  const Case cases[] = {
+      {"no race folder", "", out.folder(), 2, false},
+      {"no output folder", races.folder(), "", 2, false},
+      {"an output folder that does not exist", races.folder(), out.file("missing"), 2, false},
+      {"an output folder under one that does not exist", races.folder(),
+       out.file("missing/deeper/"), 2, false},
+      {"an output 'folder' that is a file", races.folder(), out.file("plain"), 2, false},
+      {"an existing output folder without its slash", races.folder(), out.path().string(), 0, true},
+  };
+  for (const Case& c : cases) {
+    fs::remove(out.file("result.txt"));
+    Env("QVX_SELFTEST_RACEDIR", c.raceFolder);
+    Env("QVX_SELFTEST_OUT", c.outFolder);
+    Env("QVX_SELFTEST_RACES", "-");
+    EXPECT_EQ(Run(), c.exitCode) << c.what;
+    EXPECT_EQ(fs::exists(out.file("result.txt")), c.resultWritten) << c.what;
+  }
   EXPECT_FALSE(fs::exists(out.file("missing")));
 }
 
