@@ -52,6 +52,7 @@ class Session:
         shutil.rmtree(self.shots, ignore_errors=True)
         os.makedirs(self.shots)
         self.shot_no = 0
+        self.dumps = []
         self.procs = []
         self.work = tempfile.mkdtemp(prefix="triv-e2e.")
         self.home = os.path.join(self.work, "home")
@@ -61,6 +62,7 @@ class Session:
         self.main_id = None
         self.met = []  # (title, screenshot)
         self.started = time.time()
+        self.problems = []  # failed checks that let the run go on
 
     # ---- texts -------------------------------------------------------------------------------
     def text(self, number):
@@ -157,12 +159,31 @@ class Session:
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
     def shot(self, label):
+        """Photographs the screen; xwd dumps fast and the dumps become PNG at the end."""
         self.shot_no += 1
         safe = re.sub(r"[^A-Za-z0-9]+", "_", label).strip("_")[:60]
         path = os.path.join(self.shots, f"{self.shot_no:02d}-{safe}.png")
-        subprocess.run(["import", "-window", "root", path], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if shutil.which("xwd"):
+            dump = path[:-4] + ".xwd"
+            subprocess.run(["xwd", "-root", "-silent", "-out", dump], env=self.env)
+            self.dumps.append(dump)
+        else:
+            subprocess.run(["import", "-window", "root", path], env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
+
+    def convert_shots(self):
+        running = []
+        for dump in self.dumps:
+            running.append(subprocess.Popen(["convert", dump, dump[:-4] + ".png"]))
+            if len(running) >= 3:
+                running.pop(0).wait()
+        for p in running:
+            p.wait()
+        for dump in self.dumps:
+            if os.path.exists(dump[:-4] + ".png"):
+                os.remove(dump)
+        self.dumps = []
 
     def alive(self):
         if self.program.poll() is not None:
@@ -320,6 +341,187 @@ def run_scenario(s):
     if not os.path.exists(s.race + ".RCR"):
         raise Failure(f"no racer file after creating the race; {s.shot('no race')}")
 
+    # Header: titles, discipline, level, gender, date and place; Enter moves on.
+    s.command(2, 1027, "header")
+    for value in ["CLUB SLALOM CUP", "E2E", "", "", "", "SL", "NAT", "M", "15-01-2027 / MONT TEST"]:
+        s.type(value)
+    s.screen("header typed")
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".HDR"):
+        raise Failure(f"the header was not saved; {s.shot('no header')}")
+
+    # Jury: the options window comes first and must not take the keys typed next.
+    s.command(2, 1028, "jury")
+    s.answer_window(s.plain(2501), "Return", "jury options")
+    s.screen("jury screen")
+    for value in ["PAUL DELEGATE CAN", "MARC CHIEF CAN", "LUC REFEREE CAN"]:
+        s.type(value)
+    for value in ["ANNE COURSE CAN", "JEAN START CAN", "EVE FINISH CAN", "ROSE ADMIN CAN",
+                  "PIERRE TIMING CAN", "SUMMIT RUN"]:
+        s.type(value)
+    # The elevation boxes carry their unit; the secretary types over the whole box.
+    for value in ["650", "450", ""]:
+        s.key("ctrl+a")
+        s.type(value)
+    for value in ["12345.01.27", "QVX2027"]:
+        s.type(value)
+    s.screen("jury typed")
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".JRY"):
+        raise Failure(f"the jury was not saved; {s.shot('no jury')}")
+
+    # Weather: conditions and temperatures; the F factor comes from the discipline.
+    s.command(2, 1030, "weather")
+    s.screen("weather screen")
+    for value in ["SUNNY", "HARD", "-5", "-2"]:
+        s.type(value)
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".WTH"):
+        raise Failure(f"the weather was not saved; {s.shot('no weather')}")
+
+    enter_racers(s)
+    check_racers(s)
+    edit_racer(s, by_enter=True)
+    edit_racer(s, by_enter=False)
+    s.key(s.hotkey(1006))
+    s.settle(0.5)
+    s.screen("after editing")
+
+
+# Eight racers: name, division, card, gender, birth year (the special category window comes up
+# over the form) and the club typed after it.
+RACERS = [
+    ("DUPONT", "JEAN", "QC", "100001", "M", "2012", "MSA"),
+    ("MARTIN", "LUC", "QC", "100002", "M", "2011", "CVM"),
+    ("TREMBLAY", "MARC", "ON", "100003", "M", "2012", "BRT"),
+    ("ROY", "PAUL", "QC", "100004", "M", "2010", "MSA"),
+    ("GAGNON", "ERIC", "ON", "100005", "M", "2011", "OSC"),
+    ("COTE", "HUGO", "QC", "100006", "M", "2013", "CVM"),
+    ("LEBLANC", "NOAH", "BC", "100007", "M", "2012", "WSC"),
+    ("BOUCHARD", "ALEX", "QC", "100008", "M", "2010", "BRT"),
+]
+
+
+def enter_racers(s):
+    s.command(3, 1033, "racers")
+    s.answer(1100, s.hotkey(2143), "add racers from a points file")
+    s.answer(1100, s.hotkey(2142), "category from birth year")
+    s.screen("add racer form")
+    special_seen = 0
+    for n, (last, first, division, card, gender, year, club) in enumerate(RACERS):
+        if n == 0:
+            s.type(f"{last}, {first}")
+        else:
+            # After a save the name dialog asks the next racer's names; Next goes on.
+            dialog = s.wait_window(s.plain(4505), f"name dialog racer {n + 1}")
+            s.type(last)
+            s.type(first, enter=False)
+            s.key(s.hotkey(1402))
+            s.wait_gone(dialog)
+            s.settle(0.3)
+        s.type(division)
+        s.type(card)
+        s.type(gender)
+        s.type(year)
+        try:
+            special = s.wait_window("Indicate Special Category", f"special category racer {n + 1}",
+                                    timeout=4)
+            special_seen += 1
+            s.key("Return")
+            s.wait_gone(special)
+        except Failure:
+            pass
+        s.type(club)
+        s.screen(f"racer {n + 1} typed")
+        s.key(s.hotkey(2611))
+        s.settle(0.6)
+    if not special_seen:
+        raise Failure("no birth year raised the special category window")
+    # The name dialog waits for a ninth racer; its Exit and the form's Exit lead back.
+    dialog = s.wait_window(s.plain(4505), "name dialog after the last racer")
+    s.key(s.hotkey(1006))
+    s.wait_gone(dialog)
+    s.settle(0.5)
+    s.screen("after the racers")
+
+
+def read_racers(path):
+    """The racer file's fixed records: name, card, club and four-digit birth year."""
+    with open(path, "rb") as f:
+        data = f.read()
+    racers = []
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        text = lambda a, b: r[a:b].decode("cp1252").strip()
+        if text(0, 40) != "DELETED RECORD":
+            racers.append({"name": text(0, 40), "card": text(40, 47), "club": text(47, 52),
+                           "year": text(106, 110), "run1": text(81, 84), "run2": text(84, 87)})
+    return racers
+
+
+def check_racers(s):
+    racers = read_racers(s.race + ".RCR")
+    problems = []
+    if len(racers) != len(RACERS):
+        problems.append(f"{len(racers)} racers on file, {len(RACERS)} typed")
+    by_card = {r["card"]: r for r in racers}
+    for last, first, _, card, _, year, club in RACERS:
+        r = by_card.get(card)
+        if r is None:
+            problems.append(f"{last} {first}: card {card} not on file")
+            continue
+        if not r["name"].upper().startswith(last):
+            problems.append(f"card {card}: name {r['name']!r}, typed {last} {first}")
+        if r["club"] != club:
+            problems.append(f"{last}: club {r['club']!r}, typed {club!r}")
+        if r["year"] != year:
+            problems.append(f"{last}: birth year {r['year']!r}, typed {year!r}")
+    # Checked again at the end: what follows still runs and is photographed.
+    s.problems += ["racer file: " + p for p in problems]
+
+
+def edit_racer(s, by_enter):
+    """Edit Racer: a racer chosen in the pick list fills the form, so Save at once keeps him
+    as he was; an empty form would be refused with a message."""
+    how = "Enter" if by_enter else "double click"
+    s.command(3, 1035, f"edit racer by {how}")
+    picks = s.wait_window(s.plain(3040), f"pick list ({how})", exact=False)
+    before = read_racers(s.race + ".RCR")
+    if by_enter:
+        s.key("Down", "Return")  # the second racer in name order
+    else:
+        x, y, _, _ = s.geometry(picks)
+        # Third line of the list: rows of about 13 pixels from the list's top.
+        s.x("mousemove", str(x + 80), str(y + 22 + 2 * 13), "click", "--repeat", "2",
+            "--delay", "80", "1")
+    s.wait_gone(picks)
+    s.screen(f"edit form after the pick ({how})")
+    s.key(s.hotkey(2611))
+    for title in (s.plain(1101), s.plain(1102)):
+        try:
+            box = s.wait_window(title, f"message after saving the picked racer ({how})", timeout=2)
+        except Failure:
+            continue
+        s.key("Return")
+        s.wait_gone(box)
+        raise Failure(f"Edit Racer by {how}: the form stayed empty after the pick "
+                      f"(Save refused it); screenshot {s.met[-1][1]}")
+    s.settle(0.6)
+    after = read_racers(s.race + ".RCR")
+    if [(r["name"], r["card"], r["year"]) for r in after] != \
+            [(r["name"], r["card"], r["year"]) for r in before]:
+        raise Failure(f"Edit Racer by {how}: saving the picked racer changed the racer file")
+    s.screen(f"after saving the picked racer ({how})")
+    # Whatever comes next (the pick list again or the form), Exit leads back to the menu.
+    for title in (s.plain(3040),):
+        for w in s.windows("^" + re.escape(title)):
+            s.activate(w)
+            s.key(s.hotkey(1006))
+            s.wait_gone(w)
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
@@ -345,6 +547,8 @@ def main():
             session.start_x()
             session.start_program()
             run_scenario(session)
+            if session.problems:
+                raise Failure("; ".join(session.problems))
             print(f"PASS {run} in {time.time() - started:.0f} s; screenshots in {session.shots}")
         except Failure as e:
             failed.append(run)
@@ -356,6 +560,7 @@ def main():
                 print(f"kept on DISPLAY={session.display} HOME={session.home}")
             else:
                 session.stop()
+            session.convert_shots()
     return 1 if failed else 0
 
 
