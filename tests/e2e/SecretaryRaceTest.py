@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SKIP = 77
@@ -175,7 +176,8 @@ class Session:
     def convert_shots(self):
         running = []
         for dump in self.dumps:
-            running.append(subprocess.Popen(["convert", dump, dump[:-4] + ".png"]))
+            running.append(subprocess.Popen(["convert", dump, "-define", "png:compression-level=1",
+                                             dump[:-4] + ".png"]))
             if len(running) >= 3:
                 running.pop(0).wait()
         for p in running:
@@ -190,7 +192,8 @@ class Session:
             raise Failure(f"the program ended (code {self.program.returncode})"
                           f"; screenshot {self.shot('program-ended')}")
 
-    def wait_window(self, title, label=None, exact=True, exclude=(), timeout=WAIT, widest=False):
+    def wait_window(self, title, label=None, exact=True, exclude=(), timeout=WAIT, widest=False,
+                    photo=True):
         """Waits for a visible window with this title; photographs it and gives its id."""
         pattern = "^" + re.escape(title) + ("$" if exact else "")
         deadline = time.time() + timeout
@@ -202,8 +205,10 @@ class Session:
                 wid = max(found, key=lambda w: self.geometry(w)[2]) if widest else found[-1]
                 time.sleep(0.25)  # let it paint
                 self.activate(wid)
-                path = self.shot(label or title)
-                self.met.append((f"{time.time() - self.started:5.1f} s {self.title(wid)}", path))
+                if photo:
+                    path = self.shot(label or title)
+                    self.met.append((f"{time.time() - self.started:5.1f} s {self.title(wid)}",
+                                     path))
                 return wid
             time.sleep(0.05)
         raise Failure(f"window {title!r} ({label}) did not appear in {timeout:.0f} s; "
@@ -416,7 +421,7 @@ def enter_racers(s):
             s.type(f"{last}, {first}")
         else:
             # After a save the name dialog asks the next racer's names; Next goes on.
-            dialog = s.wait_window(s.plain(4505), f"name dialog racer {n + 1}")
+            dialog = s.wait_window(s.plain(4505), f"name dialog racer {n + 1}", photo=n == 1)
             s.type(last)
             s.type(first, enter=False)
             s.key(s.hotkey(1402))
@@ -428,14 +433,15 @@ def enter_racers(s):
         s.type(year)
         try:
             special = s.wait_window("Indicate Special Category", f"special category racer {n + 1}",
-                                    timeout=4)
+                                    timeout=4, photo=n < 2)
             special_seen += 1
             s.key("Return")
             s.wait_gone(special)
         except Failure:
             pass
         s.type(club)
-        s.screen(f"racer {n + 1} typed")
+        if n < 2:
+            s.screen(f"racer {n + 1} typed")
         s.key(s.hotkey(2611))
         s.settle(0.6)
     if not special_seen:
@@ -523,6 +529,34 @@ def edit_racer(s, by_enter):
             s.wait_gone(w)
 
 
+def run_session(args, run, last, results):
+    look, lang = run.split("-")
+    session = Session(args, look, lang)
+    lines = []
+    ok = False
+    try:
+        session.start_x()
+        session.start_program()
+        run_scenario(session)
+        if session.problems:
+            raise Failure("; ".join(session.problems))
+        ok = True
+        lines.append(f"PASS {run} in {time.time() - session.started:.0f} s; "
+                     f"screenshots in {session.shots}")
+    except Failure as e:
+        lines.append(f"FAIL {run} after {time.time() - session.started:.0f} s: {e}")
+    except Exception as e:  # a fault of the driver itself still stops the X server
+        lines.append(f"FAIL {run}: {type(e).__name__}: {e}")
+    finally:
+        lines += [f"  {title}: {path}" for title, path in session.met]
+        if args.keep and last:
+            lines.append(f"kept on DISPLAY={session.display} HOME={session.home}")
+        else:
+            session.stop()
+        session.convert_shots()
+        results[run] = (ok, "\n".join(lines))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
@@ -538,29 +572,17 @@ def main():
         print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
         return SKIP
     runs = args.run or ["tab-en", "classic-en", "tab-fr"]
-    failed = []
+    # Each run has an X server of its own, so the runs go side by side.
+    results = {}
+    threads = [threading.Thread(target=run_session, args=(args, run, run == runs[-1], results))
+               for run in runs]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    failed = [run for run in runs if not results.get(run, (False,))[0]]
     for run in runs:
-        look, lang = run.split("-")
-        session = Session(args, look, lang)
-        started = time.time()
-        try:
-            session.start_x()
-            session.start_program()
-            run_scenario(session)
-            if session.problems:
-                raise Failure("; ".join(session.problems))
-            print(f"PASS {run} in {time.time() - started:.0f} s; screenshots in {session.shots}")
-        except Failure as e:
-            failed.append(run)
-            print(f"FAIL {run} after {time.time() - started:.0f} s: {e}")
-        finally:
-            for title, path in session.met:
-                print(f"  {title}: {path}")
-            if args.keep and run == runs[-1]:
-                print(f"kept on DISPLAY={session.display} HOME={session.home}")
-            else:
-                session.stop()
-            session.convert_shots()
+        print(results.get(run, (False, f"FAIL {run}: no result"))[1])
     return 1 if failed else 0
 
 
