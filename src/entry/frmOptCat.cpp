@@ -64,6 +64,10 @@ SpecialCategoryTicks frmOptCat::Ticks() const {
 void frmOptCat::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  // The keys typed next are this window's: Enter takes its Okay, Tab reaches the ticks.
+  raise();
+  activateWindow();
+  cmdOkay_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 SpecialCategoryTicks frmOptCat::ShowModal(const std::string& category) {

@@ -42,8 +42,11 @@ std::string UnitValue(int field, const std::string& value) {
     result = entry::FormatUnitText(whole, width > 1 ? width - 1 : width);
     LengthUnit = "'";
   }
-  const std::string trimmed = common::TrimStr(result);
-  if (trimmed.empty() || trimmed == "m") result.clear();
+  // A unit alone, once or more (as an earlier save may have left it), is no value.
+  bool unitOnly = true;
+  for (const std::string& word : common::SplitNonEmpty(result, " "))
+    if (word != "m") unitOnly = false;
+  if (unitOnly) result.clear();
   return result;
 }
 

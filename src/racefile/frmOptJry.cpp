@@ -50,6 +50,11 @@ frmOptJry::~frmOptJry() { common::ForgetFormLayout("frmOptJry"); }
 void frmOptJry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  // The keys typed next are this window's, and Enter takes its Okay: a blank typed at once
+  // must not tick an option by chance.
+  raise();
+  activateWindow();
+  command1_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmOptJry::ShowModal() {
