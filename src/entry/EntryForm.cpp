@@ -84,8 +84,8 @@ int16_t Checked16(long value) {
 // The jury's elevations, drops and lengths carry their unit in the record; on screen the
 // box holds the number and the unit caption beside it the unit, so the unit shows once.
 std::string ShownText(int field, const std::string& value) {
-  const bool unitField = field == 8 || field == 9 || field == 11 || field == 12 ||
-                         field == 14 || field == 15 || field == 17 || field == 18;
+  const bool unitField = field == 8 || field == 9 || field == 11 || field == 12 || field == 14 ||
+                         field == 15 || field == 17 || field == 18;
   if (ScreenKind == EntryScreen::Jury && unitField) return FirstWord(value);
   return value;
 }
@@ -467,7 +467,8 @@ void BoxShiftTab(int box) {
 void BoxChanged(int box, const std::string& text) {
   SetBoxText(box, text);
   const std::string typed = common::UCase(Trim(text));
-  const std::string stored = common::UCase(ShownText(FieldOfBox(box), Trim(Value(FieldOfBox(box)))));
+  const std::string stored =
+      common::UCase(ShownText(FieldOfBox(box), Trim(Value(FieldOfBox(box)))));
   if (box == 1 && (DeleteRacerMode || EditRacerMode) && (typed.empty() || stored.empty())) return;
   const auto noBlanks = [](std::string s) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());

@@ -71,9 +71,17 @@ void frmOptCat::showEvent(QShowEvent* event) {
 }
 
 SpecialCategoryTicks frmOptCat::ShowModal(const std::string& category) {
-  frmOptCat window(category, common::MainWindow());
-  window.exec();
-  return window.Ticks();
+  QWidget* owner = common::MainWindow();
+  SpecialCategoryTicks ticks;
+  {
+    frmOptCat window(category, owner);
+    window.exec();
+    ticks = window.Ticks();
+  }
+  // The main window takes the activation back, as an owner does when its owned window
+  // closes; without it the keys typed next would reach no window.
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
+  return ticks;
 }
 
 void frmOptCat::Install() {

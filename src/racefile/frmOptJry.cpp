@@ -58,8 +58,14 @@ void frmOptJry::showEvent(QShowEvent* event) {
 }
 
 void frmOptJry::ShowModal() {
-  frmOptJry window(common::MainWindow());
-  window.exec();
+  QWidget* owner = common::MainWindow();
+  {
+    frmOptJry window(owner);
+    window.exec();
+  }
+  // The main window takes the activation back, as an owner does when its owned window
+  // closes; without it the keys typed next would reach no window.
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
 }
 
 }  // namespace racefile

@@ -131,8 +131,8 @@ void FindRacerByNameOnly() {
     if (it->compare(0, name.size(), name) != 0) break;
     const std::string card = it->substr(name.size(), 7);
     const size_t first = card.find_first_not_of(' ');
-    const bool rightAligned = first == std::string::npos ||
-                              card.find(' ', first) == std::string::npos;
+    const bool rightAligned =
+        first == std::string::npos || card.find(' ', first) == std::string::npos;
     const bool restBlank = it->find_first_not_of(' ', name.size() + 7) == std::string::npos;
     if (!rightAligned || !restBlank) continue;
     if (found != 0) {

@@ -60,7 +60,13 @@ void frmPickList::Load() {
   setWindowTitle(platform::ToQString(PickListCaption(lines_.size())));
 }
 
-void frmPickList::ShowModal() { exec(); }
+void frmPickList::ShowModal() {
+  exec();
+  // The main window takes the activation back, as an owner does when its owned window
+  // hides; without it the keys typed next would reach no window.
+  QWidget* owner = parentWidget();
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
+}
 
 int frmPickList::SelectedLine() const { return list1_->currentRow(); }
 

@@ -37,17 +37,18 @@ class EntryLeave : public entrytest::EntryTest {
     shell::Windows.showEntryForm = [] { entry::EntryFormActivate(); };
     shell::Windows.quitProgram = [this] { ++quits; };
     const std::string parameters =
-        "XXX" + Left("12-03-2026/ MONT TREMBLANT", 43) + " SMNAT1000.00 0 00";
+        "XXX" + Left("12-03-2026/ MTRBL", 43) + " SMNAT1000.00 0 00";
     testsupport::WriteFileBytes(dir.file("SL1.HDR"), Left("ALPINE SKI CLUB", 65) +
-                                                         Left("SPRING CUP", 65) +
-                                                         Left("", 65 * 3) + Left(parameters, 65) +
+                                                         Left("SPRING CUP", 65) + Left("", 65 * 3) +
+                                                         Left(parameters, 65) +
                                                          Left("FOOTER 1", 65) + Left("", 65 * 3));
     racefile::HDRREAD(dir.file("SL1.HDR"), "READ");
     WriteRacers({{"SMITH John", "1234567"}});
     racefile::RaceCodex = "NAT26.0001";
   }
 
-  // Add Racer with DOE Jane typed up to her club (card and gender before it); the name came from the name dialog.
+  // Add Racer with DOE Jane typed up to her club (card and gender before it); the name came from
+  // the name dialog.
   void HalfTypedRacer() {
     dialogs.Answer(common::GetResString(2004), "1");  // typed in, not from a points file
     dialogs.Answer(common::GetResString(2007), "0");
@@ -62,7 +63,7 @@ class EntryLeave : public entrytest::EntryTest {
     form.Click(Box(21));
     form.Type("M");
     form.Click(Box(3));
-    form.Type("MONT TREMBLANT");
+    form.Type("MTRBL");
     ASSERT_TRUE(racers::RecordChanged);
   }
   bool FormLoaded() const { return shell::FormState(MenuForm::frmEntry).loaded; }
@@ -78,7 +79,7 @@ TEST_F(EntryLeave, ExitAsksToSaveTheTypingCancelStaysNoDropsYesSaves) {
   dialogs.Answer(question, "0", 1);  // Cancel
   form.ClickExit();
   EXPECT_TRUE(FormLoaded());
-  EXPECT_EQ(entry::BoxText(Box(3)), "MONT TREMBLANT");
+  EXPECT_EQ(entry::BoxText(Box(3)), "MTRBL");
   EXPECT_EQ(Records(), 1);
   const common::QueryBoxView& asked = dialogs.Views().back();
   EXPECT_EQ(asked.prompt.find(question), 0u);
@@ -101,7 +102,7 @@ TEST_F(EntryLeave, ExitAsksToSaveTheTypingCancelStaysNoDropsYesSaves) {
   racefile::RacerRecord saved;
   ASSERT_TRUE(racefile::ReadRacerFileRecord(RacerFile(), 2, saved));
   EXPECT_EQ(common::TrimStr(saved.Text(1)), "DOE Jane");
-  EXPECT_EQ(common::TrimStr(saved.Text(3)), "MONT TREMBLANT");
+  EXPECT_EQ(common::TrimStr(saved.Text(3)), "MTRBL");
 }
 
 TEST_F(EntryLeave, TheReturnToTheMainMenuAsksToo) {

@@ -29,11 +29,16 @@ TEST_F(EntryTextHelpersTest, FormatUnitText) {
     const char* formatted;
   };
   // The unit is added once, whatever the value already carries, and never to no value.
-  const Case cases[] = {{"m", "2150", " 2150 m"},  {"m", " 2150 m", " 2150 m"},
-                        {"m", "650 m m", "  650 m"}, {"m", "650m", "  650 m"},
-                        {"m", "", ""},               {"m", "   m", ""},
-                        {"m", "m m", ""},            {"'", "650", " 650 '"},
-                        {"'", "650 ' '", " 650 '"},  {"'", "'", ""}};
+  const Case cases[] = {{"m", "2150", " 2150 m"},
+                        {"m", " 2150 m", " 2150 m"},
+                        {"m", "650 m m", "  650 m"},
+                        {"m", "650m", "  650 m"},
+                        {"m", "", ""},
+                        {"m", "   m", ""},
+                        {"m", "m m", ""},
+                        {"'", "650", " 650 '"},
+                        {"'", "650 ' '", " 650 '"},
+                        {"'", "'", ""}};
   for (const Case& c : cases) {
     racefile::LengthUnit = c.unit;
     const int width = std::string(c.unit) == "m" ? 5 : 4;

@@ -25,18 +25,18 @@
 #include "entry/frmGetName.h"
 #include "entry/frmOptCat.h"
 #include "menus/HeaderCommands.h"
-#include "racefile/JuryFile.h"
-#include "racefile/frmOptJry.h"
-#include "racers/frmPickList.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
 #include "platform/QtText.h"
 #include "points/PointsImport.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/frmOptJry.h"
 #include "racers/RacerState.h"
+#include "racers/frmPickList.h"
 #include "racers/frmPickRacer.h"
 #include "racers/frmPointsEntry.h"
 #include "racers/frmViewRCR.h"
@@ -45,6 +45,7 @@
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
+#include "shell/FieldHelp.h"
 #include "shell/frmMain.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
@@ -273,7 +274,7 @@ class EntryTest : public QObject {
     racefile::RaceCodex = "NAT260001";
     entry::frmOptCat::Install();
     dialogs->Answer(common::GetResString(2004), "1", 1);  // typed in
-    dialogs->Answer(common::GetResString(2007), "1");     // categories from birth years
+    dialogs->Answer(common::GetResString(2007), "2");     // Yes: categories from birth years
     NameDialogByKeys("doe", "jane");
     OpenEntriesCommand("Command2");
     entry::frmEntry* form = entry::frmEntry::Current();
@@ -291,7 +292,7 @@ class EntryTest : public QObject {
     EnterIn(form, 19, "2008");
     QVERIFY(windowHadTheKeys);
     // The focus is back in the club box, and what is typed there is kept.
-    EnterIn(form, 3, "MONT TREMBLANT");
+    EnterIn(form, 3, "MTRBL");
     EnterIn(form, 8, nullptr);
     WhenModal<racers::frmPointsEntry>([](racers::frmPointsEntry* w) {
       QTest::keyClicks(w->Box(2), "12.5");
@@ -305,9 +306,8 @@ class EntryTest : public QObject {
     const int club = entry::BoxOfField(3);
     QTest::mouseClick(form->Box(club), Qt::LeftButton);
     QTRY_COMPARE(QApplication::focusWidget(), form->Box(club));
-    QCOMPARE(form->Box(club)->text(), QString("MONT TREMBLANT"));
-    for (int field : {3, 8, 4}) EnterIn(form, field, nullptr);
-    EnterIn(form, 35, nullptr);
+    QCOMPARE(form->Box(club)->text(), QString("MTRBL"));
+    for (int field : {3, 8, 35}) EnterIn(form, field, nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
     QTest::keyClick(form->Command1(), Qt::Key_Backtab);
     QTRY_COMPARE(QApplication::focusWidget(), form->Box(entry::LastRecordBox()));
@@ -324,16 +324,15 @@ class EntryTest : public QObject {
     QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, record));
     QCOMPARE(QString::fromStdString(Trimmed(record, 1)), QString("DOE Jane"));
     QCOMPARE(QString::fromStdString(Trimmed(record, 2)), QString("1234567"));
-    QCOMPARE(QString::fromStdString(Trimmed(record, 3)), QString("MONT TREMBLANT"));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 3)), QString("MTRBL"));
     QCOMPARE(QString::fromStdString(Trimmed(record, 19)), QString("2008"));
     QCOMPARE(QString::fromStdString(Trimmed(record, 4)), QString("0012.50"));
   }
 
   void editRacerFillsTheFormFromThePickList() {
     testsupport::WriteFileBytes(races.file("SL1.RCR"),
-                                RacerBytes("SMITH John", "1234567", "ALPINE SC", "2008") +
-                                    RacerBytes("WONG Peter", "4567890", "MONT STE ANNE", "2009"));
-    const int club = entry::BoxOfField(3);
+                                RacerBytes("SMITH John", "1234567", "ASC", "2008") +
+                                    RacerBytes("WONG Peter", "4567890", "MSA", "2009"));
     // Chosen with Enter.
     WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
       QVERIFY(w->rect().contains(w->Command1()->geometry()));
@@ -343,7 +342,8 @@ class EntryTest : public QObject {
     OpenEntriesCommand("Command5");
     entry::frmEntry* form = entry::frmEntry::Current();
     QVERIFY(form);
-    QTRY_COMPARE(form->Box(entry::BoxOfField(3))->text(), QString("MONT STE ANNE"));
+    const int club = entry::BoxOfField(3);
+    QTRY_COMPARE(form->Box(club)->text(), QString("MSA"));
     QCOMPARE(form->Box(1)->text().trimmed(), QString("WONG Peter"));
 
     // Blank offers the list again; left with Exit, a double click on the name box opens it,
@@ -359,7 +359,7 @@ class EntryTest : public QObject {
                          list->visualItemRect(list->item(0)).center());
     });
     QTest::mouseDClick(form->Box(1), Qt::LeftButton);
-    QTRY_COMPARE(form->Box(club)->text(), QString("ALPINE SC"));
+    QTRY_COMPARE(form->Box(club)->text(), QString("ASC"));
 
     // After the list's Exit, a name typed finds the racer on file whatever card was picked.
     WhenModal<racers::frmPickList>(
@@ -368,7 +368,7 @@ class EntryTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
     QTest::keyClicks(form->Box(1), "wong peter");
     QTest::keyClick(form->Box(1), Qt::Key_Return);
-    QTRY_COMPARE(form->Box(club)->text(), QString("MONT STE ANNE"));
+    QTRY_COMPARE(form->Box(club)->text(), QString("MSA"));
     QVERIFY(!dialogs->WasAsked("RACER NOT ON FILE"));
     // Exit gets out.
     QTest::mouseClick(form->Command2(), Qt::LeftButton);
@@ -388,8 +388,9 @@ class EntryTest : public QObject {
         QTest::keyClick(w->Command1(), Qt::Key_Return);
       });
       shell::ShowForm(MenuForm::frmMenuHdr);
-      QTest::mouseClick(menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>("Command3"),
-                        Qt::LeftButton);
+      QTest::mouseClick(
+          menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>("Command3"),
+          Qt::LeftButton);
       entry::frmEntry* form = entry::frmEntry::Current();
       QVERIFY(form);
       QVERIFY(optionsHadTheKeys);
@@ -418,7 +419,7 @@ class EntryTest : public QObject {
     int quits = 0;
     shell::Windows.quitProgram = [&quits] { ++quits; };
     dialogs->Answer(common::GetResString(2004), "1", 1);
-    dialogs->Answer(common::GetResString(2007), "0");
+    dialogs->Answer(common::GetResString(2007), "1");  // No
     NameDialogTypes("doe", "jane");
     OpenEntriesCommand("Command2");
     entry::frmEntry* form = entry::frmEntry::Current();
@@ -447,6 +448,7 @@ class EntryTest : public QObject {
   }
 
   void helpBoxStaysByItsBoxWhenTheWindowResizes() {
+    shell::LoadFieldHelpTexts();
     shell::FieldHelpOn = 1;
     OpenHeaderEntry();
     entry::frmEntry* form = entry::frmEntry::Current();
