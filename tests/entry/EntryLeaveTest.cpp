@@ -36,8 +36,7 @@ class EntryLeave : public entrytest::EntryTest {
     shell::TabLook = false;
     shell::Windows.showEntryForm = [] { entry::EntryFormActivate(); };
     shell::Windows.quitProgram = [this] { ++quits; };
-    const std::string parameters =
-        "XXX" + Left("12-03-2026/ MTRBL", 43) + " SMNAT1000.00 0 00";
+    const std::string parameters = "XXX" + Left("12-03-2026/ MTRBL", 43) + " SMNAT1000.00 0 00";
     testsupport::WriteFileBytes(dir.file("SL1.HDR"), Left("ALPINE SKI CLUB", 65) +
                                                          Left("SPRING CUP", 65) + Left("", 65 * 3) +
                                                          Left(parameters, 65) +

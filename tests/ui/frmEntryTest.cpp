@@ -40,12 +40,12 @@
 #include "racers/frmPickRacer.h"
 #include "racers/frmPointsEntry.h"
 #include "racers/frmViewRCR.h"
+#include "shell/FieldHelp.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
-#include "shell/FieldHelp.h"
 #include "shell/frmMain.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
@@ -355,8 +355,10 @@ class EntryTest : public QObject {
     QTRY_COMPARE(form->Box(club)->text(), QString());
     WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
       QListWidget* list = w->List1();
-      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                         list->visualItemRect(list->item(0)).center());
+      // A double click is the press and release of a first click, then the second.
+      const QPoint at = list->visualItemRect(list->item(0)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     });
     QTest::mouseDClick(form->Box(1), Qt::LeftButton);
     QTRY_COMPARE(form->Box(club)->text(), QString("ASC"));
