@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
@@ -9,6 +10,7 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Sound.h"
+#include "selftest/DialogScript.h"
 
 namespace common {
 
@@ -63,14 +65,52 @@ void PlaySystemSound(const std::string& soundName, bool play) {
   Beep(2);
 }
 
+namespace {
+
+// The run-time errors' own descriptions are English; the dialog names them in the language
+// in force. A description of another wording is shown as it stands.
+std::string DescriptionInLanguage(const std::string& description) {
+  static const std::pair<const char*, int> kDescriptions[] = {
+      {"Invalid procedure call or argument", 7011},
+      {"Overflow", 7012},
+      {"Subscript out of range", 7013},
+      {"Type mismatch", 7014},
+      {"Bad file name or number", 7015},
+      {"File not found", 7016},
+      {"Bad file mode", 7017},
+      {"File already open", 7018},
+      {"Device I/O error", 7019},
+      {"Disk full", 7020},
+      {"Input past end of file", 7021},
+      {"Bad record number", 7022},
+      {"Too many files", 7023},
+      {"Permission denied", 7024},
+      {"Path/File access error", 7025},
+      {"Path not found", 7026},
+      {"Application-defined or object-defined error", 7027}};
+  for (const auto& [english, text] : kDescriptions)
+    if (description == english) return GetResString(text);
+  return description;
+}
+
+}  // namespace
+
 int HandleError() {
   Beep(3);
-  std::string prompt = "Error # " + SignedText(ErrNum) + " " + GetResString(1103) + " " +
-                       ErrSource + "\r" + ErrDesc + "\r" + GetResString(1104);
-  int pressed = QueryBox(prompt, GetResString(1102), GetResString(2012), GetResString(2011));
-  int answer = pressed == 1 ? 4 : pressed == 2 ? 3 : 5;
-  if (answer == 3) EndProgram(kAbortExitCode);
-  return answer;
+  std::string prompt = GetResString(7010) + " " + SignedText(ErrNum) + " " + GetResString(1103) +
+                       " " + ErrSource + "\r" + DescriptionInLanguage(ErrDesc) + "\r" +
+                       GetResString(1104);
+  for (;;) {
+    int pressed = QueryBox(prompt, GetResString(1102), GetResString(2012), GetResString(2011));
+    int answer = pressed == 1 ? 4 : pressed == 2 ? 3 : 5;
+    if (answer != 3) return answer;
+    // Abort is one key away from Retry: the operator confirms it, and typing not yet saved
+    // is dealt with first. A refusal brings the error dialog back.
+    if (selftest::SelfTestMode ||
+        (QueryBox(GetResString(2010), GetResString(1100), GetResString(2142)) == 1 &&
+         MayEndProgram()))
+      EndProgram(kAbortExitCode);
+  }
 }
 
 bool TrapErrors(const std::string& source, const std::function<void()>& step,

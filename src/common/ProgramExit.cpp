@@ -23,4 +23,15 @@ void EndProgram(int exitCode) {
 
 void SetEndProgramHandler(std::function<void(int)> handler) { Handler() = std::move(handler); }
 
+namespace {
+std::function<bool()>& MayEndHook() {
+  static std::function<bool()> hook;
+  return hook;
+}
+}  // namespace
+
+void SetMayEndProgramHook(std::function<bool()> hook) { MayEndHook() = std::move(hook); }
+
+bool MayEndProgram() { return !MayEndHook() || MayEndHook()(); }
+
 }  // namespace common

@@ -11,4 +11,10 @@ namespace common {
 // A replacement must not return (it may throw).
 void SetEndProgramHandler(std::function<void(int)> handler);
 
+// Asked before the operator's own request ends the program (Abort in the error dialog):
+// an upper layer with unsaved typing may save it or keep the program running (false).
+// None set: the program may end. EndProgram itself never asks.
+void SetMayEndProgramHook(std::function<bool()> hook);
+bool MayEndProgram();
+
 }  // namespace common

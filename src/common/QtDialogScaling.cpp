@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/QtFormTranslation.h"
@@ -59,6 +60,34 @@ class CaretStyle : public QProxyStyle {
  private:
   int width_;
 };
+
+// Some designs reach past their own window (buttons below the client area); at a scale the
+// design did not foresee a text may also outgrow its place. The window grows to hold every
+// control it shows, with the design's usual margin, and keeps its centre.
+void GrowToContents(QWidget* dialog) {
+  QRect used;
+  for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->isWindow() && w->isVisibleTo(dialog)) used |= w->geometry();
+  if (used.isNull()) return;
+  const int margin = Px(120);
+  const int width = std::max(dialog->width(), used.right() + 1 + margin);
+  const int height = std::max(dialog->height(), used.bottom() + 1 + margin);
+  if (width == dialog->width() && height == dialog->height()) return;
+  const QPoint grown((width - dialog->width()) / 2, (height - dialog->height()) / 2);
+  dialog->setFixedSize(width, height);
+  dialog->move(dialog->pos() - grown);
+}
+
+// A window placed partly off the screen is brought back onto it.
+void KeepOnScreen(QWidget* dialog) {
+  QScreen* screen = dialog->screen() ? dialog->screen() : QApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  QPoint p = dialog->pos();
+  p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - dialog->width())));
+  p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - dialog->height())));
+  if (p != dialog->pos()) dialog->move(p);
+}
 
 }  // namespace
 
@@ -168,15 +197,18 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset, int hori
     dialog->setFixedSize(Px(fitted.width - frame.width()), Px(fitted.height - frame.height()));
     ScaleControls(dialog, table, parent);
     dialog->move(Px(fitted.left), Px(fitted.top));
+    GrowToContents(dialog);
+    KeepOnScreen(dialog);
     return;
   }
   if (hasMain) return;  // fitted already, or fitting is off
+  GrowToContents(dialog);
   // No main window to fit to: design size, centred on the screen.
   QScreen* screen = dialog->screen() ? dialog->screen() : QApplication::primaryScreen();
   if (!screen) return;
   QRect area = screen->availableGeometry();
-  dialog->move(area.x() + (area.width() - Px(design.width())) / 2,
-               area.y() + (area.height() - Px(design.height())) / 2);
+  dialog->move(area.x() + (area.width() - dialog->width()) / 2,
+               area.y() + (area.height() - dialog->height()) / 2);
 }
 
 void ShowCustomCaret(QLineEdit* box, int width, int height) {

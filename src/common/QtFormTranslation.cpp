@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,10 +48,25 @@ QString Res(long number) { return platform::ToQString(GetResString(static_cast<d
 
 QString TagOf(const QObject* o) { return o->property(kTagProperty).toString(); }
 
+// A carrier that is replaced by its text keeps its number beside it, so the control can be
+// translated again when the language changes while it is open.
+constexpr const char* kCaptionNumber = "captionNumber";
+constexpr const char* kTipNumber = "tipNumber";
+
+long KeptNumber(QObject* o, const char* property, const QString& carrier, bool* numeric) {
+  if (o->property(property).isValid()) {
+    if (numeric) *numeric = true;
+    return o->property(property).toInt();
+  }
+  long n = CarrierNumber(carrier, numeric);
+  if ((!numeric || *numeric) && n > 0) o->setProperty(property, static_cast<int>(n));
+  return n;
+}
+
 void TranslateAction(QAction* action) {
   if (action->isSeparator()) return;
   bool numeric = false;
-  long n = CarrierNumber(action->text(), &numeric);
+  long n = KeptNumber(action, kCaptionNumber, action->text(), &numeric);
   if (numeric && n > 0) action->setText(Res(n));
   if (QMenu* sub = action->menu())
     for (QAction* a : sub->actions()) TranslateAction(a);
@@ -62,9 +78,17 @@ void TranslateOther(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Res(caption));
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Res(caption));
   }
-  long tip = CarrierNumber(w->toolTip());
+  long tip = KeptNumber(w, kTipNumber, w->toolTip(), nullptr);
   if (tip > 0) w->setToolTip(Res(tip));
 }
+
+bool Kept(const QWidget* w, const QWidget* form, const QStringList& keep) {
+  for (const QWidget* p = w; p && p != form; p = p->parentWidget())
+    if (keep.contains(p->objectName())) return true;
+  return false;
+}
+
+void TranslateWidgets(QWidget* form, const std::string& keepFonts, const QStringList& keep);
 
 }  // namespace
 
@@ -86,6 +110,20 @@ QFont DesignFont(const QString& family, double pointSize, bool bold) {
 }
 
 void TranslateForm(QWidget* form, const std::string& keepFonts) {
+  TranslateWidgets(form, keepFonts, {});
+}
+
+void TranslateOpenWindows(const QWidget* except, const QStringList& keep) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == except || !w->isVisible() || keep.contains(w->objectName())) continue;
+    TranslateWidgets(w, "keep", keep);
+    w->update();
+  }
+}
+
+namespace {
+
+void TranslateWidgets(QWidget* form, const std::string& keepFonts, const QStringList& keep) {
   if (!form) return;
   bool numeric = false;
   long n = CarrierNumber(TagOf(form), &numeric);
@@ -94,6 +132,7 @@ void TranslateForm(QWidget* form, const std::string& keepFonts) {
   const bool shareFont = keepFonts.empty();
 
   for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!keep.isEmpty() && Kept(w, form, keep)) continue;
     if (shareFont) w->setFont(formFont);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       bool isNumber = false;
@@ -110,7 +149,7 @@ void TranslateForm(QWidget* form, const std::string& keepFonts) {
       }
     } else if (auto* tools = qobject_cast<QToolBar*>(w)) {
       for (QAction* a : tools->actions()) {
-        long t = CarrierNumber(a->toolTip());
+        long t = KeptNumber(a, kTipNumber, a->toolTip(), nullptr);
         if (t > 0) a->setToolTip(Res(t));
       }
     } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
@@ -130,6 +169,8 @@ void TranslateForm(QWidget* form, const std::string& keepFonts) {
     }
   }
 }
+
+}  // namespace
 
 void ApplyFontText(QWidget* control, const std::string& fontText) {
   if (!control) return;

@@ -5,6 +5,7 @@
 // header item's Qt::UserRole data.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 class QWidget;
@@ -14,6 +15,9 @@ namespace common {
 inline constexpr const char* kTagProperty = "tag";
 
 void TranslateForm(QWidget* form, const std::string& keepFonts = "");
+// After a change of language: the windows on screen take the new texts at once (fonts as
+// they are), except the one given and the windows named in keep, with what they hold.
+void TranslateOpenWindows(const QWidget* except, const QStringList& keep = {});
 void ApplyFontText(QWidget* control, const std::string& fontText);
 
 // The designed fonts are Windows fonts; these are their metric-compatible twins.

@@ -4,10 +4,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
+#include <algorithm>
 
 #include "common/Errors.h"
 #include "common/KeyChecks.h"
 #include "common/QtDialogScaling.h"
+#include "common/StringTable.h"
 #include "platform/QtText.h"
 
 namespace common {
@@ -116,6 +119,7 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (r.textWritten || r.selStart != caret) box_->setCursorPosition(r.selStart);
   if (r.caretWidth > 0) ShowCustomCaret(box_, r.caretWidth, r.caretHeight);
   SoundAndShow(r);
+  if (r.key == 0 && r.beeps > 0 && ch >= 32) HintFormat();
   box_->setFocus();
   if (ch == kKeyEnter || ch == kKeyEscape) {
     if (r.moveCode != 0) emit moveRequested(r.moveCode);
@@ -129,6 +133,17 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+void FieldKeyFilter::HintFormat() {
+  // The refusal is two beeps, which a machine without sound never gives: a number field
+  // also names the format it takes beside the box, without taking the keyboard.
+  const FieldFormat f = DeriveFieldFormat(typeCode_, width_, decimals_);
+  std::string mask = f.mask;
+  if (f.kind == 4) mask = std::string(static_cast<size_t>(std::max(width_, 1)), '#');
+  if (mask.empty() || !box_->isVisible()) return;
+  const QString hint = platform::ToQString(GetResString(1133) + " " + mask);
+  QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), hint, box_);
 }
 
 }  // namespace common

@@ -28,6 +28,8 @@ class FieldKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void HintFormat();
+
   QLineEdit* box_;
   float typeCode_;
   int width_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "common/Dialogs.h"
@@ -82,8 +83,14 @@ frmQueryBox::frmQueryBox(const QueryBoxView& view, QWidget* parent)
     input_->setCursorPosition(0);
     keys_ = new FieldKeyFilter(input_, view.format, view.maxLength, view.decimals);
     connect(keys_, &FieldKeyFilter::moveRequested, this, [this](int code) {
-      if (code == 1 && view_.buttons[0] == GetResString(1082) && !TrimStr(Typed()).empty())
+      if (code != 1 || view_.buttons[0] != GetResString(1082)) return;
+      if (!TrimStr(Typed()).empty()) {
         Press(1);
+        return;
+      }
+      // Enter on an empty answer takes nothing; the operator is told why, beside the field.
+      QToolTip::showText(input_->mapToGlobal(QPoint(0, input_->height())), Q(GetResString(1268)),
+                         input_);
     });
   }
 

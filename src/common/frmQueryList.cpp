@@ -96,7 +96,10 @@ void frmQueryList::moveEvent(QMoveEvent* event) {
 
 void frmQueryList::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A focused button is pressed; Enter on the list itself takes the choice shown, as
+    // Okay does, so the keyboard alone answers the question.
     if (auto* b = qobject_cast<QPushButton*>(focusWidget())) b->click();
+    else if (focusWidget() == choices_) okay_->click();
     return;
   }
   if (event->key() == Qt::Key_Escape) return;

@@ -9,6 +9,7 @@
 
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
+#include "common/StringTable.h"
 #include "menus/CommandAvailability.h"
 #include "platform/QtText.h"
 #include "shell/ShellState.h"
@@ -18,6 +19,11 @@ namespace menus {
 namespace {
 constexpr int kButtonLeft = 4000;
 constexpr int kKeyF5 = 116;
+
+QString ReturnMenuCaption(int text) { return platform::ToQString(common::GetResString(text)); }
+QString ReturnItemCaption(int text) {
+  return platform::ToQString(common::GetResString(1086) + " " + common::GetResString(text));
+}
 }  // namespace
 
 frmMenuFrame::frmMenuFrame(const FrameLayout& layout, QWidget* parent)
@@ -36,14 +42,16 @@ frmMenuFrame::frmMenuFrame(const FrameLayout& layout, QWidget* parent)
   open->setObjectName("mnuOpen");
   QAction* quit = file->addAction("1087");
   quit->setObjectName("mnuQuit");
-  mainMenu_ = menuBar_->addMenu("Main");
+  // The return menus start with the captions their load gives them, so a window shown
+  // before its menu state is captioned never shows the design placeholders.
+  mainMenu_ = menuBar_->addMenu(ReturnMenuCaption(1016));
   mainMenu_->setObjectName("mnuMain");
-  mainReturn_ = mainMenu_->addAction("MainRtn");
+  mainReturn_ = mainMenu_->addAction(ReturnItemCaption(1016));
   mainReturn_->setObjectName("mnuMainRtn");
   if (info_ && info_->level == 2) {
-    subMenu_ = menuBar_->addMenu("Sub");
+    subMenu_ = menuBar_->addMenu(ReturnMenuCaption(info_->parentCaption));
     subMenu_->setObjectName("mnuSub");
-    subReturn_ = subMenu_->addAction("SubRtn");
+    subReturn_ = subMenu_->addAction(ReturnItemCaption(info_->parentCaption));
     subReturn_->setObjectName("mnuSubRtn");
   }
   ownMenu_ = menuBar_->addMenu(QString::number(layout.ownMenuText));

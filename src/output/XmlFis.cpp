@@ -71,7 +71,7 @@ class FisRun : public XmlRun {
   void Course(int run, bool twoRuns);
   void FormatQuestions();
   std::string AskInput(int text, const std::string& suffix, float format, int length,
-                       bool okayButton, int emptyMessage);
+                       bool okayButton, int emptyMessage, const std::string& preset = "");
 
   std::string sector_ = "AL";
   bool skiCross_ = false;
@@ -80,15 +80,16 @@ class FisRun : public XmlRun {
 };
 
 std::string FisRun::AskInput(int text, const std::string& suffix, float format, int length,
-                             bool okayButton, int emptyMessage) {
+                             bool okayButton, int emptyMessage, const std::string& preset) {
   for (;;) {
     std::string answer;
-    const int button = common::QueryInput(Res(text) + suffix, "", format, length, 0, answer,
+    const int button = common::QueryInput(Res(text) + suffix, preset, format, length, 0, answer,
                                           Res(1100), okayButton ? Res(1082) : "");
     if (button == 0) Stop();
     answer = common::TrimStr(answer);
     if (!answer.empty()) return answer;
-    if (emptyMessage > 0) common::ShowMsgNo(emptyMessage);
+    // An empty answer is asked again, never in silence.
+    common::ShowMsgNo(emptyMessage > 0 ? emptyMessage : 68);
   }
 }
 
@@ -298,7 +299,9 @@ void FisRun::Build() {
     common::ShowMsgNo(81);
     Stop();
   }
-  const std::string listUsed = AskInput(4461, "", 4, 2, true, 0);
+  // The list the race stored is offered as the answer.
+  const std::string stored = common::TrimStr(shell::PointsListUsed);
+  const std::string listUsed = AskInput(4461, "", 4, 2, true, 0, stored == "0" ? "" : stored);
   shell::PointsListUsed = listUsed;
   Elem(3, "Usedfislist", listUsed);
   if (!skiCross_) {

@@ -130,7 +130,8 @@ class NatRun : public XmlRun {
   void Build() override;
 
  private:
-  std::string Ask(int text, float format, int length, bool okayButton, int emptyMessage);
+  std::string Ask(int text, float format, int length, bool okayButton, int emptyMessage,
+                  const std::string& preset = "");
   void Course(int run);
   void OfficialBlock(const char* element, const char* function, int field, int label, int message,
                      const std::string& fallback, bool td);
@@ -139,15 +140,17 @@ class NatRun : public XmlRun {
   bool recreational_ = false;
 };
 
-std::string NatRun::Ask(int text, float format, int length, bool okayButton, int emptyMessage) {
+std::string NatRun::Ask(int text, float format, int length, bool okayButton, int emptyMessage,
+                        const std::string& preset) {
   for (;;) {
     std::string answer;
-    const int button = common::QueryInput(Res(text), "", format, length, 0, answer, Res(1100),
+    const int button = common::QueryInput(Res(text), preset, format, length, 0, answer, Res(1100),
                                           okayButton ? Res(1082) : "");
     if (button == 0) Stop();
     answer = common::TrimStr(answer);
     if (!answer.empty()) return answer;
-    if (emptyMessage > 0) common::ShowMsgNo(emptyMessage);
+    // An empty answer is asked again, never in silence.
+    common::ShowMsgNo(emptyMessage > 0 ? emptyMessage : 68);
   }
 }
 
@@ -339,8 +342,10 @@ void NatRun::Build() {
       common::ShowMsgNo(81);
       Stop();
     }
-    shell::PointsListUsed.clear();
-    const std::string list = Ask(4460, 4, 6, true, 0);
+    // The list the race stored is offered, and the answer kept for the next run.
+    const std::string stored = common::TrimStr(shell::PointsListUsed);
+    const std::string list = Ask(4460, 4, 6, true, 0, stored == "0" ? "" : stored);
+    shell::PointsListUsed = list;
     std::string used = "NAT";
     if (nat_) used += std::to_string(static_cast<long long>(common::LeadingNumber(list)));
     Elem(3, "Usednatlist", used);

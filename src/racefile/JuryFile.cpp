@@ -42,8 +42,11 @@ std::string UnitValue(int field, const std::string& value) {
     result = entry::FormatUnitText(whole, width > 1 ? width - 1 : width);
     LengthUnit = "'";
   }
-  const std::string trimmed = common::TrimStr(result);
-  if (trimmed.empty() || trimmed == "m") result.clear();
+  // A unit alone, once or more (as an earlier save may have left it), is no value.
+  bool unitOnly = true;
+  for (const std::string& word : common::SplitNonEmpty(result, " "))
+    if (word != "m") unitOnly = false;
+  if (unitOnly) result.clear();
   return result;
 }
 
@@ -170,6 +173,8 @@ int16_t CheckCodex(std::string& codex, int16_t silent) {
   codex = passed;
   std::string text = common::GetResString(1271);
   if (size_t p = text.find("XlllX"); p != std::string::npos) text.replace(p, 5, RaceLevel);
+  // The operator also learns the form the level wants.
+  text += "\r" + common::GetResString(RaceLevel == "FIS" ? 1277 : 1279);
   common::ShowMsgNo(0, text);
   return 1;
 }
@@ -214,13 +219,19 @@ int16_t ParseOfficialName(const std::string& role, const std::string& entryText,
   if (common::TrimStr(entryText).empty()) return 0;
   std::string namePart = entryText;
   if (SplitNameAndNation("", namePart, nation) == 1) return -1;
+  // The entry form's check (role "Please Check") refuses a name it cannot take apart with
+  // the message that shows the form it wants, never in silence.
+  const bool entryCheck = role == common::GetResString(1394);
   if (namePart.empty()) {
-    if (role != common::GetResString(1394)) common::ShowMsgNo(messageNumber);
+    common::ShowMsgNo(entryCheck ? 116 : messageNumber);
     return -1;
   }
   std::vector<std::string> pieces = common::SplitNonEmpty(namePart, ".");
   if (pieces.size() < 2) pieces = common::SplitNonEmpty(namePart, " ");
-  if (pieces.size() < 2) return -1;
+  if (pieces.size() < 2) {
+    if (entryCheck) common::ShowMsgNo(116);
+    return -1;
+  }
   firstName = common::TrimStr(pieces[0]);
   lastName = common::TrimStr(pieces[1]);
   return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/AccentFold.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -107,9 +108,9 @@ std::vector<PickLine> LoadPickList() {
       lines[k].text = line;
     }
   }
-  // The list keeps its lines in text order, whatever the case.
+  // The list keeps its lines in text order, whatever the case and the accents.
   std::stable_sort(lines.begin(), lines.end(), [](const PickLine& a, const PickLine& b) {
-    return common::UCase(a.text) < common::UCase(b.text);
+    return common::FoldAccents(common::UCase(a.text)) < common::FoldAccents(common::UCase(b.text));
   });
   return lines;
 }

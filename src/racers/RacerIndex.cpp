@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/AccentFold.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
@@ -50,7 +51,8 @@ std::string RacerIndexKey(const std::string& name, const std::string& card) {
   std::string code = common::TrimStr(card);
   if (code.size() > 7) code = code.substr(code.size() - 7);
   key += std::string(7 - code.size(), ' ') + code;
-  key = common::UCase(key);
+  // Accents folded: BÉLANGER sorts with the Bs, and is found typed either way.
+  key = common::FoldAccents(common::UCase(key));
   key.resize(kRacerKeyLength, ' ');
   return key;
 }
@@ -117,6 +119,31 @@ void FindRacerInIndex() {
   auto found = std::lower_bound(begin, begin + count, target);
   IndexBound = static_cast<int32_t>(found - begin) + 1;
   IndexPos = (found != begin + count && *found == target) ? IndexBound : 0;
+}
+
+void FindRacerByNameOnly() {
+  // The key without its card: the name part, then seven places the card fills from the
+  // right (blank for no card), then blanks.
+  const std::string key = RacerIndexKey(cFLD[1][1], "");
+  const std::string name = key.substr(0, key.find_last_not_of(' ') + 1);
+  const int32_t count = UsableCount();
+  auto begin = SortKey.begin() + 1;
+  int32_t found = 0;
+  for (auto it = std::lower_bound(begin, begin + count, name); it != begin + count; ++it) {
+    if (it->compare(0, name.size(), name) != 0) break;
+    const std::string card = it->substr(name.size(), 7);
+    const size_t first = card.find_first_not_of(' ');
+    const bool rightAligned =
+        first == std::string::npos || card.find(' ', first) == std::string::npos;
+    const bool restBlank = it->find_first_not_of(' ', name.size() + 7) == std::string::npos;
+    if (!rightAligned || !restBlank) continue;
+    if (found != 0) {
+      IndexPos = 0;
+      return;
+    }
+    found = static_cast<int32_t>(it - begin) + 1;
+  }
+  IndexPos = found;
 }
 
 void InsertRacerInIndex() {

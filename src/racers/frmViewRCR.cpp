@@ -63,6 +63,9 @@ frmViewRCR::frmViewRCR(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   common::SetDesignFont(this, "MS Sans Serif", 8.25);
   common::SetDesignSize(this, 11730, 7425, 90, 450);
+  // The design size is where the layout is recorded; the window itself fills the main window.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
   flex_ = new QTableView(this);
   flex_->setObjectName("Flex");
@@ -91,6 +94,7 @@ frmViewRCR::frmViewRCR(QWidget* parent) : QWidget(parent, Qt::Window) {
   label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   common::PlaceTwips(label3_, 5540, 6858, 3135, 360);
   common::TranslateForm(this);
+  common::SaveControlLayout(this, layout_);
 
   shell::MainWindow.toolbarVisible = true;
   shell::RacerViewerOpen = true;
@@ -123,7 +127,15 @@ frmViewRCR::~frmViewRCR() {
 
 frmViewRCR* frmViewRCR::Open() {
   if (!OpenViewer) OpenViewer = new frmViewRCR(common::MainWindow());
-  OpenViewer->showMaximized();
+  // The viewer is the main window's child window, maximised in it: it lies over the main
+  // window, not at the screen's corner.
+  QWidget* main = common::MainWindow();
+  if (main && main->isVisible()) {
+    OpenViewer->setGeometry(main->geometry());
+    OpenViewer->show();
+  } else {
+    OpenViewer->showMaximized();
+  }
   OpenViewer->raise();
   OpenViewer->activateWindow();
   return OpenViewer;
@@ -145,6 +157,14 @@ bool frmViewRCR::event(QEvent* e) {
   const bool result = QWidget::event(e);
   if (e->type() == QEvent::WindowActivate && shown_ && !activating_) Activate();
   return result;
+}
+
+void frmViewRCR::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // The design layout scaled to the window, so the buttons below the grid stay in view.
+  const common::TwipsRect own{0, 0, common::PixelsToTwips(width()),
+                              common::PixelsToTwips(height())};
+  common::ScaleControls(this, layout_, own);
 }
 
 void frmViewRCR::showEvent(QShowEvent* e) {

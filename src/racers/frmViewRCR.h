@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/DialogScaling.h"
 #include "platform/TableDb.h"
 
 class QLabel;
@@ -23,7 +24,7 @@ class frmViewRCR : public QWidget {
   explicit frmViewRCR(QWidget* parent = nullptr);
   ~frmViewRCR() override;
 
-  // Opens the viewer (one at a time) maximised over the main window and builds it.
+  // Opens the viewer (one at a time) over the main window, filling it, and builds it.
   static frmViewRCR* Open();
   static frmViewRCR* Current();
 
@@ -43,6 +44,7 @@ class frmViewRCR : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void DoInitialSettings();
@@ -63,6 +65,7 @@ class frmViewRCR : public QWidget {
   bool savedRecordChanged_ = false;
   bool activating_ = false;
   bool shown_ = false;
+  common::LayoutTable layout_;
 };
 
 }  // namespace racers

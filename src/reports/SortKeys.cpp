@@ -1,5 +1,6 @@
 #include "reports/SortKeys.h"
 
+#include "common/AccentFold.h"
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
@@ -21,8 +22,9 @@ std::vector<std::array<std::string, 6>> SortKeyValues;
 
 namespace {
 
+// The first ten characters, accents folded so that names sort as a reader expects.
 std::string Fit10(const std::string& text) {
-  std::string key = text.substr(0, 10);
+  std::string key = common::FoldAccents(text.substr(0, 10));
   key.resize(10, ' ');
   return key;
 }

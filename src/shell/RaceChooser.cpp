@@ -1,9 +1,12 @@
 #include "shell/RaceChooser.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/FileNumbers.h"
 #include "common/FileTests.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
@@ -12,6 +15,7 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
 #include "selftest/DialogScript.h"
+#include "shell/ShellState.h"
 
 namespace shell {
 
@@ -47,8 +51,23 @@ std::string FilterExtension(const std::string& filter) {
 
 void SetFileDialogHandler(FileDialogHandler handler) { Handler() = std::move(handler); }
 
+std::string DialogStartFolder(const std::string& remembered) {
+  const auto isFolder = [](const std::string& folder) {
+    std::error_code ec;
+    return !common::TrimStr(folder).empty() &&
+           std::filesystem::is_directory(common::NativePath(common::TrimStr(folder)), ec);
+  };
+  if (isFolder(remembered)) return remembered;
+  if (racefile::RaceOpen && isFolder(racefile::RaceFolder)) return racefile::RaceFolder;
+  if (isFolder(DataFolder)) return DataFolder;
+  return HomeDataFolder();
+}
+
 std::string ShowFileDialog(const FileDialogRequest& request) {
-  return Handler() ? Handler()(request) : std::string();
+  if (!Handler()) return "";
+  FileDialogRequest shown = request;
+  shown.startFolder = DialogStartFolder(request.startFolder);
+  return Handler()(shown);
 }
 
 std::string ChooseFileLastPath(const std::string& title, const std::string& key,
@@ -161,7 +180,7 @@ std::string ChooseFolder(const std::string& title, const std::string& pattern,
   std::string chosen;
   common::TrapErrors("ChooseFolder", [&] {
     const std::string last = PathsSetting(key);
-    if (PickerHandler()) chosen = PickerHandler()({title, last, pattern});
+    if (PickerHandler()) chosen = PickerHandler()({title, DialogStartFolder(last), pattern});
     if (!chosen.empty() && common::TrimStr(chosen) != common::TrimStr(last))
       platform::SaveSetting(common::kProgramTitle, "Paths", key, chosen);
   });

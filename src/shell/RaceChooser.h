@@ -18,11 +18,16 @@ struct FileDialogRequest {
   int filterIndex = 1;
 };
 
+// The folder a chooser opens in: the remembered folder of its kind when it is there, else
+// the open race's folder, else the data folder (DataFolder, else ~/Trivenko/).
+std::string DialogStartFolder(const std::string& remembered);
+
 // Shows the file dialog and returns the chosen path, or "" when cancelled. The program
 // installs the Qt dialog; tests install their own answers. None installed: cancelled.
 using FileDialogHandler = std::function<std::string(const FileDialogRequest&)>;
 void SetFileDialogHandler(FileDialogHandler handler);
-// The dialog alone, as asked: the path chosen or "" on cancel; no setting is saved.
+// The dialog alone: the path chosen or "" on cancel; no setting is saved. It opens in
+// DialogStartFolder of the folder asked for.
 std::string ShowFileDialog(const FileDialogRequest& request);
 
 // The open chooser: the chosen path (real case, trimmed) or "" on cancel or any failure.

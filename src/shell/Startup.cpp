@@ -76,6 +76,11 @@ void SettleDataFolder() {
   std::error_code ec;
   const bool events = fs::is_directory(common::NativePath(HomeDataFolder() + "Events"), ec);
   DataFolder = ChooseDataFolder(ProgramFolder, events);
+  // The data folder is made on the first start, with its outputs and, in the home data
+  // folder, its events folder: from the next start on, the race folder chosen is kept.
+  fs::create_directories(common::NativePath(DataFolder + "Outputs"), ec);
+  if (DataFolder == HomeDataFolder())
+    fs::create_directories(common::NativePath(DataFolder + "Events"), ec);
   if (!events || common::TrimStr(Get("Paths", "Race Path")).empty())
     Save("Paths", "Race Path", DataFolder);
   Save("Paths", "Triv Path", DataFolder);

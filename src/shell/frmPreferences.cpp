@@ -6,6 +6,7 @@
 
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
+#include "common/StringTable.h"
 #include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
@@ -73,8 +74,14 @@ frmPreferences::frmPreferences(QWidget* parent)
       trivLang_[i]->setEnabled(false);
     });
   }
-  connect(command1_, &QPushButton::clicked, this, [this] {
+  connect(command1_, &QPushButton::clicked, this, [this, language] {
     prefs_->Confirm();
+    // The windows on screen speak the new language at once; the entry form keeps its
+    // captions until it is opened again.
+    if (common::LangIndex != language) {
+      common::TranslateOpenWindows(this, {"frmEntry"});
+      if (MainWindowChanged) MainWindowChanged();
+    }
     done(1);
   });
 }

@@ -65,6 +65,7 @@ TEST_F(ErrorDialogTest, HandleErrorShowsTheErrorAndMapsTheThreeButtons) {
 TEST_F(ErrorDialogTest, AbortEndsTheProgramAndDoesNotReturn) {
   testsupport::ScriptedDialogs host;
   host.Answer("Error #", "2");
+  host.Answer("ARE YOU SURE YOU WISH TO EXIT", "1");
   ErrNum = 76;
   try {
     HandleError();
@@ -72,6 +73,73 @@ TEST_F(ErrorDialogTest, AbortEndsTheProgramAndDoesNotReturn) {
   } catch (const ProgramEnded& e) {
     EXPECT_EQ(e.code, kAbortExitCode);
   }
+}
+
+// Abort asks first; No, or unsaved typing that the upper layer keeps, brings the error
+// dialog back, where Retry and Ignore still answer.
+TEST_F(ErrorDialogTest, AbortAsksBeforeItEndsAndARefusalShowsTheErrorAgain) {
+  struct Case {
+    const char* sure;
+    bool mayEnd;
+    bool ends;
+  } cases[] = {{"1", true, true}, {"0", true, false}, {"1", false, false}};
+  for (const Case& c : cases) {
+    testsupport::ScriptedDialogs host;
+    host.Answer("Error #", "2", 1);  // Abort, then (unanswered) Ignore
+    host.Answer("ARE YOU SURE YOU WISH TO EXIT", c.sure);
+    int hookAsked = 0;
+    SetMayEndProgramHook([&] {
+      ++hookAsked;
+      return c.mayEnd;
+    });
+    ErrNum = 57;
+    int answer = 0;
+    bool ended = false;
+    try {
+      answer = HandleError();
+    } catch (const ProgramEnded& e) {
+      ended = true;
+      EXPECT_EQ(e.code, kAbortExitCode);
+    }
+    EXPECT_EQ(ended, c.ends) << c.sure << c.mayEnd;
+    EXPECT_EQ(hookAsked, std::string(c.sure) == "1" ? 1 : 0);
+    ASSERT_GE(host.Views().size(), 2u);
+    EXPECT_EQ(host.Views()[1].prompt, "ARE YOU SURE YOU WISH TO EXIT TRIVENKO");
+    EXPECT_EQ(host.Views()[1].buttons[0], "&Yes");
+    if (!c.ends) {
+      EXPECT_EQ(answer, 5) << "the error dialog came back and was answered Ignore";
+      EXPECT_EQ(host.Views().size(), 3u);
+      EXPECT_EQ(host.Views()[2].title, "Error Message");
+    }
+  }
+  SetMayEndProgramHook(nullptr);
+}
+
+// In French the whole dialog is French: its words, the error's own description and the
+// buttons; a description of the program's own wording stays as it stands.
+TEST_F(ErrorDialogTest, InFrenchTheErrorDialogSpeaksFrenchOnly) {
+  LangIndex = 1;
+  LoadButtonCaptions();
+  testsupport::ScriptedDialogs host;
+  ErrNum = 57;
+  ErrSource = "Printer";
+  ErrDesc = "Device I/O error";
+  HandleError();
+  ASSERT_EQ(host.Views().size(), 1u);
+  const QueryBoxView& v = host.Views()[0];
+  EXPECT_EQ(v.prompt, GetResString(7010) + "  57 " + GetResString(1103) + " Printer\r" +
+                          GetResString(7019) + "\r" + GetResString(1104));
+  EXPECT_EQ(v.prompt.find("Error"), std::string::npos);
+  EXPECT_EQ(v.prompt.find("Device"), std::string::npos);
+  EXPECT_EQ(v.title, GetResString(1102));
+  EXPECT_EQ(v.buttons[0], GetResString(2012));
+  EXPECT_EQ(v.cancelCaption, GetResString(2013));
+
+  ErrDesc = "Racer file not written";
+  HandleError();
+  EXPECT_NE(host.Views().back().prompt.find("\rRacer file not written\r"), std::string::npos);
+  LangIndex = 0;
+  LoadButtonCaptions();
 }
 
 TEST_F(ErrorDialogTest, NegativeErrorNumberHasNoLeadingBlank) {
@@ -124,6 +192,7 @@ TEST_F(ErrorDialogTest, TrapIgnoreSkipsTheStepAndTheCallerGoesOn) {
 TEST_F(ErrorDialogTest, TrapAbortReachesTheReplacedExit) {
   testsupport::ScriptedDialogs host;
   host.Answer("Error #", "2");
+  host.Answer("ARE YOU SURE YOU WISH TO EXIT", "1");
   int runs = 0;
   EXPECT_THROW(TrapErrors("S",
                           [&] {

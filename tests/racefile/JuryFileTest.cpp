@@ -5,6 +5,7 @@
 #include "RecordsFixture.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "racefile/FieldTables.h"
 #include "racefile/ForerunnerFile.h"
@@ -42,6 +43,7 @@ TEST_F(RecJuryFile, WrittenByteForByteAndReadBack) {
   cFLD[10][1] = "ABCDEFGHIJKLMNOPQRSTUV CAN - 77";  // name piece of 26: blanks reduced
   cFLD[13][1] = "A  LONG  NAME  OF  AN  OFFICIAL";  // no dash, longer than 18
   cFLD[14][1] = " m";                               // a unit alone is stored blank
+  cFLD[15][1] = "   m m";                           // also when it came twice
   cFLD[28][1] = "TIMER T USA";
   cFLD[30][1] = "CAN0012.1";
   WriteJuryFile();
@@ -166,6 +168,9 @@ TEST_F(RecJuryFile, CheckCodexTable) {
     EXPECT_EQ(codex, c.codex);
     EXPECT_EQ(local.WasAsked("CODEX FORMAT ERROR for a " + std::string(c.level) + " Level Race"),
               c.message);
+    // The message names the form the level wants.
+    const char* form = std::string(c.level) == "FIS" ? "(CCCnnnn.TD#)" : "(NATnnnn)";
+    EXPECT_EQ(local.WasAsked(form), c.message);
   }
 }
 
@@ -243,6 +248,21 @@ TEST_F(RecJuryFile, ParseOfficialName) {
   std::string last, first, nation;
   EXPECT_EQ(ParseOfficialName("TECHNICAL DELEGATE", " - ", last, first, nation, 72), -1);
   EXPECT_TRUE(dialogs.WasAsked("TD NAME MISSING"));
+
+  // The entry form's check never refuses in silence: a name it cannot take apart shows the
+  // form it wants (message 116); a missing nation keeps its own message.
+  struct Refused {
+    const char* entry;
+    const char* message;
+  } refused[] = {{"DOE CAN", "FIELD ERROR Form  must be J.DOE AFFILIATION"},
+                 {" - ", "FIELD ERROR Form  must be J.DOE AFFILIATION"},
+                 {"J.DOE", "NO NATION / CLUB ENTERED"}};
+  for (const Refused& r : refused) {
+    testsupport::ScriptedDialogs local;
+    std::string l, f, n;
+    EXPECT_EQ(ParseOfficialName(common::GetResString(1394), r.entry, l, f, n, 0), -1) << r.entry;
+    EXPECT_TRUE(local.WasAsked(r.message)) << r.entry;
+  }
   EXPECT_EQ(GetPartAfterDash("J.DOE CAN -  12345 "), "12345");
   EXPECT_EQ(GetPartAfterDash("J.DOE CAN"), "");
   EXPECT_EQ(GetPartAfterDash("A--B"), "B");

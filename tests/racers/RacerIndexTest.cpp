@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/AccentFold.h"
 #include "common/ProgramExit.h"
 #include "entry/EntryModes.h"
 #include "racefile/RecordFiles.h"
@@ -121,6 +122,29 @@ TEST_F(RacerIndexTest, LookUpsIgnoreCaseAndSpacing) {
   EXPECT_EQ(IndexBound, 1);
 }
 
+// Names in Windows-1252: "\xC9" is É, "\xE9" é, "\xC7" Ç.
+TEST_F(RacerIndexTest, AccentedNamesSortWithTheirPlainLetters) {
+  WriteRacers({{"BOUCHARD Luc", "1"},
+               {"B\xC9LANGER Marc", "2"},
+               {"BERNARD Anne", "3"},
+               {"\xC7OT\xC9 Zo\xE9", "4"},
+               {"CYR Paul", "5"},
+               {"CARON Lea", "6"}});
+  BuildRacerIndex(RacerFile());
+  ASSERT_EQ(RacerCount, 6);
+  std::vector<int32_t> order;
+  for (int32_t k = 1; k <= RacerCount; ++k) order.push_back(RacerRecNos[static_cast<size_t>(k)]);
+  EXPECT_EQ(order, std::vector<int32_t>({2, 3, 1, 6, 4, 5}));
+  // Found as typed, with or without its accents.
+  for (const char* typed : {"B\xC9LANGER Marc", "b\xE9langer marc", "BELANGER Marc"}) {
+    Find(typed, "2");
+    ASSERT_GT(IndexPos, 0) << typed;
+    EXPECT_EQ(RacerRecNos[static_cast<size_t>(IndexPos)], 2);
+  }
+  EXPECT_EQ(common::FoldAccents("\xC0\xC9\xCF\xD6\xDC\xD1\xE7\xE8\xFF\x8A\xD7 x"),
+            "AEIOUNceyS\xD7 x");
+}
+
 TEST_F(RacerIndexTest, InsertKeepsTheOrderAndRemoveLeavesTheRecordCount) {
   WriteRacers({{"BROWN Ann", "1"}, {"JONES Bea", "2"}});
   BuildRacerIndex(RacerFile());
@@ -197,6 +221,7 @@ TEST_F(RacerIndexTest, ARunTimeErrorInALoopLeavesNoProgressWindow) {
                               racerstest::RecordOf({"GOOD Racer", "2"}).Bytes() + bad.Bytes());
   common::SetEndProgramHandler([](int code) { throw std::runtime_error("ended"); });
   dialogs.Answer("BuildRacerIndex", "2", 1);  // Abort
+  dialogs.Answer("ARE YOU SURE YOU WISH TO EXIT", "1", 1);
   EXPECT_THROW(BuildRacerIndex(RacerFile()), std::runtime_error);
   EXPECT_FALSE(common::ProgressShowing);
   EXPECT_EQ(common::OpenFileCount(), 0);

@@ -5,8 +5,10 @@
 
 #include "common/StringTable.h"
 #include "platform/Settings.h"
+#include "racefile/RaceState.h"
 #include "selftest/DialogScript.h"
 #include "shell/RaceChooser.h"
+#include "shell/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -44,7 +46,9 @@ TEST_F(RaceChooser, DataFolderIsThePathCutAfterTheProductWord) {
 }
 
 TEST_F(RaceChooser, ChooseFolderRemembersANewChoiceOnly) {
-  platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", "/old/out/");
+  const std::string old = dir.folder() + "old/out/";
+  fs::create_directories(old);
+  platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", old);
   std::vector<shell::FolderPickerRequest> asked;
   std::string answer = dir.folder();
   shell::SetFolderPickerHandler([&](const shell::FolderPickerRequest& r) {
@@ -54,13 +58,64 @@ TEST_F(RaceChooser, ChooseFolderRemembersANewChoiceOnly) {
   EXPECT_EQ(shell::ChooseFolder("Pick the output folder", "*.csv", "Triv Outputs"), dir.folder());
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].title, "Pick the output folder");
-  EXPECT_EQ(asked[0].startFolder, "/old/out/");
+  EXPECT_EQ(asked[0].startFolder, old);
   EXPECT_EQ(asked[0].pattern, "*.csv");
   EXPECT_EQ(platform::GetSetting(common::kProgramTitle, "Paths", "Triv Outputs"), dir.folder());
 
   answer.clear();  // Cancel keeps the remembered folder
   EXPECT_EQ(shell::ChooseFolder("Again", "*.xml", "Triv Outputs"), "");
   EXPECT_EQ(platform::GetSetting(common::kProgramTitle, "Paths", "Triv Outputs"), dir.folder());
+}
+
+// Each kind of file keeps its own folder; a kind without one (or whose folder is gone)
+// opens in the open race's folder, and without a race in the data folder.
+TEST_F(RaceChooser, EveryChooserOpensInItsRememberedFolderElseTheRaceElseTheData) {
+  const std::string points = dir.folder() + "lists/";
+  const std::string times = dir.folder() + "times/";
+  const std::string race = dir.folder() + "races/";
+  const std::string data = dir.folder() + "Trivenko/";
+  for (const std::string& f : {points, times, race, data}) fs::create_directories(f);
+  shell::DataFolder = data;
+  std::vector<std::string> starts;
+  std::string answer;
+  shell::SetFileDialogHandler([&](const shell::FileDialogRequest& r) {
+    starts.push_back(r.startFolder);
+    return answer;
+  });
+  shell::SetFolderPickerHandler([&](const shell::FolderPickerRequest& r) {
+    starts.push_back(r.startFolder);
+    return std::string();
+  });
+  const std::string filter = "Points (*.txt)|*.txt";
+
+  // Nothing remembered, no race: the data folder, for files and for folders alike.
+  shell::ChooseFileLastPath("Points", "Points Path", filter);
+  shell::ChooseFolder("XML", "*.xml", "Triv Outputs");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0], data);
+  EXPECT_EQ(starts[1], data);
+
+  // A choice is remembered per kind: the points list's folder is not the run times'.
+  answer = points + "list.txt";
+  shell::ChooseFileLastPath("Points", "Points Path", filter);
+  answer = times + "run1.txt";
+  shell::ChooseFileLastPath("Times", "Last Path", filter);
+  answer.clear();
+  shell::ChooseFileLastPath("Points", "Points Path", filter);
+  shell::ChooseFileLastPath("Times", "Last Path", filter);
+  ASSERT_EQ(starts.size(), 6u);
+  EXPECT_EQ(starts[4] + "/", points);
+  EXPECT_EQ(starts[5] + "/", times);
+
+  // With a race open, a kind never chosen and a folder that is gone open in the race's.
+  racefile::RaceOpen = true;
+  racefile::RaceFolder = race;
+  platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", dir.folder() + "gone/");
+  shell::ChooseFileLastPath("Factors", "FACTOR PATH", filter);
+  shell::ChooseFolder("XML", "*.xml", "Triv Outputs");
+  ASSERT_EQ(starts.size(), 8u);
+  EXPECT_EQ(starts[6], race);
+  EXPECT_EQ(starts[7], race);
 }
 
 TEST_F(RaceChooser, ChooseFolderInTheSelfTestShowsAndRemembersNothing) {

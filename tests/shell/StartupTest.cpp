@@ -141,6 +141,24 @@ TEST_F(Startup, RacePathIsKeptWhenTheEventsFolderExists) {
   EXPECT_EQ(Setting("Paths", "Triv Path"), shell::HomeDataFolder());
 }
 
+TEST_F(Startup, FirstStartCreatesTheDataFolderAndLaterStartsKeepTheRacePath) {
+  LaterStart();
+  const std::string data = shell::HomeDataFolder();
+  ASSERT_FALSE(fs::exists(data));
+  shell::Main("");
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_TRUE(fs::is_directory(data + "Outputs")) << "the output folder the pickers start in";
+  EXPECT_TRUE(fs::is_directory(data + "Events"));
+
+  // The operator's race folder, chosen during the first run, outlives the next start.
+  Store("Paths", "Race Path", "/my/races/");
+  shell::ResetState();
+  shell::ProgramFolder = program.folder();
+  shell::Main("");
+  EXPECT_EQ(Setting("Paths", "Race Path"), "/my/races/");
+  EXPECT_EQ(shell::DataFolder, data);
+}
+
 TEST_F(Startup, StoredLookAndFieldHelpApply) {
   LaterStart();
   Store("Settings", "Field Help", "1");

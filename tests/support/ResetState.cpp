@@ -119,6 +119,7 @@ void ResetAllState() {
   common::ResetLanguageState();
   common::LoadButtonCaptions();
   common::SetEndProgramHandler(nullptr);
+  common::SetMayEndProgramHook(nullptr);
   selftest::ResetState();
   selftest::ResetRunnerState();
   selftest::ResetRaceCheckState();

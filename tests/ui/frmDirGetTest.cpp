@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "ModalHelpers.h"
+#include "common/DialogScaling.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "shell/RaceChooser.h"
+#include "shell/ShellState.h"
 #include "shell/frmDirGet.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
@@ -41,6 +43,32 @@ class DirGetTest : public QObject {
     QCOMPARE(window.cmdAccept()->text(), QString("&Okay"));
     QCOMPARE(window.cmdCancel()->text(), QString("&Cancel"));
     QCOMPARE(window.TvDir()->geometry(), QRect(8, 32, 273, 240));
+  }
+
+  // Over the main window the picker is fitted, and grows so Okay and Cancel are whole; with
+  // nothing remembered it starts in the data folder, not at the root.
+  void fitsOverTheMainWindowAndStartsInTheDataFolder() {
+    testsupport::TempDir data;
+    shell::DataFolder = data.folder();
+    common::ScaleForms = true;
+    QWidget main;
+    main.setObjectName("frmMain");
+    main.setGeometry(300, 200, 833, 573);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    bool acted = false;
+    WhenModal<shell::frmDirGet>([&](shell::frmDirGet* window) {
+      acted = true;
+      QVERIFY(fs::equivalent(window->CurrentFolder(), data.folder()));
+      for (QWidget* w :
+           {static_cast<QWidget*>(window->cmdAccept()), static_cast<QWidget*>(window->cmdCancel()),
+            static_cast<QWidget*>(window->TvDir())})
+        QVERIFY2(window->rect().contains(w->geometry()), qPrintable(w->objectName()));
+      QVERIFY(main.geometry().contains(window->geometry().center()));
+      QTest::mouseClick(window->cmdCancel(), Qt::LeftButton);
+    });
+    QCOMPARE(shell::ChooseFolder("XML Folder", "*.xml", "Triv Outputs"), std::string());
+    QVERIFY(acted);
   }
 
   void newFolderIsMadeInATemporaryFolderAndReturned() {

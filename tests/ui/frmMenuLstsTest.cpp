@@ -3,6 +3,7 @@
 // start-list menu), the run-1 list written by its button, and the same from the two-run
 // page of the Reports tab, whose exit puts every tab on its first page.
 #include <QLabel>
+#include <QMenu>
 
 #include "MenuWindowHarness.h"
 #include "common/FileTests.h"
@@ -33,6 +34,13 @@ class MenuLstsTest : public QObject {
     QCOMPARE(lsts->Button("Command2")->text(), QString("RUN &1 START LIST"));
     QCOMPARE(lsts->Button("Command3")->text(), QString("RUN &2 START LIST"));
     QCOMPARE(lsts->Item("mnuSubRtn")->text(), QString("&Return to &Report Menu"));
+    // No design placeholder of the return menus is ever on view.
+    for (QMenu* menu : lsts->findChildren<QMenu*>())
+      for (const QString& placeholder : {"Main", "Sub", "SubMenu", "MainRtn", "SubRtn"}) {
+        QVERIFY2(menu->title() != placeholder, qPrintable(placeholder));
+        for (QAction* item : menu->actions())
+          QVERIFY2(item->text() != placeholder, qPrintable(placeholder));
+      }
     h.Click(lsts->Button("Command8"));
     QVERIFY(h.WaitShown(MenuForm::frmMenuRpt));
     QVERIFY(!menus::MenuWindow(MenuForm::frmMenuLsts));

@@ -1,11 +1,15 @@
 // The preferences window: what it shows at load, and what each choice stores.
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
+#include "platform/QtText.h"
 #include "platform/Settings.h"
 #include "reports/PageSettings.h"
 #include "shell/MainWindowCommands.h"
@@ -123,6 +127,63 @@ class PreferencesTest : public QObject {
     QCOMPARE(Setting("Language"), std::string("1"));
     QCOMPARE(main.mnuFile()->title(), QString::fromUtf8("&Fichier"));
     QCOMPARE(common::CapYes, std::string("&Oui"));
+  }
+
+  // The windows on screen switch at once, menus and tool tips included (their numbers were
+  // already replaced by English texts); the entry form keeps its captions.
+  void frenchThenOkaySwitchesTheOpenWindowsAtOnce() {
+    Store("Language", "0");
+    struct Open {
+      QWidget window;
+      QLabel* label;
+      QMenu* menu;
+      QPushButton* button;
+      explicit Open(const char* name) {
+        window.setObjectName(name);
+        label = new QLabel(&window);
+        label->setObjectName("lblTitle");
+        label->setProperty(common::kTagProperty, "2127");
+        auto* bar = new QMenuBar(&window);
+        bar->setObjectName("MenuBar");
+        menu = bar->addMenu("1004");
+        button = new QPushButton(&window);
+        button->setObjectName("Command1");
+        button->setProperty(common::kTagProperty, "1082");
+        button->setToolTip("1004");
+        common::TranslateForm(&window);
+        window.show();
+      }
+    };
+    Open menuWindow("frmMenuRpt");
+    Open entryForm("frmEntry");
+    QVERIFY(QTest::qWaitForWindowExposed(&menuWindow.window));
+    QCOMPARE(menuWindow.menu->title(), QString("&File"));
+    QCOMPARE(menuWindow.button->toolTip(), QString("&File"));
+
+    shell::frmPreferences window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Click(window.TrivLang(1));
+    QCOMPARE(menuWindow.menu->title(), QString("&File"));  // nothing changes before Okay
+    QTest::mouseClick(window.Command1(), Qt::LeftButton);
+
+    const QString french = platform::ToQString(common::GetResString(2127));
+    QVERIFY(french != QString("Depress Okay to Continue"));
+    QCOMPARE(menuWindow.label->text(), french);
+    QCOMPARE(menuWindow.menu->title(), QString::fromUtf8("&Fichier"));
+    QCOMPARE(menuWindow.button->text(), platform::ToQString(common::GetResString(1082)));
+    QCOMPARE(menuWindow.button->toolTip(), QString::fromUtf8("&Fichier"));
+    QCOMPARE(entryForm.label->text(), QString("Depress Okay to Continue"));
+    QCOMPARE(entryForm.menu->title(), QString("&File"));
+
+    // And back: the numbers were kept, so English returns too.
+    shell::frmPreferences again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    Click(again.TrivLang(0));
+    QTest::mouseClick(again.Command1(), Qt::LeftButton);
+    QCOMPARE(menuWindow.label->text(), QString("Depress Okay to Continue"));
+    QCOMPARE(menuWindow.menu->title(), QString("&File"));
   }
 };
 

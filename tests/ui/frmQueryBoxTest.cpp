@@ -293,13 +293,26 @@ class QueryBoxWindowTest : public QObject {
 
     int ended = -1;
     SetEndProgramHandler([](int code) { throw ProgramEnded{code}; });
-    OnModal([&](frmQueryBox* box) { box->NumberedButton(2)->click(); });  // Abort
+    // Abort asks before it ends the program: No brings the error back, Yes ends.
+    QString sure;
+    OnModal([&](frmQueryBox* box) {
+      box->NumberedButton(2)->click();  // Abort
+      OnModal([&](frmQueryBox* question) {
+        sure = question->PromptLabel()->text();
+        question->CancelButton()->click();  // No
+        OnModal([&](frmQueryBox* again) {
+          again->NumberedButton(2)->click();
+          OnModal([&](frmQueryBox* question2) { question2->NumberedButton(1)->click(); });
+        });
+      });
+    });
     try {
       HandleError();
     } catch (const ProgramEnded& e) {
       ended = e.code;
     }
     QCOMPARE(ended, kAbortExitCode);
+    QCOMPARE(sure, QString("ARE YOU SURE YOU WISH TO EXIT TRIVENKO"));
   }
 
  private:

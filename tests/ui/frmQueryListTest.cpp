@@ -75,6 +75,28 @@ class QueryListWindowTest : public QObject {
     QCOMPARE(QueryList("Format?", kFormats, 9), std::string());
   }
 
+  // Picked with the arrow keys and taken with Enter: the keyboard alone answers.
+  void enterOnTheListTakesTheChoiceShown() {
+    OnList([&](frmQueryList* list) {
+      list->Choices()->setFocus();
+      QTest::keyClick(list->Choices(), Qt::Key_Down);
+      QTest::keyClick(list->Choices(), Qt::Key_Return);
+    });
+    QCOMPARE(QueryList("Format?", kFormats, 2), std::string("Qualification Heat"));
+  }
+
+  // The window is fitted and grows to hold its buttons: nothing is cut at its edges.
+  void everyControlLiesInsideTheWindow() {
+    OnList([&](frmQueryList* list) {
+      for (QWidget* w :
+           {static_cast<QWidget*>(list->OkayButton()), static_cast<QWidget*>(list->CancelButton()),
+            static_cast<QWidget*>(list->Choices())})
+        QVERIFY(list->rect().contains(w->geometry()));
+      list->CancelButton()->click();
+    });
+    QueryList("Format?", kFormats, 0);
+  }
+
  private:
   QtDialogHost host_;
 };

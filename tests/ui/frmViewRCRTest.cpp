@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "common/DialogScaling.h"
 #include "common/StringTable.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -87,6 +88,28 @@ class ViewRCRWindowTest : public QObject {
     viewer->Command1()->click();
     QTRY_VERIFY(!guard);
     QVERIFY(QFile::exists(QString::fromStdString(dir_.file("SL1.mdb"))));
+  }
+
+  // The viewer lies over the main window (not at the screen's corner) and its buttons and
+  // labels below the grid stay inside it.
+  void opensOverTheMainWindowWithItsButtonsInView() {
+    common::ScaleForms = true;
+    QWidget main;
+    main.setObjectName("frmMain");
+    main.setGeometry(300, 200, 833, 573);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    racers::frmViewRCR* viewer = racers::frmViewRCR::Open();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->geometry(), main.geometry());
+    for (QWidget* w : viewer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!w->isVisible()) continue;
+      QVERIFY2(viewer->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+    QVERIFY(viewer->Command1()->geometry().top() >= viewer->Flex()->geometry().bottom());
+    QPointer<racers::frmViewRCR> guard(viewer);
+    viewer->Command1()->click();
+    QTRY_VERIFY(!guard);
   }
 
  private:
