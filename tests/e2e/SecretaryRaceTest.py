@@ -61,6 +61,7 @@ class Session:
         os.makedirs(self.home)
         os.makedirs(self.race_dir)
         self.main_id = None
+        self.classic_at = None  # classic look: None no menu, 0 the main menu, else a sub-menu
         self.met = []  # (title, screenshot)
         self.started = time.time()
         self.problems = []  # failed checks that let the run go on
@@ -215,6 +216,17 @@ class Session:
                       f"screenshot {self.shot('missing ' + (label or title))}; "
                       f"visible: {self.visible_titles()}")
 
+    def probe(self, title, timeout):
+        """A window that may come: its id, or None after the timeout."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.alive()
+            found = self.windows("^" + re.escape(title) + "$")
+            if found:
+                return found[-1]
+            time.sleep(0.05)
+        return None
+
     def wait_gone(self, wid, timeout=WAIT):
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -297,12 +309,9 @@ class Session:
             if attempt == 0:
                 self.screen("file menu")
             self.key(item_key)
-            try:
-                return self.wait_window(title, label, timeout=WAIT if attempt == 2 else 4)
-            except Failure:
-                if attempt == 2:
-                    raise
-                self.key("Escape")
+            if attempt == 2 or self.probe(title, 4):
+                return self.wait_window(title, label)
+            self.key("Escape")
         return None
 
     # ---- menus in both looks ------------------------------------------------------------------
@@ -313,6 +322,28 @@ class Session:
         x, y, w, _ = self.geometry(wid)
         self.x("mousemove", str(x + (2 * tab - 1) * w // 16), str(y + 10), "click", "1")
         self.settle(0.5)
+
+    # The classic look's main menu buttons that lead to the sub-menus of the tabs used here.
+    MAIN_MENU_BUTTONS = {2: 1017, 3: 1018}
+
+    def classic_menu(self, tab):
+        """Classic look: the toolbar's menu button shows the main menu; a sub-menu's Exit Menu
+        leads back to it; the main menu's button opens the sub-menu."""
+        wid = self.main_window()
+        self.activate(wid)
+        if self.classic_at == tab:
+            return
+        if self.classic_at is None:
+            x, y, _, _ = self.geometry(wid)
+            self.x("mousemove", str(x + 46), str(y + 11), "click", "1")
+            self.settle(0.6)
+            self.screen("classic main menu")
+        elif self.classic_at != 0:
+            self.key(self.hotkey(1024))
+            self.settle(0.5)
+        self.key(self.hotkey(self.MAIN_MENU_BUTTONS[tab]))
+        self.settle(0.5)
+        self.classic_at = tab
 
     def command(self, tab, caption_no, label):
         """Runs a menu command: its tab (tabbed look) or its menu window (classic look), then
@@ -389,11 +420,7 @@ def run_scenario(s):
 
     enter_racers(s)
     check_racers(s)
-    edit_racer(s, by_enter=True)
-    edit_racer(s, by_enter=False)
-    s.key(s.hotkey(1006))
-    s.settle(0.5)
-    s.screen("after editing")
+    edit_racers(s)
 
 
 # Eight racers: name, division, card, gender, birth year (the special category window comes up
@@ -408,6 +435,8 @@ RACERS = [
     ("LEBLANC", "NOAH", "BC", "100007", "M", "2012", "WSC"),
     ("BOUCHARD", "ALEX", "QC", "100008", "M", "2010", "BRT"),
 ]
+
+SPECIAL_CATEGORY_TITLE = "Indicate Special Category"
 
 
 def enter_racers(s):
@@ -431,14 +460,12 @@ def enter_racers(s):
         s.type(card)
         s.type(gender)
         s.type(year)
-        try:
-            special = s.wait_window("Indicate Special Category", f"special category racer {n + 1}",
-                                    timeout=4, photo=n < 2)
+        special = s.probe(SPECIAL_CATEGORY_TITLE, 4)
+        if special:
+            s.wait_window(SPECIAL_CATEGORY_TITLE, f"special category racer {n + 1}", photo=n < 2)
             special_seen += 1
             s.key("Return")
             s.wait_gone(special)
-        except Failure:
-            pass
         s.type(club)
         if n < 2:
             s.screen(f"racer {n + 1} typed")
@@ -489,44 +516,44 @@ def check_racers(s):
     s.problems += ["racer file: " + p for p in problems]
 
 
-def edit_racer(s, by_enter):
-    """Edit Racer: a racer chosen in the pick list fills the form, so Save at once keeps him
-    as he was; an empty form would be refused with a message."""
-    how = "Enter" if by_enter else "double click"
-    s.command(3, 1035, f"edit racer by {how}")
-    picks = s.wait_window(s.plain(3040), f"pick list ({how})", exact=False)
-    before = read_racers(s.race + ".RCR")
-    if by_enter:
-        s.key("Down", "Return")  # the second racer in name order
-    else:
-        x, y, _, _ = s.geometry(picks)
-        # Third line of the list: rows of about 13 pixels from the list's top.
-        s.x("mousemove", str(x + 80), str(y + 22 + 2 * 13), "click", "--repeat", "2",
-            "--delay", "80", "1")
+def edit_racers(s):
+    """Edit Racer: a racer chosen in the pick list, by Enter and then by a double click, fills
+    the form, so Save at once keeps him as he was; an empty form would be refused with a
+    message. After each save the pick list comes back."""
+    s.command(3, 1035, "edit racer")
+    picks = s.wait_window(s.plain(3040), "pick list", exact=False)
+    for how in ("Enter", "double click"):
+        before = read_racers(s.race + ".RCR")
+        if how == "Enter":
+            s.key("Down", "Return")  # the second racer in name order
+        else:
+            x, y, _, _ = s.geometry(picks)
+            # Third line of the list: rows of about 13 pixels from the list's top.
+            s.x("mousemove", str(x + 80), str(y + 22 + 2 * 13), "click", "--repeat", "2",
+                "--delay", "80", "1")
+        s.wait_gone(picks)
+        s.screen(f"edit form after the pick by {how}")
+        s.key(s.hotkey(2611))
+        for title in (s.plain(1101), s.plain(1102)):
+            box = s.probe(title, 1.5)
+            if box:
+                path = s.shot(f"refused save after the pick by {how}")
+                s.met.append((f"{time.time() - s.started:5.1f} s {title}", path))
+                raise Failure(f"Edit Racer by {how}: the form stayed empty after the pick "
+                              f"(Save refused it); screenshot {path}")
+        picks = s.wait_window(s.plain(3040), f"pick list after saving ({how})", exact=False)
+        after = read_racers(s.race + ".RCR")
+        if [(r["name"], r["card"], r["year"]) for r in after] != \
+                [(r["name"], r["card"], r["year"]) for r in before]:
+            raise Failure(f"Edit Racer by {how}: saving the picked racer changed the racer file")
+    # The pick list's Exit, then the form's Exit, lead back to the menu.
+    s.key(s.hotkey(1006))
     s.wait_gone(picks)
-    s.screen(f"edit form after the pick ({how})")
-    s.key(s.hotkey(2611))
-    for title in (s.plain(1101), s.plain(1102)):
-        try:
-            box = s.wait_window(title, f"message after saving the picked racer ({how})", timeout=2)
-        except Failure:
-            continue
-        s.key("Return")
-        s.wait_gone(box)
-        raise Failure(f"Edit Racer by {how}: the form stayed empty after the pick "
-                      f"(Save refused it); screenshot {s.met[-1][1]}")
+    s.settle(0.4)
+    s.activate(s.main_window())
+    s.key(s.hotkey(1006))
     s.settle(0.6)
-    after = read_racers(s.race + ".RCR")
-    if [(r["name"], r["card"], r["year"]) for r in after] != \
-            [(r["name"], r["card"], r["year"]) for r in before]:
-        raise Failure(f"Edit Racer by {how}: saving the picked racer changed the racer file")
-    s.screen(f"after saving the picked racer ({how})")
-    # Whatever comes next (the pick list again or the form), Exit leads back to the menu.
-    for title in (s.plain(3040),):
-        for w in s.windows("^" + re.escape(title)):
-            s.activate(w)
-            s.key(s.hotkey(1006))
-            s.wait_gone(w)
+    s.screen("after editing")
 
 
 def run_session(args, run, last, results):
