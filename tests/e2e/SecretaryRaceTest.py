@@ -14,6 +14,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -160,24 +161,47 @@ class Session:
         values = dict(line.split("=") for line in out.split() if "=" in line)
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def shot(self, label):
-        """Photographs the screen; xwd dumps fast and the dumps become PNG at the end."""
+    def shot(self, label, wid=None):
+        """Photographs the screen; xwd dumps fast and the dumps become PNG at the end. With a
+        window, the photograph waits (a little) until the window's middle row is painted."""
         self.shot_no += 1
         safe = re.sub(r"[^A-Za-z0-9]+", "_", label).strip("_")[:60]
         path = os.path.join(self.shots, f"{self.shot_no:02d}-{safe}.png")
         if shutil.which("xwd"):
             dump = path[:-4] + ".xwd"
-            subprocess.run(["xwd", "-root", "-silent", "-out", dump], env=self.env)
+            deadline = time.time() + 4
+            while True:
+                subprocess.run(["xwd", "-root", "-silent", "-out", dump], env=self.env)
+                if wid is None or time.time() > deadline or self.painted(dump, wid):
+                    break
+                time.sleep(0.2)
             self.dumps.append(dump)
         else:
             subprocess.run(["import", "-window", "root", path], env=self.env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
 
+    def painted(self, dump, wid):
+        """False while the window's middle row in the screen dump is still all black."""
+        try:
+            x, y, w, h = self.geometry(wid)
+            with open(dump, "rb") as f:
+                head = f.read(100)
+                fields = struct.unpack(">25I", head)
+                header_size, ncolors = fields[0], fields[19]
+                bpp, bytes_per_line = fields[11], fields[12]
+                if bpp != 32:
+                    return True
+                f.seek(header_size + ncolors * 12 + (y + h // 2) * bytes_per_line + x * 4)
+                row = f.read(w * 4)
+            return any(b for i, b in enumerate(row) if i % 4 != 3)
+        except (Failure, OSError, struct.error, ValueError):
+            return True
+
     def convert_shots(self):
         running = []
         for dump in self.dumps:
-            running.append(subprocess.Popen(["convert", dump, "-define", "png:compression-level=1",
+            running.append(subprocess.Popen(["convert", dump, "-alpha", "off", "-define", "png:compression-level=1",
                                              dump[:-4] + ".png"]))
             if len(running) >= 3:
                 running.pop(0).wait()
@@ -207,7 +231,7 @@ class Session:
                 time.sleep(0.25)  # let it paint
                 self.activate(wid)
                 if photo:
-                    path = self.shot(label or title)
+                    path = self.shot(label or title, wid)
                     self.met.append((f"{time.time() - self.started:5.1f} s {self.title(wid)}",
                                      path))
                 return wid
@@ -282,7 +306,7 @@ class Session:
                         self.main_id = w
                         self.settle(0.3)
                         self.met.append((f"{time.time() - self.started:5.1f} s main window",
-                                         self.shot("main window")))
+                                         self.shot("main window", w)))
                     return w
             time.sleep(0.1)
         raise Failure(f"the main window did not appear; screenshot {self.shot('no main window')}")
@@ -294,7 +318,7 @@ class Session:
         """Photographs a screen that lives inside the main window (entry form, menus)."""
         self.settle()
         self.alive()
-        path = self.shot(label)
+        path = self.shot(label, self.main_id)
         self.met.append((f"{time.time() - self.started:5.1f} s {label}", path))
         return path
 
