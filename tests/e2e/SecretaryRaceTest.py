@@ -14,7 +14,6 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
@@ -54,7 +53,6 @@ class Session:
         shutil.rmtree(self.shots, ignore_errors=True)
         os.makedirs(self.shots)
         self.shot_no = 0
-        self.dumps = []
         self.procs = []
         self.work = tempfile.mkdtemp(prefix="triv-e2e.")
         self.home = os.path.join(self.work, "home")
@@ -162,55 +160,14 @@ class Session:
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
     def shot(self, label, wid=None):
-        """Photographs the screen; xwd dumps fast and the dumps become PNG at the end. With a
-        window, the photograph waits (a little) until the window's middle row is painted."""
+        """Photographs the screen. ImageMagick's import reads each window in its own visual;
+        a dump of the root alone shows Qt's 32-bit windows inside the frames as black."""
         self.shot_no += 1
         safe = re.sub(r"[^A-Za-z0-9]+", "_", label).strip("_")[:60]
         path = os.path.join(self.shots, f"{self.shot_no:02d}-{safe}.png")
-        if shutil.which("xwd"):
-            dump = path[:-4] + ".xwd"
-            deadline = time.time() + 4
-            while True:
-                subprocess.run(["xwd", "-root", "-silent", "-out", dump], env=self.env)
-                if wid is None or time.time() > deadline or self.painted(dump, wid):
-                    break
-                time.sleep(0.2)
-            self.dumps.append(dump)
-        else:
-            subprocess.run(["import", "-window", "root", path], env=self.env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["import", "-window", "root", "-define", "png:compression-level=1", path],
+                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
-
-    def painted(self, dump, wid):
-        """False while the window's middle row in the screen dump is still all black."""
-        try:
-            x, y, w, h = self.geometry(wid)
-            with open(dump, "rb") as f:
-                head = f.read(100)
-                fields = struct.unpack(">25I", head)
-                header_size, ncolors = fields[0], fields[19]
-                bpp, bytes_per_line = fields[11], fields[12]
-                if bpp != 32:
-                    return True
-                f.seek(header_size + ncolors * 12 + (y + h // 2) * bytes_per_line + x * 4)
-                row = f.read(w * 4)
-            return any(b for i, b in enumerate(row) if i % 4 != 3)
-        except (Failure, OSError, struct.error, ValueError):
-            return True
-
-    def convert_shots(self):
-        running = []
-        for dump in self.dumps:
-            running.append(subprocess.Popen(["convert", dump, "-alpha", "off", "-define", "png:compression-level=1",
-                                             dump[:-4] + ".png"]))
-            if len(running) >= 3:
-                running.pop(0).wait()
-        for p in running:
-            p.wait()
-        for dump in self.dumps:
-            if os.path.exists(dump[:-4] + ".png"):
-                os.remove(dump)
-        self.dumps = []
 
     def alive(self):
         if self.program.poll() is not None:
@@ -604,7 +561,6 @@ def run_session(args, run, last, results):
             lines.append(f"kept on DISPLAY={session.display} HOME={session.home}")
         else:
             session.stop()
-        session.convert_shots()
         results[run] = (ok, "\n".join(lines))
 
 
