@@ -509,7 +509,7 @@ def edit_racers(s):
             s.key("Down", "Return")  # the second racer in name order
         else:
             x, y, _, _ = s.geometry(picks)
-            # Third line of the list: rows of about 13 pixels from the list's top.
+            # A line lower in the list than the first (the rows' height follows the scaling).
             s.x("mousemove", str(x + 80), str(y + 22 + 2 * 13), "click", "--repeat", "2",
                 "--delay", "80", "1")
         s.wait_gone(picks)
