@@ -69,24 +69,16 @@ void GrowToContents(QWidget* dialog) {
   for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (!w->isWindow() && w->isVisibleTo(dialog)) used |= w->geometry();
   if (used.isNull()) return;
+  // Only a window that cuts a control grows, by as much as the control needs and a margin.
   const int margin = Px(120);
-  const int width = std::max(dialog->width(), used.right() + 1 + margin);
-  const int height = std::max(dialog->height(), used.bottom() + 1 + margin);
+  const int width =
+      used.right() + 1 > dialog->width() ? used.right() + 1 + margin : dialog->width();
+  const int height =
+      used.bottom() + 1 > dialog->height() ? used.bottom() + 1 + margin : dialog->height();
   if (width == dialog->width() && height == dialog->height()) return;
   const QPoint grown((width - dialog->width()) / 2, (height - dialog->height()) / 2);
   dialog->setFixedSize(width, height);
   dialog->move(dialog->pos() - grown);
-}
-
-// A window placed partly off the screen is brought back onto it.
-void KeepOnScreen(QWidget* dialog) {
-  QScreen* screen = dialog->screen() ? dialog->screen() : QApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  QPoint p = dialog->pos();
-  p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - dialog->width())));
-  p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - dialog->height())));
-  if (p != dialog->pos()) dialog->move(p);
 }
 
 }  // namespace
@@ -198,7 +190,6 @@ void FitDialog(QWidget* dialog, LayoutTable& table, int verticalOffset, int hori
     ScaleControls(dialog, table, parent);
     dialog->move(Px(fitted.left), Px(fitted.top));
     GrowToContents(dialog);
-    KeepOnScreen(dialog);
     return;
   }
   if (hasMain) return;  // fitted already, or fitting is off

@@ -69,6 +69,15 @@ frmDirGet::frmDirGet(QWidget* parent)
             ShowFiles();
           });
 
+  // The model reads folders in the background: once the levels of the start folder are
+  // read, the tree selects it and brings it into view (not the root).
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+    const QModelIndex index = model_->index(Native(current_));
+    if (!index.isValid() || tree_->currentIndex() == index) return;
+    tree_->setCurrentIndex(index);
+    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  });
+
   files_ = Control<QListWidget>(this, "filelist", nullptr, 4200, 480, 3800, 3405);
   files_->setSelectionMode(QAbstractItemView::NoSelection);
   help_ = Control<QLabel>(this, "lblHelp", "1428", 150, 4200, 4900, 495);

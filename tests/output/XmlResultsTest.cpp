@@ -256,7 +256,7 @@ TEST_F(XmlResultsTest, NationalFileWithStartListsNumbersAndParaLines) {
   ExpectGolden(bytes, "BC.1234.xml");
   ExpectFileForm(bytes);
   EXPECT_NE(bytes.find("\r\n\t\t\t\t<Start order=\"12\">34</Start>\r\n"), std::string::npos);
-  EXPECT_TRUE(shell::PointsListUsed.empty());
+  EXPECT_EQ(shell::PointsListUsed, "007") << "the list answered is kept for the next run";
 
   const QDomElement root = Parse("BC.1234.xml");
   const QDomElement header = root.firstChildElement("Raceheader");
@@ -402,6 +402,11 @@ TEST_F(XmlResultsTest, CancelAtThePointsListKeepsTheNumberUsed) {
   dialogs.AnswerInput("FIS Points List", "", 0);
   output::XMLOUT_FIS();
   EXPECT_EQ(shell::PointsListUsed, "4");
+  // The question offers the list the race stored.
+  bool offered = false;
+  for (const common::QueryBoxView& v : dialogs.Views())
+    if (v.prompt.find("FIS Points List") != std::string::npos) offered = v.inputText == "4";
+  EXPECT_TRUE(offered);
   EXPECT_FALSE(OutputExists("CAN1234.xml"));
 }
 

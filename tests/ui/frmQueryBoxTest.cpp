@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -243,12 +244,29 @@ class QueryBoxWindowTest : public QObject {
       QTest::keyClicks(field, "  ");
       QTest::keyClick(field, Qt::Key_Return);
       QVERIFY(box->isVisible());
+      // Not in silence: the field tells why nothing was taken.
+      QCOMPARE(QToolTip::text(), QString("MUST ENTER SOMETHING - CAN NOT BE ZERO LENGTH"));
       QTest::keyClicks(field, "x");
       box->CancelButton()->click();
     });
     std::string answer;
     QCOMPARE(QueryInput("Name", "", 0, 10, 0, answer), 0);
     QCOMPARE(answer, std::string("  X"));
+  }
+
+  // A letter in a number prompt is refused (two beeps, which a machine without sound never
+  // gives) and the format the field takes is named beside it.
+  void aLetterInANumberPromptNamesTheFormat() {
+    OnModal([&](frmQueryBox* box) {
+      QLineEdit* field = box->InputField();
+      QTest::keyClicks(field, "1a");
+      QCOMPARE(field->text(), QString("1"));
+      QCOMPARE(QToolTip::text(), QString("Entry Error- Field Format is ###"));
+      box->NumberedButton(1)->click();
+    });
+    std::string answer;
+    QCOMPARE(QueryInput("Bib", "", 4, 3, 0, answer), 1);
+    QCOMPARE(answer, std::string("1"));
   }
 
   void okayWithoutTypingReturnsTheDefault() {
