@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential ccache cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
-          libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth poppler-utils
+          libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth openbox xdotool x11-utils
+          imagemagick poppler-utils
           wkhtmltopdf chromium-headless-shell
           sqlite3 clang-format clang-tidy clang libclang-rt-14-dev)
 missing=()

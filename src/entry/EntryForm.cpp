@@ -81,6 +81,15 @@ int16_t Checked16(long value) {
   return static_cast<int16_t>(value);
 }
 
+// The jury's elevations, drops and lengths carry their unit in the record; on screen the
+// box holds the number and the unit caption beside it the unit, so the unit shows once.
+std::string ShownText(int field, const std::string& value) {
+  const bool unitField = field == 8 || field == 9 || field == 11 || field == 12 || field == 14 ||
+                         field == 15 || field == 17 || field == 18;
+  if (ScreenKind == EntryScreen::Jury && unitField) return FirstWord(value);
+  return value;
+}
+
 // The jury check may change the finish elevations and drops that the next boxes show.
 void ShowJuryFollowers(int field) {
   std::vector<int> shown;
@@ -89,7 +98,7 @@ void ShowJuryFollowers(int field) {
   if (field == 11) shown = {14};
   if (field == 12) shown = {15};
   for (int k : shown)
-    if (const int b = BoxOfField(k)) SetBoxText(b, Trim(Value(k)));
+    if (const int b = BoxOfField(k)) SetBoxText(b, ShownText(k, Trim(Value(k))));
 }
 
 // The header's discipline box was left with an accepted code. The racers' seed points
@@ -238,7 +247,7 @@ void EntryFormLoad() {
   }
   // Boxes and value labels start from the record's values.
   for (int i = 1; i <= racefile::ActiveFieldCount; ++i) {
-    SetBoxText(i, Trim(Value(FieldOfBox(i))));
+    SetBoxText(i, ShownText(FieldOfBox(i), Trim(Value(FieldOfBox(i)))));
     EnableBox(i, true);
   }
   for (int j = 1; j <= racefile::ShownFieldCount; ++j)
@@ -416,7 +425,7 @@ void BoxLostFocus(int box) {
       FocusBox(box + 1);
     }
     if (ScreenKind == EntryScreen::Header && field == 7) DisciplineLeft(box, result);
-    SetBoxText(box, result);
+    SetBoxText(box, ShownText(field, result));
   }
   if (Trim(result) != Trim(stored)) FieldValueChanged = true;
   Value(field) = result;
@@ -458,7 +467,8 @@ void BoxShiftTab(int box) {
 void BoxChanged(int box, const std::string& text) {
   SetBoxText(box, text);
   const std::string typed = common::UCase(Trim(text));
-  const std::string stored = common::UCase(Trim(Value(FieldOfBox(box))));
+  const std::string stored =
+      common::UCase(ShownText(FieldOfBox(box), Trim(Value(FieldOfBox(box)))));
   if (box == 1 && (DeleteRacerMode || EditRacerMode) && (typed.empty() || stored.empty())) return;
   const auto noBlanks = [](std::string s) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
@@ -523,6 +533,10 @@ void InstallEntryFormHooks() {
     ShowEntryFields(1, racefile::ActiveFieldCount);
   };
   shell::Windows.clearEntryForm = [] { ClearEntryForm("ALL", 0); };
+  shell::Entry.saveBeforeLeaving = [] {
+    const UnsavedAnswer answer = AskSaveBeforeLeaving();
+    return answer == UnsavedAnswer::Stay ? 2 : answer == UnsavedAnswer::Leave ? 1 : 0;
+  };
 }
 
 void ResetEntryForm() {

@@ -73,24 +73,34 @@ void ShowLastMenu() {
   if (!shell::TabLook) shell::SetToolButton(2, true);
 }
 
-void ExitCommand() {
-  if (racers::RecordChanged) {
-    const int answer = common::QueryBox(Res(2022), Res(1100), Res(2142), "", "", "", Res(2143));
-    if (answer == 1) {
-      racers::PickListActive = false;
-      if (CurrentField >= 1) FocusBox(CurrentField);
-      SaveCommand(false);
-      if (SaveFailed) {
-        SaveFailed = false;
-        RepaintEntryForm();
-        return;
-      }
-    } else {
-      // Nothing of the record was written: a discipline typed on the header changed
-      // neither the racers nor the number of runs.
-      RestoreUnsavedHeader();
+UnsavedAnswer AskSaveBeforeLeaving() {
+  if (!shell::MenuOpenFlags[MenuForm::frmEntry] || !racers::RecordChanged)
+    return UnsavedAnswer::NothingUnsaved;
+  const int answer =
+      common::QueryBox(Res(2022), Res(1100), Res(2142), Res(2143), "", "", Res(1013));
+  if (answer == 0) return UnsavedAnswer::Stay;
+  if (answer == 1) {
+    racers::PickListActive = false;
+    if (CurrentField >= 1) FocusBox(CurrentField);
+    SaveCommand(false);
+    // A save that returned before writing (a refused box still holding the focus) keeps
+    // the record changed: the typing stays on the form.
+    if (SaveFailed || racers::RecordChanged) {
+      SaveFailed = false;
+      RepaintEntryForm();
+      return UnsavedAnswer::Stay;
     }
+    return UnsavedAnswer::Leave;
   }
+  // Nothing of the record was written: a discipline typed on the header changed neither
+  // the racers nor the number of runs.
+  RestoreUnsavedHeader();
+  racers::RecordChanged = false;
+  return UnsavedAnswer::Leave;
+}
+
+void ExitCommand() {
+  if (AskSaveBeforeLeaving() == UnsavedAnswer::Stay) return;
   Leave();
 }
 
@@ -127,6 +137,7 @@ void BlankCommand() {
 }
 
 void ReturnToMainMenu() {
+  if (AskSaveBeforeLeaving() == UnsavedAnswer::Stay) return;
   RestoreUnsavedHeader();
   shell::UnloadForm(MenuForm::frmEntry);
   if (!shell::TabLook) shell::SetToolButton(2, false);

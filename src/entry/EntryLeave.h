@@ -4,6 +4,11 @@
 // to the main menu and the opening of another race.
 namespace entry {
 
+// Unsaved typing on the loaded entry form when the form or the program is left: text 2022
+// with Yes (save first), No (drop it) and Cancel (stay). A save that fails stays as well.
+enum class UnsavedAnswer { NothingUnsaved, Leave, Stay };
+UnsavedAnswer AskSaveBeforeLeaving();
+
 void ShowLastMenu();
 void ExitCommand();
 void BlankCommand();

@@ -29,11 +29,14 @@ std::string FormatUnitText(const std::string& text, int width) {
   const std::string& unit = racefile::LengthUnit;
   std::string v = common::TrimStr(text);
   if (!unit.empty() && v.find(unit) != std::string::npos) {
-    std::string rest = common::TrimStr(text);
-    v = common::TrimStr(rest.substr(0, rest.find(' ')));
+    // A value that already carries its unit, once or more, or nothing but the unit.
+    v = common::TrimStr(v.substr(0, v.find(' ')));
+    while (v.size() >= unit.size() && v.compare(v.size() - unit.size(), unit.size(), unit) == 0)
+      v = common::TrimStr(v.substr(0, v.size() - unit.size()));
   }
+  // An empty value gets no unit: saved again it would keep the unit as its value.
+  if (v.empty()) return "";
   if (width < 0) width = 0;
-  if (v.empty()) return std::string(static_cast<size_t>(width), ' ') + " " + unit;
   std::string padded = std::string(static_cast<size_t>(width), ' ') + v;
   return padded.substr(padded.size() - static_cast<size_t>(width)) + " " + unit;
 }

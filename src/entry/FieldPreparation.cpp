@@ -53,7 +53,7 @@ void HandOutNext(int& last, std::string& text, std::string& r) {
   r = text;
 }
 
-std::string PrepareRacerField(int field, std::string& text) {
+std::string PrepareRacerField(int box, int field, std::string& text) {
   std::string r = text;
   switch (field) {
     case 1: return racers::FormatRacerName(text);
@@ -67,8 +67,10 @@ std::string PrepareRacerField(int field, std::string& text) {
       } else {
         Value(34).clear();
       }
-      // The points are settled: the focus moves on as an Enter in the box would move it.
-      SendEnterKey();
+      // The points are settled: the focus moves on as an Enter in the box would move it,
+      // when it came on from the box before. Come back to (Shift+Tab from Save, a click),
+      // the box keeps the focus.
+      if (CurrentField == 0 || CurrentField == box - 1) SendEnterKey();
       return r;
     }
     case 5:
@@ -115,7 +117,7 @@ std::string PrepareEntryField(int box, std::string& text) {
   } else if (RecType == "WTH") {
     ShowCheckedValue = false;
   } else if (RecType == "RCR") {
-    r = PrepareRacerField(field, text);
+    r = PrepareRacerField(box, field, text);
   }
   return r == kError ? r : common::TrimStr(r);
 }

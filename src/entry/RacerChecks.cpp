@@ -124,6 +124,11 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
     }
   }
 
+  // A name typed with no racer picked, or another racer's card left from the last pick,
+  // finds the one racer of that name whatever his card.
+  if (racers::IndexPos <= 0 && IsRacerLoadingMode() && !ChangeNameMode)
+    racers::FindRacerByNameOnly();
+
   if (racers::IndexPos <= 0) {
     if (ChangeNameMode) return false;  // the racer's new name
     ClearEntryForm("ALL", 0);
@@ -308,8 +313,11 @@ bool CheckBirthYear(std::string& year) {
   }
   year = y;
   if (CategoryFromBirthYear) {
+    // Set only while the window is open: left set after it, the box reached next would
+    // pass over its check and lose what is typed into it (the club).
     common::DialogOpen = true;
     const SpecialCategoryTicks ticks = AskSpecialCategory(common::TrimStr(Value(8)));
+    common::DialogOpen = false;
     std::string code = SpecialCategoryStartCode(ticks);
     std::string birthYear = y;
     const std::string category = CategoryByRaceLevel(code, birthYear);

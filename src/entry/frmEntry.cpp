@@ -1,5 +1,6 @@
 #include "entry/frmEntry.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -90,7 +91,9 @@ frmEntry::frmEntry(QWidget* parent) : frmMenuBase(MenuForm::frmEntry, parent) {
   shell::Entry.showEntryHelp = [this](bool shown) {
     // The help follows the box last focused, also when F9 shows it later.
     if (shown && Box(CurrentField)) PlaceHelp(CurrentField);
-    txtKey_->setVisible(shown);
+    // Before a box has the focus there is no help to show: an empty box would cover the
+    // title.
+    txtKey_->setVisible(shown && Box(CurrentField) && !txtKey_->toPlainText().isEmpty());
   };
   shell::Entry.focusedTimeBox = [this](std::string& text) {
     const int box = BoxIndex(focusWidget());
@@ -351,6 +354,10 @@ void frmEntry::FollowModel() {
       continue;
     }
     if (EnterKeyRequest) {
+      // The key belongs to the box a move waiting for the activation will reach (the pick
+      // list just closed): sent now it would find no box and the racer picked would not
+      // be loaded. The activation follows the model again.
+      if (pendingFocus_ != 0) break;
       EnterKeyRequest = false;
       // The key goes to the box with the focus, or the one last focused while a dialog
       // over the form still holds it.
@@ -395,7 +402,7 @@ void frmEntry::PlaceHelp(int box) {
   const int grown = common::ShowWholeText(txtKey_, Q(help));
   if (grown > 0 && p.top < EditBoxPlace(box).top) txtKey_->move(txtKey_->x(), txtKey_->y() - grown);
   txtKey_->raise();
-  txtKey_->setVisible(shell::FieldHelpOn != 0);
+  txtKey_->setVisible(shell::FieldHelpOn != 0 && !help.empty());
 }
 
 bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
@@ -420,6 +427,13 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
       if (type == QEvent::FocusIn && reason == Qt::ActiveWindowFocusReason)
         racers::SkipNextFocus = false;
       return frmMenuBase::eventFilter(watched, event);
+    }
+    // The box left for Exit or Blank is not checked, however the button got the focus
+    // (the mouse, or a click that reached the button before its press): Exit leaves with
+    // its own save question, Blank empties the record.
+    if (type == QEvent::FocusOut) {
+      QWidget* to = QApplication::focusWidget();
+      if (to == command2_ || to == command3_) ButtonPressed = true;
     }
     if (type == QEvent::FocusIn) {
       if (auto* main = common::MainWindow())
@@ -460,6 +474,16 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_F8: shell::ProcessEditKey(shell::kKeyF8, shift); return true;
       case Qt::Key_F9: shell::ProcessEditKey(shell::kKeyF9, shift); return true;
       case Qt::Key_Escape: return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // Enter presses the focused button, as Space does.
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+          if (button == command1_ || button == command2_ || button == command3_) {
+            button->click();
+            return true;
+          }
+        }
+        break;
       case Qt::Key_Tab:
       case Qt::Key_Backtab: {
         const bool back = key->key() == Qt::Key_Backtab || shift == 1;

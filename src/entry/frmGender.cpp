@@ -30,7 +30,7 @@ frmGender::frmGender(QWidget* parent)
     auto* b = new QPushButton(this);
     b->setObjectName(name);
     b->setProperty(common::kTagProperty, tag);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);  // Enter presses the focused button
     common::PlaceTwips(b, left, 915, 1110, 405);
     connect(b, &QPushButton::clicked, this, [this, answer] {
       answer_ = answer;

@@ -28,13 +28,15 @@ frmGetName::frmGetName(QWidget* parent)
   setModal(true);
   setProperty(common::kTagProperty, "4505");
   common::SetDesignFont(this, "MS Sans Serif", 8.25);
-  common::SetDesignSize(this, 5505, 2115, 90, 450);
+  // Taller than the 2115 designed: its client area ended above the bottom row of buttons.
+  common::SetDesignSize(this, 5505, 2545, 90, 450);
 
   auto button = [this](const char* name, const char* tag, int left, int top, int width) {
     auto* b = new QPushButton(this);
     b->setObjectName(name);
     b->setProperty(common::kTagProperty, tag);
-    b->setAutoDefault(false);
+    // Enter presses the focused button.
+    b->setAutoDefault(true);
     b->installEventFilter(this);
     common::PlaceTwips(b, left, top, width, 375);
     return b;
@@ -64,6 +66,15 @@ frmGetName::frmGetName(QWidget* parent)
   cmdChoice_ = button("cmdChoice", "1403", 2225, 1600, 975);
   cmdNext_ = button("cmdNext", "1402", 3250, 1600, 975);
   cmdCancel_ = button("cmdCancel", "1006", 4275, 1600, 975);
+
+  // Enter moves on from the names to Next, then Exit, as the window was designed.
+  setTabOrder(txtLastName_, txtFrstName_);
+  setTabOrder(txtFrstName_, cmdNext_);
+  setTabOrder(cmdNext_, cmdCancel_);
+  setTabOrder(cmdCancel_, cmdViewRacers_);
+  setTabOrder(cmdViewRacers_, cmdChoice_);
+  setTabOrder(cmdChoice_, cmdEnterName_);
+  setTabOrder(cmdEnterName_, cmdPickList_);
 
   common::TranslateForm(this);
   setWindowTitle(Text(common::GetResString(4505)));
@@ -137,6 +148,8 @@ void frmGetName::ViewRacers() {
 void frmGetName::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  raise();
+  activateWindow();
   if (txtLastName_->isVisible()) txtLastName_->setFocus();
   else cmdEnterName_->setFocus();
 }

@@ -64,12 +64,24 @@ SpecialCategoryTicks frmOptCat::Ticks() const {
 void frmOptCat::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  // The keys typed next are this window's: Enter takes its Okay, Tab reaches the ticks.
+  raise();
+  activateWindow();
+  cmdOkay_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 SpecialCategoryTicks frmOptCat::ShowModal(const std::string& category) {
-  frmOptCat window(category, common::MainWindow());
-  window.exec();
-  return window.Ticks();
+  QWidget* owner = common::MainWindow();
+  SpecialCategoryTicks ticks;
+  {
+    frmOptCat window(category, owner);
+    window.exec();
+    ticks = window.Ticks();
+  }
+  // The main window takes the activation back, as an owner does when its owned window
+  // closes; without it the keys typed next would reach no window.
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
+  return ticks;
 }
 
 void frmOptCat::Install() {

@@ -23,9 +23,11 @@ void DrawEntry(shell::MenuForm form, bool& mode, bool alsoRunTimes, int title, i
     if (alsoRunTimes) entry::RunTimeMode = false;
     return;
   }
-  shell::ShowEntryForm(kMainMenuText, kDrawMenuText, title, item);
+  // Emptied before the form comes up: its activation offers the pick list, and the racer
+  // chosen there must not be wiped afterwards.
   ClearRacerFieldValues();
   if (shell::Windows.clearEntryForm) shell::Windows.clearEntryForm();
+  shell::ShowEntryForm(kMainMenuText, kDrawMenuText, title, item);
 }
 
 }  // namespace

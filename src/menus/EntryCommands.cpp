@@ -83,8 +83,10 @@ void PickedRacerCommand(shell::MenuForm form, Edit edit, int titleText, int item
   LoadPickList();
   if (edit == Edit::Change) ClearRacerFieldValues();
   if (edit == Edit::Delete && racefile::RacerCount == 0) UnloadPickList();
-  shell::ShowEntryForm(kMainMenuText, kEntryMenuText, titleText, itemText);
+  // Emptied before the form comes up: its activation offers the pick list, and the racer
+  // chosen there must not be wiped afterwards.
   ClearEntryScreen();
+  shell::ShowEntryForm(kMainMenuText, kEntryMenuText, titleText, itemText);
 }
 
 }  // namespace

@@ -41,8 +41,11 @@ std::string UnitValue(int field, const std::string& value) {
     result = entry::FormatUnitText(whole, iFLD[static_cast<size_t>(field)][3]);
     LengthUnit = "'";
   }
-  const std::string trimmed = common::TrimStr(result);
-  if (trimmed.empty() || trimmed == "m") result.clear();
+  // A unit alone, once or more (as an earlier save may have left it), is no value.
+  bool unitOnly = true;
+  for (const std::string& word : common::SplitNonEmpty(result, " "))
+    if (word != "m") unitOnly = false;
+  if (unitOnly) result.clear();
   return result;
 }
 

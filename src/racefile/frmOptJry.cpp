@@ -50,11 +50,22 @@ frmOptJry::~frmOptJry() { common::ForgetFormLayout("frmOptJry"); }
 void frmOptJry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  // The keys typed next are this window's, and Enter takes its Okay: a blank typed at once
+  // must not tick an option by chance.
+  raise();
+  activateWindow();
+  command1_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmOptJry::ShowModal() {
-  frmOptJry window(common::MainWindow());
-  window.exec();
+  QWidget* owner = common::MainWindow();
+  {
+    frmOptJry window(owner);
+    window.exec();
+  }
+  // The main window takes the activation back, as an owner does when its owned window
+  // closes; without it the keys typed next would reach no window.
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
 }
 
 }  // namespace racefile

@@ -121,6 +121,31 @@ void FindRacerInIndex() {
   IndexPos = (found != begin + count && *found == target) ? IndexBound : 0;
 }
 
+void FindRacerByNameOnly() {
+  // The key without its card: the name part, then seven places the card fills from the
+  // right (blank for no card), then blanks.
+  const std::string key = RacerIndexKey(cFLD[1][1], "");
+  const std::string name = key.substr(0, key.find_last_not_of(' ') + 1);
+  const int32_t count = UsableCount();
+  auto begin = SortKey.begin() + 1;
+  int32_t found = 0;
+  for (auto it = std::lower_bound(begin, begin + count, name); it != begin + count; ++it) {
+    if (it->compare(0, name.size(), name) != 0) break;
+    const std::string card = it->substr(name.size(), 7);
+    const size_t first = card.find_first_not_of(' ');
+    const bool rightAligned =
+        first == std::string::npos || card.find(' ', first) == std::string::npos;
+    const bool restBlank = it->find_first_not_of(' ', name.size() + 7) == std::string::npos;
+    if (!rightAligned || !restBlank) continue;
+    if (found != 0) {
+      IndexPos = 0;
+      return;
+    }
+    found = static_cast<int32_t>(it - begin) + 1;
+  }
+  IndexPos = found;
+}
+
 void InsertRacerInIndex() {
   const int32_t upperBound = static_cast<int32_t>(SortKey.size()) - 1;
   if (RacerCount > upperBound - 10 || RacerRecNos.size() != SortKey.size() || RacerCount < 1) {

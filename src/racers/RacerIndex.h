@@ -36,6 +36,10 @@ bool BuildRacerIndex(const std::string& path);
 // keys) or 0, IndexBound where it would be inserted.
 void FindRacerInIndex();
 
+// Looks up the racer of cFLD field 1 whatever its card: IndexPos is the position of the one
+// racer of that name, or 0 when no racer or several racers have it.
+void FindRacerByNameOnly();
+
 // Inserts the racer of cFLD fields 1 and 2 with record number RacerRecordCount; the caller
 // has raised RacerCount and RacerRecordCount and written the record (SaveRacerRecord does).
 // Beyond the capacity the index is rebuilt from the open race's racer file and the racer's

@@ -22,7 +22,8 @@ frmPickList::frmPickList(QWidget* parent)
   setProperty(common::kTagProperty, "3040");
   common::SetDesignFont(this, "MS Sans Serif", 8.25);
   const int extra = NumberedPickList() ? kWiden : 0;
-  common::SetDesignSize(this, 5580 + extra, 3375, 90, 450);
+  // Taller than the 3375 designed: its client area ended inside the Exit button.
+  common::SetDesignSize(this, 5580 + extra, 3825, 90, 450);
   list1_ = new QListWidget(this);
   list1_->setObjectName("List1");
   common::PlaceTwips(list1_, 120, 120, 5351 + extra, 2370);
@@ -34,7 +35,7 @@ frmPickList::frmPickList(QWidget* parent)
   command1_ = new QPushButton(this);
   command1_->setObjectName("Command1");
   command1_->setProperty(common::kTagProperty, "1006");
-  command1_->setAutoDefault(false);
+  command1_->setAutoDefault(true);  // Enter on the focused Exit presses it
   common::PlaceTwips(command1_, 4245 + extra, 2700, 1215, 495);
   common::TranslateForm(this);
   common::ApplyFontText(list1_, "Courier New_8");
@@ -59,7 +60,13 @@ void frmPickList::Load() {
   setWindowTitle(platform::ToQString(PickListCaption(lines_.size())));
 }
 
-void frmPickList::ShowModal() { exec(); }
+void frmPickList::ShowModal() {
+  exec();
+  // The main window takes the activation back, as an owner does when its owned window
+  // hides; without it the keys typed next would reach no window.
+  QWidget* owner = parentWidget();
+  if (owner && !owner->isActiveWindow()) owner->activateWindow();
+}
 
 int frmPickList::SelectedLine() const { return list1_->currentRow(); }
 

@@ -31,7 +31,7 @@ frmPickMany::frmPickMany(QWidget* parent)
   command1_ = new QPushButton(this);
   command1_->setObjectName("Command1");
   command1_->setProperty(common::kTagProperty, "1006");
-  command1_->setAutoDefault(false);
+  command1_->setAutoDefault(true);  // Enter presses the focused Exit
   common::PlaceTwips(command1_, 4400, 2400, 1215, 495);
   common::TranslateForm(this);
   connect(command1_, &QPushButton::clicked, this, [this] {

@@ -58,20 +58,32 @@ frmPointsEntry::frmPointsEntry(QWidget* parent)
     boxes_[static_cast<size_t>(box)] = edit;
     labels_[static_cast<size_t>(box)] = label;
   }
+  // The tick's long text is a label of its own that wraps, as the window was designed; a
+  // check box caption would be cut at the window's edge.
   check1_ = new QCheckBox(this);
   check1_->setObjectName("Check1");
-  check1_->setProperty(common::kTagProperty, "4441");
-  common::PlaceTwips(check1_, 120, 4400 - shift, 6900, 600);
+  check1_->installEventFilter(this);
+  common::PlaceTwips(check1_, 120, 4400 - shift, 300, 600);
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  label1_->setProperty(common::kTagProperty, "4441");
+  label1_->setWordWrap(true);
+  label1_->setBuddy(check1_);
+  label1_->installEventFilter(this);
+  common::PlaceTwips(label1_, 450, 4400 - shift, 6570, 600);
   command1_ = new QPushButton(this);
   command1_->setObjectName("Command1");
   command1_->setProperty(common::kTagProperty, "1006");
-  command1_->setAutoDefault(false);
+  command1_->setAutoDefault(true);  // Enter on the focused Exit presses it
   common::PlaceTwips(command1_, 2900, 5300 - shift, 1215, 495);
   common::TranslateForm(this);
   std::string combined = common::GetResString(4330) + " / " + common::GetResString(4327);
   if (discipline == "AC") combined = common::GetResString(4330);
   if (discipline == "SC") combined = common::GetResString(4327);
   labels_[5]->setText(Q(combined));
+  // The combined events' caption takes two lines of its row rather than being cut.
+  labels_[5]->setWordWrap(true);
+  common::PlaceTwips(labels_[5], 120, 120 + 4 * kRow - 60, 2600, 540);
   labels_[8]->setText("SeedRank");
   labels_[7]->setVisible(!fisRace_);
   boxes_[7]->setVisible(!fisRace_);
@@ -93,10 +105,14 @@ frmPointsEntry::~frmPointsEntry() {
 }
 
 void frmPointsEntry::ShowModal() {
-  common::DialogOpen = true;
   if (!shell::PointsEntryWanted) return;
-  frmPointsEntry window(common::MainWindow());
-  window.exec();
+  // Only while the window is open: left set, the entry box left next would not be stored.
+  common::DialogOpen = true;
+  {
+    frmPointsEntry window(common::MainWindow());
+    window.exec();
+  }
+  common::DialogOpen = false;
 }
 
 void frmPointsEntry::showEvent(QShowEvent* event) {
@@ -114,8 +130,16 @@ void frmPointsEntry::MoveFrom(int box) {
 }
 
 bool frmPointsEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == label1_ && event->type() == QEvent::MouseButtonPress) {
+    check1_->setFocus(Qt::MouseFocusReason);
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == check1_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    check1_->click();  // Enter acts as the space bar on the tick
+    return true;
+  }
   for (int box = 1; box <= kPointsBoxes; ++box) {
     if (watched != boxes_[static_cast<size_t>(box)]) continue;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||

@@ -28,6 +28,7 @@ class frmPointsEntry : public QDialog {
   QLineEdit* Box(int box) const { return boxes_[static_cast<size_t>(box)]; }
   QLabel* Label(int box) const { return labels_[static_cast<size_t>(box)]; }
   QCheckBox* Check1() const { return check1_; }
+  QLabel* Label1() const { return label1_; }
   QPushButton* Command1() const { return command1_; }
 
  protected:
@@ -42,6 +43,7 @@ class frmPointsEntry : public QDialog {
   std::array<QLineEdit*, 9> boxes_{};
   std::array<QLabel*, 9> labels_{};
   QCheckBox* check1_;
+  QLabel* label1_;
   QPushButton* command1_;
   common::LayoutTable layout_;
 };

@@ -16,6 +16,7 @@
 #include "racefile/RaceState.h"
 #include "shell/RaceStateFile.h"
 #include "shell/ShellState.h"
+#include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
 
 namespace shell {
@@ -93,6 +94,12 @@ void MainWindowActivate() {
 }
 
 bool ConfirmExit() {
+  // A racer half typed is saved or dropped as the operator says; that answer is the exit's.
+  if (Entry.saveBeforeLeaving) {
+    const int unsaved = Entry.saveBeforeLeaving();
+    if (unsaved == 2) return false;
+    if (unsaved == 1) return true;
+  }
   const bool splashWasVisible = SplashVisible;
   if (splashWasVisible) ShowSplash(0);
   const int answer = common::QueryBox(common::GetResString(2010), common::GetResString(1100),

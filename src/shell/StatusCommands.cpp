@@ -119,8 +119,9 @@ std::string EnterRacerPoints(const std::string& points) {
   if (level != "FIS" && level != "NAT" && level != "SRS") return points;
   if (!Entry.showPointsEntry) return points;
   Entry.showPointsEntry();
-  // The operator may have switched the window off for the rest of this entry command.
-  if (!PointsEntryWanted || !Entry.disciplinePoints) return points;
+  // Switched off for the rest of this entry command or not, the points typed in the window
+  // this time are the racer's.
+  if (!Entry.disciplinePoints) return points;
   return Entry.disciplinePoints(common::TrimStr(racefile::RaceDiscipline));
 }
 

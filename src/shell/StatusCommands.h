@@ -28,6 +28,9 @@ struct EntryLinks {
   std::function<void()> keepFieldValues;  // the record's values kept for the viewer
   std::function<void()> showPointsEntry;  // the seed-points window, modal
   std::function<std::string(const std::string&)> disciplinePoints;  // seed points by code
+  // Unsaved typing on the loaded entry form before the program ends: 0 none, 1 saved or
+  // dropped as the operator answered (leave without asking again), 2 stay.
+  std::function<int()> saveBeforeLeaving;
 };
 extern EntryLinks Entry;
 

@@ -30,8 +30,10 @@ frmOptR2Ord::frmOptR2Ord(Run2OrderDialog& dialog, QWidget* parent)
   cmdCancel_ = new QPushButton(this);
   cmdCancel_->setObjectName("cmdCancel");
   common::PlaceTwips(cmdCancel_, 4545, 1620, 1215, 495);
-  cmdOkay_->setAutoDefault(false);
-  cmdCancel_->setAutoDefault(false);
+  // Enter presses the focused button, and Okay from the choices.
+  cmdOkay_->setAutoDefault(true);
+  cmdCancel_->setAutoDefault(true);
+  cmdOkay_->setDefault(true);
   connect(cmdOkay_, &QPushButton::clicked, this, [this] { Press("cmdOkay"); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { Press("cmdCancel"); });
   Refresh();
@@ -42,6 +44,10 @@ frmOptR2Ord::~frmOptR2Ord() { common::ForgetFormLayout("frmOptR2Ord"); }
 void frmOptR2Ord::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  raise();
+  activateWindow();
+  for (QRadioButton* option : options_)
+    if (option->isVisible() && option->isChecked()) option->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmOptR2Ord::ShowModal(Run2OrderDialog& dialog) {

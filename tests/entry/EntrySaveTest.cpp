@@ -166,8 +166,16 @@ TEST_F(EntrySave, ExitQuestionYesWithAFailingBoxStaysNoLeavesDisciplineAndRacers
   EXPECT_TRUE(FormLoaded());
   EXPECT_EQ(Bytes("HDR"), headerBefore);
 
+  // Cancel stays on the form with the typing kept (a host of its own: the one above
+  // answers every later question with its first button).
+  testsupport::ScriptedDialogs later;
+  later.Answer(common::GetResString(2022), "0", 1);
+  form.ClickExit();
+  EXPECT_TRUE(FormLoaded());
+  EXPECT_TRUE(entry::DisciplineChanged);
+
   // No: nothing written, the racers keep their seed points.
-  dialogs.Answer(common::GetResString(2022), "0", 1);
+  later.Answer(common::GetResString(2022), "2", 1);
   form.ClickExit();
   EXPECT_FALSE(FormLoaded());
   EXPECT_EQ(Bytes("HDR"), headerBefore);
@@ -262,6 +270,31 @@ TEST_F(EntrySave, JuryInMetresSavedUnchangedKeepsItsDrop) {
   form.ClickSave();
   EXPECT_FALSE(FormLoaded());
   EXPECT_EQ(Bytes("JRY"), before);
+}
+
+TEST_F(EntrySave, JuryElevationsCarryTheirUnitOnceAndEmptyOnesNone) {
+  WriteHeader();
+  racefile::DefineRecordFields("JRY");
+  racefile::cFLD[30][1] = "NAT26.0001";
+  racefile::WriteJuryFile();
+  // Typed and saved, then opened and saved again as it stands.
+  for (int pass = 1; pass <= 2; ++pass) {
+    menus::MenuEnterJury(MenuForm::frmMenuHdr);
+    form.Follow();
+    ASSERT_TRUE(FormLoaded());
+    if (pass == 1) {
+      form.Click(Box(8));
+      form.TypeAndEnter("650");
+    }
+    // The box holds the number; its unit is the caption beside it.
+    EXPECT_EQ(entry::BoxText(Box(8)), "650") << pass;
+    EXPECT_EQ(entry::BoxText(Box(11)), "") << pass;
+    form.ClickSave();
+    ASSERT_FALSE(FormLoaded());
+    racefile::ReadJuryFile(Path("JRY"));
+    EXPECT_EQ(common::TrimStr(racefile::cFLD[8][1]), "650 m") << pass;
+    for (int k : {11, 17}) EXPECT_EQ(common::TrimStr(racefile::cFLD[k][1]), "") << k;
+  }
 }
 
 TEST_F(EntrySave, WeatherFValueOfNoDisciplineWarnsAndChangesNothingElse) {

@@ -23,12 +23,29 @@ class EntryTextHelpersTest : public ::testing::Test {
 };
 
 TEST_F(EntryTextHelpersTest, FormatUnitText) {
-  racefile::LengthUnit = "m";
-  EXPECT_EQ(entry::FormatUnitText("2150", 5), " 2150 m");
-  EXPECT_EQ(entry::FormatUnitText(" 2150 m", 5), " 2150 m");
-  EXPECT_EQ(entry::FormatUnitText("", 5), "      m");
-  racefile::LengthUnit = "'";
-  EXPECT_EQ(entry::FormatUnitText("650", 4), " 650 '");
+  struct Case {
+    const char* unit;
+    const char* text;
+    const char* formatted;
+  };
+  // The unit is added once, whatever the value already carries, and never to no value.
+  const Case cases[] = {{"m", "2150", " 2150 m"},
+                        {"m", " 2150 m", " 2150 m"},
+                        {"m", "650 m m", "  650 m"},
+                        {"m", "650m", "  650 m"},
+                        {"m", "", ""},
+                        {"m", "   m", ""},
+                        {"m", "m m", ""},
+                        {"'", "650", " 650 '"},
+                        {"'", "650 ' '", " 650 '"},
+                        {"'", "'", ""}};
+  for (const Case& c : cases) {
+    racefile::LengthUnit = c.unit;
+    const int width = std::string(c.unit) == "m" ? 5 : 4;
+    EXPECT_EQ(entry::FormatUnitText(c.text, width), c.formatted) << c.text;
+    // Formatted again, as a second save does, it stays as it is.
+    EXPECT_EQ(entry::FormatUnitText(c.formatted, width), c.formatted) << c.text;
+  }
 }
 
 TEST_F(EntryTextHelpersTest, ShowErrorMessageHasOneOkayButton) {

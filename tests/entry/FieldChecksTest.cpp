@@ -91,12 +91,17 @@ TEST_F(FieldChecksTest, JuryElevationsAndVerticalDrops) {
   // A new start elevation recomputes the drop.
   EXPECT_EQ(Leave(8, "1650 m"), " 1650 m");
   EXPECT_EQ(Value(14), "  500 m");
-  // A start elevation of 0 clears the finish elevation and the drop of its course.
-  EXPECT_EQ(Leave(8, ""), "      m");
-  EXPECT_EQ(Value(11), "      m");
-  EXPECT_EQ(Value(14), "      m");
+  // A start elevation of 0 clears the finish elevation and the drop of its course, and an
+  // empty value carries no unit.
+  EXPECT_EQ(Leave(8, ""), "");
+  EXPECT_EQ(Value(11), "");
+  EXPECT_EQ(Value(14), "");
   EXPECT_EQ(reports::FinishElevation1, 0);
-  EXPECT_EQ(Leave(14, "999"), "      m");
+  EXPECT_EQ(Leave(14, "999"), "");
+  // Left again as a second save leaves them: still no unit, and the unit never twice.
+  EXPECT_EQ(Leave(11, Value(11)), "");
+  EXPECT_EQ(Leave(8, " 1650 m"), " 1650 m");
+  EXPECT_EQ(Leave(8, ""), "");
   // Course 2 of a combined race.
   EXPECT_EQ(Leave(9, "2000"), " 2000 m");
   EXPECT_EQ(Leave(12, "1400"), " 1400 m");
@@ -104,7 +109,7 @@ TEST_F(FieldChecksTest, JuryElevationsAndVerticalDrops) {
   EXPECT_EQ(Leave(17, "2150 m"), " 2150 m");
   // A finish above the start: no drop.
   EXPECT_EQ(Leave(12, "2100"), " 2100 m");
-  EXPECT_EQ(Value(15), "      m");
+  EXPECT_EQ(Value(15), "");
 }
 
 TEST_F(FieldChecksTest, HomologationNumbersOfNationalRaces) {

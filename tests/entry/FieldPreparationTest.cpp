@@ -143,6 +143,14 @@ TEST_F(PrepareEntryFieldTest, SeedPointsMoveTheFocusOn) {
   EXPECT_EQ(Value(34), "");
   EXPECT_TRUE(entry::EnterKeyRequest);
   entry::EnterKeyRequest = false;
+  // Come back to from a later box or the Save button, the box keeps the focus.
+  entry::CurrentField = static_cast<int16_t>(Box(4));
+  EXPECT_EQ(Prepare(4, " 0012.50 "), "0012.50");
+  EXPECT_FALSE(entry::EnterKeyRequest);
+  entry::CurrentField = static_cast<int16_t>(Box(4) - 1);
+  EXPECT_EQ(Prepare(4, " 0012.50 "), "0012.50");
+  EXPECT_TRUE(entry::EnterKeyRequest);
+  entry::EnterKeyRequest = false;
   EXPECT_EQ(Prepare(4, "  "), entry::kEntryError);
   EXPECT_FALSE(entry::EnterKeyRequest);
   // Ski cross: the seed rank goes with the points.

@@ -88,6 +88,27 @@ TEST_F(RacerChecksTest, EditModeLoadsTheRacerOrRefusesAnUnknownName) {
   EXPECT_FALSE(racers::RecordChanged);
 }
 
+TEST_F(RacerChecksTest, ANameTypedWithoutItsCardFindsTheOnlyRacerOfThatName) {
+  entry::EditRacerMode = true;
+  PrepareRacers({kSmith, kMiller, kSmith2});
+  // The pick list was left with Exit: nothing picked, or the card of the racer picked last.
+  for (const char* card : {"", "  12345"}) {
+    const size_t asked = dialogs.Prompts().size();
+    entry::RacerReloadPending = true;
+    EXPECT_EQ(Leave(1, "miller anna", card), "miller anna") << card;
+    EXPECT_EQ(dialogs.Prompts().size(), asked);
+    EXPECT_EQ(common::TrimStr(Value(3)), "XYZ");
+    EXPECT_EQ(common::TrimStr(Value(2)), "222");
+  }
+  // Two racers of one name: the card tells them apart, the name alone does not.
+  entry::RacerReloadPending = true;
+  EXPECT_EQ(Leave(1, "SMITH John", ""), entry::kEntryError);
+  EXPECT_TRUE(dialogs.WasAsked("RACER NOT ON FILE"));
+  // A longer name that starts with a racer's name is another name.
+  entry::RacerReloadPending = true;
+  EXPECT_EQ(Leave(1, "MILLER Ann", ""), entry::kEntryError);
+}
+
 TEST_F(RacerChecksTest, EveryModeButAddNeedsRacers) {
   entry::DeleteRacerMode = true;
   PrepareRacers({});
@@ -314,6 +335,8 @@ TEST_F(RacerChecksTest, BirthYearWithTheSpecialCategoryWindow) {
     EXPECT_EQ(entry::FocusRequest, Box(3));
   }
   EXPECT_EQ(shownFor, "DJ");  // the window opens on the racer's current category
+  // Closed, the window leaves the next box's check to run: what is typed there is stored.
+  EXPECT_FALSE(common::DialogOpen);
   // A blank year of a named racer is required when categories come from it.
   EXPECT_EQ(Leave(19, ""), entry::kEntryError);
   EXPECT_TRUE(dialogs.WasAsked("MUST ENTER FOUR DIGITS"));

@@ -181,11 +181,12 @@ TEST_F(JuryScreen, FeetConvertEveryValueOfBothCoursesOfACombinedRace) {
   EXPECT_EQ(cFLD[11][1], " 3609 '");
   EXPECT_EQ(cFLD[14][1], "  440 '");
   EXPECT_EQ(cFLD[17][1], " 6069 '");
-  // Second course: 900 m over 1000 m gives no drop; a word that is no number shows empty.
+  // Second course: 900 m over 1000 m gives no drop; a word that is no number shows empty,
+  // without a unit.
   EXPECT_EQ(cFLD[9][1], " 2953 '");
   EXPECT_EQ(cFLD[12][1], " 3281 '");
-  EXPECT_EQ(cFLD[15][1], "      '");
-  EXPECT_EQ(cFLD[18][1], "      '");
+  EXPECT_EQ(cFLD[15][1], "");
+  EXPECT_EQ(cFLD[18][1], "");
   EXPECT_EQ(racefile::cLBL[29], "'");
   EXPECT_EQ(racefile::iLBL[29][2], 79);
   EXPECT_EQ(racefile::iLBL[25][2], 69);

@@ -43,6 +43,7 @@ TEST_F(RecJuryFile, WrittenByteForByteAndReadBack) {
   cFLD[10][1] = "ABCDEFGHIJKLMNOPQRSTUV CAN - 77";  // name piece of 26: blanks reduced
   cFLD[13][1] = "A  LONG  NAME  OF  AN  OFFICIAL";  // no dash, longer than 18
   cFLD[14][1] = " m";                               // a unit alone is stored blank
+  cFLD[15][1] = "   m m";                           // also when it came twice
   cFLD[28][1] = "TIMER T USA";
   cFLD[30][1] = "CAN0012.1";
   WriteJuryFile();

@@ -159,9 +159,15 @@ TEST_F(StatusCommands, SeedPointsWindowOnlyForANamedRacerOfAPointsRace) {
   racefile::cFLD[1][1] = "SMITH John";
   EXPECT_EQ(shell::EnterRacerPoints("12.00"), "  45.10");
   EXPECT_EQ(shown, 1);
-  // Switched off in the window for the rest of the command: the points stay.
-  shell::Entry.showPointsEntry = [&] { shell::PointsEntryWanted = false; };
+  // Switched off in the window for the rest of the command: the points typed in it this
+  // time still reach the box, and the window is not offered again.
+  shell::Entry.showPointsEntry = [&] {
+    ++shown;
+    shell::PointsEntryWanted = false;
+  };
+  EXPECT_EQ(shell::EnterRacerPoints("12.00"), "  45.10");
   EXPECT_EQ(shell::EnterRacerPoints("12.00"), "12.00");
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(StatusCommands, BlankStarValue) {

@@ -3,6 +3,10 @@
 // refused discipline that keeps the focus, the save and the values shown again when the
 // form is opened once more; racers added by hand through the name dialog and the
 // seed-points window, and from a points list through the name dialog's pick-list choice.
+// At the keyboard: the club typed after the special category window is kept, Enter on the
+// focused Save saves, Edit Racer fills the form from the pick list by Enter and by double
+// click, the jury's elevations carry their unit once, and the typing is saved or dropped as
+// answered when the main window closes.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,18 +23,24 @@
 #include "entry/EntryModes.h"
 #include "entry/frmEntry.h"
 #include "entry/frmGetName.h"
+#include "entry/frmOptCat.h"
+#include "menus/HeaderCommands.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
 #include "platform/QtText.h"
 #include "points/PointsImport.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/frmOptJry.h"
 #include "racers/RacerState.h"
+#include "racers/frmPickList.h"
 #include "racers/frmPickRacer.h"
 #include "racers/frmPointsEntry.h"
 #include "racers/frmViewRCR.h"
+#include "shell/FieldHelp.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
 #include "shell/RaceChooser.h"
@@ -56,6 +66,28 @@ std::string HeaderBytes() {
   return Left("ALPINE SKI CLUB", 65) + Left("SPRING CUP", 65) + Left("", 3 * 65) +
          Left("XXX" + Left("12-03-2026/ MONT TREMBLANT", 43) + " SMNAT1000.00 0 00", 65) +
          Left("FOOTER 1", 65) + Left("", 3 * 65);
+}
+
+// A racer record as the racer file stores it.
+std::string RacerBytes(const std::string& name, const std::string& card, const std::string& club,
+                       const std::string& year) {
+  racefile::RacerRecord record;
+  record.SetText(1, name);
+  record.SetText(2, card);
+  for (int f = 1; f <= racefile::kRacerFieldCount; ++f)
+    if (racefile::RacerFieldLayouts[static_cast<size_t>(f)].kind ==
+        racefile::RacerFieldKind::Single)
+      record.SetSingle(f, f >= 27 && f <= 33 ? -1.0f : 0.0f);
+  record.SetText(3, club);
+  record.SetText(19, year);
+  record.SetText(21, "M");
+  record.SetVersion(racefile::kRacerRecordVersion);
+  record.SetLineEnd();
+  return record.Bytes();
+}
+
+std::string Trimmed(const racefile::RacerRecord& record, int field) {
+  return common::TrimStr(record.Text(field));
 }
 
 }  // namespace
@@ -265,7 +297,187 @@ class EntryTest : public QObject {
              QString("LUKASZEWSKI Michal"));
   }
 
+  void clubTypedAfterTheSpecialCategoryWindowIsKept() {
+    racefile::RaceCodex = "NAT260001";
+    entry::frmOptCat::Install();
+    dialogs->Answer(common::GetResString(2004), "1", 1);  // typed in
+    dialogs->Answer(common::GetResString(2007), "2");     // Yes: categories from birth years
+    NameDialogByKeys("doe", "jane");
+    OpenEntriesCommand("Command2");
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(form->Box(1)->text(), QString("DOE Jane"));
+    EnterIn(form, 20, nullptr);
+    EnterIn(form, 2, "1234567");
+    EnterIn(form, 21, "M");
+    // The birth year opens the special category window, which takes the keys itself.
+    bool windowHadTheKeys = false;
+    WhenModal<entry::frmOptCat>([&windowHadTheKeys](entry::frmOptCat* w) {
+      windowHadTheKeys = w->isActiveWindow() && w->cmdOkay()->hasFocus();
+      QTest::keyClick(w->cmdOkay(), Qt::Key_Return);
+    });
+    EnterIn(form, 19, "2008");
+    QVERIFY(windowHadTheKeys);
+    // The focus is back in the club box, and what is typed there is kept.
+    EnterIn(form, 3, "MTRBL");
+    EnterIn(form, 8, nullptr);
+    WhenModal<racers::frmPointsEntry>([](racers::frmPointsEntry* w) {
+      QTest::keyClicks(w->Box(2), "12.5");
+      QTest::mouseClick(w->Command1(), Qt::LeftButton);
+    });
+    EnterIn(form, 35, nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
+
+    // From Save, a click into a box and Shift+Tab bring the focus back to the boxes.
+    shell::PointsEntryWanted = false;
+    const int club = entry::BoxOfField(3);
+    QTest::mouseClick(form->Box(club), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(club));
+    QCOMPARE(form->Box(club)->text(), QString("MTRBL"));
+    for (int field : {3, 8, 35}) EnterIn(form, field, nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
+    QTest::keyClick(form->Command1(), Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(entry::LastRecordBox()));
+    QTest::keyClick(form->Box(entry::LastRecordBox()), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
+
+    // Enter on the focused Save saves; the next name dialog is left with Exit.
+    WhenModal<entry::frmGetName>(
+        [](entry::frmGetName* w) { QTest::mouseClick(w->CmdCancel(), Qt::LeftButton); });
+    QTest::keyClick(form->Command1(), Qt::Key_Return);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+    QCOMPARE(racefile::RacerFileRecordCount(races.file("SL1.RCR")), 1);
+    racefile::RacerRecord record;
+    QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, record));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 1)), QString("DOE Jane"));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 2)), QString("1234567"));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 3)), QString("MTRBL"));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 19)), QString("2008"));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 4)), QString("0012.50"));
+  }
+
+  void editRacerFillsTheFormFromThePickList() {
+    testsupport::WriteFileBytes(races.file("SL1.RCR"),
+                                RacerBytes("SMITH John", "1234567", "ASC", "2008") +
+                                    RacerBytes("WONG Peter", "4567890", "MSA", "2009"));
+    // Chosen with Enter.
+    WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
+      QVERIFY(w->rect().contains(w->Command1()->geometry()));
+      w->List1()->setCurrentRow(1);
+      QTest::keyClick(w->List1(), Qt::Key_Return);
+    });
+    OpenEntriesCommand("Command5");
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    const int club = entry::BoxOfField(3);
+    QTRY_COMPARE(form->Box(club)->text(), QString("MSA"));
+    QCOMPARE(form->Box(1)->text().trimmed(), QString("WONG Peter"));
+
+    // Blank offers the list again; left with Exit, a double click on the name box opens it,
+    // and a double click alone chooses.
+    WhenModal<racers::frmPickList>(
+        [](racers::frmPickList* w) { QTest::mouseClick(w->Command1(), Qt::LeftButton); });
+    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    QTRY_COMPARE(form->Box(club)->text(), QString());
+    WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
+      QListWidget* list = w->List1();
+      // A double click is the press and release of a first click, then the second.
+      const QPoint at = list->visualItemRect(list->item(0)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    QTest::mouseDClick(form->Box(1), Qt::LeftButton);
+    QTRY_COMPARE(form->Box(club)->text(), QString("ASC"));
+
+    // After the list's Exit, a name typed finds the racer on file whatever card was picked.
+    WhenModal<racers::frmPickList>(
+        [](racers::frmPickList* w) { QTest::mouseClick(w->Command1(), Qt::LeftButton); });
+    QTest::mouseClick(form->Command3(), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    QTest::keyClicks(form->Box(1), "wong peter");
+    QTest::keyClick(form->Box(1), Qt::Key_Return);
+    QTRY_COMPARE(form->Box(club)->text(), QString("MSA"));
+    QVERIFY(!dialogs->WasAsked("RACER NOT ON FILE"));
+    // Exit gets out.
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+  }
+
+  void juryOptionsTakeTheKeysAndElevationsCarryTheirUnitOnce() {
+    shell::FieldHelpOn = 1;
+    racefile::DefineRecordFields("JRY");
+    racefile::cFLD[30][1] = "NAT26.0001";
+    racefile::WriteJuryFile();
+    menus::ShowJuryOptionsDialog = [] { racefile::frmOptJry::ShowModal(); };
+    for (int pass = 1; pass <= 2; ++pass) {
+      bool optionsHadTheKeys = false;
+      WhenModal<racefile::frmOptJry>([&optionsHadTheKeys](racefile::frmOptJry* w) {
+        optionsHadTheKeys = w->isActiveWindow() && w->Command1()->hasFocus();
+        QTest::keyClick(w->Command1(), Qt::Key_Return);
+      });
+      shell::ShowForm(MenuForm::frmMenuHdr);
+      QTest::mouseClick(
+          menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>("Command3"),
+          Qt::LeftButton);
+      entry::frmEntry* form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QVERIFY(optionsHadTheKeys);
+      QVERIFY(!racefile::TdCandidateLine);
+      QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+      // No empty help box over the title.
+      QVERIFY(!form->HelpBox()->isVisible() || !form->HelpBox()->toPlainText().isEmpty());
+      const int start = entry::BoxOfField(8);
+      if (pass == 1) {
+        form->Box(start)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->Box(start), "650");
+        QTest::keyClick(form->Box(start), Qt::Key_Return);
+      }
+      QCOMPARE(form->Box(start)->text(), QString("650"));
+      QCOMPARE(form->Box(entry::BoxOfField(11))->text(), QString());
+      QTest::mouseClick(form->Command1(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+      const std::string jury = testsupport::ReadFileBytes(races.file("SL1.JRY"));
+      QVERIFY(jury.find("650 m") != std::string::npos);
+      QVERIFY(jury.find("m m") == std::string::npos);
+    }
+  }
+
+  void closingTheMainWindowAsksToSaveTheTyping() {
+    racefile::RaceCodex = "NAT260001";
+    int quits = 0;
+    shell::Windows.quitProgram = [&quits] { ++quits; };
+    dialogs->Answer(common::GetResString(2004), "1", 1);
+    dialogs->Answer(common::GetResString(2007), "1");  // No
+    NameDialogTypes("doe", "jane");
+    OpenEntriesCommand("Command2");
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(form->Box(1)->text(), QString("DOE Jane"));
+    EnterIn(form, 20, nullptr);
+    EnterIn(form, 2, "1234567");
+    EnterIn(form, 21, "M");
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(entry::BoxOfField(19)));
+    const std::string question = common::GetResString(2022);
+    dialogs->Answer(question, "0", 1);  // Cancel: the program and the typing stay
+    QVERIFY(!window->close());
+    QVERIFY(entry::frmEntry::Current());
+    QCOMPARE(quits, 0);
+    QCOMPARE(form->Box(entry::BoxOfField(2))->text(), QString("1234567"));
+    dialogs->Answer(question, "1", 1);  // Yes: saved, then the program ends
+    WhenModal<entry::frmGetName>(
+        [](entry::frmGetName* w) { QTest::mouseClick(w->CmdCancel(), Qt::LeftButton); });
+    QVERIFY(window->close());
+    QCOMPARE(quits, 1);
+    QVERIFY(!dialogs->WasAsked(common::GetResString(2010)));
+    racefile::RacerRecord record;
+    QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, record));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 1)), QString("DOE Jane"));
+    QCOMPARE(QString::fromStdString(Trimmed(record, 2)), QString("1234567"));
+  }
+
   void helpBoxStaysByItsBoxWhenTheWindowResizes() {
+    shell::LoadFieldHelpTexts();
     shell::FieldHelpOn = 1;
     OpenHeaderEntry();
     entry::frmEntry* form = entry::frmEntry::Current();
@@ -295,6 +507,28 @@ class EntryTest : public QObject {
       QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
       QApplication::sendEvent(box, &release);
     }
+  }
+  // The name dialog at the keyboard: Enter from the last name to the first names, from
+  // there to Next, and Enter on Next; its buttons lie inside it.
+  static void NameDialogByKeys(const char* last, const char* first) {
+    WhenModal<entry::frmGetName>([last, first](entry::frmGetName* w) {
+      for (QPushButton* b : {w->CmdNext(), w->CmdCancel(), w->CmdViewRacers()})
+        QVERIFY(w->rect().contains(b->geometry()));
+      QTest::keyClicks(w->TxtLastName(), last);
+      QTest::keyClick(w->TxtLastName(), Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), w->TxtFrstName());
+      QTest::keyClicks(w->TxtFrstName(), first);
+      QTest::keyClick(w->TxtFrstName(), Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), w->CmdNext());
+      QTest::keyClick(w->CmdNext(), Qt::Key_Return);
+    });
+  }
+  // The box of the field has the focus; the text typed, then Enter.
+  static void EnterIn(entry::frmEntry* form, int field, const char* text) {
+    const int box = entry::BoxOfField(field);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(box));
+    if (text) QTest::keyClicks(form->Box(box), text);
+    QTest::keyClick(form->Box(box), Qt::Key_Return);
   }
   static void NameDialogTypes(const char* last, const char* first) {
     WhenModal<entry::frmGetName>([last, first](entry::frmGetName* w) {

@@ -49,6 +49,26 @@ class OptR2OrdTest : public QObject {
     QCOMPARE(startorder::Run2OrderChoice, 2);
   }
 
+  void enterTakesTheChoiceOrPressesTheFocusedButton() {
+    // Enter on a choice is Okay.
+    WhenModal<frmOptR2Ord>([](frmOptR2Ord* w) {
+      QVERIFY(w->optOrder(0)->hasFocus());
+      QTest::mouseClick(w->optOrder(1), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+      QTest::keyClick(w->optOrder(1), Qt::Key_Return);
+    });
+    startorder::Run2OrderDialog first;
+    reports::ShowOptionDialog(first);
+    QCOMPARE(startorder::Run2OrderChoice, 1);
+    // Enter on the focused Cancel is Cancel.
+    WhenModal<frmOptR2Ord>([](frmOptR2Ord* w) {
+      w->cmdCancel()->setFocus();
+      QTest::keyClick(w->cmdCancel(), Qt::Key_Return);
+    });
+    startorder::Run2OrderDialog second;
+    reports::ShowOptionDialog(second);
+    QCOMPARE(startorder::Run2OrderChoice, -1);
+  }
+
   void cancelInTheRunTwoCommandDeletesTheRunTwoList() {
     racefile::RaceFolder = dir_.folder();
     racefile::RaceName = "SL1";

@@ -1,5 +1,5 @@
-// The seed-points window: Enter formats and moves on, Exit limits values by race level, and
-// a FIS race has no Kinder Kombi box.
+// The seed-points window: Enter formats and moves on, Exit limits values by race level, a
+// FIS race has no Kinder Kombi box, every caption reads whole, and Enter works the tick.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +64,34 @@ class PointsEntryWindowTest : public QObject {
     window.Command1()->click();
     QVERIFY(!window.isVisible());
     QVERIFY(!shell::PointsEntryWanted);
+  }
+
+  void captionsReadWholeAndEnterWorksTheTick() {
+    racefile::RaceDiscipline = "SL";  // both combined events named in one caption
+    racers::frmPointsEntry window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.Label(5)->text().contains(" / "));
+    for (int box = 1; box <= 7; ++box) {
+      QLabel* label = window.Label(box);
+      if (label->wordWrap())
+        QVERIFY2(label->heightForWidth(label->contentsRect().width()) <= label->height(),
+                 qPrintable(label->text()));
+      else
+        QVERIFY2(
+            label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            qPrintable(label->text()));
+    }
+    QLabel* tick = window.Label1();
+    QVERIFY(tick->text().startsWith("Do Not Request"));
+    QVERIFY(tick->heightForWidth(tick->contentsRect().width()) <= tick->height());
+    QVERIFY(window.rect().contains(window.Command1()->geometry()));
+    window.Check1()->setFocus();
+    QTest::keyClick(window.Check1(), Qt::Key_Return);
+    QVERIFY(window.Check1()->isChecked());
+    QVERIFY(!shell::PointsEntryWanted);
+    QTest::keyClick(window.Check1(), Qt::Key_Return);
+    QVERIFY(shell::PointsEntryWanted);
   }
 
  private:

@@ -1,0 +1,597 @@
+#!/usr/bin/env python3
+"""A race secretary's national slalom typed through the built program's real windows.
+
+Starts the program under Xvfb with a window manager, a fresh HOME and a temporary race folder,
+types through X key events (xdotool) from the first start to the national XML, then checks the
+race files. Every window met is photographed into --shots; a window that does not come in its
+time fails the run with the path of the screenshot taken at that moment.
+
+Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox or xdotool missing).
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77
+WAIT = 20.0  # seconds a window may take to appear
+
+
+class Failure(Exception):
+    pass
+
+
+def load_strings(path):
+    table = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) >= 3 and parts[0].isdigit():
+                table[int(parts[0])] = (parts[1], parts[2])
+    return table
+
+
+class Session:
+    """One program run on its own X server."""
+
+    def __init__(self, args, look, lang):
+        self.args = args
+        self.look = look
+        self.lang = lang
+        self.name = f"{look}-{lang}"
+        self.strings = load_strings(args.strings)
+        self.shots = os.path.join(args.shots, self.name)
+        shutil.rmtree(self.shots, ignore_errors=True)
+        os.makedirs(self.shots)
+        self.shot_no = 0
+        self.procs = []
+        self.work = tempfile.mkdtemp(prefix="triv-e2e.")
+        self.home = os.path.join(self.work, "home")
+        self.race_dir = os.path.join(self.work, "races")
+        os.makedirs(self.home)
+        os.makedirs(self.race_dir)
+        self.main_id = None
+        self.classic_at = None  # classic look: None no menu, 0 the main menu, else a sub-menu
+        self.met = []  # (title, screenshot)
+        self.started = time.time()
+        self.problems = []  # failed checks that let the run go on
+
+    # ---- texts -------------------------------------------------------------------------------
+    def text(self, number):
+        en, fr = self.strings[number]
+        return fr if self.lang == "fr" else en
+
+    def plain(self, number):
+        # A hot-key marker goes; an ampersand standing alone is the text's own.
+        return re.sub(r"&(?=\S)", "", self.text(number))
+
+    def hotkey(self, number):
+        caption = self.text(number)
+        at = caption.find("&")
+        if at < 0 or at + 1 >= len(caption):
+            raise Failure(f"text {number} has no hot key: {caption!r}")
+        return "alt+" + caption[at + 1].lower()
+
+    # ---- X server, window manager, program -----------------------------------------------------
+    def start_x(self):
+        # -displayfd lets the server pick a free display, so parallel runs never collide.
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1600x1000x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.procs.append(xvfb)
+        number = b""
+        deadline = time.time() + 15
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_fd)
+        if not number.strip():
+            raise Failure("Xvfb did not start")
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
+                        QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.work, LANG="C.UTF-8")
+        self.env.pop("TRIV_PRINT_PDF", None)
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(wm)
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True)
+            if "window id" in r.stdout:
+                return
+            time.sleep(0.1)
+        raise Failure("openbox did not start")
+
+    def start_program(self):
+        conf = os.path.join(self.home, ".config", "Trivenko")
+        os.makedirs(conf)
+        # The look is a setting the preferences keep; a fresh home starts in the tabbed look.
+        if self.look == "classic":
+            with open(os.path.join(conf, "Trivenko.conf"), "w") as f:
+                f.write("[Settings]\nLook=Lst\n")
+        self.log = open(os.path.join(self.shots, "program.log"), "w")
+        self.program = subprocess.Popen([self.args.program], cwd=self.work, env=self.env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.procs.append(self.program)
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    # ---- X helpers ----------------------------------------------------------------------------
+    def x(self, *argv, check=True):
+        r = subprocess.run(["xdotool", *argv], env=self.env, capture_output=True, text=True)
+        if check and r.returncode != 0:
+            raise Failure(f"xdotool {' '.join(argv)}: {r.stderr.strip()}")
+        return r.stdout
+
+    def windows(self, title_re):
+        out = self.x("search", "--onlyvisible", "--name", title_re, check=False)
+        return [int(w) for w in out.split()]
+
+    def title(self, wid):
+        return self.x("getwindowname", str(wid), check=False).strip()
+
+    def geometry(self, wid):
+        out = self.x("getwindowgeometry", "--shell", str(wid))
+        values = dict(line.split("=") for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def shot(self, label, wid=None):
+        """Photographs the screen. ImageMagick's import reads each window in its own visual;
+        a dump of the root alone shows Qt's 32-bit windows inside the frames as black."""
+        self.shot_no += 1
+        safe = re.sub(r"[^A-Za-z0-9]+", "_", label).strip("_")[:60]
+        path = os.path.join(self.shots, f"{self.shot_no:02d}-{safe}.png")
+        subprocess.run(["import", "-window", "root", "-define", "png:compression-level=1", path],
+                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return path
+
+    def alive(self):
+        if self.program.poll() is not None:
+            raise Failure(f"the program ended (code {self.program.returncode})"
+                          f"; screenshot {self.shot('program-ended')}")
+
+    def wait_window(self, title, label=None, exact=True, exclude=(), timeout=WAIT, widest=False,
+                    photo=True):
+        """Waits for a visible window with this title; photographs it and gives its id."""
+        pattern = "^" + re.escape(title) + ("$" if exact else "")
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.alive()
+            found = [w for w in self.windows(pattern) if w not in exclude]
+            if found:
+                # The splash shares the main window's title.
+                wid = max(found, key=lambda w: self.geometry(w)[2]) if widest else found[-1]
+                time.sleep(0.25)  # let it paint
+                self.activate(wid)
+                if photo:
+                    path = self.shot(label or title, wid)
+                    self.met.append((f"{time.time() - self.started:5.1f} s {self.title(wid)}",
+                                     path))
+                return wid
+            time.sleep(0.05)
+        raise Failure(f"window {title!r} ({label}) did not appear in {timeout:.0f} s; "
+                      f"screenshot {self.shot('missing ' + (label or title))}; "
+                      f"visible: {self.visible_titles()}")
+
+    def probe(self, title, timeout):
+        """A window that may come: its id, or None after the timeout."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.alive()
+            found = self.windows("^" + re.escape(title) + "$")
+            if found:
+                return found[-1]
+            time.sleep(0.05)
+        return None
+
+    def wait_gone(self, wid, timeout=WAIT):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.alive()
+            r = subprocess.run(["xwininfo", "-id", str(wid)], env=self.env,
+                               capture_output=True, text=True)
+            if r.returncode != 0 or "IsViewable" not in r.stdout:
+                return
+            time.sleep(0.05)
+        raise Failure(f"window {self.title(wid)!r} did not close; "
+                      f"screenshot {self.shot('not-closed')}")
+
+    def visible_titles(self):
+        return [self.title(w) for w in self.windows(".")]
+
+    def activate(self, wid):
+        self.x("windowactivate", "--sync", str(wid), check=False)
+
+    def key(self, *keys):
+        for k in keys:
+            self.x("key", k)
+            time.sleep(0.05)
+
+    def type(self, text, enter=True):
+        if text:
+            self.x("type", "--delay", "8", "--", text)
+        if enter:
+            self.key("Return")
+        time.sleep(0.15)
+
+    def answer(self, title_no, key, label):
+        """Waits for a query or message box and answers it with a key."""
+        wid = self.wait_window(self.plain(title_no), label)
+        self.key(key)
+        self.wait_gone(wid)
+
+    def answer_window(self, title, key, label):
+        wid = self.wait_window(title, label)
+        self.key(key)
+        self.wait_gone(wid)
+
+    def main_window(self, timeout=WAIT):
+        """The main window: titled with the product (and the race), wider than the splash,
+        which shares its title and stays up a while at the first start."""
+        product = self.plain(1000)
+        others = {self.plain(1100), self.plain(1101), self.plain(1102)}
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            self.alive()
+            for w in self.windows("^" + re.escape(product)):
+                if self.title(w) not in others and self.geometry(w)[2] > 600:
+                    if self.main_id != w:
+                        self.main_id = w
+                        self.settle(0.3)
+                        self.met.append((f"{time.time() - self.started:5.1f} s main window",
+                                         self.shot("main window", w)))
+                    return w
+            time.sleep(0.1)
+        raise Failure(f"the main window did not appear; screenshot {self.shot('no main window')}")
+
+    def settle(self, seconds=0.4):
+        time.sleep(seconds)
+
+    def screen(self, label):
+        """Photographs a screen that lives inside the main window (entry form, menus)."""
+        self.settle()
+        self.alive()
+        path = self.shot(label, self.main_id)
+        self.met.append((f"{time.time() - self.started:5.1f} s {label}", path))
+        return path
+
+    def file_menu(self, item_key, title, label):
+        """Runs a File menu item by its keys; the start-up may still take the focus from the
+        first menu opened, so the keys are given again when the window does not come."""
+        for attempt in range(3):
+            self.activate(self.main_window())
+            self.settle(0.3)
+            self.key("alt+f")
+            self.settle(0.3)
+            if attempt == 0:
+                self.screen("file menu")
+            self.key(item_key)
+            if attempt == 2 or self.probe(title, 4):
+                return self.wait_window(title, label)
+            self.key("Escape")
+        return None
+
+    # ---- menus in both looks ------------------------------------------------------------------
+    def open_tab(self, tab):
+        """Tabbed look: clicks tab 1..8 of the strip at the top of the main window."""
+        wid = self.main_window()
+        self.activate(wid)
+        x, y, w, _ = self.geometry(wid)
+        self.x("mousemove", str(x + (2 * tab - 1) * w // 16), str(y + 10), "click", "1")
+        self.settle(0.5)
+
+    # The classic look's main menu buttons that lead to the sub-menus of the tabs used here.
+    MAIN_MENU_BUTTONS = {2: 1017, 3: 1018}
+
+    def classic_menu(self, tab):
+        """Classic look: the toolbar's menu button shows the main menu; a sub-menu's Exit Menu
+        leads back to it; the main menu's button opens the sub-menu."""
+        wid = self.main_window()
+        self.activate(wid)
+        if self.classic_at == tab:
+            return
+        if self.classic_at is None:
+            x, y, _, _ = self.geometry(wid)
+            self.x("mousemove", str(x + 46), str(y + 11), "click", "1")
+            self.settle(0.6)
+            self.screen("classic main menu")
+        elif self.classic_at != 0:
+            self.key(self.hotkey(1024))
+            self.settle(0.5)
+        self.key(self.hotkey(self.MAIN_MENU_BUTTONS[tab]))
+        self.settle(0.5)
+        self.classic_at = tab
+
+    def command(self, tab, caption_no, label):
+        """Runs a menu command: its tab (tabbed look) or its menu window (classic look), then
+        the button's hot key."""
+        if self.look == "tab":
+            self.open_tab(tab)
+        else:
+            self.classic_menu(tab)
+        self.screen(f"menu {label}")
+        self.key(self.hotkey(caption_no))
+        self.settle(0.6)
+
+
+def run_scenario(s):
+    # First start: the language question, then the main window.
+    wid = s.wait_window(s.strings[1100][0], "first start language")
+    if s.lang == "fr":
+        s.key("Right", "space")  # English is first and has the focus; French is next to it
+    else:
+        s.key("space")
+    s.wait_gone(wid)
+    s.main_window()
+
+    # Create the race through the file menu.
+    dialog = s.file_menu("n", s.plain(1431), "new race file dialog")
+    s.type(os.path.join(s.race_dir, "SLNAT"))
+    s.wait_gone(dialog)
+    s.answer_window(s.plain(3018), "Return", "race options")
+    s.answer(1100, s.hotkey(2143), "copy from old race")
+    s.race = os.path.join(s.race_dir, "SLNAT")
+    if not os.path.exists(s.race + ".RCR"):
+        raise Failure(f"no racer file after creating the race; {s.shot('no race')}")
+
+    # Header: titles, discipline, level, gender, date and place; Enter moves on.
+    s.command(2, 1027, "header")
+    for value in ["CLUB SLALOM CUP", "E2E", "", "", "", "SL", "NAT", "M", "15-01-2027 / MONT TEST"]:
+        s.type(value)
+    s.screen("header typed")
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".HDR"):
+        raise Failure(f"the header was not saved; {s.shot('no header')}")
+
+    # Jury: the options window comes first and must not take the keys typed next.
+    s.command(2, 1028, "jury")
+    s.answer_window(s.plain(2501), "Return", "jury options")
+    s.screen("jury screen")
+    for value in ["PAUL DELEGATE CAN", "MARC CHIEF CAN", "LUC REFEREE CAN"]:
+        s.type(value)
+    for value in ["ANNE COURSE CAN", "JEAN START CAN", "EVE FINISH CAN", "ROSE ADMIN CAN",
+                  "PIERRE TIMING CAN", "SUMMIT RUN"]:
+        s.type(value)
+    # The elevation boxes carry their unit; the secretary types over the whole box.
+    for value in ["650", "450", ""]:
+        s.key("ctrl+a")
+        s.type(value)
+    for value in ["12345.01.27", "QVX2027"]:
+        s.type(value)
+    s.screen("jury typed")
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".JRY"):
+        raise Failure(f"the jury was not saved; {s.shot('no jury')}")
+
+    # Weather: conditions and temperatures; the F factor comes from the discipline.
+    s.command(2, 1030, "weather")
+    s.screen("weather screen")
+    for value in ["SUNNY", "HARD", "-5", "-2"]:
+        s.type(value)
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".WTH"):
+        raise Failure(f"the weather was not saved; {s.shot('no weather')}")
+
+    enter_racers(s)
+    check_racers(s)
+    edit_racers(s)
+
+
+# Eight racers: name, division, card, gender, birth year (the special category window comes up
+# over the form) and the club typed after it.
+RACERS = [
+    ("DUPONT", "JEAN", "QC", "100001", "M", "2012", "MSA"),
+    ("MARTIN", "LUC", "QC", "100002", "M", "2011", "CVM"),
+    ("TREMBLAY", "MARC", "ON", "100003", "M", "2012", "BRT"),
+    ("ROY", "PAUL", "QC", "100004", "M", "2010", "MSA"),
+    ("GAGNON", "ERIC", "ON", "100005", "M", "2011", "OSC"),
+    ("COTE", "HUGO", "QC", "100006", "M", "2013", "CVM"),
+    ("LEBLANC", "NOAH", "BC", "100007", "M", "2012", "WSC"),
+    ("BOUCHARD", "ALEX", "QC", "100008", "M", "2010", "BRT"),
+]
+
+SPECIAL_CATEGORY_TITLE = "Indicate Special Category"
+
+
+def enter_racers(s):
+    s.command(3, 1033, "racers")
+    s.answer(1100, s.hotkey(2143), "add racers from a points file")
+    s.answer(1100, s.hotkey(2142), "category from birth year")
+    s.screen("add racer form")
+    special_seen = 0
+    for n, (last, first, division, card, gender, year, club) in enumerate(RACERS):
+        if n == 0:
+            s.type(f"{last}, {first}")
+        else:
+            # After a save the name dialog asks the next racer's names; Next goes on.
+            dialog = s.wait_window(s.plain(4505), f"name dialog racer {n + 1}", photo=n == 1)
+            s.type(last)
+            s.type(first, enter=False)
+            s.key(s.hotkey(1402))
+            s.wait_gone(dialog)
+            s.settle(0.3)
+        s.type(division)
+        s.type(card)
+        s.type(gender)
+        s.type(year)
+        special = s.probe(SPECIAL_CATEGORY_TITLE, 4)
+        if special:
+            s.wait_window(SPECIAL_CATEGORY_TITLE, f"special category racer {n + 1}", photo=n < 2)
+            special_seen += 1
+            s.key("Return")
+            s.wait_gone(special)
+        s.type(club)
+        if n < 2:
+            s.screen(f"racer {n + 1} typed")
+        s.key(s.hotkey(2611))
+        s.settle(0.6)
+    if not special_seen:
+        raise Failure("no birth year raised the special category window")
+    # The name dialog waits for a ninth racer; its Exit and the form's Exit lead back.
+    dialog = s.wait_window(s.plain(4505), "name dialog after the last racer")
+    s.key(s.hotkey(1006))
+    s.wait_gone(dialog)
+    s.settle(0.5)
+    s.screen("after the racers")
+
+
+def read_racers(path):
+    """The racer file's fixed records: name, card, club and four-digit birth year."""
+    with open(path, "rb") as f:
+        data = f.read()
+    racers = []
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        text = lambda a, b: r[a:b].decode("cp1252").strip()
+        if text(0, 40) != "DELETED RECORD":
+            racers.append({"name": text(0, 40), "card": text(40, 47), "club": text(47, 52),
+                           "year": text(106, 110), "run1": text(81, 84), "run2": text(84, 87)})
+    return racers
+
+
+def check_racers(s):
+    racers = read_racers(s.race + ".RCR")
+    problems = []
+    if len(racers) != len(RACERS):
+        problems.append(f"{len(racers)} racers on file, {len(RACERS)} typed")
+    by_card = {r["card"]: r for r in racers}
+    for last, first, _, card, _, year, club in RACERS:
+        r = by_card.get(card)
+        if r is None:
+            problems.append(f"{last} {first}: card {card} not on file")
+            continue
+        if not r["name"].upper().startswith(last):
+            problems.append(f"card {card}: name {r['name']!r}, typed {last} {first}")
+        if r["club"] != club:
+            problems.append(f"{last}: club {r['club']!r}, typed {club!r}")
+        if r["year"] != year:
+            problems.append(f"{last}: birth year {r['year']!r}, typed {year!r}")
+    # Checked again at the end: what follows still runs and is photographed.
+    s.problems += ["racer file: " + p for p in problems]
+
+
+def edit_racers(s):
+    """Edit Racer: a racer chosen in the pick list, by Enter and then by a double click, fills
+    the form, so Save at once keeps him as he was; an empty form would be refused with a
+    message. After each save the pick list comes back."""
+    s.command(3, 1035, "edit racer")
+    picks = s.wait_window(s.plain(3040), "pick list", exact=False)
+    for how in ("Enter", "double click"):
+        before = read_racers(s.race + ".RCR")
+        if how == "Enter":
+            s.key("Down", "Return")  # the second racer in name order
+        else:
+            x, y, _, _ = s.geometry(picks)
+            # A line lower in the list than the first (the rows' height follows the scaling).
+            s.x("mousemove", str(x + 80), str(y + 22 + 2 * 13), "click", "--repeat", "2",
+                "--delay", "80", "1")
+        s.wait_gone(picks)
+        s.screen(f"edit form after the pick by {how}")
+        s.key(s.hotkey(2611))
+        for title in (s.plain(1101), s.plain(1102)):
+            box = s.probe(title, 1.5)
+            if box:
+                path = s.shot(f"refused save after the pick by {how}")
+                s.met.append((f"{time.time() - s.started:5.1f} s {title}", path))
+                raise Failure(f"Edit Racer by {how}: the form stayed empty after the pick "
+                              f"(Save refused it); screenshot {path}")
+        picks = s.wait_window(s.plain(3040), f"pick list after saving ({how})", exact=False)
+        after = read_racers(s.race + ".RCR")
+        if [(r["name"], r["card"], r["year"]) for r in after] != \
+                [(r["name"], r["card"], r["year"]) for r in before]:
+            raise Failure(f"Edit Racer by {how}: saving the picked racer changed the racer file")
+    # The pick list's Exit, then the form's Exit, lead back to the menu.
+    s.key(s.hotkey(1006))
+    s.wait_gone(picks)
+    s.settle(0.4)
+    s.activate(s.main_window())
+    s.key(s.hotkey(1006))
+    s.settle(0.6)
+    s.screen("after editing")
+
+
+def run_session(args, run, last, results):
+    look, lang = run.split("-")
+    session = Session(args, look, lang)
+    lines = []
+    ok = False
+    try:
+        session.start_x()
+        session.start_program()
+        run_scenario(session)
+        if session.problems:
+            raise Failure("; ".join(session.problems))
+        ok = True
+        lines.append(f"PASS {run} in {time.time() - session.started:.0f} s; "
+                     f"screenshots in {session.shots}")
+    except Failure as e:
+        lines.append(f"FAIL {run} after {time.time() - session.started:.0f} s: {e}")
+    except Exception as e:  # a fault of the driver itself still stops the X server
+        lines.append(f"FAIL {run}: {type(e).__name__}: {e}")
+    finally:
+        lines += [f"  {title}: {path}" for title, path in session.met]
+        if args.keep and last:
+            lines.append(f"kept on DISPLAY={session.display} HOME={session.home}")
+        else:
+            session.stop()
+        results[run] = (ok, "\n".join(lines))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--strings", required=True)
+    parser.add_argument("--shots", required=True)
+    parser.add_argument("--run", action="append",
+                        help="look-language to run (tab-en, classic-en, tab-fr); default all")
+    parser.add_argument("--keep", action="store_true", help="leave the last session running")
+    args = parser.parse_args()
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
+               if shutil.which(t) is None]
+    if missing:
+        print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
+        return SKIP
+    runs = args.run or ["tab-en", "classic-en", "tab-fr"]
+    # Each run has an X server of its own, so the runs go side by side.
+    results = {}
+    threads = [threading.Thread(target=run_session, args=(args, run, run == runs[-1], results))
+               for run in runs]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    failed = [run for run in runs if not results.get(run, (False,))[0]]
+    for run in runs:
+        print(results.get(run, (False, f"FAIL {run}: no result"))[1])
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
