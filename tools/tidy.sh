@@ -128,7 +128,7 @@ if ((all == 0)); then
             if (edge[from, k] in dirty) { dirty[from] = 1; grew = 1; break }
         }
       } while (grew)
-      for (f in dirty) print f
+      for (x in dirty) print x
     }' "$out/includes" | sort -u >"$out/dirty"
   mapfile -t chosen < <(printf '%s\n' "${files[@]}" |
     awk -v r="$root/" -v dirty="$out/dirty" '
