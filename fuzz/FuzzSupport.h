@@ -8,7 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "common/Errors.h"
@@ -51,6 +56,52 @@ inline std::string Begin(const std::string& fileName, const uint8_t* data, size_
   const std::string path = Folder() + fileName;
   testsupport::WriteFileBytes(path, std::string(reinterpret_cast<const char*>(data), size));
   return path;
+}
+
+// Copies the files of a sample race of the tests (tests/data/selftest/races/<race>.*) into
+// the folder, all but the one named `except` (the input stands there).
+inline void CopySampleRace(const std::string& race, const std::string& except = "") {
+  std::error_code ec;
+  const std::string from = std::string(TRIV_TEST_DATA) + "/selftest/races/";
+  for (const auto& entry : std::filesystem::directory_iterator(from, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(race + ".", 0) != 0 || name == except) continue;
+    std::filesystem::copy_file(entry.path(), Folder() + name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
+}
+
+// The bytes of every file of the folder (not below it), by name.
+using Snapshot = std::map<std::string, std::string>;
+inline Snapshot Files(const std::string& folder = Folder()) {
+  Snapshot files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// A finding unless each named file holds the bytes it held in `before` (a file missing
+// before must still be missing): a reader of a race's files leaves them as they were.
+inline void ExpectKept(const Snapshot& before, const Snapshot& after,
+                       std::initializer_list<std::string> names) {
+  for (const std::string& name : names) {
+    const auto was = before.find(name);
+    const auto is = after.find(name);
+    if ((was == before.end()) != (is == after.end()) ||
+        (was != before.end() && was->second != is->second))
+      std::abort();
+  }
+}
+inline void ExpectAllKept(const Snapshot& before, const Snapshot& after) {
+  for (const auto& [name, bytes] : before) {
+    const auto is = after.find(name);
+    if (is == after.end() || is->second != bytes) std::abort();
+  }
 }
 
 // Runs the reader; the run-time errors its callers handle and the program's end are

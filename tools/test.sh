@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once as built normally, once under AddressSanitizer
 # and UndefinedBehaviorSanitizer, where any report fails the run. Unformatted code and any
-# clang-tidy finding fail it too. Last, every fuzz target runs 20 seconds (tools/fuzz.sh).
+# clang-tidy finding fail it too (tidy checks what changed since its last passing run in
+# build/test; TIDY_ALL=1 checks everything). Last, the fuzz targets run within a bounded
+# total time (tools/fuzz.sh; TRIV_FUZZ_SECONDS, default 240). Each step's time is printed
+# at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -10,19 +13,39 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-30G}"
 jobs="$(nproc)"
 
-tools/check-format.sh
+timings=()
+step() {
+  local name="$1" start=$SECONDS
+  shift
+  "$@"
+  timings+=("$(printf '%-12s %5d s' "$name" $((SECONDS - start)))")
+}
+report_times() {
+  ((${#timings[@]})) || return 0
+  echo "Step times:"
+  printf '  %s\n' "${timings[@]}"
+}
+trap report_times EXIT
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIV_SANITIZE=OFF
-cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 600
-TIDY_JOBS="$jobs" tools/tidy.sh build/test
+step format tools/check-format.sh
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=ON
-cmake --build build/asan -j"$jobs"
+step configure cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTRIV_SANITIZE=OFF
+step build cmake --build build/test -j"$jobs"
+step ctest ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 600
+step tidy env TIDY_JOBS="$jobs" tools/tidy.sh build/test
+
+step asan-config cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=ON
+step asan-build cmake --build build/asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 900
+# The replays of the fuzz corpora are left to the fuzz step: it runs every corpus input
+# under the same two sanitizers before it goes on to new inputs.
+step asan-ctest ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 900 \
+  -E '^fuzz_replay_'
 
-# The file readers fuzzed for a bounded time; a finding fails the run and stays in the corpus.
-TRIV_FUZZ_BUILD=build/fuzz TRIV_FUZZ_JOBS="$jobs" tools/fuzz.sh 20
+# The file readers fuzzed for a bounded total time; a finding fails the run and stays in
+# the corpus.
+step fuzz env TRIV_FUZZ_BUILD=build/fuzz TRIV_FUZZ_JOBS="$jobs" tools/fuzz.sh \
+  "${TRIV_FUZZ_SECONDS:-240}"

@@ -2,8 +2,14 @@
 # Runs clang-tidy, with the checks of the root .clang-tidy, over the project's own .cpp files
 # (src/ and tests/) as compile_commands.json builds them; their headers under src/ and tests/
 # are checked through them. Prints each finding once and fails on any.
+# Only what changed since the last run that passed in this build folder is checked: a .cpp
+# whose bytes changed, or that includes (directly or through other project files) a file
+# whose bytes changed; everything when .clang-tidy, a CMake file or clang-tidy itself
+# changed, or when no run passed yet. The passing run's content hash of every project file
+# is kept in BUILD_DIR/tidy-passed.
 #   tools/tidy.sh [BUILD_DIR]      default build/tidy, configured here when missing
-#   TIDY_JOBS=N (default: all cores); TIDY_RUNNER=xargs skips run-clang-tidy.
+#   TIDY_JOBS=N (default: all cores); TIDY_RUNNER=xargs skips run-clang-tidy;
+#   TIDY_ALL=1 checks every file whatever passed before.
 # Generated sources (the string table, Qt's moc output) are never checked; the moc output that
 # tests include is generated first so those files compile.
 set -euo pipefail
@@ -62,9 +68,86 @@ fi
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+
+# What changed since the last passing run: the hashes of every project file now, the set
+# that changed, then every file including one of them, to a fixed point.
+stamp="$build/tidy-passed"
+(
+  cd "$root"
+  {
+    echo "tool $("$tidy" --version | tr -s ' \n' ' ' | sha1sum | cut -c1-40)"
+    cat .clang-tidy CMakeLists.txt cmake/* tests/CMakeLists.txt 2>/dev/null | sha1sum |
+      sed 's/ .*//; s/^/config /'
+  }
+  find src tests fuzz bench \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z |
+    xargs -0 sha1sum | awk '{ print "file", $2, $1 }'
+) >"$out/hashes"
+all=1
+if [ "${TIDY_ALL:-0}" != 1 ] && [ -f "$stamp" ] &&
+   [ "$(grep -v '^file ' "$stamp")" = "$(grep -v '^file ' "$out/hashes")" ]; then
+  all=0
+fi
+if ((all == 0)); then
+  # Changed or new files, as paths from the root.
+  awk 'NR == FNR { if ($1 == "file") old[$2] = $3; next }
+       $1 == "file" && old[$2] != $3 { print $2 }' "$stamp" "$out/hashes" >"$out/changed"
+  # Quoted includes, resolved against the including file's folder, src/ and tests/ (any
+  # project file of that name besides, so a miss re-checks more, never less).
+  (cd "$root" && grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' \
+     $(awk '$1 == "file" { print $2 }' "$out/hashes") 2>/dev/null || true) |
+    sed 's/:[^"]*"\([^"]*\)"$/ \1/' >"$out/includes"
+  awk -v hashes="$out/hashes" -v changed="$out/changed" '
+    BEGIN {
+      while ((getline line < hashes) > 0) {
+        split(line, f, " ")
+        if (f[1] != "file") continue
+        known[f[2]] = 1
+        n = split(f[2], parts, "/"); base = parts[n]
+        byBase[base] = byBase[base] " " f[2]
+      }
+      while ((getline line < changed) > 0) dirty[line] = 1
+    }
+    {
+      from = $1; name = $2
+      dir = from; sub(/\/[^\/]*$/, "", dir)
+      hit = 0
+      split(dir "/" name " src/" name " tests/" name, tries, " ")
+      for (t in tries) if (tries[t] in known) { edge[from, ++count[from]] = tries[t]; hit = 1 }
+      if (!hit) {
+        n = split(name, parts, "/")
+        m = split(byBase[parts[n]], same, " ")
+        for (k = 1; k <= m; ++k) edge[from, ++count[from]] = same[k]
+      }
+    }
+    END {
+      do {
+        grew = 0
+        for (from in count) {
+          if (from in dirty) continue
+          for (k = 1; k <= count[from]; ++k)
+            if (edge[from, k] in dirty) { dirty[from] = 1; grew = 1; break }
+        }
+      } while (grew)
+      for (x in dirty) print x
+    }' "$out/includes" | sort -u >"$out/dirty"
+  mapfile -t chosen < <(printf '%s\n' "${files[@]}" |
+    awk -v r="$root/" -v dirty="$out/dirty" '
+      BEGIN { while ((getline line < dirty) > 0) d[r line] = 1 }
+      $0 in d')
+  echo "tidy: $(wc -l <"$out/changed") files changed since the last passing run;" \
+       "checking ${#chosen[@]} of ${#files[@]} (TIDY_ALL=1 checks all)"
+  if ((${#chosen[@]} == 0)); then
+    cp "$out/hashes" "$stamp"
+    echo "tidy: no findings (nothing to check)"
+    exit 0
+  fi
+  files=("${chosen[@]}")
+fi
+
 status=0
 runner=""
-[ "${TIDY_RUNNER:-}" = xargs ] || runner="$(find_tool run-clang-tidy-14 run-clang-tidy)" || true
+[ "${TIDY_RUNNER:-}" = xargs ] || ((all == 0)) ||
+  runner="$(find_tool run-clang-tidy-14 run-clang-tidy)" || true
 if [ -n "$runner" ]; then
   regex="$(printf '%s' "$root" | sed 's/[][\.*^$?+(){}|]/\\&/g')"
   "$runner" -quiet -p "$build" -j "$jobs" -clang-tidy-binary "$tidy" \
@@ -102,4 +185,5 @@ if ((status != 0)); then
   tail -n 30 "$out/plain" >&2
   exit 2
 fi
+cp "$out/hashes" "$stamp"
 echo "tidy: no findings in ${#files[@]} files (${elapsed}s)"

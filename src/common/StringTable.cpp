@@ -22,6 +22,10 @@ std::string CapOkay, CapCancel, CapYes, CapNo, CapRetry, CapAbort, CapIgnore;
 
 namespace {
 
+// True while the live table is the embedded one as parsed: a reset then keeps it instead
+// of parsing the whole table again (the tests and fuzz targets reset before every case).
+bool embeddedLoaded = false;
+
 std::unordered_map<int, std::string>& Table() {
   static std::unordered_map<int, std::string> table;
   static bool loaded = false;
@@ -37,6 +41,8 @@ std::unordered_map<int, std::string>& Table() {
 void LoadStringTable(std::string_view tsv) {
   auto& table = Table();
   table.clear();
+  embeddedLoaded = tsv.data() == resources::EmbeddedStringTable().data() &&
+                   tsv.size() == resources::EmbeddedStringTable().size();
   size_t pos = 0;
   while (pos < tsv.size()) {
     size_t end = tsv.find('\n', pos);
@@ -100,7 +106,7 @@ void LoadButtonCaptions() {
 void ResetLanguageState() {
   LangIndex = 0;
   LangList.clear();
-  LoadStringTable(resources::EmbeddedStringTable());
+  if (!embeddedLoaded || Table().empty()) LoadStringTable(resources::EmbeddedStringTable());
   LoadButtonCaptions();
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "common/TextHelpers.h"
 
 using namespace common;
@@ -225,7 +223,7 @@ TEST(TextHelpers, SwapValuesAndPause) {
   std::string a = "x", b = "y";
   SwapValues(a, b);
   EXPECT_EQ(a + b, "yx");
-  const auto start = std::chrono::steady_clock::now();
-  Pause(5.0f);  // headless: returns at once
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // Headless it returns at once; a real wait of some eleven days would outlast the test's
+  // timeout, so no clock is read here.
+  Pause(1.0e6f);
 }

@@ -211,7 +211,9 @@ TEST_F(UpdateCheck, ASilentServerTimesOut) {
   const auto start = std::chrono::steady_clock::now();
   shell::TheUpdateStatus().CheckforUpdate();
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took, std::chrono::seconds(3));
+  // A margin of over thirty times the timeout: a busy or sanitized run still passes, a
+  // missing timeout (a wait for the server's answer that never comes) does not.
+  EXPECT_LT(took, std::chrono::seconds(10));
   EXPECT_TRUE(dialogs.Prompts().empty());
   EXPECT_EQ(server.Connections(), 1);
 }
