@@ -435,7 +435,6 @@ bool WritePenaltySection(CalcRun& run) {
   WriteUntrimmed(run, " ");
 
   reports::EndReportPage(reports::RptId, run.page, RptMargin, RptWidth, run.lineCount);
-  common::CloseFile(RptFileNo);
   RecalcNeeded = false;
   return true;
 }

@@ -46,7 +46,8 @@ std::string Sd2FValue(double fValue);
 // Writes both tables and the sums into the open CLC (reports::RptFileNo) after the
 // finishers' heading. False when the notice was cancelled (RptCancel set).
 bool WritePenaltyTables(CalcRun& run);
-// Writes the penalty section, the SD2 lines and ends the page; RecalcNeeded cleared.
+// Writes the penalty section, the SD2 lines and ends the page (the caller closes the report
+// and SD2); RecalcNeeded cleared.
 // False when cancelled or SD2 could not be written (RptCancel set).
 bool WritePenaltySection(CalcRun& run);
 

@@ -276,7 +276,7 @@ void RACECALC(const std::string& runs) {
     }
     reportBegun = true;
     if (!Step([] { RankRacersForPenalty(); })) return;
-    racefile::DeleteRaceFiles("SD2,SD3,SD6,SD7,OFC");
+    racefile::DeleteRaceFiles("SD3,SD6,SD7,OFC");
     std::string empty;
     run.sd2FileNo = common::GetFreeFile();
     if (common::RWFILE(run.sd2FileNo, run.sd2Path, "OW", empty) > 0) {
@@ -298,20 +298,26 @@ void RACECALC(const std::string& runs) {
   racefile::SortValue.clear();
   racefile::SortKey.clear();
   racefile::SortRecNo.clear();
-  std::string none;
-  common::RWFILE(run.sd2FileNo, run.sd2Path, "C", none);
-  if (reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo))
-    common::CloseFile(reports::RptFileNo);
+  // SD2 and CLC go in place only when the whole run was written; a half-written one is
+  // discarded and the old file stays.
+  const int reportFile =
+      reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo) ? reports::RptFileNo : 0;
+  if (!RptCancel && !common::CloseTrapped(run.sd2FileNo, kSource)) RptCancel = true;
+  if (!RptCancel && !common::CloseTrapped(reportFile, kSource)) RptCancel = true;
+  common::DiscardFile(run.sd2FileNo);
+  common::DiscardFile(reportFile);
+  run.sd2FileNo = 0;
   const std::string racerPath = racefile::RaceFilePath("RCR");
   if (!RptCancel) {
     if (runs == "Y") CalcRunsDone = "1";
     else if (runs == "N") CalcRunsDone = "2";
-    common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
+    if (!common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); }))
+      RptCancel = true;
   } else if (reportBegun) {
-    // A half-written report or data file would pass for a calculation: remove both.
-    racefile::DeleteRaceFiles("CLC");
-    racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));
-    racefile::DeleteFileQuietly(run.sd2Path);
+    // The racer file holds the new points: the report and data file kept on disk are the
+    // old ones and no longer pass for a calculation.
+    CalcRunsDone = "0";
+    RecalcNeeded = true;
     common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
   }
 }

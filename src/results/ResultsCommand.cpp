@@ -112,7 +112,15 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
       }
       return;
     }
-    shell::WriteRaceStateFile(racefile::RaceFilePath("RCR"));
+    if (!common::TrapErrors("ResultsReport", [] {
+          shell::WriteRaceStateFile(racefile::RaceFilePath("RCR"));
+        })) {
+      RptCancel = true;
+      RptCancelKeepFiles = true;
+      shell::ShowMenu(menu);
+      kept.Restore();
+      return;
+    }
   }
   kept.Restore();
   if (reports::ShowReportViewer) reports::ShowReportViewer();
