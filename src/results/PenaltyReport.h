@@ -14,6 +14,7 @@ struct CalcRun {
   int lineCount = 0;
   int sd2FileNo = 0;
   std::string sd2Path;
+  bool writeFailed = false;  // a file of the run could not be written
   bool noticeShown = false;
   double sumA = 0, sumB = 0, sumC = 0;
   int p1 = 58, p2 = 66, p3 = 74;  // points columns of the tables

@@ -44,9 +44,13 @@ std::string& Fld(int field) { return cFLD[static_cast<size_t>(field)][1]; }
 
 // Runs one step under the error trap; an ignored failure of a step the report cannot do
 // without refuses the run.
+bool StepWriteFailed = false;  // a step of this run stopped at a write that failed
+
 bool Step(const std::function<void()>& step) {
   if (common::TrapErrors(kSource, step)) return true;
   RptCancel = true;
+  if (common::ErrNum == common::kErrDiskFull || common::ErrNum == common::kErrDeviceIO)
+    StepWriteFailed = true;
   return false;
 }
 
@@ -200,6 +204,7 @@ std::string RacePointsText(double f, double t, double t0) {
 
 void RACECALC(const std::string& runs) {
   RptCancel = false;
+  StepWriteFailed = false;
   reports::RptPageLen = reports::RptFirstPageLen;
   reports::RptId = "RACECALC";
   common::LoadMessageTable();
@@ -281,6 +286,7 @@ void RACECALC(const std::string& runs) {
     run.sd2FileNo = common::GetFreeFile();
     if (common::RWFILE(run.sd2FileNo, run.sd2Path, "OW", empty) > 0) {
       RptCancel = true;
+      run.writeFailed = true;
       return;
     }
     bool done = false;
@@ -302,8 +308,11 @@ void RACECALC(const std::string& runs) {
   // discarded and the old file stays.
   const int reportFile =
       reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo) ? reports::RptFileNo : 0;
-  if (!RptCancel && !common::CloseTrapped(run.sd2FileNo, kSource)) RptCancel = true;
-  if (!RptCancel && !common::CloseTrapped(reportFile, kSource)) RptCancel = true;
+  if (StepWriteFailed) run.writeFailed = true;
+  if (!RptCancel && !common::CloseTrapped(run.sd2FileNo, kSource)) run.writeFailed = true;
+  if (!run.writeFailed && !RptCancel && !common::CloseTrapped(reportFile, kSource))
+    run.writeFailed = true;
+  if (run.writeFailed) RptCancel = true;
   common::DiscardFile(run.sd2FileNo);
   common::DiscardFile(reportFile);
   run.sd2FileNo = 0;
@@ -314,10 +323,17 @@ void RACECALC(const std::string& runs) {
     if (!common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); }))
       RptCancel = true;
   } else if (reportBegun) {
-    // The racer file holds the new points: the report and data file kept on disk are the
-    // old ones and no longer pass for a calculation.
     CalcRunsDone = "0";
-    RecalcNeeded = true;
+    if (run.writeFailed) {
+      // The old report and data file stay as they were, but the racer file holds the new
+      // points: they no longer pass for a calculation.
+      RecalcNeeded = true;
+    } else {
+      // A refused or cancelled run leaves no calculation that would pass for this one.
+      racefile::DeleteRaceFiles("CLC");
+      racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));
+      racefile::DeleteFileQuietly(run.sd2Path);
+    }
     common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
   }
 }

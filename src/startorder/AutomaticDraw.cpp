@@ -72,7 +72,7 @@ struct DrawFiles {
 };
 
 void OpenRacerFile(const DrawRun& run) {
-  common::CloseFile(racefile::RacerFileNo);
+  common::CloseChecked(racefile::RacerFileNo);
   racefile::RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
   racefile::OpenRecordsIfPresent(racefile::RacerFileNo, run.path, racefile::kRacerRecordLength,
                                  common::FileAccess::ReadWrite);
