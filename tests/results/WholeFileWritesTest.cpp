@@ -30,6 +30,7 @@ class WholeFileWritesTest : public calctest::CalcTest {
     CalcTest::SetUp();
     dialogs.Answer("National Points List", "1234");
     dialogs.Answer("FIS List Used", "7");
+    dialogs.Answer("INFORMATION FOR TECHNICAL DELEGATE", "1");
     dialogs.Answer("Error #", "0");  // Ignore
     output::InstallResultDataStep();
     results::ShowResultsColumnOptions = [] {};
@@ -67,9 +68,12 @@ class WholeFileWritesTest : public calctest::CalcTest {
     testsupport::WriteFileBytes(OtherRace(), "OLD RACERS");
   }
   std::string OtherRace() const { return (dir.path() / "other" / "SL2.RCR").string(); }
-  bool ErrorShown() const {
-    for (const std::string& p : dialogs.Prompts())
-      if (p.find("Disk full") != std::string::npos || p.find("Error #  61") != std::string::npos)
+  // The full disk told in a prompt from the first'th on.
+  bool ErrorShown(size_t first) const {
+    const std::vector<std::string>& prompts = dialogs.Prompts();
+    for (size_t i = first; i < prompts.size(); ++i)
+      if (const std::string& p = prompts[i];
+          p.find("Disk full") != std::string::npos || p.find("Error #  61") != std::string::npos)
         return true;
     return false;
   }
@@ -133,8 +137,7 @@ TEST_F(WholeFileWritesTest, AFailedWriteKeepsTheOldFileAndFailsTheCommand) {
     EXPECT_FALSE(c.run()) << what;
     common::SetWriteFailure("");
     EXPECT_EQ(testsupport::ReadFileBytes(c.file), before) << what;
-    EXPECT_GT(dialogs.Prompts().size(), asked) << what;
-    EXPECT_TRUE(ErrorShown()) << what;
+    EXPECT_TRUE(ErrorShown(asked)) << what;
     EXPECT_TRUE(Temporaries().empty()) << what;
     EXPECT_EQ(common::OpenFileCount(), 0) << what;
   }
