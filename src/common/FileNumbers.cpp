@@ -240,8 +240,7 @@ int Close(int fileNumber, bool putInPlace) {
   if (error == 0 && putInPlace) {
     fs::rename(closing.temporary, NativePath(closing.path), ec);
     if (!ec) return 0;
-    error = ec.value() == EACCES || ec.value() == EPERM ? kErrPermissionDenied
-                                                        : kErrPathFileAccess;
+    error = ec.value() == EACCES || ec.value() == EPERM ? kErrPermissionDenied : kErrPathFileAccess;
   }
   fs::remove(closing.temporary, ec);
   return error;
