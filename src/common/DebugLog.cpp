@@ -34,7 +34,9 @@ void DebugLogging::CreateLogFile(const std::string& name) {
   logPath_ = MemoryPath(home) + "/debug_" + name + ".txt";
   const int n = GetFreeFile();
   try {
-    OpenFile(n, logPath_, FileMode::Output);
+    // Written in place, line by line, so that a start that dies still leaves its log.
+    std::remove(NativePath(logPath_).c_str());
+    OpenFile(n, logPath_, FileMode::Append);
     fileNumber_ = n;
   } catch (const std::exception&) {
     fileNumber_ = -99;
@@ -55,7 +57,7 @@ void DebugLogging::writeDebug(const std::string& text) {
   }
   // One reopening attempt per line; when it fails the line is lost and the next one tries.
   try {
-    if (ours) CloseFile(fileNumber_);
+    if (ours) (void)CloseFile(fileNumber_);  // the log's own failure has nowhere to go
     else if (IsFileOpen(fileNumber_)) {
       if (OpenFileCount() >= kMaxFileNumber) return;
       fileNumber_ = GetFreeFile();
@@ -69,7 +71,7 @@ void DebugLogging::writeDebug(const std::string& text) {
 
 void DebugLogging::Reset() {
   if (fileNumber_ != -99 && IsFileOpen(fileNumber_) && OpenFilePath(fileNumber_) == logPath_)
-    CloseFile(fileNumber_);
+    (void)CloseFile(fileNumber_);  // every line was flushed when written
   fileNumber_ = -99;
   logPath_.clear();
 }

@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/Errors.h"
 #include "platform/Text.h"
@@ -26,14 +30,42 @@ struct OpenEntry {
   std::string path;
   bool writable = false;
   bool readable = false;
+  std::string temporary;  // native path of an Output file's temporary; "" written in place
+  int failed = 0;         // the error number of the first failed write
+  bool injected = false;  // the test hook fails every write
+  bool written = false;
 };
+
+std::string& InjectedFailure() {
+  static std::string path;
+  return path;
+}
+
+bool IsInjected(const std::string& native) {
+  const std::string& hook = InjectedFailure();
+  if (hook.empty()) return false;
+  const std::string wanted = NativePath(hook);
+  if (wanted.find('/') == std::string::npos) return fs::path(native).filename() == wanted;
+  return fs::path(native).lexically_normal() == fs::path(wanted).lexically_normal();
+}
+
+// A name beside the target that no other file has.
+std::string TemporaryBeside(const std::string& native) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  const char* hex = "0123456789abcdef";
+  std::string suffix;
+  for (int i = 0; i < 12; ++i) suffix += hex[generator() % 16];
+  return native + ".~" + suffix + ".tmp";
+}
 
 std::array<OpenEntry, kMaxFileNumber + 1>& Table() {
   static std::array<OpenEntry, kMaxFileNumber + 1> table;
   return table;
 }
 
-const char* Describe(int number) {
+}  // namespace
+
+const char* FileErrorText(int number) {
   switch (number) {
     case 5: return "Invalid procedure call or argument";
     case 52: return "Bad file name or number";
@@ -51,7 +83,14 @@ const char* Describe(int number) {
   }
 }
 
-[[noreturn]] void Fail(int number) { throw RunError(number, Describe(number)); }
+namespace {
+
+[[noreturn]] void Fail(int number) { throw RunError(number, FileErrorText(number)); }
+
+[[noreturn]] void FailWrite(OpenEntry& e, int number) {
+  if (e.failed == 0) e.failed = number;
+  Fail(number);
+}
 
 int OpenErrorNumber(int err, const std::string& native) {
   switch (err) {
@@ -90,6 +129,7 @@ void Seek(OpenEntry& e, long long offset) {
   if (std::fseek(e.fp, static_cast<long>(offset), SEEK_SET) != 0) {
     const int err = errno;
     std::clearerr(e.fp);
+    if (e.writable) FailWrite(e, WriteErrorNumber(err));
     Fail(WriteErrorNumber(err));
   }
 }
@@ -97,11 +137,13 @@ void Seek(OpenEntry& e, long long offset) {
 void WriteRaw(OpenEntry& e, const std::string& bytes) {
   if (!e.writable) Fail(kErrBadFileMode);
   if (bytes.empty()) return;
+  e.written = true;
+  if (e.injected) FailWrite(e, kErrDiskFull);
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), e.fp) != bytes.size()) {
     const int err = errno;
     std::clearerr(e.fp);
-    Fail(WriteErrorNumber(err));
+    FailWrite(e, WriteErrorNumber(err));
   }
 }
 
@@ -137,6 +179,7 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
 
   const char* how = "rb";
   bool readable = true, writable = false;
+  std::string temporary;
   switch (mode) {
     // clang-format off
     case FileMode::Input: break;
@@ -151,32 +194,87 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
       how = fs::exists(native, ec) ? "r+b" : "w+b";
       break;
   }
+  struct stat old {};
+  const bool exists = ::stat(native.c_str(), &old) == 0;
+  if (mode == FileMode::Output && (!exists || S_ISREG(old.st_mode))) {
+    // A file that may not be written may not be replaced either.
+    if (exists && ::access(native.c_str(), W_OK) != 0) Fail(OpenErrorNumber(errno, native));
+    temporary = TemporaryBeside(native);
+  }
   errno = 0;
-  std::FILE* fp = std::fopen(native.c_str(), how);
+  std::FILE* fp = std::fopen(temporary.empty() ? native.c_str() : temporary.c_str(), how);
   if (!fp) Fail(OpenErrorNumber(errno, native));
+  // The new file keeps the old one's permissions.
+  if (!temporary.empty() && exists) ::fchmod(fileno(fp), old.st_mode & 07777);
   e.fp = fp;
   e.mode = mode;
   e.recordLength = mode == FileMode::Random ? recordLength : 0;
   e.path = path;
   e.readable = readable;
   e.writable = writable;
+  e.temporary = temporary;
+  e.failed = 0;
+  e.injected = writable && IsInjected(native);
 }
 
-int CloseFile(int fileNumber) {
+namespace {
+
+// Closes the number; an Output file goes in place only when asked and nothing failed.
+int Close(int fileNumber, bool putInPlace) {
   if (fileNumber < 1 || fileNumber > kMaxFileNumber) return 0;
   OpenEntry& e = Table()[fileNumber];
   if (!e.fp) return 0;
-  const bool hadError = std::ferror(e.fp) != 0;
-  errno = 0;
-  const int rc = std::fclose(e.fp);
-  const int err = errno;
+  const OpenEntry closing = e;
   e = OpenEntry{};
-  if (rc != 0) return WriteErrorNumber(err);
-  return hadError ? kErrDeviceIO : 0;
+  int error =
+      closing.injected && (closing.written || !closing.temporary.empty()) ? kErrDiskFull : 0;
+  errno = 0;
+  if (closing.writable && std::fflush(closing.fp) != 0 && error == 0)
+    error = WriteErrorNumber(errno);
+  if (std::ferror(closing.fp) != 0 && error == 0) error = kErrDeviceIO;
+  errno = 0;
+  if (std::fclose(closing.fp) != 0 && error == 0) error = WriteErrorNumber(errno);
+  if (closing.temporary.empty()) return error;
+  std::error_code ec;
+  if (error == 0) error = closing.failed;
+  if (error == 0 && putInPlace) {
+    fs::rename(closing.temporary, NativePath(closing.path), ec);
+    if (!ec) return 0;
+    error = ec.value() == EACCES || ec.value() == EPERM ? kErrPermissionDenied : kErrPathFileAccess;
+  }
+  fs::remove(closing.temporary, ec);
+  return error;
 }
 
+}  // namespace
+
+int CloseFile(int fileNumber) { return Close(fileNumber, true); }
+
+void CloseChecked(int fileNumber) {
+  if (const int error = Close(fileNumber, true); error != 0) Fail(error);
+}
+
+bool CloseTrapped(int fileNumber, const std::string& source) {
+  const int error = Close(fileNumber, true);
+  if (error == 0) return true;
+  // The temporary is gone: a retry meets the same error until the operator goes on.
+  TrapErrors(source, [error] { Fail(error); });
+  return false;
+}
+
+void DiscardFile(int fileNumber) { (void)Close(fileNumber, false); }
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+  FileNumberGuard file(GetFreeFile());
+  OpenFile(file.get(), path, FileMode::Output);
+  WriteText(file.get(), bytes);
+  file.reset(0);
+}
+
+void SetWriteFailure(const std::string& path) { InjectedFailure() = path; }
+
 void CloseAllFiles() {
-  for (int n = 1; n <= kMaxFileNumber; ++n) CloseFile(n);
+  for (int n = 1; n <= kMaxFileNumber; ++n) (void)CloseFile(n);
 }
 
 bool IsFileOpen(int fileNumber) {
@@ -243,11 +341,12 @@ void WriteText(int fileNumber, const std::string& text) {
 
 void FlushFile(int fileNumber) {
   OpenEntry& e = Entry(fileNumber);
+  if (e.injected) FailWrite(e, kErrDiskFull);
   errno = 0;
   if (std::fflush(e.fp) != 0) {
     const int err = errno;
     std::clearerr(e.fp);
-    Fail(WriteErrorNumber(err));
+    FailWrite(e, WriteErrorNumber(err));
   }
 }
 

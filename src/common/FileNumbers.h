@@ -5,6 +5,12 @@
 // (52 bad file number, 53 file not found, 54 bad file mode, 55 file already open,
 // 61 disk full, 63 bad record number, 67 too many files, 70 permission denied,
 // 75 path/file access error, 76 path not found), so TrapErrors can handle them.
+//
+// A file opened for Output is a whole-file write: the lines go to a temporary beside the
+// target, and only a close that flushed every byte puts it in the target's place; any
+// failure removes the temporary and leaves the old file byte for byte. Append, Random and
+// Binary files are written in place.
+#include <exception>
 #include <string>
 
 namespace common {
@@ -18,7 +24,7 @@ std::string MemoryPath(const std::string& nativePath);
 
 enum class FileMode {
   Input,   // lines, reading; a missing file is error 53
-  Output,  // lines, writing; an existing file is emptied, a missing one created
+  Output,  // lines, writing a new whole file (through a temporary, see above)
   Append,  // lines, writing at the end; a missing file is created
   Random,  // fixed-length records numbered from 1; a missing file is created (unless Read)
   Binary,  // bytes by position from 1; a missing file is created (unless Read)
@@ -33,8 +39,27 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
               FileAccess access = FileAccess::ReadWrite);
 // Does nothing for a number that is not open. Never throws: returns 0, or the run-time
 // error number when what was written could not be put in the file (61 disk full ...);
-// the number is free afterwards either way.
-int CloseFile(int fileNumber);
+// the number is free afterwards either way. An Output file whose write, flush or close
+// failed is not put in place.
+[[nodiscard]] int CloseFile(int fileNumber);
+// CloseFile, throwing the RunError of a failed close.
+void CloseChecked(int fileNumber);
+// CloseFile; a failed close shows the error dialog through the one error trap (as coming
+// from source) and answers false.
+bool CloseTrapped(int fileNumber, const std::string& source);
+// Closes without putting an Output file in place (its temporary is removed, the old file
+// stays); other files are simply closed. Never throws.
+void DiscardFile(int fileNumber);
+// The description of a run-time error number of file access (61 "Disk full" ...).
+const char* FileErrorText(int number);
+
+// A whole file written at once: the bytes through an Output file, CloseChecked.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// A test hook of the file layer: every write, flush and close of the file at this path (a
+// path without "/" names a file name in any folder) fails as a full disk (61), the files
+// written in place as much as the whole files. "" ends it.
+void SetWriteFailure(const std::string& path);
 // Closes every open number (program end; tests between cases).
 void CloseAllFiles();
 bool IsFileOpen(int fileNumber);
@@ -68,20 +93,33 @@ std::string GetBytes(int fileNumber, long long position, long long count);
 void PutBytes(int fileNumber, long long position, const std::string& bytes);
 
 // Closes its number when it goes out of scope (every path of a routine closes its file).
+// Left normally, a failed close throws its RunError, so no close result is dropped; left by
+// an exception, an Output file is discarded, so a half-written file never replaces the old.
 class FileNumberGuard {
  public:
-  explicit FileNumberGuard(int fileNumber = 0) : number_(fileNumber) {}
-  ~FileNumberGuard() { CloseFile(number_); }
+  explicit FileNumberGuard(int fileNumber = 0)
+      : number_(fileNumber), exceptions_(std::uncaught_exceptions()) {}
+  ~FileNumberGuard() noexcept(false) { Finish(); }
   FileNumberGuard(const FileNumberGuard&) = delete;
   FileNumberGuard& operator=(const FileNumberGuard&) = delete;
   void reset(int fileNumber) {
-    CloseFile(number_);
+    Finish();
     number_ = fileNumber;
+    exceptions_ = std::uncaught_exceptions();
   }
+  // Lets the number go without closing it (the caller closes it).
+  void release() { number_ = 0; }
   int get() const { return number_; }
 
  private:
+  void Finish() {
+    const int n = number_;
+    number_ = 0;
+    if (std::uncaught_exceptions() > exceptions_) DiscardFile(n);
+    else CloseChecked(n);
+  }
   int number_;
+  int exceptions_;
 };
 
 }  // namespace common

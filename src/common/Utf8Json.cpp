@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <random>
 #include <system_error>
 #include <unordered_set>
 
@@ -24,15 +23,6 @@ std::string WriteFailure(int number, const std::string& description) {
   return "WriteUTF8FileEx " + std::to_string(number) + ": " + description;
 }
 
-// A name beside the target that no other file has.
-std::string TemporaryBeside(const std::string& path) {
-  static std::mt19937_64 generator{std::random_device{}()};
-  const char* hex = "0123456789abcdef";
-  std::string suffix;
-  for (int i = 0; i < 12; ++i) suffix += hex[generator() % 16];
-  return path + ".~" + suffix + ".tmp";
-}
-
 }  // namespace
 
 std::string WriteUTF8FileEx(const std::string& path, const std::string& text) {
@@ -52,22 +42,9 @@ std::string WriteUTF8FileEx(const std::string& path, const std::string& text) {
            std::to_string(text.size()) + ")";
 
   // The old file stays until the new one is complete.
-  const std::string temporary = TemporaryBeside(path);
-  FileNumberGuard file;
   try {
-    const int n = GetFreeFile();
-    file.reset(n);
-    OpenFile(n, temporary, FileMode::Output);
-    WriteText(n, bytes);
-    FlushFile(n);
-    const int closeError = CloseFile(n);
-    if (closeError != 0)
-      throw RunError(closeError, closeError == 61 ? "Disk full" : "Device I/O error");
-    fs::rename(NativePath(temporary), native, ec);
-    if (ec) throw RunError(kErrPathFileAccess, "Path/File access error");
+    WriteWholeFile(path, bytes);
   } catch (const RunError& e) {
-    file.reset(0);
-    fs::remove(NativePath(temporary), ec);
     return WriteFailure(e.number, e.what());
   }
   return "";

@@ -294,7 +294,7 @@ int16_t DrawLeagueRace(std::string& path) {
   // What rests on the old start order goes.
   racefile::DeleteRaceFiles("DRW,SRT");
   racefile::DeleteRaceFiles("RN1,RN2,RC1,RC2,TRN,CLC,UFC,SD2,SD3,SD6,SD7,OFC,RGR");
-  SaveLeagueFile();
+  if (!SaveLeagueFile()) return 0;
   league.AddDrawtoFooter();
   common::QueryBox(Res(kTextComplete), Res(kTextMessageTitle));
   return 1;

@@ -165,14 +165,10 @@ void LoadLeagueFile() {
                    common::GetResString(kTextErrorTitle));
 }
 
-void SaveLeagueFile() {
-  if (CurrentLeague().IsDamaged()) return;
-  common::TrapErrors("SaveLeagueFile", [] {
-    const int f = common::GetFreeFile();
-    common::FileNumberGuard guard(f);
-    common::OpenFile(f, racefile::RaceFilePath("LGR"), common::FileMode::Output);
-    common::WriteText(f, CurrentLeague().Serialize());
-    common::FlushFile(f);
+bool SaveLeagueFile() {
+  if (CurrentLeague().IsDamaged()) return true;
+  return common::TrapErrors("SaveLeagueFile", [] {
+    common::WriteWholeFile(racefile::RaceFilePath("LGR"), CurrentLeague().Serialize());
   });
 }
 

@@ -15,8 +15,8 @@ void LoadLeagueFile();
 
 // Rewrites the open race's LGR file whole from CurrentLeague (for a race of any level),
 // unless the file was found damaged and no draw has set the league up since. A failure
-// goes to the error trap.
-void SaveLeagueFile();
+// goes to the error trap, keeps the old file and answers false.
+bool SaveLeagueFile();
 
 // The league of the race that is being opened: empty, its bibs to skip cleared; the race
 // level typed on a header stays for the run.

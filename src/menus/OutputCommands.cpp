@@ -136,13 +136,20 @@ void MenuOutputKalvoFiles(F form) {
   const std::string folder = TargetFolder(source);
   if (folder.empty() || !OutputRacerCheck()) return back();
   const std::string target = folder + racefile::RaceName + ".";
+  bool copied = true;
   for (const char* extension : {"HDR", "JRY", "FOR", "WTH", "SNS", "RCR", "DRW", "INC", "LGR"})
-    common::TrapErrors("MenuOutputKalvoFiles", [&] {
-      racefile::CopyRaceComponent(source, target + extension, extension, "");
-    });
+    if (!common::TrapErrors("MenuOutputKalvoFiles", [&] {
+          if (!racefile::CopyRaceComponent(source, target + extension, extension, ""))
+            copied = false;
+        }))
+      copied = false;
   // The race state as it stands, a pending recalculation included.
-  common::TrapErrors("MenuOutputKalvoFiles", [&] { shell::WriteRaceStateFile(target + "RCR"); });
-  common::QueryBox(Res(4454), Res(1101), "", Res(1082));
+  if (!common::TrapErrors("MenuOutputKalvoFiles",
+                          [&] { shell::WriteRaceStateFile(target + "RCR"); }))
+    copied = false;
+  // A copy that failed was told by its error; it is not reported done.
+  if (copied) common::QueryBox(Res(4454), Res(1101), "", Res(1082));
+  else results::RptCancel = true;
   back();
 }
 

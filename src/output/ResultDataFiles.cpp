@@ -76,9 +76,11 @@ class DataStep {
   bool Run();
 
  private:
+  // A write that failed: the run is refused, the old files and the calculation's stay.
   bool Fail() {
     common::ShowMsgNo(43);
     results::RptCancel = true;
+    results::RptCancelKeepFiles = true;
     return false;
   }
   bool Write(int& file, const std::string& path, const std::string& line) {
@@ -172,12 +174,9 @@ bool DataStep::Run() {
   common::RWFILE(sd7, sd7Path, "OW", unused);
   struct Closer {
     int& file;
-    const std::string& path;
-    ~Closer() {
-      std::string line;
-      if (file != 0) common::RWFILE(file, path, "C", line);
-    }
-  } closeSd7{sd7, sd7Path};
+    // A run that stops before its end leaves the old SD7.
+    ~Closer() { common::DiscardFile(file); }
+  } closeSd7{sd7};
 
   common::FileNumberGuard racers(common::GetFreeFile());
   const int records = static_cast<int>(
@@ -188,7 +187,7 @@ bool DataStep::Run() {
   racefile::SortRecNo.assign(size, 0);
   racefile::SortValue.assign(size, 0.0f);
   results::SortValue2.assign(size, 0.0f);
-  if (records == 0) return true;
+  if (records == 0) return common::RWFILE(sd7, sd7Path, "C", unused) == 0 || Fail();
 
   entries_.reserve(size);
   entries_.emplace_back();
@@ -211,7 +210,7 @@ bool DataStep::Run() {
     }
     if (!Classify(recNo)) return false;
   }
-  common::RWFILE(sd7, sd7Path, "C", unused);
+  if (common::RWFILE(sd7, sd7Path, "C", unused) != 0) return Fail();
 
   const auto& c = counts_.status;
   const int n2 = c[2][0] + c[2][1] + c[2][2];
@@ -228,8 +227,11 @@ bool DataStep::Run() {
   bool written = true;
   for (const std::string& line : sd3Lines)
     if (written && !Write(sd3, sd3Path, line)) written = false;
-  if (sd3 != 0) common::RWFILE(sd3, sd3Path, "C", unused);
-  if (!written) return Fail();
+  if (!written) {
+    common::DiscardFile(sd3);
+    return Fail();
+  }
+  if (common::RWFILE(sd3, sd3Path, "C", unused) != 0) return Fail();
 
   racefile::RacerCount = static_cast<int32_t>(entries_.size()) - 1;
   if (racefile::RacerCount == 0) return true;

@@ -214,7 +214,7 @@ bool ChangeRaceDiscipline(const std::string& newCode, const std::string& oldCode
   if (page > 0) {
     Step([&] {
       reports::EndInfoPage(title, page, 5, 74, lineCount);
-      common::CloseFile(reports::RptFileNo);
+      common::CloseChecked(reports::RptFileNo);
     });
   }
   return refused;

@@ -101,15 +101,23 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
   bool keyRequired = false;
   for (const std::string& r : required) keyRequired = keyRequired || common::UCase(r) == keyName;
 
-  // The new database and its table.
+  // The new database is built beside the old one, which stays until the whole file was read.
+  const std::string workPath = dbPath + "~import";
   std::unique_ptr<platform::TableDatabase> db;
+  std::unique_ptr<platform::TableRecordset> rows;
+  const auto refuse = [&] {
+    rows.reset();
+    db.reset();
+    DeleteFile(workPath);
+    return false;
+  };
   if (!Step([&] {
         for (const ImportFieldDef& f : fields)
           if (!IsSafeFieldName(f.FieldName))
             throw common::RunError(kErrInvalidName,
                                    "'" + f.FieldName + "' is not a valid name for a field.");
-        DeleteFile(dbPath);
-        db = platform::TableDatabase::Create(common::NativePath(dbPath));
+        DeleteFile(workPath);
+        db = platform::TableDatabase::Create(common::NativePath(workPath));
         platform::DbTableDef def;
         def.name = table;
         for (const ImportFieldDef& f : fields)
@@ -121,19 +129,18 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
         }
         db->CreateTable(def);
       }))
-    return false;
+    return refuse();
   if (!keyRequired) {
     common::ShowMsgNo(0, Named(1446, "XkkkX", keyName));
-    return false;
+    return refuse();
   }
 
   // The rows: a class met again replaces its row.
-  std::unique_ptr<platform::TableRecordset> rows;
   if (!Step([&] {
         rows = std::make_unique<platform::TableRecordset>(*db, table);
         rows->SetIndex("PrimaryKey");
       }))
-    return false;
+    return refuse();
   bool headerSkipped = false;
   for (const std::string& raw : lines) {
     const std::string line = common::TrimStr(raw);
@@ -157,9 +164,17 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
           rows->Update();
         })) {
       rows->CancelUpdate();
-      return false;
+      return refuse();
     }
   }
+  rows.reset();
+  db.reset();
+  if (!Step([&] {
+        std::error_code ec;
+        std::filesystem::rename(common::NativePath(workPath), common::NativePath(dbPath), ec);
+        if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+      }))
+    return refuse();
   return true;
 }
 

@@ -188,7 +188,7 @@ bool ParaFactors::FactorGroupOkay() {
   if (page > 0) {
     common::TrapErrors(kSource, [&] {
       reports::EndInfoPage(title, page, 5, 74, lineCount);
-      common::CloseFile(reports::RptFileNo);
+      common::CloseChecked(reports::RptFileNo);
     });
   }
   return okay;

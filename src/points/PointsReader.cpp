@@ -66,7 +66,7 @@ class ProgressSteps {
 ProgressSteps Progress;
 
 void CloseListFile() {
-  if (S.FileNo > 0) common::CloseFile(S.FileNo);
+  if (S.FileNo > 0) common::DiscardFile(S.FileNo);  // read only: nothing to put in place
   S.FileNo = 0;
 }
 

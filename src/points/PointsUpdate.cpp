@@ -214,7 +214,7 @@ void ReportNotFound(const std::vector<std::string>& lines) {
                            lineCount);
   common::TrapErrors(kSource, [&] {
     reports::EndInfoPage(title, page, 5, 74, lineCount);
-    common::CloseFile(reports::RptFileNo);
+    common::CloseChecked(reports::RptFileNo);
   });
   if (reports::ShowReportViewerModal) reports::ShowReportViewerModal();
 }

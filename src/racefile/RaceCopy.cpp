@@ -35,12 +35,9 @@ namespace {
 constexpr const char* kSource = "CopyRaceComponent";
 constexpr int kTextSameFile = 9610;
 
-void WriteWhole(const std::string& path, const std::string& bytes) {
-  const int f = common::GetFreeFile();
-  common::FileNumberGuard guard(f);
-  common::OpenFile(f, path, common::FileMode::Output);
-  if (!bytes.empty()) common::WriteText(f, bytes);
-  common::FlushFile(f);
+// Written whole: a target that cannot be written keeps its old bytes, and the copy fails.
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  return common::TrapErrors(kSource, [&] { common::WriteWholeFile(path, bytes); });
 }
 
 // Record i (from 1) of the bytes; beyond the end it reads as NUL, like a record file.
@@ -65,11 +62,12 @@ std::string AsCrLfLines(const std::string& bytes) {
 }
 
 // Writes the records of a copy whole, with the progress window over its records.
-void WriteRecords(const std::string& to, const std::string& bytes, long long records) {
+bool WriteRecords(const std::string& to, const std::string& bytes, long long records) {
   common::ShowProgress(0, static_cast<int>(records), 1137, FileNameOf(to));
-  common::TrapErrors(kSource, [&] { WriteWhole(to, bytes); });
+  const bool written = WriteWhole(to, bytes);
   common::SetProgressValue(static_cast<int>(records));
   common::UnloadProgress();
+  return written;
 }
 
 void ShowCopyError(const std::string& sourceName, const std::string& text) {
@@ -179,11 +177,11 @@ RacerRecord FromVersionFields(const OldRacerRecordFields& o, const std::string& 
 }
 
 // The racer file: layout detected, every record made current, the target written whole.
-void CopyRacerFile(const std::string& from, const std::string& to, const std::string& option) {
+bool CopyRacerFile(const std::string& from, const std::string& to, const std::string& option) {
   DefineRecordFields("RCR");
   const std::string sourceName = FileNameOf(from);
   std::string bytes;
-  if (!ReadCopySource(from, to, bytes)) return;
+  if (!ReadCopySource(from, to, bytes)) return true;
 
   std::string converted;
   long long written = 0;
@@ -236,15 +234,15 @@ void CopyRacerFile(const std::string& from, const std::string& to, const std::st
     written = count;
     ready = true;
   });
-  if (!ready) return;
-  WriteRecords(to, converted, written);
+  if (!ready) return true;
+  return WriteRecords(to, converted, written);
 }
 
 // The header: records copied in place, the parameter record normalised.
-void CopyHeaderFile(const std::string& from, const std::string& to) {
+bool CopyHeaderFile(const std::string& from, const std::string& to) {
   std::string bytes;
   const long long count = ReadCopyRecords(from, to, kHeaderRecordLength, bytes);
-  if (count == 0) return;
+  if (count == 0) return true;
   RaceLevel.clear();
   NatRacerPad.clear();
   std::string out;
@@ -278,72 +276,61 @@ void CopyHeaderFile(const std::string& from, const std::string& to) {
     }
     out += rec;
   }
-  WriteRecords(to, out, count);
+  return WriteRecords(to, out, count);
 }
 
 // Jury, forerunner and weather files: records copied unchanged, or an empty target.
-void CopyRecordFile(const std::string& from, const std::string& to, int length,
+bool CopyRecordFile(const std::string& from, const std::string& to, int length,
                     const std::string& option) {
-  if (RaceLevel == "LGR") return;
+  if (RaceLevel == "LGR") return true;
   std::string bytes;
   const long long count = ReadCopyRecords(from, to, length, bytes);
-  if (count == 0) return;
-  if (option == "Y") {
-    common::TrapErrors(kSource, [&] { WriteWhole(to, ""); });
-    return;
-  }
+  if (count == 0) return true;
+  if (option == "Y") return WriteWhole(to, "");
   std::string out;
   for (long long i = 1; i <= count; ++i) out += RecordAsHeld(bytes, i, length);
-  WriteRecords(to, out, count);
+  return WriteRecords(to, out, count);
 }
 
 // Draw, racer-list, league state and snow-seed files: only a source with data is copied.
-void CopyTextFile(const std::string& from, const std::string& to, bool lineByLine) {
-  if (common::FileExists(from) < 1) return;
-  if (RefusedAsSameFile(from, to)) return;
+bool CopyTextFile(const std::string& from, const std::string& to, bool lineByLine) {
+  if (common::FileExists(from) < 1) return true;
+  if (RefusedAsSameFile(from, to)) return true;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); })) return;
-  const std::string out = lineByLine ? AsCrLfLines(bytes) : bytes;
-  common::TrapErrors(kSource, [&] { WriteWhole(to, out); });
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); })) return false;
+  return WriteWhole(to, lineByLine ? AsCrLfLines(bytes) : bytes);
 }
 
 }  // namespace
 
-void CopyRaceComponent(const std::string& source, const std::string& target,
+bool CopyRaceComponent(const std::string& source, const std::string& target,
                        const std::string& extension, const std::string& option) {
   std::string from = common::AddExt(source, extension);
   if (common::GetExtension(source) == "OLD" && extension == "RCR") from = source;
   const std::string to = common::AddExt(target, extension);
 
-  if (extension == "RCR") {
-    CopyRacerFile(from, to, option);
-  } else if (extension == "HDR") {
-    CopyHeaderFile(from, to);
-  } else if (extension == "JRY") {
-    CopyRecordFile(from, to, kJuryRecordLength, option);
-  } else if (extension == "FOR") {
-    CopyRecordFile(from, to, kForerunnerRecordLength, option);
-  } else if (extension == "WTH") {
-    CopyRecordFile(from, to, kWeatherRecordLength, option);
-  } else if (extension == "DRW" || extension == "INC") {
-    if (RaceLevel != "LGR") CopyTextFile(from, to, true);
-  } else if (extension == "LGR") {
-    // The league state is the league object's saved form: copied byte for byte.
-    if (RaceLevel == "LGR") CopyTextFile(from, to, false);
-  } else if (extension == "SNS") {
-    if (CopyRacerData && option != "Y") CopyTextFile(from, to, true);
-  }
+  if (extension == "RCR") return CopyRacerFile(from, to, option);
+  if (extension == "HDR") return CopyHeaderFile(from, to);
+  if (extension == "JRY") return CopyRecordFile(from, to, kJuryRecordLength, option);
+  if (extension == "FOR") return CopyRecordFile(from, to, kForerunnerRecordLength, option);
+  if (extension == "WTH") return CopyRecordFile(from, to, kWeatherRecordLength, option);
+  if (extension == "DRW" || extension == "INC")
+    return RaceLevel == "LGR" || CopyTextFile(from, to, true);
+  // The league state is the league object's saved form: copied byte for byte.
+  if (extension == "LGR") return RaceLevel != "LGR" || CopyTextFile(from, to, false);
+  if (extension == "SNS") return !CopyRacerData || option == "Y" || CopyTextFile(from, to, true);
+  return true;
 }
 
-void BackupRaceComponent(const std::string& source, const std::string& target,
+bool BackupRaceComponent(const std::string& source, const std::string& target,
                          const std::string& extension) {
   const std::string from = common::AddExt(source, extension);
   const std::string to = common::AddExt(target, extension);
-  if (common::FileExists(from) != 1) return;
-  if (RefusedAsSameFile(from, to)) return;
+  if (common::FileExists(from) != 1) return true;
+  if (RefusedAsSameFile(from, to)) return true;
   std::string bytes;
-  if (!common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); })) return;
-  common::TrapErrors(kSource, [&] { WriteWhole(to, bytes); });
+  if (!common::TrapErrors(kSource, [&] { bytes = ReadWholeFile(from); })) return false;
+  return WriteWhole(to, bytes);
 }
 
 }  // namespace racefile

@@ -14,13 +14,15 @@ namespace racefile {
 // bibs; older racer layouts blank only for "Y". JRY, FOR, WTH: "Y" leaves the target
 // empty. SNS: "Y" copies nothing. HDR, DRW, INC, LGR: no option.
 // The source is read whole before the target is written; a copy of a file onto itself is
-// refused with a message.
-void CopyRaceComponent(const std::string& source, const std::string& target,
+// refused with a message. False when the target could not be written (the error shown, the
+// old target kept byte for byte) or the source not read.
+bool CopyRaceComponent(const std::string& source, const std::string& target,
                        const std::string& extension, const std::string& option);
 
 // The backup copy: the file of that extension copied byte for byte when the source has
-// data, whatever the race level, version or options; no question, no conversion.
-void BackupRaceComponent(const std::string& source, const std::string& target,
+// data, whatever the race level, version or options; no question, no conversion. False as
+// for CopyRaceComponent.
+bool BackupRaceComponent(const std::string& source, const std::string& target,
                          const std::string& extension);
 
 }  // namespace racefile

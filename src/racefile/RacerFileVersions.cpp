@@ -166,7 +166,7 @@ void DecodeOldRacerRecord(const std::string& r, float version) {
 void ReadOldRacerRecord(const std::string& path, int fileNumber, int32_t recNo, float& version) {
   const OldLayout* l = LayoutOf(version);
   if (!l) return;
-  common::CloseFile(fileNumber);
+  common::CloseChecked(fileNumber);
   common::OpenFile(fileNumber, path, common::FileMode::Random, l->length, common::FileAccess::Read);
   const std::string record = common::GetRecord(fileNumber, recNo);
   DecodeOldRacerRecord(record, version);

@@ -21,13 +21,13 @@ long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int reco
       if (e.number == common::kErrFileNotFound) return 0;
       throw;
     }
-    common::CloseFile(fileNumber);  // made meanwhile: opened below as asked
+    common::CloseChecked(fileNumber);  // made meanwhile: opened below as asked
   }
   common::OpenFile(fileNumber, path, common::FileMode::Random, recordLength, access);
   try {
     return common::RecordCount(fileNumber);
   } catch (...) {
-    common::CloseFile(fileNumber);  // a retried step takes a new number; leave none open
+    common::DiscardFile(fileNumber);  // a retried step takes a new number; leave none open
     throw;
   }
 }

@@ -1,8 +1,11 @@
 #include "regswap/Regswap.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
+#include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Paths.h"
 #include "common/TextHelpers.h"
@@ -32,18 +35,16 @@ std::string TargetFolder(const std::string& programFolder) {
 
 namespace {
 
-// Copies the file over the target through a temporary file beside it; false (target
-// untouched, temporary file removed) when any step fails.
+// Copies the file over the target as one whole-file write; false (target untouched) when
+// any step fails.
 bool ReplaceFile(const std::string& source, const std::string& target) {
-  const fs::path from(common::NativePath(source));
-  const fs::path to(common::NativePath(target));
-  const fs::path temporary = to.parent_path() / (to.filename().string() + ".new");
-  std::error_code ec;
-  fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temporary, to, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+  std::ifstream in(fs::path(common::NativePath(source)), std::ios::binary);
+  if (!in) return false;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return false;
+  try {
+    common::WriteWholeFile(target, bytes);
+  } catch (const common::RunError&) {
     return false;
   }
   return true;

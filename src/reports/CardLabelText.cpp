@@ -73,7 +73,13 @@ void ReportBeside::Start() {
 
 void ReportBeside::Finish(bool keep) {
   if (written_.empty()) return;
-  if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) common::CloseFile(RptFileNo);
+  if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) {
+    if (!keep) common::DiscardFile(RptFileNo);
+    else if (const int error = common::CloseFile(RptFileNo); error != 0) {
+      written_.clear();
+      throw common::RunError(error, common::FileErrorText(error));
+    }
+  }
   if (keep) {
     std::error_code error;
     std::filesystem::rename(common::NativePath(written_), common::NativePath(final_), error);

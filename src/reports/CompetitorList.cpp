@@ -262,7 +262,7 @@ void RACERLST(const std::string& mode) {
   auto cleanUp = [&] {
     ReleaseTables();
     racers.reset(0);
-    if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) common::CloseFile(RptFileNo);
+    if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) common::CloseTrapped(RptFileNo, kSource);
   };
 
   racefile::RacerCount = 0;

@@ -69,7 +69,7 @@ void StartInfoPage(const InfoBanners& banners, const std::string& title, const s
     } else {
       RptPath = file;
     }
-    common::CloseFile(RptFileNo);
+    common::DiscardFile(RptFileNo);
     RptFileNo = common::GetFreeFile();
     common::OpenFile(RptFileNo, RptPath, common::FileMode::Output);
   }

@@ -88,7 +88,7 @@ int StartReportPage(const std::string& title, int page, int margin, int width, i
   if (page == 1) {
     const std::string header = common::AddExt(racefile::RaceFolder + racefile::RaceName, "HDR");
     if (racefile::HDRREAD(header, "READ") == 1) {
-      common::CloseFile(RptFileNo);
+      common::DiscardFile(RptFileNo);
       racefile::DeleteFileQuietly(RptPath);
       return 1;
     }

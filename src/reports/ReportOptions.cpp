@@ -111,7 +111,8 @@ void ReportOptionsDialog::Okay() {
   SrtAllowGroup = RptIncGroup;
   SrtAllowBirthYear = RptIncBirthYear;
   StoreLetters(letters);
-  if (RptActive) common::TrapErrors("frmOptRpt", [&] { WriteIncludeOptions(letters); });
+  if (RptActive && !common::TrapErrors("frmOptRpt", [&] { WriteIncludeOptions(letters); }))
+    results::RptCancel = true;
   open_ = false;
   RptOfferSeedPoints = false;
 }

@@ -135,7 +135,7 @@ void RACERSDW() {
   if (started) {
     common::TrapErrors(kSource, [] {
       common::WriteLine(RptFileNo, "\f");
-      common::CloseFile(RptFileNo);
+      common::CloseChecked(RptFileNo);
     });
   }
   racerFile.reset(0);

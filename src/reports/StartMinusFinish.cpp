@@ -224,7 +224,10 @@ bool RACERSMF() {
       result = true;
     });
   }
-  if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) common::CloseFile(RptFileNo);
+  if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) {
+    if (!result) common::DiscardFile(RptFileNo);
+    else if (!common::CloseTrapped(RptFileNo, kSource)) result = false;
+  }
   release();
   return result;
 }

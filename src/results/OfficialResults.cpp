@@ -113,6 +113,10 @@ class OfficialRun {
         skiCross_(common::TrimStr(racefile::RaceDiscipline) == "SX"),
         level_(common::TrimStr(racefile::RaceLevel)) {}
 
+  // A run that stopped by an error leaves no SD6 open; the old one stays.
+  ~OfficialRun() { common::DiscardFile(sd6File_); }
+  OfficialRun(const OfficialRun&) = delete;
+  OfficialRun& operator=(const OfficialRun&) = delete;
   void Run();
 
  private:
@@ -372,6 +376,8 @@ bool OfficialRun::ClassifiedRacer(int index) {
          ";" + nationalCode + ";" + nationalPoints + ";" + Sd6Text(club);
   if (common::RWFILE(sd6File_, sd6Path_, "W", sd6) > 0) {
     common::ShowMsgNo(43);
+    // A write that failed refuses the run; the files of the calculation stay.
+    RptCancelKeepFiles = true;
     return Stop();
   }
   previous_ = t;
@@ -491,11 +497,17 @@ void OfficialRun::Run() {
     racefile::SortRecNo[static_cast<size_t>(i)] = classified[static_cast<size_t>(i)];
     ok = ClassifiedRacer(i);
   }
-  if (sd6File_ != 0) {
-    std::string unused;
-    common::RWFILE(sd6File_, sd6Path_, "C", unused);
+  const int sd6 = sd6File_;
+  sd6File_ = 0;
+  if (!ok) {
+    common::DiscardFile(sd6);
+    return;
   }
-  if (!ok) return;
+  if (!common::CloseTrapped(sd6, "RACERSLT")) {
+    RptCancelKeepFiles = true;
+    Stop();
+    return;
+  }
   if (page_ == 1) {
     lineCount_ = std::max(lineCount_, reports::RptPageLen);
     if (!PageCheck()) return;
@@ -515,8 +527,18 @@ void RACERSLT(const std::string& kind, const std::string& runs) {
     OfficialRun run(kind, runs);
     run.Run();
   });
-  if (!ok) RptCancel = true;
-  if (reports::RptFileNo != 0) common::CloseFile(reports::RptFileNo);
+  if (!ok) {
+    RptCancel = true;
+    // A failed write leaves the old report; the files of the calculation stay.
+    if (common::ErrNum == common::kErrDiskFull || common::ErrNum == common::kErrDeviceIO)
+      RptCancelKeepFiles = true;
+  }
+  if (RptCancel) {
+    if (reports::RptFileNo != 0) common::DiscardFile(reports::RptFileNo);
+  } else if (reports::RptFileNo != 0 && !common::CloseTrapped(reports::RptFileNo, "RACERSLT")) {
+    RptCancel = true;
+    RptCancelKeepFiles = true;
+  }
   racefile::SortRecNo.clear();
   racefile::SortValue.clear();
   racefile::RacerCount = 0;

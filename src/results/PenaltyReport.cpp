@@ -286,7 +286,10 @@ bool WriteStartersTable(CalcRun& run) {
 int WriteSd2(CalcRun& run, const std::string& text) {
   std::string line = text;
   const int result = common::RWFILE(run.sd2FileNo, run.sd2Path, "W", line);
-  if (result > 0) RptCancel = true;
+  if (result > 0) {
+    RptCancel = true;
+    run.writeFailed = true;
+  }
   return result;
 }
 
@@ -435,7 +438,6 @@ bool WritePenaltySection(CalcRun& run) {
   WriteUntrimmed(run, " ");
 
   reports::EndReportPage(reports::RptId, run.page, RptMargin, RptWidth, run.lineCount);
-  common::CloseFile(RptFileNo);
   RecalcNeeded = false;
   return true;
 }

@@ -14,6 +14,7 @@ struct CalcRun {
   int lineCount = 0;
   int sd2FileNo = 0;
   std::string sd2Path;
+  bool writeFailed = false;  // a file of the run could not be written
   bool noticeShown = false;
   double sumA = 0, sumB = 0, sumC = 0;
   int p1 = 58, p2 = 66, p3 = 74;  // points columns of the tables
@@ -46,7 +47,8 @@ std::string Sd2FValue(double fValue);
 // Writes both tables and the sums into the open CLC (reports::RptFileNo) after the
 // finishers' heading. False when the notice was cancelled (RptCancel set).
 bool WritePenaltyTables(CalcRun& run);
-// Writes the penalty section, the SD2 lines and ends the page; RecalcNeeded cleared.
+// Writes the penalty section, the SD2 lines and ends the page (the caller closes the report
+// and SD2); RecalcNeeded cleared.
 // False when cancelled or SD2 could not be written (RptCancel set).
 bool WritePenaltySection(CalcRun& run);
 

@@ -44,9 +44,13 @@ std::string& Fld(int field) { return cFLD[static_cast<size_t>(field)][1]; }
 
 // Runs one step under the error trap; an ignored failure of a step the report cannot do
 // without refuses the run.
+bool StepWriteFailed = false;  // a step of this run stopped at a write that failed
+
 bool Step(const std::function<void()>& step) {
   if (common::TrapErrors(kSource, step)) return true;
   RptCancel = true;
+  if (common::ErrNum == common::kErrDiskFull || common::ErrNum == common::kErrDeviceIO)
+    StepWriteFailed = true;
   return false;
 }
 
@@ -200,6 +204,7 @@ std::string RacePointsText(double f, double t, double t0) {
 
 void RACECALC(const std::string& runs) {
   RptCancel = false;
+  StepWriteFailed = false;
   reports::RptPageLen = reports::RptFirstPageLen;
   reports::RptId = "RACECALC";
   common::LoadMessageTable();
@@ -276,11 +281,12 @@ void RACECALC(const std::string& runs) {
     }
     reportBegun = true;
     if (!Step([] { RankRacersForPenalty(); })) return;
-    racefile::DeleteRaceFiles("SD2,SD3,SD6,SD7,OFC");
+    racefile::DeleteRaceFiles("SD3,SD6,SD7,OFC");
     std::string empty;
     run.sd2FileNo = common::GetFreeFile();
     if (common::RWFILE(run.sd2FileNo, run.sd2Path, "OW", empty) > 0) {
       RptCancel = true;
+      run.writeFailed = true;
       return;
     }
     bool done = false;
@@ -298,20 +304,36 @@ void RACECALC(const std::string& runs) {
   racefile::SortValue.clear();
   racefile::SortKey.clear();
   racefile::SortRecNo.clear();
-  std::string none;
-  common::RWFILE(run.sd2FileNo, run.sd2Path, "C", none);
-  if (reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo))
-    common::CloseFile(reports::RptFileNo);
+  // SD2 and CLC go in place only when the whole run was written; a half-written one is
+  // discarded and the old file stays.
+  const int reportFile =
+      reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo) ? reports::RptFileNo : 0;
+  if (StepWriteFailed) run.writeFailed = true;
+  if (!RptCancel && !common::CloseTrapped(run.sd2FileNo, kSource)) run.writeFailed = true;
+  if (!run.writeFailed && !RptCancel && !common::CloseTrapped(reportFile, kSource))
+    run.writeFailed = true;
+  if (run.writeFailed) RptCancel = true;
+  common::DiscardFile(run.sd2FileNo);
+  common::DiscardFile(reportFile);
+  run.sd2FileNo = 0;
   const std::string racerPath = racefile::RaceFilePath("RCR");
   if (!RptCancel) {
     if (runs == "Y") CalcRunsDone = "1";
     else if (runs == "N") CalcRunsDone = "2";
-    common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
+    if (!common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); }))
+      RptCancel = true;
   } else if (reportBegun) {
-    // A half-written report or data file would pass for a calculation: remove both.
-    racefile::DeleteRaceFiles("CLC");
-    racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));
-    racefile::DeleteFileQuietly(run.sd2Path);
+    CalcRunsDone = "0";
+    if (run.writeFailed) {
+      // The old report and data file stay as they were, but the racer file holds the new
+      // points: they no longer pass for a calculation.
+      RecalcNeeded = true;
+    } else {
+      // A refused or cancelled run leaves no calculation that would pass for this one.
+      racefile::DeleteRaceFiles("CLC");
+      racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));
+      racefile::DeleteFileQuietly(run.sd2Path);
+    }
     common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); });
   }
 }

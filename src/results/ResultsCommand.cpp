@@ -1,5 +1,6 @@
 #include "results/ResultsCommand.h"
 
+#include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/AgeCategory.h"
@@ -112,7 +113,14 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
       }
       return;
     }
-    shell::WriteRaceStateFile(racefile::RaceFilePath("RCR"));
+    if (!common::TrapErrors("ResultsReport",
+                            [] { shell::WriteRaceStateFile(racefile::RaceFilePath("RCR")); })) {
+      RptCancel = true;
+      RptCancelKeepFiles = true;
+      shell::ShowMenu(menu);
+      kept.Restore();
+      return;
+    }
   }
   kept.Restore();
   if (reports::ShowReportViewer) reports::ShowReportViewer();

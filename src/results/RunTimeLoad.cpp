@@ -192,7 +192,7 @@ bool RunTimeLoad::PrepareRacerFile() {
 }
 
 void RunTimeLoad::Abandon() {
-  if (open_) common::CloseFile(racefile::RacerFileNo);
+  if (open_) common::DiscardFile(racefile::RacerFileNo);  // the work copy goes below
   open_ = false;
   if (copyMade_) {
     std::error_code ec;
@@ -464,8 +464,10 @@ int ReportMissingTimes(const std::string& run, int timeField) {
     }
   }
   if (page > 0) {
-    step([&] { reports::EndInfoPage(title, page, 5, 74, lineCount); });
-    common::CloseFile(reports::RptFileNo);
+    step([&] {
+      reports::EndInfoPage(title, page, 5, 74, lineCount);
+      common::CloseChecked(reports::RptFileNo);
+    });
   }
   return stopped ? -1 : result;
 }

@@ -628,7 +628,10 @@ void RACERUFC(const std::string& kind, const std::string& runs) {
     run.Run();
   });
   if (!ok) RptCancel = true;
-  if (reports::RptFileNo != 0) common::CloseFile(reports::RptFileNo);
+  if (reports::RptFileNo != 0) {
+    if (RptCancel) common::DiscardFile(reports::RptFileNo);
+    else if (!common::CloseTrapped(reports::RptFileNo, "RACERUFC")) RptCancel = true;
+  }
   racefile::SortRecNo.clear();
   racefile::SortValue.clear();
   racefile::RacerCount = 0;

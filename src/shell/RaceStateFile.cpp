@@ -28,9 +28,7 @@ void WriteRaceStateFile(const std::string& path) {
   const bool twoRunSpeed = racefile::TwoRunSpeedRace;
   const bool para = points::RaceParaFactors().isParaActive();
 
-  // Any earlier file goes first, an empty one too, so the new one is written whole.
-  racefile::DeleteFileQuietly(statePath);
-
+  // Written whole beside the old file, which stays when the write fails.
   const int f = common::GetFreeFile();
   common::FileNumberGuard guard(f);
   common::OpenFile(f, statePath, common::FileMode::Output);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
@@ -108,11 +109,12 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(fs::path(common::NativePath(path)), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << text << "\r\n";
-  out.close();
-  return !out.fail();
+  try {
+    common::WriteWholeFile(path, text + "\r\n");
+  } catch (const common::RunError&) {
+    return false;
+  }
+  return true;
 }
 
 void ShowError(const std::string& text) {

@@ -498,9 +498,12 @@ void CalcSkiCrossPoints(std::string& runFlag) {
   racefile::SortValue.clear();
   racefile::SortKey.clear();
   racefile::SortRecNo.clear();
-  if (reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo))
-    common::CloseFile(reports::RptFileNo);
-  // A half-written report would pass for a calculation.
+  if (reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo)) {
+    if (results::RptCancel) common::DiscardFile(reports::RptFileNo);
+    else if (!common::CloseTrapped(reports::RptFileNo, "CalcSkiCrossPoints"))
+      results::RptCancel = true;
+  }
+  // The racers hold the new points: an old report would pass for their calculation.
   if (results::RptCancel && reportBegun) racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));
 }
 

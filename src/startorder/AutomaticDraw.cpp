@@ -64,15 +64,15 @@ struct DrawFiles {
   DrawRun& run;
   ~DrawFiles() { Close(); }
   void Close() {
-    common::CloseFile(racefile::RacerFileNo);
+    common::CloseTrapped(racefile::RacerFileNo, "AutomaticDraw");
     racefile::RacerFileNo = 0;
-    common::CloseFile(run.listFile);
+    common::CloseTrapped(run.listFile, "AutomaticDraw");
     run.listFile = 0;
   }
 };
 
 void OpenRacerFile(const DrawRun& run) {
-  common::CloseFile(racefile::RacerFileNo);
+  common::CloseChecked(racefile::RacerFileNo);
   racefile::RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
   racefile::OpenRecordsIfPresent(racefile::RacerFileNo, run.path, racefile::kRacerRecordLength,
                                  common::FileAccess::ReadWrite);
@@ -167,7 +167,10 @@ bool CheckPreviousAssignments(DrawRun& run) {
       if (position >= 1 && position <= run.cut - 1) ++run.withinTop;
     }
   }
-  common::CloseFile(racefile::RacerFileNo);
+  if (!common::CloseTrapped(racefile::RacerFileNo, "AutomaticDraw")) {
+    racefile::RacerFileNo = 0;
+    return false;
+  }
   racefile::RacerFileNo = 0;
   if (run.withPosition == RacerCount && !AskYes(Res(2319))) return false;
   if (run.withBib == RacerCount) {

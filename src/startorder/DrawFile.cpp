@@ -31,7 +31,7 @@ std::string Field(int number) { return cFLD[static_cast<size_t>(number)][1]; }
 void WriteDrawFile() {
   results::RptCancel = false;
   const std::string racerPath = racefile::RaceFilePath("RCR");
-  common::TrapErrors("WriteDrawFile", [&] {
+  const bool written = common::TrapErrors("WriteDrawFile", [&] {
     racefile::DefineRecordFields("RCR");
     racers::BuildRacerIndex(racerPath);
     common::FileNumberGuard racerFile(common::GetFreeFile());
@@ -53,6 +53,8 @@ void WriteDrawFile() {
                                             Field(5));
     }
   });
+  // A draw file that could not be written whole leaves the old one and stops the list.
+  if (!written) results::RptCancel = true;
 }
 
 int RestoreDrawnOrder() {

@@ -78,7 +78,7 @@ void RandomPermutation(int32_t n) {
 void SortRacersBySeedPoints(const std::string& path, const std::string& direction) {
   using racefile::RacerCount;
   using racefile::SortRecNo;
-  common::CloseFile(racefile::RacerFileNo);
+  common::CloseChecked(racefile::RacerFileNo);
   racefile::RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
   const auto records = static_cast<int32_t>(racefile::OpenRecordsIfPresent(
       racefile::RacerFileNo, path, racefile::kRacerRecordLength, common::FileAccess::ReadWrite));

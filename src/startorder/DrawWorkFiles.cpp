@@ -113,8 +113,7 @@ void DrawInfoReport::Line(const std::string& text) {
 bool DrawInfoReport::Finish() {
   if (page_ == 0) return false;
   reports::EndInfoPage(title_, page_, kMargin, kWidth, lineCount_);
-  common::CloseFile(reports::RptFileNo);
-  return true;
+  return common::CloseTrapped(reports::RptFileNo, "DrawInfoReport");
 }
 
 void ShowDrawReport() {

@@ -236,7 +236,7 @@ StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun
     headerWritten = WriteStartListHeader(heading, false, lineCount);
   });
   if (started != 0 || !headerWritten) {
-    if (started == 0) common::CloseFile(RptFileNo);
+    if (started == 0) common::DiscardFile(RptFileNo);
     return cancel();
   }
 
@@ -328,7 +328,7 @@ StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun
   });
   common::TrapErrors(kSource, [&] {
     reports::EndReportPage(reports::RptId, page, RptMargin, RptWidth, lineCount);
-    common::CloseFile(RptFileNo);
+    common::CloseChecked(RptFileNo);
     const std::string date = CompressedTitleDate();
     const std::string time = TimeOfDay();
     compressed.Write(racefile::RaceFilePath("RC1"), compressedHeading, std::string(10, ' '),
@@ -393,10 +393,16 @@ void StartList1Report(const std::function<void()>& hideCaller,
     std::string letters = ReadIncludeOptions();
     if (letters.find('P') != std::string::npos) {
       letters.erase(std::remove(letters.begin(), letters.end(), 'P'), letters.end());
-      common::TrapErrors("StartList1Report", [&] { WriteIncludeOptions(letters); });
+      if (!common::TrapErrors("StartList1Report", [&] { WriteIncludeOptions(letters); })) {
+        results::RptCancel = true;
+        return leave();
+      }
     }
     if (letters.find(key) == std::string::npos) {
-      common::TrapErrors("StartList1Report", [&] { WriteIncludeOptions(key); });
+      if (!common::TrapErrors("StartList1Report", [&] { WriteIncludeOptions(key); })) {
+        results::RptCancel = true;
+        return leave();
+      }
       WriteSortOptions("", "");
     }
     platform::SaveSetting(title, "OptRpt", "Options", ReadIncludeOptions());

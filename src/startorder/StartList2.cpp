@@ -157,7 +157,7 @@ void RACESTR2() {
     headerWritten = WriteStartListHeader(RunHeading::kBothRuns, true, writer.lineCount);
   });
   if (started != 0 || !headerWritten) {
-    if (started == 0) common::CloseFile(RptFileNo);
+    if (started == 0) common::DiscardFile(RptFileNo);
     return cancel();
   }
   writer.heading1 = StartListHeading1(writer.columns);
@@ -212,7 +212,7 @@ void RACESTR2() {
 
   common::TrapErrors(kSource, [&] {
     reports::EndReportPage(reports::RptId, writer.page, RptMargin, RptWidth, writer.lineCount);
-    common::CloseFile(RptFileNo);
+    common::CloseChecked(RptFileNo);
     const std::string date = CompressedTitleDate();
     writer.compressed.Write(
         racefile::RaceFilePath("RC2"), compressedHeading, "", [&](int p, int count) {

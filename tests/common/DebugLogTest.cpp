@@ -63,7 +63,7 @@ TEST_F(LibDebugLog, FailedWriteReopensForAppending) {
   DebugLog().CreateLogFile("Trivenko");
   DebugLog().writeDebug("one");
   const int number = DebugLog().FileNumber();
-  CloseFile(number);  // the log's file is gone from under it
+  (void)CloseFile(number);  // the log's file is gone from under it
   DebugLog().writeDebug("two");
   EXPECT_EQ(testsupport::ReadFileBytes(LogFile()),
             "2025/01/31 08:15:02 - one\r\n"
@@ -71,11 +71,11 @@ TEST_F(LibDebugLog, FailedWriteReopensForAppending) {
             "2025/01/31 08:15:02 - two\r\n");
 
   // Another routine took the number meanwhile: its file is left alone.
-  CloseFile(number);
+  (void)CloseFile(number);
   const std::string other = tmp.file("other.txt");
   OpenFile(number, other, FileMode::Output);
   DebugLog().writeDebug("three");
-  CloseFile(number);
+  (void)CloseFile(number);
   EXPECT_EQ(testsupport::ReadFileBytes(other), "");
   EXPECT_NE(DebugLog().FileNumber(), number);
   EXPECT_NE(testsupport::ReadFileBytes(LogFile()).find("- three\r\n"), std::string::npos);

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "CommonFixture.h"
 #include "common/FileNumbers.h"
@@ -46,7 +50,7 @@ TEST_F(LibFileNumbers, GetFreeFileRangesAndTheLimit) {
   testsupport::WriteFileBytes(path, "x");
   for (int n = 1; n <= 255; ++n) OpenFile(n, path, FileMode::Input);
   EXPECT_EQ(GetFreeFile(), 256);
-  CloseFile(17);
+  (void)CloseFile(17);
   EXPECT_EQ(GetFreeFile(), 17);
   OpenFile(17, path, FileMode::Input);
   for (int n = 256; n <= 511; ++n) OpenFile(n, path, FileMode::Input);
@@ -110,7 +114,7 @@ TEST_F(LibFileNumbers, RandomRecordsFromOne) {
     testsupport::WriteFileBytes(path, std::string(bytes, 'x'));
     OpenFile(1, path, FileMode::Random, recordLength, FileAccess::Read);
     EXPECT_EQ(RecordCount(1), count) << bytes;
-    CloseFile(1);
+    (void)CloseFile(1);
   }
 }
 
@@ -135,7 +139,7 @@ TEST_F(LibFileNumbers, LineEndsWhenReading) {
     std::string line;
     while (ReadLine(1, line)) lines.push_back(line);
     EXPECT_TRUE(AtEndOfFile(1));
-    CloseFile(1);
+    (void)CloseFile(1);
     EXPECT_EQ(lines, c.lines) << c.bytes;
   }
   OpenFile(1, path, FileMode::Output);
@@ -145,7 +149,7 @@ TEST_F(LibFileNumbers, LineEndsWhenReading) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), "x\xE9\r\ny");
   OpenFile(1, path, FileMode::Append);
   WriteLine(1, "z");
-  CloseFile(1);
+  (void)CloseFile(1);
   EXPECT_EQ(testsupport::ReadFileBytes(path), "x\xE9\r\nyz\r\n");
 }
 
@@ -157,7 +161,7 @@ TEST_F(LibFileNumbers, BinaryBytesAndCp1252PathsOnDisk) {
   PutBytes(1, 1, "ab");
   EXPECT_EQ(GetBytes(1, 2, 10), "bcd");
   EXPECT_EQ(FileLength(1), 4);
-  CloseFile(1);
+  (void)CloseFile(1);
   EXPECT_TRUE(fs::exists(tmp.path() / "Z\xC3\xBCrich.DAT"));
   EXPECT_EQ(FileExists(memoryPath), 1);
 }
@@ -186,7 +190,7 @@ TEST_F(LibFileNumbers, RecordNumberBeyondAnyFileOffset) {
   EXPECT_EQ(ErrorOf([&] { PutRecord(1, 4000000000000000000LL, "x"); }), 63);
   PutRecord(1, 2, "x");
   EXPECT_EQ(GetRecord(1, 2), "x" + std::string(74, ' '));
-  CloseFile(1);
+  (void)CloseFile(1);
 }
 
 // A full disk reaches the one error trap as error 61, whether it shows at the write or at
@@ -204,4 +208,131 @@ TEST_F(LibFileNumbers, AFullDiskIsError61ThroughTheErrorTrap) {
   ASSERT_FALSE(Prompts().empty());
   EXPECT_NE(Prompts().back().find("Error #  61"), std::string::npos) << Prompts().back();
   EXPECT_EQ(OpenFileCount(), 0);
+}
+
+namespace {
+
+// The names in the folder, so a test can tell that no temporary was left behind.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// A whole file reaches its name only at a close that wrote every byte: until then, and after
+// any failure, the old file is there byte for byte and no temporary is left.
+TEST_F(LibFileNumbers, OutputFilesReplaceTheOldOnlyAtACheckedClose) {
+  const std::string path = tmp.file("SL1.CLC");
+  const std::string old = "OLD REPORT\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    int error;  // 0: the new file is in place
+  } cases[] = {
+      {"a close after every line",
+       [&] {
+         FileNumberGuard file(GetFreeFile());
+         OpenFile(file.get(), path, FileMode::Output);
+         WriteLine(file.get(), "NEW");
+         EXPECT_EQ(testsupport::ReadFileBytes(path), old) << "not yet in place";
+       },
+       0},
+      {"a write that fails",
+       [&] {
+         SetWriteFailure(path);
+         FileNumberGuard file(GetFreeFile());
+         OpenFile(file.get(), path, FileMode::Output);
+         WriteLine(file.get(), "NEW");
+       },
+       61},
+      {"a close that fails (nothing failed before it)",
+       [&] {
+         SetWriteFailure("SL1.CLC");  // by file name, in any folder
+         FileNumberGuard file(GetFreeFile());
+         OpenFile(file.get(), path, FileMode::Output);
+         file.reset(0);
+       },
+       61},
+      {"an error of the routine half way",
+       [&] {
+         FileNumberGuard file(GetFreeFile());
+         OpenFile(file.get(), path, FileMode::Output);
+         WriteLine(file.get(), "HALF");
+         throw RunError(kErrSubscript, "Subscript out of range");
+       },
+       9},
+      {"the whole-file writer", [&] { WriteWholeFile(path, "NEW\r\n"); }, 0},
+      {"the whole-file writer on a full disk",
+       [&] {
+         SetWriteFailure(path);
+         WriteWholeFile(path, "NEW\r\n");
+       },
+       61},
+  };
+  for (const Case& c : cases) {
+    testsupport::WriteFileBytes(path, old);
+    EXPECT_EQ(ErrorOf(c.write), c.error) << c.what;
+    SetWriteFailure("");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), c.error == 0 ? "NEW\r\n" : old) << c.what;
+    EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"SL1.CLC"}) << c.what;
+    EXPECT_EQ(OpenFileCount(), 0) << c.what;
+  }
+}
+
+// A small write to a full device fits the buffer: only the close can tell, and the guard
+// does not drop what it tells.
+TEST_F(LibFileNumbers, TheGuardReportsAFailedClose) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  {
+    const int n = GetFreeFile();
+    OpenFile(n, "/dev/full", FileMode::Output);
+    WriteLine(n, "x");
+    EXPECT_EQ(CloseFile(n), 61);
+  }
+  EXPECT_EQ(ErrorOf([] {
+              FileNumberGuard file(GetFreeFile());
+              OpenFile(file.get(), "/dev/full", FileMode::Append);
+              WriteLine(file.get(), "x");
+            }),
+            61);
+  EXPECT_EQ(OpenFileCount(), 0);
+}
+
+// Record files are written in place; a failed record write is error 61 and leaves the
+// record on disk as it was.
+TEST_F(LibFileNumbers, RecordWritesInPlaceReportTheirFailure) {
+  const std::string path = tmp.file("SL1.RCR");
+  testsupport::WriteFileBytes(path, "AAAABBBB");
+  SetWriteFailure(path);
+  EXPECT_EQ(ErrorOf([&] {
+              FileNumberGuard file(GetFreeFile());
+              OpenFile(file.get(), path, FileMode::Random, 4);
+              EXPECT_EQ(GetRecord(file.get(), 2), "BBBB") << "reading is not writing";
+              PutRecord(file.get(), 2, "CCCC");
+            }),
+            61);
+  EXPECT_EQ(ErrorOf([&] {
+              FileNumberGuard file(GetFreeFile());
+              OpenFile(file.get(), path, FileMode::Random, 4, FileAccess::Read);
+              EXPECT_EQ(GetRecord(file.get(), 1), "AAAA");
+            }),
+            0)
+      << "a file only read closes without error";
+  SetWriteFailure("");
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "AAAABBBB");
+}
+
+// A file that may not be written may not be replaced; a new file keeps the old one's mode.
+TEST_F(LibFileNumbers, ReplacedFilesKeepTheirPermissions) {
+  const std::string path = tmp.file("SL1.INC");
+  testsupport::WriteFileBytes(path, "C\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  WriteWholeFile(path, "N\r\n");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), "N\r\n");
 }

@@ -130,7 +130,11 @@ TEST_F(FactorFilesTest, ImportingAgainReplacesTheWholeTable) {
   EXPECT_TRUE(Rows().empty());
 }
 
-TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingEarlierRows) {
+// The new table is built beside the old one: a bad line after a good header ends the import
+// through the error dialog and the old table stays whole, byte for byte.
+TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingTheOldTable) {
+  ASSERT_TRUE(Import("old.txt", "Class,DH,SL,GS,SG\r\nOLD,2,2,2,2\r\n"));
+  const std::string before = testsupport::ReadFileBytes(FacFile());
   const std::string longValue(51, '9');
   const std::string cases[] = {
       "Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2,1,1,1,1,1\r\nB3,1,1,1,1\r\n",  // a value too many
@@ -139,7 +143,9 @@ TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingEarlierR
   for (const std::string& bytes : cases) {
     EXPECT_FALSE(Import("bad.txt", bytes));
     EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
-    EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=B1;DH=1;SL=1;GS=1;SG=1;"});
+    EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=OLD;DH=2;SL=2;GS=2;SG=2;"});
+    EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
+    EXPECT_FALSE(std::filesystem::exists(FacFile() + "~import"));
   }
 }
 

@@ -233,7 +233,7 @@ TEST_F(OpenVersions, RecordReadersTakeTheCallersFileNumber) {
   common::OpenFile(g, path66, common::FileMode::Random, 157);
   racefile::ReadVersion6Record(g, 2, record, 6.6f);
   EXPECT_EQ(record, old66);
-  common::CloseFile(g);
+  (void)common::CloseFile(g);
   common::OpenFile(g, path60, common::FileMode::Random, 149);
   racefile::ReadVersion6Record(g, 1, record, 6.0f);
   EXPECT_EQ(record.substr(0, 40), "SIX ZERO" + std::string(32, ' '));

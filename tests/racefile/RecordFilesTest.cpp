@@ -125,7 +125,7 @@ TEST_F(ReadersCreateNothing, OpenRecordsIfPresentKeepsOtherFailures) {
       EXPECT_EQ(records, c.records);
     }
     EXPECT_EQ(common::IsFileOpen(number), c.records > 0);
-    common::CloseFile(number);
+    (void)common::CloseFile(number);
   }
   EXPECT_FALSE(fs::exists(Path("HDR")));
   EXPECT_FALSE(fs::exists(dir.file("gone")));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileNumbers.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 
@@ -126,9 +127,10 @@ TEST_F(Regswap, TheInstallerInstallsIntoItsOwnFolderEvenWhenItIsDotted) {
 
 TEST_F(Regswap, AFailedCopyKeepsTheOldFileAndSaysSo) {
   testsupport::WriteFileBytes(dir.file("LGR Registration.ini"), kOldFile);
-  // The temporary copy cannot be made: a folder stands in its place.
-  fs::create_directories(dir.file("LGR Registration.ini.new/x"));
+  // The disk is full under the new copy.
+  common::SetWriteFailure(dir.file("LGR Registration.ini"));
   EXPECT_EQ(Install(dir.folder(), dir.file("in/LGR Registration.ini")), regswap::Outcome::Failed);
+  common::SetWriteFailure("");
   EXPECT_EQ(messages,
             std::vector<std::string>{std::string("Regswap Message: ") + regswap::kFailedText});
   EXPECT_EQ(Installed(dir.folder()), kOldFile);

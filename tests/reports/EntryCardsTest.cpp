@@ -196,7 +196,7 @@ TEST_F(EntryCardsTest, PickedRacersOnlyAndTheFilesOfOthersStayOpen) {
   EXPECT_EQ(lines[3].substr(0, 16), " NAME: BAKER Bea");
   EXPECT_TRUE(common::IsFileOpen(other));
   EXPECT_EQ(common::OpenFileCount(), 1);
-  common::CloseFile(other);
+  (void)common::CloseFile(other);
 }
 
 TEST_F(EntryCardsTest, AnEmptyRacerFileGivesMessage3AndNoFile) {

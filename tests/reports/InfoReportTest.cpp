@@ -26,7 +26,7 @@ class InfoReportTest : public reportstest::ReportsTest {
       counts.push_back(count);
     }
     if (page > 0) reports::EndInfoPage("BIB CHECK", page, 5, 74, count);
-    common::CloseFile(reports::RptFileNo);
+    (void)common::CloseFile(reports::RptFileNo);
   }
   std::vector<int> counts;  // the counter after each line
 };
@@ -115,7 +115,7 @@ TEST_F(InfoReportTest, BannersUpToTheLastNonBlankOne) {
   int page = 0, count = 0;
   reports::PrintInfoLine(banners, "T", "", "X", page, 1, 10, count);
   reports::EndInfoPage("T", page, 1, 10, count);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   EXPECT_EQ(page, 2);
   const auto lines = Lines(ReadFileBytes(Path("TMP")));
   EXPECT_EQ(lines[3], "   ONE");
@@ -135,7 +135,7 @@ TEST_F(InfoReportTest, LongFirstFooterOverwritesProgramAndVersion) {
   int page = 0, count = 0;
   reports::PrintInfoLine(reports::StandardInfoBanners(), "T", "", "X", page, 1, 30, count);
   reports::EndInfoPage("T", page, 1, 30, count);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   const auto lines = Lines(ReadFileBytes(Path("TMP")));
   EXPECT_EQ(lines[lines.size() - 3], "ABCDEFGHIJKLMNOPQRSTUVWXYZ.0.0");
 }
@@ -146,7 +146,7 @@ TEST_F(InfoReportTest, NamedFileTakesTheReportAndRptPath) {
   int page = 0, count = 0;
   reports::PrintInfoLine(reports::StandardInfoBanners(), "T", "", "X", page, 1, 40, count, file);
   reports::EndInfoPage("T", page, 1, 40, count);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   EXPECT_EQ(reports::RptPath, file);
   EXPECT_FALSE(std::filesystem::exists(Path("CLC")));
   EXPECT_NE(ReadFileBytes(file).find("\r\nX\r\n"), std::string::npos);

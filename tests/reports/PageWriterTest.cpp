@@ -106,7 +106,7 @@ TEST_F(PageWriterTest, LaterPagesCountFiveAndPageOneEleven) {
   EXPECT_EQ(count, 11);
   ASSERT_EQ(reports::StartReportPage("T", 2, 3, 86, count), 0);
   EXPECT_EQ(count, 5);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   // Three top lines on page 1 (CLC's default), the page-2 head after them.
   const auto lines = Lines(ReadFileBytes(Path("CLC")));
   ASSERT_EQ(lines.size(), 3u + 8 + 3 + 2);
@@ -123,7 +123,7 @@ TEST_F(PageWriterTest, TitlesAreCentredWithTheOddLengthCorrection) {
   reports::RptId = "RACECALC";
   int count = 0;
   ASSERT_EQ(reports::StartReportPage(std::string(21, 'T'), 1, 1, 86, count), 0);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   const auto lines = Lines(ReadFileBytes(Path("CLC")));
   EXPECT_EQ(lines[3], std::string(33, ' ') + std::string(20, 'A'));
   EXPECT_EQ(lines[4], std::string(33, ' ') + std::string(21, 'B'));
@@ -144,10 +144,10 @@ TEST_F(PageWriterTest, WideReportsUseFontSizeEight) {
   int count = 0;
   ASSERT_EQ(reports::StartReportPage("T", 1, 1, 104, count), 0);
   EXPECT_FLOAT_EQ(reports::RptFontSize, 9.5f);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   ASSERT_EQ(reports::StartReportPage("T", 1, 1, 105, count), 0);
   EXPECT_FLOAT_EQ(reports::RptFontSize, 8.0f);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
 }
 
 TEST_F(PageWriterTest, LabelReportsGetOnlyTheirTopLines) {
@@ -156,7 +156,7 @@ TEST_F(PageWriterTest, LabelReportsGetOnlyTheirTopLines) {
   ASSERT_EQ(reports::StartReportPage("T", 1, 1, 80, count), 0);
   EXPECT_EQ(count, 42);
   EXPECT_TRUE(reports::RptLabelMode);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   EXPECT_EQ(ReadFileBytes(Path("LBL")), "\r\n\r\n\r\n");
 }
 
@@ -168,7 +168,7 @@ TEST_F(PageWriterTest, TrainingIdGivesTrnOnALaterPageToo) {
   reports::RptId = "RACERSLT(T)";
   reports::StartReportPage("T", 2, 1, 80, count);
   EXPECT_EQ(reports::RptExt, "TRN");
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
 }
 
 // The foot of one page written alone (count well below the page length).
@@ -193,7 +193,7 @@ TEST_F(PageWriterTest, FootOfPageTwelveAndOfTheCompetitorList) {
   ASSERT_EQ(reports::StartReportPage("T", 1, 1, 83, count), 0);
   count = 100;  // beyond the page: no filling lines
   reports::EndReportPage("RACERLST", page, 1, 83, count);
-  common::CloseFile(reports::RptFileNo);
+  (void)common::CloseFile(reports::RptFileNo);
   EXPECT_EQ(page, 13);
   EXPECT_EQ(count, 105);
   const auto lines = Lines(ReadFileBytes(Path("LST")));

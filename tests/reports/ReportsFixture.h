@@ -79,7 +79,7 @@ class ReportsTest : public ::testing::Test {
       ++count;
     }
     reports::EndReportPage(id, page, margin, width, count);
-    common::CloseFile(reports::RptFileNo);
+    (void)common::CloseFile(reports::RptFileNo);
   }
 
   testsupport::TempDir dir;

@@ -447,7 +447,7 @@ class HeaderBlockTest : public OfficialResultsTest {
     int page = 1;
     EXPECT_EQ(reports::StartReportPage("T", page, reports::RptMargin, reports::RptWidth, lines), 0);
     const bool ok = results::PrintResultsHeaderBlock(runs, lines);
-    common::CloseFile(reports::RptFileNo);
+    (void)common::CloseFile(reports::RptFileNo);
     if (!ok) return "";
     const std::string all = File("OFC");
     return all.substr(all.find("JURY"));

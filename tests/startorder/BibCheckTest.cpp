@@ -21,7 +21,7 @@ class BibCheck : public DrawTest {
     common::OpenFile(racefile::RacerFileNo, RacerPath(), common::FileMode::Random,
                      racefile::kRacerRecordLength);
     const int result = startorder::CheckBibsAndStartPositions();
-    common::CloseFile(racefile::RacerFileNo);
+    (void)common::CloseFile(racefile::RacerFileNo);
     return result;
   }
   // The problem lines of the report, without the margin.
@@ -103,7 +103,7 @@ TEST_F(BibCheck, TheReportGoesToTmpWhateverReportIdTheCallerLeft) {
   common::OpenFile(racefile::RacerFileNo, RacerPath(), common::FileMode::Random,
                    racefile::kRacerRecordLength);
   EXPECT_EQ(startorder::CheckBibsAndStartPositions(), 1);
-  common::CloseFile(racefile::RacerFileNo);
+  (void)common::CloseFile(racefile::RacerFileNo);
   EXPECT_EQ(reports::RptId, "RACESTR1(N,Y)");
   EXPECT_EQ(reports::RptPath, Path("TMP"));
   EXPECT_FALSE(Exists(Path("RN1")));
@@ -118,7 +118,7 @@ TEST_F(BibCheck, TheReportGoesToTmpWhateverReportIdTheCallerLeft) {
   common::OpenFile(racefile::RacerFileNo, RacerPath(), common::FileMode::Random,
                    racefile::kRacerRecordLength);
   EXPECT_EQ(startorder::CheckBibsAndStartPositions(), 1);
-  common::CloseFile(racefile::RacerFileNo);
+  (void)common::CloseFile(racefile::RacerFileNo);
   EXPECT_EQ(reports::RptId, "");
   EXPECT_TRUE(Exists(Path("TMP")));
 }

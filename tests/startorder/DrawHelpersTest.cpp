@@ -137,7 +137,7 @@ TEST_F(DrawHelpers, TiedRacersTakePointsOrderWithTheTiedPairDrawn) {
       Sort(Field({10, 12, 12, 15, 20}));
       int listFile = 0, listLines = 0;
       startorder::DrawTiedRacers(6, invert ? "Y" : "N", listFile, listLines);
-      common::CloseFile(listFile);
+      (void)common::CloseFile(listFile);
       std::vector<int> positions;
       for (int k = 1; k <= 5; ++k) {
         positions.push_back(startorder::TopSeedTable[static_cast<size_t>(k)][1]);
@@ -185,7 +185,7 @@ TEST_F(DrawHelpers, TiedRacersOfOneAndOfNoneAndARunCutAtTheTopSeed) {
 
   // Three racers tied, the top seed of two: only the first two share the block.
   startorder::DrawTiedRacers(3, "N", listFile, listLines);
-  common::CloseFile(listFile);
+  (void)common::CloseFile(listFile);
   ASSERT_EQ(startorder::TopSeedTable.size(), 3u);
   EXPECT_EQ((std::set<int>{startorder::TopSeedTable[1][1], startorder::TopSeedTable[2][1]}),
             (std::set<int>{1, 2}));
@@ -205,7 +205,7 @@ TEST_F(DrawHelpers, ComputedDrawLinesKeepTheirColumns) {
   std::string blank;
   startorder::WriteComputedDrawLine(listFile, listLines, 5, racefile::Fit("ROE Al", 21), blank, 3,
                                     "  3", "  3");
-  common::CloseFile(listFile);
+  (void)common::CloseFile(listFile);
   EXPECT_EQ(listLines, 3);
   // clang-format off
   EXPECT_EQ(ListingLines(), (std::vector<std::string>{
@@ -222,7 +222,7 @@ TEST_F(DrawHelpers, TheListingStartsEmptyAtEachDrawAndCarriesTheRaceName) {
   int listFile = 0, listLines = 0;
   std::string points = "1";
   startorder::WriteComputedDrawLine(listFile, listLines, 1, "A", points, 1, "  1", "  1");
-  common::CloseFile(listFile);
+  (void)common::CloseFile(listFile);
   EXPECT_EQ(ListingLines().size(), 1u);
 }
 

@@ -68,6 +68,7 @@ namespace testsupport {
 
 void ResetAllState() {
   common::CloseAllFiles();
+  common::SetWriteFailure("");
   common::Headless = true;
   racefile::ResetState();
   racefile::ResetAllRaceState();
