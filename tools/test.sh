@@ -41,9 +41,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 # The replays of the fuzz corpora are left to the fuzz step: it runs every corpus input
-# under the same two sanitizers before it goes on to new inputs.
+# under the same two sanitizers before it goes on to new inputs. The end-to-end test drives
+# the normal build's program under an X server; the same windows run here offscreen.
 step asan-ctest ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 900 \
-  -E '^fuzz_replay_'
+  -E '^(fuzz_replay_|e2e_)'
 
 # The file readers fuzzed for a bounded total time; a finding fails the run and stays in
 # the corpus.

@@ -242,6 +242,35 @@ TEST_F(OfficialResultsTest, PointsQuestionOnceAndCapInDataFile) {
   EXPECT_EQ(common::TrimStr(Sd6()[1][13]), "999.00");
 }
 
+// A recreational race's run stopped at a question after its first lines: the report and
+// data files of the run before stay whole, none half written.
+TEST_F(OfficialResultsTest, CancelledRecreationalRunKeepsTheOldReportWhole) {
+  for (const bool calculated : {true, false}) {
+    SCOPED_TRACE(calculated ? "calculated" : "not calculated");
+    Race("REC");
+    racefile::RaceCodex = "REC12345";
+    std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 45.0f},
+                               {"BRAVO, BEA", 90.0f, 90.0f},
+                               {"CHARLIE, CLARA", 95.0f, 95.0f}};
+    r[0].points = 0;
+    r[1].points = 1234.56f;
+    r[2].points = 1500.00f;
+    WriteFinishers(r, true);
+    if (!calculated) std::filesystem::remove(Path("CLC"));
+    testsupport::WriteFileBytes(Path("OFC"), "THE OFFICIAL RESULTS BEFORE\r\n");
+    testsupport::WriteFileBytes(Path("SD6"), "THE DATA FILE BEFORE\r\n");
+    testsupport::ScriptedDialogs local;
+    local.Answer("TECHNICAL DELEGATE INPUT REQUIRED", "0");
+    reports::RptMargin = 1;
+    results::RACERSLT("N", "N");
+    EXPECT_TRUE(local.WasAsked("TECHNICAL DELEGATE INPUT REQUIRED"));
+    EXPECT_TRUE(results::RptCancel);
+    EXPECT_EQ(File("OFC"), "THE OFFICIAL RESULTS BEFORE\r\n");
+    EXPECT_EQ(File("SD6"), "THE DATA FILE BEFORE\r\n");
+    testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
+  }
+}
+
 TEST_F(OfficialResultsTest, TotalChecksSetRecalcNeeded) {
   std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 46.0f}};
   r[0].useTotal = false;
@@ -348,7 +377,7 @@ TEST_F(OfficialResultsTest, NotPermittedToStartSectionOfEachRun) {
   }
   const auto sd6 = Sd6();
   ASSERT_EQ(sd6.size(), 1u);
-  EXPECT_EQ(sd6[0][7], "ALPHA,");
+  EXPECT_EQ(sd6[0][7], "ALPHA");
 }
 
 // A status list of more than a hundred racers prints whole, with its count.

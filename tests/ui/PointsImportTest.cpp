@@ -54,9 +54,11 @@ class PointsImportWindowTest : public QObject {
     picker.LoadLines(points::PickRacerLines, points::PointsRecordset.get());
     WhenModal<racers::frmPickRacer>([](racers::frmPickRacer* w) {
       QCOMPARE(w->List1()->count(), 3);
-      QVERIFY(w->List1()->item(1)->text().startsWith(QString::fromUtf8("BÉLANGER Émilie")));
+      // In key order: BÉLANGER, MÜLLER, then the list's ŻYŁA as ZYLA, its letters folded.
+      QVERIFY(w->List1()->item(0)->text().startsWith(QString::fromUtf8("BÉLANGER Émilie")));
+      QVERIFY(w->List1()->item(2)->text().startsWith(QString::fromUtf8("ZYLA Piotr")));
+      w->List1()->item(0)->setCheckState(Qt::Checked);
       w->List1()->item(1)->setCheckState(Qt::Checked);
-      w->List1()->item(2)->setCheckState(Qt::Checked);
       // "Selection is About to be ADDED to Race File": Continue.
       WhenModal<common::frmQueryBox>([](common::frmQueryBox* box) {
         QCOMPARE(box->NumberedButton(1)->text(), QString("C&ontinue"));
