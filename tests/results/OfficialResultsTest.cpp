@@ -208,15 +208,20 @@ TEST_F(OfficialResultsTest, SpeedOneRunLayout) {
   EXPECT_EQ(sd6[0][15], "");
 }
 
-TEST_F(OfficialResultsTest, PointsQuestionOnceAndCapInDataFile) {
-  Race("FIS");
+// Two racers whose race points pass 999.99, which asks the technical delegate's question.
+std::vector<Finisher> PointsOverTheCap() {
   std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 45.0f},
                              {"BRAVO, BEA", 90.0f, 90.0f},
                              {"CHARLIE, CLARA", 95.0f, 95.0f}};
   r[0].points = 0;
   r[1].points = 1234.56f;
   r[2].points = 1500.00f;
-  WriteFinishers(r, true);
+  return r;
+}
+
+TEST_F(OfficialResultsTest, PointsQuestionOnceAndCapInDataFile) {
+  Race("FIS");
+  WriteFinishers(PointsOverTheCap(), true);
   for (const char* answer : {"1", "2"}) {
     testsupport::ScriptedDialogs local;
     local.Answer("TECHNICAL DELEGATE INPUT REQUIRED", answer);
@@ -249,13 +254,7 @@ TEST_F(OfficialResultsTest, CancelledRecreationalRunKeepsTheOldReportWhole) {
     SCOPED_TRACE(calculated ? "calculated" : "not calculated");
     Race("REC");
     racefile::RaceCodex = "REC12345";
-    std::vector<Finisher> r = {{"ALPHA, ANNA", 45.0f, 45.0f},
-                               {"BRAVO, BEA", 90.0f, 90.0f},
-                               {"CHARLIE, CLARA", 95.0f, 95.0f}};
-    r[0].points = 0;
-    r[1].points = 1234.56f;
-    r[2].points = 1500.00f;
-    WriteFinishers(r, true);
+    WriteFinishers(PointsOverTheCap(), true);
     if (!calculated) std::filesystem::remove(Path("CLC"));
     testsupport::WriteFileBytes(Path("OFC"), "THE OFFICIAL RESULTS BEFORE\r\n");
     testsupport::WriteFileBytes(Path("SD6"), "THE DATA FILE BEFORE\r\n");
