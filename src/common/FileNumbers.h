@@ -99,6 +99,8 @@ class FileNumberGuard {
  public:
   explicit FileNumberGuard(int fileNumber = 0)
       : number_(fileNumber), exceptions_(std::uncaught_exceptions()) {}
+  // Throws only when left normally: a failed close must reach the caller's error trap.
+  // NOLINTNEXTLINE(bugprone-exception-escape)
   ~FileNumberGuard() noexcept(false) { Finish(); }
   FileNumberGuard(const FileNumberGuard&) = delete;
   FileNumberGuard& operator=(const FileNumberGuard&) = delete;

@@ -334,6 +334,7 @@ TEST_F(ScoringRun, TheBetterRunRanksInELAndK1) {
 TEST_F(ScoringRun, EveryManScoresWhenTheTeamHasAsManyAsSlots) {
   League2And3("J1");
   std::vector<RunRacer> racers;
+  racers.reserve(6);
   for (int k = 0; k < 5; ++k)
     racers.push_back({"MAN" + std::to_string(k), "A", "M", 40.0f + static_cast<float>(k), 40.0f});
   racers.push_back({"OTHER", "B", "M", 60.0f, 60.0f});

@@ -312,6 +312,7 @@ TEST_F(XmlResultsTest, NationalFileWithStartListsNumbersAndParaLines) {
   // run-2 DNS with a run-2 time stays.
   const auto starts2 = Children(course[1].firstChildElement("Startorder"), "Start");
   std::vector<std::string> bibs2;
+  bibs2.reserve(starts2.size());
   for (const auto& s : starts2) bibs2.push_back(Text(s) + "@" + s.attribute("order").toStdString());
   EXPECT_EQ(bibs2, (std::vector<std::string>{"34@2", "7@1"}));
   const QDomElement info = race.firstChildElement("AL_raceinfo");

@@ -11,7 +11,8 @@
 // hangs; a window that never comes stops the polling after a few seconds.
 template <typename Window>
 void WhenModal(std::function<void(Window*)> act) {
-  auto* timer = new QTimer;
+  // Owned by the application, so a wait for a window that never came ends with it.
+  auto* timer = new QTimer(QCoreApplication::instance());
   timer->setInterval(5);
   auto ticks = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
