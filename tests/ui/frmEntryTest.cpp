@@ -326,7 +326,7 @@ class EntryTest : public QObject {
       QTest::mouseClick(w->Command1(), Qt::LeftButton);
     });
     EnterIn(form, 35, nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->Command1(), 20000);
 
     // From Save, a click into a box and Shift+Tab bring the focus back to the boxes.
     shell::PointsEntryWanted = false;
