@@ -11,6 +11,7 @@
 #include "menus/EntryCommands.h"
 #include "menus/MenuInstall.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
@@ -20,13 +21,8 @@
 namespace {
 
 using entrytest::EntryFormDriver;
+using racefile::Fit;
 using shell::MenuForm;
-
-std::string Left(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
 
 class EntryLeave : public entrytest::EntryTest {
  protected:
@@ -36,11 +32,10 @@ class EntryLeave : public entrytest::EntryTest {
     shell::TabLook = false;
     shell::Windows.showEntryForm = [] { entry::EntryFormActivate(); };
     shell::Windows.quitProgram = [this] { ++quits; };
-    const std::string parameters = "XXX" + Left("12-03-2026/ MTRBL", 43) + " SMNAT1000.00 0 00";
-    testsupport::WriteFileBytes(dir.file("SL1.HDR"), Left("ALPINE SKI CLUB", 65) +
-                                                         Left("SPRING CUP", 65) + Left("", 65 * 3) +
-                                                         Left(parameters, 65) +
-                                                         Left("FOOTER 1", 65) + Left("", 65 * 3));
+    const std::string parameters = "XXX" + Fit("12-03-2026/ MTRBL", 43) + " SMNAT1000.00 0 00";
+    testsupport::WriteFileBytes(
+        dir.file("SL1.HDR"), Fit("ALPINE SKI CLUB", 65) + Fit("SPRING CUP", 65) + Fit("", 65 * 3) +
+                                 Fit(parameters, 65) + Fit("FOOTER 1", 65) + Fit("", 65 * 3));
     racefile::HDRREAD(dir.file("SL1.HDR"), "READ");
     WriteRacers({{"SMITH John", "1234567"}});
     racefile::RaceCodex = "NAT26.0001";
