@@ -389,6 +389,16 @@ void frmEntry::FocusControl(int target) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
+void frmEntry::ResumePendingFocus() {
+  if (pendingFocus_ == 0) return;
+  const int target = pendingFocus_;
+  pendingFocus_ = 0;
+  QTimer::singleShot(0, this, [this, target] {
+    FocusControl(target);
+    AfterEvent();
+  });
+}
+
 void frmEntry::PlaceHelp(int box) {
   const std::string help = BoxHelpText(box);
   const TwipsBox p = HelpBoxPlace(box, HelpLineCount(help));
@@ -406,13 +416,8 @@ void frmEntry::PlaceHelp(int box) {
 }
 
 bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window() && event->type() == QEvent::WindowActivate && pendingFocus_ != 0) {
-    const int target = pendingFocus_;
-    pendingFocus_ = 0;
-    QTimer::singleShot(0, this, [this, target] {
-      FocusControl(target);
-      AfterEvent();
-    });
+  if (watched == window() && event->type() == QEvent::WindowActivate) {
+    ResumePendingFocus();
     return frmMenuBase::eventFilter(watched, event);
   }
   const int box = BoxIndex(watched);
@@ -421,6 +426,9 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // A dialog or menu over the form takes no box out of its check.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+      // The activation can come without a window event of its own (the platform already
+      // had the window focused); the box it gives the focus back to says so as well.
+      if (type == QEvent::FocusIn && reason == Qt::ActiveWindowFocusReason) ResumePendingFocus();
       // The box taking the focus back when a dialog closes is the focus event that a
       // dialog's "skip the next focus" (the seed-points window's Exit) is meant for; left
       // set, it would swallow the next real one, such as the name box's after a save.

@@ -56,6 +56,7 @@ class frmEntry : public menus::frmMenuBase {
   void BuildControls();
   void PlaceHelp(int box);
   void FocusControl(int target);
+  void ResumePendingFocus();  // the move asked for while the form was inactive
   int BoxIndex(QObject* object) const;
   void AfterEvent();
   void ShowModelTexts();

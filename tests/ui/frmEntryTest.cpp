@@ -527,6 +527,10 @@ class EntryTest : public QObject {
   static void EnterIn(entry::frmEntry* form, int field, const char* text) {
     const int box = entry::BoxOfField(field);
     QTRY_COMPARE(QApplication::focusWidget(), form->Box(box));
+    // Keys sent by a test skip the event queue: what the window posted before them (a
+    // focus move waiting for an activation) runs first, as it would before typed keys.
+    QTest::qWait(0);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(box));
     if (text) QTest::keyClicks(form->Box(box), text);
     QTest::keyClick(form->Box(box), Qt::Key_Return);
   }
@@ -543,12 +547,7 @@ class EntryTest : public QObject {
   // is on Save.
   static void TypeRacer(entry::frmEntry* form, const char* card, const char* year,
                         const char* points) {
-    auto enterIn = [form](int field, const char* text) {
-      const int box = entry::BoxOfField(field);
-      QTRY_COMPARE(QApplication::focusWidget(), form->Box(box));
-      if (text) QTest::keyClicks(form->Box(box), text);
-      QTest::keyClick(form->Box(box), Qt::Key_Return);
-    };
+    auto enterIn = [form](int field, const char* text) { EnterIn(form, field, text); };
     enterIn(20, nullptr);
     enterIn(2, card);
     enterIn(21, "M");
