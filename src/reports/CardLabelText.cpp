@@ -66,7 +66,13 @@ void ReportBeside::Start() {
   } restore{name};
   racefile::RaceName = name + "~";
   int lineCount = 0;
-  StartReportPage("", 1, 1, 80, lineCount);
+  try {
+    StartReportPage("", 1, 1, 80, lineCount);
+  } catch (...) {
+    // The page opened its file before the write that failed: no later Finish closes it.
+    if (RptFileNo != 0 && common::IsFileOpen(RptFileNo)) common::DiscardFile(RptFileNo);
+    throw;
+  }
   written_ = RptPath;
   final_ = common::AddExt(racefile::RaceFolder + name, RptExt);
 }

@@ -147,7 +147,7 @@ bool RACERCRD() {
   common::FileNumberGuard racerFile;
   ReportBeside report;
   auto finish = [&] {
-    common::TrapErrors(kSource, [&] { report.Finish(result); });
+    if (!common::TrapErrors(kSource, [&] { report.Finish(result); })) result = false;
     racerFile.reset(0);
     ReleaseSortTables();
     return result;

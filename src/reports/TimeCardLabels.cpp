@@ -121,7 +121,7 @@ bool RACERLBL() {
   auto finish = [&] {
     if (rows != 0 && report.Started()) step([] { common::WriteText(RptFileNo, "\f"); });
     if (failed) result = false;
-    common::TrapErrors(kSource, [&] { report.Finish(result); });
+    if (!common::TrapErrors(kSource, [&] { report.Finish(result); })) result = false;
     racerFile.reset(0);
     ReleaseSortTables();
     return result;

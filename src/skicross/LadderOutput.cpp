@@ -7,6 +7,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/FileNumbers.h"
 #include "common/Paths.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
@@ -15,6 +16,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "selftest/DialogScript.h"
 #include "shell/RaceChooser.h"
 #include "shell/ShellState.h"
@@ -185,8 +187,20 @@ void StopForMissingResults(const std::string& path) {
   common::ShowMsgNo(121);
 }
 
-void WriteStep(const std::string& path, int16_t h, int16_t s, const LadderFields& fields) {
-  common::TrapErrors("LdrOut", [&] { WriteLadderRecord(path, h, s, fields); });
+bool WriteStep(const std::string& path, int16_t h, int16_t s, const LadderFields& fields) {
+  return common::TrapErrors("LdrOut", [&] { WriteLadderRecord(path, h, s, fields); });
+}
+
+// The records are written into a draft beside the exchange file, which then takes its
+// place whole: a failed write leaves the earlier file as it was.
+bool PutDraftInPlace(const std::string& draft, const std::string& path) {
+  bool placed = false;
+  common::TrapErrors("LdrOut", [&] {
+    common::WriteWholeFile(path, racefile::ReadWholeFile(draft));
+    placed = true;
+  });
+  racefile::DeleteFileQuietly(draft);
+  return placed;
 }
 
 }  // namespace
@@ -271,7 +285,12 @@ void LdrOut(bool memoryOnly) {
     }
   }
   // The exchange file is written fresh: nothing of an earlier ladder stays in it.
-  if (!memoryOnly) racefile::DeleteFileQuietly(path);
+  const std::string draft = memoryOnly ? std::string() : path + ".new";
+  if (!memoryOnly) racefile::DeleteFileQuietly(draft);
+  bool written = true;
+  const auto write = [&](int16_t h, int16_t s, const LadderFields& fields) {
+    if (written) written = WriteStep(draft, h, s, fields);
+  };
 
   common::ProgressGuard progress(0, static_cast<int>(rows.size()), 2615, "None");
   for (size_t r = 0; r < rows.size(); ++r) {
@@ -289,7 +308,7 @@ void LdrOut(bool memoryOnly) {
     f[3] = "0";
     f[5] = std::to_string(slot);
     f[7] = row.slotCode;
-    WriteStep(path, heat, slot, f);
+    write(heat, slot, f);
     int seed = 0;
     const std::string seedText = common::TrimStr(row.seedText);
     if (common::IsNumericText(seedText, false, false) && seedText.find('-') == std::string::npos &&
@@ -298,27 +317,36 @@ void LdrOut(bool memoryOnly) {
       list[10] = common::TrimStr(row.name);
       list[11] = common::TrimStr(row.nation);
       list[12] = common::TrimStr(row.category);
-      WriteStep(path, 100, static_cast<int16_t>(seed), list);
+      write(100, static_cast<int16_t>(seed), list);
       LadderFields rank;
       const std::string qual = common::TrimStr(row.qualRank);
       rank[10] = qual.empty() ? "~" : qual;
-      WriteStep(path, 250, static_cast<int16_t>(seed), rank);
+      write(250, static_cast<int16_t>(seed), rank);
     }
     if (r + 1 <= 14) {
       LadderFields text;
       text[13] = lines[r + 1];
-      WriteStep(path, 200, static_cast<int16_t>(r + 1), text);
+      write(200, static_cast<int16_t>(r + 1), text);
     }
   }
   if (!memoryOnly) {
     for (size_t r = rows.size() + 1; r <= 14; ++r) {
       LadderFields text;
       text[13] = lines[r];
-      WriteStep(path, 200, static_cast<int16_t>(r), text);
+      write(200, static_cast<int16_t>(r), text);
     }
   }
   progress.Unload();
   if (memoryOnly) return;
+  if (!written) {
+    racefile::DeleteFileQuietly(draft);
+    LadderBuildOk = false;
+    return;
+  }
+  if (!PutDraftInPlace(draft, path)) {
+    LadderBuildOk = false;
+    return;
+  }
   common::QueryBox(Res(2613), Res(1101), "", Res(1082));
 }
 

@@ -181,6 +181,20 @@ TEST_F(EntryCardsTest, RunsEndingWithoutCardsLeaveTheEarlierFile) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("SL1~.CRD")));
 }
 
+// A full disk while the cards are written leaves the earlier file and fails the run.
+TEST_F(EntryCardsTest, AFullDiskLeavesTheEarlierFile) {
+  testsupport::WriteFileBytes(Path("CRD"), "EARLIER CARDS\r\n");
+  AnswerAll();
+  dialogs.Answer("Error #", "0");  // Ignore
+  common::SetWriteFailure("SL1~.CRD");
+  EXPECT_FALSE(reports::RACERCRD());
+  common::SetWriteFailure("");
+  EXPECT_TRUE(dialogs.WasAsked("Error #  61"));
+  EXPECT_EQ(ReadFileBytes(Path("CRD")), "EARLIER CARDS\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SL1~.CRD")));
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
 TEST_F(EntryCardsTest, PickedRacersOnlyAndTheFilesOfOthersStayOpen) {
   const int other = common::GetFreeFile();
   common::OpenFile(other, dir.file("other.txt"), common::FileMode::Output);

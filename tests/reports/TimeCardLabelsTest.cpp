@@ -201,4 +201,17 @@ TEST_F(TimeCardLabelsTest, AFailedWriteIsReportedAndNoLabelsAreShown) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 }
 
+TEST_F(TimeCardLabelsTest, AFullDiskLeavesTheEarlierFile) {
+  testsupport::WriteFileBytes(Path("LBL"), "EARLIER LABELS\r\n");
+  AnswerAll("2");
+  dialogs.Answer("Error #", "0");  // Ignore
+  common::SetWriteFailure("SL1~.LBL");
+  EXPECT_FALSE(reports::RACERLBL());
+  common::SetWriteFailure("");
+  EXPECT_TRUE(dialogs.WasAsked("Error #  61"));
+  EXPECT_EQ(File(), "EARLIER LABELS\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SL1~.LBL")));
+  EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
 }  // namespace

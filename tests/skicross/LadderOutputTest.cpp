@@ -402,3 +402,24 @@ TEST_F(LadderOutputTest, OnlyASkiCrossRaceWithASafeLadderCodeIsWritten) {
 }
 
 }  // namespace
+
+// A full disk, on the exchange file or on the records written before it takes its place,
+// leaves the earlier file of the same name as it was and says so instead of "Complete".
+TEST_F(LadderOutputTest, AFailedWriteLeavesTheEarlierFileWhole) {
+  for (const std::string failing : {"SX1-M16.MRC", "SX1-M16.MRC.new"}) {
+    NewDialogs();
+    SixteenRacers();
+    testsupport::WriteFileBytes(Out("M16"), FixtureBytes("SX1-M32.MRC"));
+    const std::string before = testsupport::ReadFileBytes(Out("M16"));
+    dialogs->Answer(kStandard, "1");
+    common::SetWriteFailure(failing);
+    LdrOut(false);
+    common::SetWriteFailure("");
+    EXPECT_EQ(testsupport::ReadFileBytes(Out("M16")), before) << failing;
+    EXPECT_EQ(PromptCount("Disk full"), 1) << failing;
+    EXPECT_EQ(PromptCount(kComplete), 0) << failing;
+    EXPECT_FALSE(LadderBuildOk) << failing;
+    EXPECT_FALSE(Exists(Out("M16") + ".new")) << failing;
+    EXPECT_EQ(common::OpenFileCount(), 0) << failing;
+  }
+}
