@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once as built normally, once under AddressSanitizer
 # and UndefinedBehaviorSanitizer, where any report fails the run. Unformatted code and any
-# clang-tidy finding fail it too (tidy checks what changed since its last passing run in
-# build/test; TIDY_ALL=1 checks everything). Last, the fuzz targets run within a bounded
+# clang-tidy finding fail it too (tidy checks what changed since its last passing run on
+# this machine; TIDY_ALL=1 checks everything). Last, the fuzz targets run within a bounded
 # total time (tools/fuzz.sh; TRIV_FUZZ_SECONDS, default 240). Each step's time is printed
 # at the end.
 set -euo pipefail
@@ -33,7 +33,11 @@ step configure cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebIn
   -DTRIV_SANITIZE=OFF
 step build cmake --build build/test -j"$jobs"
 step ctest ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout 600
-step tidy env TIDY_JOBS="$jobs" tools/tidy.sh build/test
+# The stamp of tidy's last passing run stays on the machine beside ccache's objects, so a
+# fresh clone checks only what changed since.
+step tidy env TIDY_JOBS="$jobs" \
+  TIDY_STAMP="${TIDY_STAMP:-${XDG_CACHE_HOME:-$HOME/.cache}/trivenko/tidy-passed}" \
+  tools/tidy.sh build/test
 
 step asan-config cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=ON
 step asan-build cmake --build build/asan -j"$jobs"

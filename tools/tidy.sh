@@ -6,7 +6,8 @@
 # whose bytes changed, or that includes (directly or through other project files) a file
 # whose bytes changed; everything when .clang-tidy, a CMake file or clang-tidy itself
 # changed, or when no run passed yet. The passing run's content hash of every project file
-# is kept in BUILD_DIR/tidy-passed.
+# is kept in BUILD_DIR/tidy-passed, or in the file TIDY_STAMP names (paths in it are from
+# the root, so a stamp outside the clone serves every clone of the machine).
 #   tools/tidy.sh [BUILD_DIR]      default build/tidy, configured here when missing
 #   TIDY_JOBS=N (default: all cores); TIDY_RUNNER=xargs skips run-clang-tidy;
 #   TIDY_ALL=1 checks every file whatever passed before.
@@ -71,7 +72,8 @@ trap 'rm -rf "$out"' EXIT
 
 # What changed since the last passing run: the hashes of every project file now, the set
 # that changed, then every file including one of them, to a fixed point.
-stamp="$build/tidy-passed"
+stamp="${TIDY_STAMP:-$build/tidy-passed}"
+mkdir -p "$(dirname "$stamp")"
 (
   cd "$root"
   {
