@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,11 @@ inline void ExpectKept(const Snapshot& before, const Snapshot& after,
 inline void ExpectAllKept(const Snapshot& before, const Snapshot& after) {
   for (const auto& [name, bytes] : before) {
     const auto is = after.find(name);
-    if (is == after.end() || is->second != bytes) std::abort();
+    if (is == after.end() || is->second != bytes) {
+      // The finding names the file, so its log tells what the reader altered.
+      std::fprintf(stderr, "race file altered: %s\n", name.c_str());
+      std::abort();
+    }
   }
 }
 

@@ -3,12 +3,13 @@
 // replaces (SD2, SD3, SD6, SD7 for the XML results file; OFC, UFC, CLC for the web copies)
 // and the command; the rest is the file. Every question is answered so the command goes
 // on. The race's files stay as they were (the XML command may sort SD7's lines, never lose
-// or add one); what is written goes to the output folder.
+// or add one, and writes each line back trimmed and as long as the first); what is written
+// goes to the output folder.
 #include <algorithm>
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "common/LineFiles.h"
+#include "common/TextHelpers.h"
 #include "output/WebResults.h"
 #include "output/XmlResults.h"
 #include "racefile/RaceOpen.h"
@@ -18,11 +19,30 @@
 
 namespace {
 
+// The lines as the re-sort writes them back (each field trimmed, a short line given the
+// empty fields it lacks), in order: a re-sort that lost, added or altered a line differs.
 std::vector<std::string> SortedLines(const std::string& bytes) {
+  // Lines as the line files read them: ended by CR LF or a lone CR, a lone LF kept.
+  std::vector<std::string> raw(1);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      raw.back() += bytes[i];
+      continue;
+    }
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    raw.emplace_back();
+  }
   std::vector<std::string> lines;
-  for (std::string line : common::SplitLines(bytes)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    if (!line.empty()) lines.push_back(line);
+  for (const std::string& line : raw) {
+    std::string fields;
+    size_t start = 0;
+    for (size_t end = line.find(';'); start != std::string::npos;
+         end = line.find(';', start)) {
+      fields += common::TrimStr(line.substr(start, end - start)) + ";";
+      start = end == std::string::npos ? end : end + 1;
+    }
+    while (!fields.empty() && fields.back() == ';') fields.pop_back();
+    if (!fields.empty()) lines.push_back(fields);
   }
   std::sort(lines.begin(), lines.end());
   return lines;
@@ -47,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::create_directories(out);
   shell::SetFolderPickerHandler([out](const shell::FolderPickerRequest&) { return out; });
   testsupport::ScriptedDialogs dialogs;
+  dialogs.Answer("Error #", "3");  // Ignore: Abort, refused, would bring the error back
   dialogs.Answer("", "2");  // yes, and "2" where a text is asked for
   fuzzsupport::Run([&] { racefile::OpenRaceFile(folder + race + ".RCR", 0); });
   if (!racefile::RaceOpen) return 0;

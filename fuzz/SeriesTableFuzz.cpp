@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   racefile::SeriesType = worldCup ? 1 : 3;
   shell::SetFileDialogHandler([path](const shell::FileDialogRequest&) { return path; });
   testsupport::ScriptedDialogs dialogs;
+  dialogs.Answer("Error #", "3");  // Ignore: Abort, refused, would bring the error back
   dialogs.Answer("", "2");  // yes, a table file
   const fuzzsupport::Snapshot before = fuzzsupport::Files();
   fuzzsupport::Run([&] { results::CalcSeriesPoints(folder + "SLNAT.RCR"); });
