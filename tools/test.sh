@@ -39,16 +39,17 @@ step tidy env TIDY_JOBS="$jobs" \
   TIDY_STAMP="${TIDY_STAMP:-${XDG_CACHE_HOME:-$HOME/.cache}/trivenko/tidy-passed}" \
   tools/tidy.sh build/test
 
-step asan-config cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=ON
+# Built for what it adds: the replays of the fuzz corpora are left to the fuzz step.
+step asan-config cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=ON \
+  -DTRIV_FUZZ_REPLAY=OFF
 step asan-build cmake --build build/asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-# The replays of the fuzz corpora are left to the fuzz step: it runs every corpus input
-# under the same two sanitizers before it goes on to new inputs. The end-to-end test drives
-# the normal build's program under an X server; the same windows run here offscreen.
+# The end-to-end test drives the normal build's program under an X server; the same windows
+# run here offscreen.
 step asan-ctest ctest --test-dir build/asan --output-on-failure -j"$jobs" --timeout 900 \
-  -E '^(fuzz_replay_|e2e_)'
+  -E '^e2e_'
 
 # The file readers fuzzed for a bounded total time; a finding fails the run and stays in
 # the corpus.
