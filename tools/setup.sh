@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential ccache cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
+          qt6-translations-l10n
           libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth openbox xdotool x11-utils
           imagemagick poppler-utils
           wkhtmltopdf chromium-headless-shell

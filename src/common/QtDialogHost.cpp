@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/QtDialogScaling.h"
+#include "common/QtLanguage.h"
 #include "common/StringTable.h"
 #include "common/frmFlashMsg.h"
 #include "common/frmProgress.h"
@@ -101,6 +102,7 @@ int QtDialogHost::MessageBox(const std::string& prompt, int buttons, const std::
 std::string QtDialogHost::InputBox(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) {
   bool ok = false;
+  FollowQtLanguage();
   QString text =
       QInputDialog::getText(Owner(), Q(title.empty() ? std::string(kProgramTitle) : title),
                             Q(prompt), QLineEdit::Normal, Q(defaultText), &ok);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/QtDialogScaling.h"
+#include "common/QtLanguage.h"
 #include "platform/QtText.h"
 #include "shell/RaceChooser.h"
 
@@ -30,6 +31,7 @@ QStringList QtFilters(const std::string& filter) {
 }
 
 std::string ShowDialog(const FileDialogRequest& request) {
+  common::FollowQtLanguage();
   QFileDialog dialog(common::MainWindow(), platform::ToQString(request.title),
                      platform::ToQString(request.startFolder));
   const QStringList filters = QtFilters(request.filter);

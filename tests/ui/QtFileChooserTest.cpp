@@ -2,16 +2,20 @@
 // dialog titled by the load, listing ladder result files of any letter case, and the file
 // picked there loaded into the race.
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QtTest>
 #include <filesystem>
 
 #include "ModalHelpers.h"
+#include "common/StringTable.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "shell/QtFileChooser.h"
+#include "shell/RaceChooser.h"
 #include "skicross/LadderResultsLoad.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
@@ -88,6 +92,26 @@ class QtFileChooserTest : public QObject {
     racefile::RacerRecord stored;
     QVERIFY(racefile::ReadRacerFileRecord(dir.file("SX1.RCR"), 1, stored));
     QCOMPARE(stored.Text(44), std::string("  1"));
+  }
+
+  // Qt's own texts of the dialog follow the program's language, and come back to English.
+  void theDialogSpeaksTheProgramsLanguage() {
+    shell::InstallQtFileDialog();
+    for (const auto& [language, cancel] :
+         {std::pair{1, QStringLiteral("Annuler")}, std::pair{0, QStringLiteral("Cancel")}}) {
+      common::LangIndex = language;
+      QString shown;
+      WhenFileDialog([&shown](QFileDialog* dialog) {
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        shown = buttons->button(QDialogButtonBox::Cancel)->text().remove('&');
+        dialog->reject();
+      });
+      shell::FileDialogRequest request;
+      request.title = "Open";
+      QCOMPARE(QString::fromStdString(shell::ShowFileDialog(request)), QString());
+      QCOMPARE(shown, cancel);
+    }
   }
 };
 
