@@ -3,9 +3,9 @@
 // picked there loaded into the race.
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 
