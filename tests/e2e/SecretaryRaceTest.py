@@ -65,6 +65,7 @@ class Session:
         self.met = []  # (title, screenshot)
         self.started = time.time()
         self.problems = []  # failed checks that let the run go on
+        self.clashes = set()  # hot-key faults already reported
 
     # ---- texts -------------------------------------------------------------------------------
     def text(self, number):
@@ -308,6 +309,7 @@ class Session:
     # The classic look's main menu buttons that lead to the sub-menus of the tabs used here.
     MAIN_MENU_BUTTONS = {2: 1017, 3: 1018, 4: 1019, 5: 1020, 6: 1021, 7: 1022, 8: 1023}
     CLASSIC_BUTTON_TOP = 121
+    MAIN_MENU_BAR = (1004, 1016, 3001)  # File, Main Menu, Preferences
 
     def classic_menu(self, tab):
         """Classic look: the toolbar's menu button shows the main menu; a sub-menu's Exit Menu
@@ -331,17 +333,43 @@ class Session:
         elif self.classic_at != 0:
             self.key(self.hotkey(1024))
             self.settle(0.5)
-        self.key(self.hotkey(self.MAIN_MENU_BUTTONS[tab]))
+        button = self.MAIN_MENU_BUTTONS[tab]
+        self.key(self.hotkey(button))
         self.settle(0.5)
+        clash = [n for n in self.MAIN_MENU_BAR if self.hotkey(n) == self.hotkey(button)]
+        if clash and button not in self.clashes:
+            self.clashes.add(button)
+            # FAULT: the main menu's button shares its hot key with a menu of the menu bar, so
+            # the key only gives the button the focus; the run fails, and goes on by Space.
+            self.problems.append(
+                f"FAULT: classic main menu: {self.plain(button)!r} and the menu bar's "
+                f"{self.plain(clash[0])!r} share {self.hotkey(button)}; the key does not run "
+                f"the button; screenshot {self.screen('hot key clash ' + self.plain(button))}")
+        if clash:
+            self.key("space")
+            self.settle(0.5)
         self.classic_at = tab
 
-    def command(self, tab, caption_no, label, via=None):
+    def command(self, tab, caption_no, label, via=None, page=None):
         """Runs a menu command: its tab (tabbed look) or its menu window (classic look), then
-        the button's hot key; `via` is the button of a sub-menu page or window on the way."""
+        the button's hot key; `via` is the button of a sub-menu page or window on the way.
+        `page` lists the captions of the buttons beside it and the button's row (twips): a
+        hot key shared with one of them is a fault, and the button is clicked instead."""
         if self.look == "tab":
             self.open_tab(tab)
         else:
             self.classic_menu(tab)
+        if page:
+            captions, twips = page
+            clash = [n for n in captions
+                     if n != caption_no and self.hotkey(n) == self.hotkey(caption_no)]
+            if clash:
+                path = self.screen(f"menu {label} hot key clash")
+                self.problems.append(
+                    f"FAULT: {self.plain(caption_no)!r} shares {self.hotkey(caption_no)} with "
+                    f"{self.plain(clash[0])!r} on the same menu; screenshot {path}")
+                self.click_button(twips, label)
+                return
         if via:
             self.key(self.hotkey(via))
             self.settle(0.5)
@@ -431,7 +459,8 @@ def run_scenario(s):
         raise Failure(f"the weather was not saved; {s.shot('no weather')}")
 
     # Course setters and forerunners: the start lists and the XML file name them.
-    s.command(2, 1029, "course setters and forerunners")
+    s.command(2, 1029, "course setters and forerunners",
+              page=([1027, 1028, 1029, 1030], 3150 if s.look == "tab" else 3140))
     s.screen("forerunner screen")
     for run in RUN_OFFICIALS:
         for value in run:
