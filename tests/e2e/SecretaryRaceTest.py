@@ -418,7 +418,7 @@ def run_scenario(s):
         raise Failure(f"no racer file after creating the race; {s.shot('no race')}")
 
     # Header: titles, discipline, level, gender, date and place; Enter moves on.
-    s.command(2, 1027, "header")
+    s.command(2, 1027, "header", page=(HEADER_PAGE, 1450 if s.look == "tab" else 1440))
     for value in ["CLUB SLALOM CUP", "E2E", "", "", "", "SL", "NAT", "M", "15-01-2027 / MONT TEST"]:
         s.type(value)
     s.screen("header typed")
@@ -460,7 +460,7 @@ def run_scenario(s):
 
     # Course setters and forerunners: the start lists and the XML file name them.
     s.command(2, 1029, "course setters and forerunners",
-              page=([1027, 1028, 1029, 1030], 3150 if s.look == "tab" else 3140))
+              page=(HEADER_PAGE, 3150 if s.look == "tab" else 3140))
     s.screen("forerunner screen")
     for run in RUN_OFFICIALS:
         for value in run:
@@ -483,6 +483,9 @@ def run_scenario(s):
     official_results(s)
     xml_output(s)
 
+
+# The header menu's buttons: titles, jury, course setters and forerunners, weather.
+HEADER_PAGE = [1027, 1028, 1029, 1030]
 
 # Per run: course setter, six forerunners, gates, turning gates and start time.
 RUN_OFFICIALS = [
@@ -645,7 +648,15 @@ def read_bibs(s):
 
 
 def close_viewer(s, label):
-    """The report shows in the viewer inside the main window; its Exit leads back."""
+    """The report shows in the viewer inside the main window once the progress bar and the
+    option windows are gone; its Exit leads back."""
+    busy = [s.plain(n) for n in (1149, 2505, 2515)]
+    deadline = time.time() + WAIT
+    while any(s.windows("^" + re.escape(t) + "$") for t in busy):
+        s.alive()
+        if time.time() > deadline:
+            raise Failure(f"{label}: the viewer did not come; screenshot {s.shot(label)}")
+        time.sleep(0.1)
     s.settle(1.0)
     s.alive()
     s.screen(label)
