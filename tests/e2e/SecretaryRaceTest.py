@@ -652,12 +652,15 @@ def close_viewer(s, label):
     option windows are gone; its Exit leads back."""
     busy = [s.plain(n) for n in (1149, 2505, 2515)]
     deadline = time.time() + WAIT
-    while any(s.windows("^" + re.escape(t) + "$") for t in busy):
+    quiet_since = time.time()
+    # A report may raise several progress bars in turn: a second of none means it is done.
+    while time.time() - quiet_since < 1.0:
         s.alive()
+        if any(s.windows("^" + re.escape(t) + "$") for t in busy):
+            quiet_since = time.time()
         if time.time() > deadline:
             raise Failure(f"{label}: the viewer did not come; screenshot {s.shot(label)}")
         time.sleep(0.1)
-    s.settle(1.0)
     s.alive()
     s.screen(label)
     s.activate(s.main_window())
@@ -706,6 +709,7 @@ def run_times(s, run, times):
     """Manual run times: bib, Enter, time, Enter; a status goes in the status box after an
     empty time. Save after each racer; the form comes back empty."""
     s.command(5, 1049 if run == 1 else 1050, f"run {run} times", via=1046)
+    s.settle(0.6)  # the entry form takes a moment to replace the menu
     s.screen(f"run {run} time entry")
     for n, (card, value) in enumerate(times.items()):
         s.type(s.bibs[card])
