@@ -270,6 +270,25 @@ class Session:
             time.sleep(0.1)
         raise Failure(f"the main window did not appear; screenshot {self.shot('no main window')}")
 
+    def cpu_time(self):
+        with open(f"/proc/{self.program.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])  # user and system clock ticks
+
+    def wait_idle(self, label, timeout=WAIT):
+        """Waits until the program has used no processor for half a second: a report that is
+        still being written leaves the last dialog's picture on the screen."""
+        deadline = time.time() + timeout
+        last, still_since = self.cpu_time(), time.time()
+        while time.time() - still_since < 0.5:
+            self.alive()
+            if time.time() > deadline:
+                raise Failure(f"{label}: the program stayed busy; screenshot {self.shot(label)}")
+            time.sleep(0.1)
+            now = self.cpu_time()
+            if now != last:
+                last, still_since = now, time.time()
+
     def settle(self, seconds=0.4):
         time.sleep(seconds)
 
@@ -661,6 +680,8 @@ def close_viewer(s, label):
         if time.time() > deadline:
             raise Failure(f"{label}: the viewer did not come; screenshot {s.shot(label)}")
         time.sleep(0.1)
+    s.wait_idle(label)
+    s.settle(0.5)
     s.alive()
     s.screen(label)
     s.activate(s.main_window())
