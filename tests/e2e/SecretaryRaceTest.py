@@ -19,6 +19,7 @@ import sys
 import tempfile
 import threading
 import time
+import xml.etree.ElementTree as ET
 
 SKIP = 77
 WAIT = 20.0  # seconds a window may take to appear
@@ -64,6 +65,7 @@ class Session:
         self.met = []  # (title, screenshot)
         self.started = time.time()
         self.problems = []  # failed checks that let the run go on
+        self.clashes = set()  # hot-key faults already reported
 
     # ---- texts -------------------------------------------------------------------------------
     def text(self, number):
@@ -268,6 +270,25 @@ class Session:
             time.sleep(0.1)
         raise Failure(f"the main window did not appear; screenshot {self.shot('no main window')}")
 
+    def cpu_time(self):
+        with open(f"/proc/{self.program.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])  # user and system clock ticks
+
+    def wait_idle(self, label, timeout=WAIT):
+        """Waits until the program has used no processor for half a second: a report that is
+        still being written leaves the last dialog's picture on the screen."""
+        deadline = time.time() + timeout
+        last, still_since = self.cpu_time(), time.time()
+        while time.time() - still_since < 0.5:
+            self.alive()
+            if time.time() > deadline:
+                raise Failure(f"{label}: the program stayed busy; screenshot {self.shot(label)}")
+            time.sleep(0.1)
+            now = self.cpu_time()
+            if now != last:
+                last, still_since = now, time.time()
+
     def settle(self, seconds=0.4):
         time.sleep(seconds)
 
@@ -305,7 +326,9 @@ class Session:
         self.settle(0.5)
 
     # The classic look's main menu buttons that lead to the sub-menus of the tabs used here.
-    MAIN_MENU_BUTTONS = {2: 1017, 3: 1018}
+    MAIN_MENU_BUTTONS = {2: 1017, 3: 1018, 4: 1019, 5: 1020, 6: 1021, 7: 1022, 8: 1023}
+    CLASSIC_BUTTON_TOP = 121
+    MAIN_MENU_BAR = (1004, 1016, 3001)  # File, Main Menu, Preferences
 
     def classic_menu(self, tab):
         """Classic look: the toolbar's menu button shows the main menu; a sub-menu's Exit Menu
@@ -314,6 +337,13 @@ class Session:
         self.activate(wid)
         if self.classic_at == tab:
             return
+        if isinstance(self.classic_at, tuple):
+            # A sub-menu window's Exit Menu leads back to its menu window.
+            self.key(self.hotkey(1024))
+            self.settle(0.5)
+            self.classic_at = self.classic_at[0]
+            if self.classic_at == tab:
+                return
         if self.classic_at is None:
             x, y, _, _ = self.geometry(wid)
             self.x("mousemove", str(x + 46), str(y + 11), "click", "1")
@@ -322,20 +352,68 @@ class Session:
         elif self.classic_at != 0:
             self.key(self.hotkey(1024))
             self.settle(0.5)
-        self.key(self.hotkey(self.MAIN_MENU_BUTTONS[tab]))
+        button = self.MAIN_MENU_BUTTONS[tab]
+        self.key(self.hotkey(button))
         self.settle(0.5)
+        clash = [n for n in self.MAIN_MENU_BAR if self.hotkey(n) == self.hotkey(button)]
+        if clash and button not in self.clashes:
+            self.clashes.add(button)
+            # FAULT: the main menu's button shares its hot key with a menu of the menu bar, so
+            # the key only gives the button the focus; the run fails, and goes on by Space.
+            self.problems.append(
+                f"FAULT: classic main menu: {self.plain(button)!r} and the menu bar's "
+                f"{self.plain(clash[0])!r} share {self.hotkey(button)}; the key does not run "
+                f"the button; screenshot {self.screen('hot key clash ' + self.plain(button))}")
+        if clash:
+            self.key("space")
+            self.settle(0.5)
         self.classic_at = tab
 
-    def command(self, tab, caption_no, label):
+    def command(self, tab, caption_no, label, via=None, page=None):
         """Runs a menu command: its tab (tabbed look) or its menu window (classic look), then
-        the button's hot key."""
+        the button's hot key; `via` is the button of a sub-menu page or window on the way.
+        `page` lists the captions of the buttons beside it and the button's row (twips): a
+        hot key shared with one of them is a fault, and the button is clicked instead."""
         if self.look == "tab":
             self.open_tab(tab)
         else:
             self.classic_menu(tab)
+        if page:
+            captions, twips = page
+            clash = [n for n in captions
+                     if n != caption_no and self.hotkey(n) == self.hotkey(caption_no)]
+            if clash:
+                path = self.screen(f"menu {label} hot key clash")
+                self.problems.append(
+                    f"FAULT: {self.plain(caption_no)!r} shares {self.hotkey(caption_no)} with "
+                    f"{self.plain(clash[0])!r} on the same menu; screenshot {path}")
+                self.click_button(twips, label)
+                return
+        if via:
+            self.key(self.hotkey(via))
+            self.settle(0.5)
+            if self.look == "classic":
+                self.classic_at = (tab, via)
         self.screen(f"menu {label}")
-        self.key(self.hotkey(caption_no))
+        if caption_no:
+            self.key(self.hotkey(caption_no))
+            self.settle(0.6)
+
+    def click_button(self, twips_y, label):
+        """A menu button without a hot key: a click in the middle of the page at its row."""
+        wid = self.main_window()
+        self.activate(wid)
+        x, y, w, _ = self.geometry(wid)
+        offset = 121 if self.look == "tab" else self.CLASSIC_BUTTON_TOP
+        self.x("mousemove", str(x + w // 2), str(y + offset + (twips_y - 1450) * 101 // 1700),
+               "click", "1")
         self.settle(0.6)
+
+    def reply(self, title_no, text, label):
+        """Types an answer into an input box and confirms it with Enter."""
+        wid = self.wait_window(self.plain(title_no), label)
+        self.type(text)
+        self.wait_gone(wid)
 
 
 def run_scenario(s):
@@ -359,7 +437,7 @@ def run_scenario(s):
         raise Failure(f"no racer file after creating the race; {s.shot('no race')}")
 
     # Header: titles, discipline, level, gender, date and place; Enter moves on.
-    s.command(2, 1027, "header")
+    s.command(2, 1027, "header", page=(HEADER_PAGE, 1450 if s.look == "tab" else 1440))
     for value in ["CLUB SLALOM CUP", "E2E", "", "", "", "SL", "NAT", "M", "15-01-2027 / MONT TEST"]:
         s.type(value)
     s.screen("header typed")
@@ -399,10 +477,42 @@ def run_scenario(s):
     if not os.path.exists(s.race + ".WTH"):
         raise Failure(f"the weather was not saved; {s.shot('no weather')}")
 
+    # Course setters and forerunners: the start lists and the XML file name them.
+    s.command(2, 1029, "course setters and forerunners",
+              page=(HEADER_PAGE, 3150 if s.look == "tab" else 3140))
+    s.screen("forerunner screen")
+    for run in RUN_OFFICIALS:
+        for value in run:
+            s.type(value)
+    s.screen("forerunners typed")
+    s.key(s.hotkey(2611))
+    s.settle(0.8)
+    if not os.path.exists(s.race + ".FOR"):
+        raise Failure(f"the forerunners were not saved; {s.shot('no forerunners')}")
+
     enter_racers(s)
     check_racers(s)
     edit_racers(s)
+    draw_run1(s)
+    start_list(s, 1)
+    run_times(s, 1, RUN1)
+    start_list(s, 2)
+    run_times(s, 2, RUN2)
+    calculate(s)
+    official_results(s)
+    xml_output(s)
 
+
+# The header menu's buttons: titles, jury, course setters and forerunners, weather.
+HEADER_PAGE = [1027, 1028, 1029, 1030]
+
+# Per run: course setter, six forerunners, gates, turning gates and start time.
+RUN_OFFICIALS = [
+    ["TOM SETTER CAN", "ANA RUNNER CAN", "BEN RUNNER CAN", "CAL RUNNER CAN", "DAN RUNNER CAN",
+     "EMA RUNNER CAN", "FAY RUNNER CAN", "45", "43", "09.30"],
+    ["SAM SETTER CAN", "GUS RUNNER CAN", "HAL RUNNER CAN", "IDA RUNNER CAN", "JOE RUNNER CAN",
+     "KIM RUNNER CAN", "LEO RUNNER CAN", "47", "45", "12.30"],
+]
 
 # Eight racers: name, division, card, gender, birth year (the special category window comes up
 # over the form) and the club typed after it.
@@ -535,6 +645,193 @@ def edit_racers(s):
     s.key(s.hotkey(1006))
     s.settle(0.6)
     s.screen("after editing")
+
+
+# Run times by card: seconds, or a status typed in the status box.
+RUN1 = {"100001": "44.54", "100002": "47.57", "100003": "46.56", "100004": "DNF",
+        "100005": "DNS", "100006": "48.58", "100007": "45.12", "100008": "45.55"}
+RUN2 = {"100001": "54.24", "100002": "57.27", "100003": "DNF", "100006": "58.28",
+        "100007": "51.21", "100008": "55.25"}
+
+
+def read_bibs(s):
+    """Card -> bib from the racer file's fixed records."""
+    with open(s.race + ".RCR", "rb") as f:
+        data = f.read()
+    bibs = {}
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        if r[0:40].decode("cp1252").strip() != "DELETED RECORD":
+            bibs[r[40:47].decode("cp1252").strip()] = r[59:62].decode("cp1252").strip()
+    return bibs
+
+
+def close_viewer(s, label):
+    """The report shows in the viewer inside the main window once the progress bar and the
+    option windows are gone; its Exit leads back."""
+    busy = [s.plain(n) for n in (1149, 2505, 2515)]
+    deadline = time.time() + WAIT
+    quiet_since = time.time()
+    # A report may raise several progress bars in turn: a second of none means it is done.
+    while time.time() - quiet_since < 1.0:
+        s.alive()
+        if any(s.windows("^" + re.escape(t) + "$") for t in busy):
+            quiet_since = time.time()
+        if time.time() > deadline:
+            raise Failure(f"{label}: the viewer did not come; screenshot {s.shot(label)}")
+        time.sleep(0.1)
+    s.wait_idle(label)
+    s.settle(0.5)
+    s.alive()
+    s.screen(label)
+    s.activate(s.main_window())
+    s.key(s.hotkey(1006))
+    s.settle(0.8)
+    s.screen(f"after {label}")
+
+
+def draw_run1(s):
+    """Automatic start positions: a random draw of all eight, the bibs from 1 on."""
+    s.command(4, 1039, "draw")
+    s.answer(1100, s.hotkey(2152), "draw plan")
+    s.reply(1100, str(len(RACERS)), "draw method")
+    s.answer(1100, s.hotkey(2142), "draw method confirmed")
+    s.reply(1100, "", "first bib")
+    s.answer(1100, s.hotkey(2143), "skip bibs")
+    s.answer(1100, s.hotkey(2143), "print the draw")
+    s.settle(0.6)
+    s.screen("after the draw")
+    bibs = read_bibs(s)
+    if sorted(bibs.values(), key=lambda b: int(b or 0)) != [str(n) for n in
+                                                             range(1, len(RACERS) + 1)]:
+        raise Failure(f"the draw gave bibs {bibs}; screenshot {s.shot('bibs after the draw')}")
+    s.bibs = bibs
+
+
+def start_list(s, run):
+    """The run's start list: options, order questions, then the viewer."""
+    s.command(7, 1061 if run == 1 else 1062, f"run {run} start list")
+    s.answer_window(s.plain(2515), s.hotkey(1082), f"run {run} report options")
+    if run == 1:
+        s.answer_window(s.plain(2505), s.hotkey(1082), "run 1 sort options")
+        s.answer(1101, s.hotkey(2143), "run 1 list inverted")
+    else:
+        s.answer_window(s.plain(1581), s.hotkey(1082), "run 2 start order")
+        s.answer(1100, s.hotkey(2143), "DNF at the end of the run 2 list")
+        s.reply(1100, "6", "racers to reverse")
+        s.answer(1100, s.hotkey(2142), "racers to reverse confirmed")
+    s.answer(1100, s.hotkey(2143), f"run {run} compressed list")
+    close_viewer(s, f"run {run} start list")
+    if s.look == "classic":
+        s.classic_at = 7
+
+
+def run_times(s, run, times):
+    """Manual run times: bib, Enter, time, Enter; a status goes in the status box after an
+    empty time. Save after each racer; the form comes back empty."""
+    s.command(5, 1049 if run == 1 else 1050, f"run {run} times", via=1046)
+    s.settle(0.6)  # the entry form takes a moment to replace the menu
+    s.screen(f"run {run} time entry")
+    for n, (card, value) in enumerate(times.items()):
+        s.type(s.bibs[card])
+        if value[0].isdigit():
+            s.type(value)
+        else:
+            s.type("")
+            s.type(value)
+        if n < 2:
+            s.screen(f"run {run} bib {s.bibs[card]} typed")
+        s.key(s.hotkey(2611))
+        s.settle(0.5)
+    s.key(s.hotkey(1006))
+    s.settle(0.8)
+    s.screen(f"after run {run} times")
+    if s.look == "classic":
+        s.classic_at = 5
+    stored = {r["card"]: r for r in read_racers(s.race + ".RCR")}
+    field = "run1" if run == 1 else "run2"
+    for card, value in times.items():
+        status = stored.get(card, {}).get(field, "?")
+        want = "" if value[0].isdigit() else value
+        if status != want:
+            s.problems.append(f"run {run} card {card}: status {status!r}, typed {value!r}")
+
+
+def calculate(s):
+    """The two-run calculation asks the points list number and tells the TD information."""
+    s.command(6, 1053, "calculation")
+    s.answer_window(s.plain(2515), s.hotkey(1082), "calculation report options")
+    s.reply(1100, "5", "points list number")
+    s.answer(1101, s.hotkey(1082), "information for the TD")
+    close_viewer(s, "penalty calculation")
+    if s.look == "classic":
+        s.classic_at = 6
+
+
+def official_results(s):
+    s.command(7, 1098, "official results", via=1063)
+    s.answer_window(s.plain(2515), s.hotkey(1082), "official results report options")
+    s.answer_window(s.plain(2505), s.hotkey(1082), "official results sort options")
+    close_viewer(s, "official results")
+
+
+def xml_output(s):
+    """The national points upload: host club, the folder chooser, the file confirmed."""
+    s.command(8, None, "outputs")
+    # The button has no hot key in either language.
+    s.click_button(3150 if s.look == "tab" else 3120, "national points upload")
+    s.reply(1100, "MSA", "host club code")
+    chooser = s.wait_window(s.plain(4463) + " " + s.plain(5002), "folder chooser")
+    s.key(s.hotkey(1082))
+    s.wait_gone(chooser)
+    s.answer(1100, s.hotkey(2142), "save location confirmed")
+    s.reply(1100, "ALGE S4", "timer and model")
+    s.answer(1101, s.hotkey(1082), "end of the XML output")
+    s.screen("after the XML output")
+    check_xml(s)
+
+
+def check_xml(s):
+    """The written file: every racer once, the classified with club and both run times, the
+    others marked with their status in the run they lost."""
+    found = []
+    for folder, _, names in os.walk(s.work):
+        found += [os.path.join(folder, n) for n in names if n.lower().endswith(".xml")]
+    if len(found) != 1:
+        raise Failure(f"expected one XML file, found {found}; screenshot {s.shot('no xml')}")
+    s.xml = found[0]
+    try:
+        root = ET.parse(s.xml).getroot()
+    except ET.ParseError as e:
+        raise Failure(f"the XML file {s.xml} does not parse: {e}")
+    clubs = {card: club for _, _, _, card, _, _, club in RACERS}
+    problems = []
+    seen = []
+    for ranked in root.iter("AL_ranked"):
+        card = ranked.findtext("Competitor/Natcode", "").strip()
+        seen.append(card)
+        if ranked.findtext("Competitor/Nation", "").strip() != clubs.get(card):
+            problems.append(f"ranked {card}: club {ranked.findtext('Competitor/Nation')!r}")
+        for run, times in ((1, RUN1), (2, RUN2)):
+            got = ranked.findtext(f"AL_result/Timerun{run}", "").strip()
+            if got != times.get(card):
+                problems.append(f"ranked {card}: run {run} time {got!r}, typed "
+                                f"{times.get(card)!r}")
+    # Status of the racers not classified: the run they went out in and how.
+    expected = {"100004": ("DNF1", "DNF", "DNS"), "100005": ("DNS", "DNS", "DNS"),
+                "100003": ("DNF2", "46.56", "DNF")}
+    for out in root.iter("AL_notranked"):
+        card = out.findtext("Competitor/Natcode", "").strip()
+        seen.append(card)
+        got = (out.get("Status"), out.findtext("AL_result/Timerun1", "").strip(),
+               out.findtext("AL_result/Timerun2", "").strip())
+        if expected.get(card) != got:
+            problems.append(f"not ranked {card}: {got}, expected {expected.get(card)}")
+        if out.findtext("Competitor/Nation", "").strip() != clubs.get(card):
+            problems.append(f"not ranked {card}: club {out.findtext('Competitor/Nation')!r}")
+    if sorted(seen) != sorted(clubs):
+        problems.append(f"racers in the file {sorted(seen)}, entered {sorted(clubs)}")
+    s.problems += [f"XML file {s.xml}: " + p for p in problems]
 
 
 def run_session(args, run, last, results):
