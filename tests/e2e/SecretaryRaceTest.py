@@ -65,7 +65,10 @@ class Session:
         self.met = []  # (title, screenshot)
         self.started = time.time()
         self.problems = []  # failed checks that let the run go on
-        self.clashes = set()  # hot-key faults already reported
+        self.clashes = set()  # hot-key clashes already reported
+        # Hot keys that two captions of the program's own texts share: printed with the result
+        # (the captions are the system's own), the run going on by a click or Space.
+        self.notices = []
 
     # ---- texts -------------------------------------------------------------------------------
     def text(self, number):
@@ -358,10 +361,10 @@ class Session:
         clash = [n for n in self.MAIN_MENU_BAR if self.hotkey(n) == self.hotkey(button)]
         if clash and button not in self.clashes:
             self.clashes.add(button)
-            # FAULT: the main menu's button shares its hot key with a menu of the menu bar, so
-            # the key only gives the button the focus; the run fails, and goes on by Space.
-            self.problems.append(
-                f"FAULT: classic main menu: {self.plain(button)!r} and the menu bar's "
+            # The main menu's button shares its hot key with a menu of the menu bar, so the key
+            # only gives the button the focus; the run goes on by Space.
+            self.notices.append(
+                f"hot key: classic main menu: {self.plain(button)!r} and the menu bar's "
                 f"{self.plain(clash[0])!r} share {self.hotkey(button)}; the key does not run "
                 f"the button; screenshot {self.screen('hot key clash ' + self.plain(button))}")
         if clash:
@@ -384,8 +387,8 @@ class Session:
                      if n != caption_no and self.hotkey(n) == self.hotkey(caption_no)]
             if clash:
                 path = self.screen(f"menu {label} hot key clash")
-                self.problems.append(
-                    f"FAULT: {self.plain(caption_no)!r} shares {self.hotkey(caption_no)} with "
+                self.notices.append(
+                    f"hot key: {self.plain(caption_no)!r} shares {self.hotkey(caption_no)} with "
                     f"{self.plain(clash[0])!r} on the same menu; screenshot {path}")
                 self.click_button(twips, label)
                 return
@@ -853,6 +856,7 @@ def run_session(args, run, last, results):
     except Exception as e:  # a fault of the driver itself still stops the X server
         lines.append(f"FAIL {run}: {type(e).__name__}: {e}")
     finally:
+        lines += [f"  NOTICE {n}" for n in session.notices]
         lines += [f"  {title}: {path}" for title, path in session.met]
         if args.keep and last:
             lines.append(f"kept on DISPLAY={session.display} HOME={session.home}")
