@@ -292,6 +292,13 @@ class Session:
             if now != last:
                 last, still_since = now, time.time()
 
+    def save_form(self, extension, what):
+        """Saves the entry form by its hot key; the race file it writes must be there."""
+        self.key(self.hotkey(2611))
+        self.settle(0.8)
+        if not os.path.exists(self.race + "." + extension):
+            raise Failure(f"{what}: not saved; {self.shot('no ' + what)}")
+
     def settle(self, seconds=0.4):
         time.sleep(seconds)
 
@@ -444,10 +451,7 @@ def run_scenario(s):
     for value in ["CLUB SLALOM CUP", "E2E", "", "", "", "SL", "NAT", "M", "15-01-2027 / MONT TEST"]:
         s.type(value)
     s.screen("header typed")
-    s.key(s.hotkey(2611))
-    s.settle(0.8)
-    if not os.path.exists(s.race + ".HDR"):
-        raise Failure(f"the header was not saved; {s.shot('no header')}")
+    s.save_form("HDR", "header")
 
     # Jury: the options window comes first and must not take the keys typed next.
     s.command(2, 1028, "jury")
@@ -465,20 +469,14 @@ def run_scenario(s):
     for value in ["12345.01.27", "QVX2027"]:
         s.type(value)
     s.screen("jury typed")
-    s.key(s.hotkey(2611))
-    s.settle(0.8)
-    if not os.path.exists(s.race + ".JRY"):
-        raise Failure(f"the jury was not saved; {s.shot('no jury')}")
+    s.save_form("JRY", "jury")
 
     # Weather: conditions and temperatures; the F factor comes from the discipline.
     s.command(2, 1030, "weather")
     s.screen("weather screen")
     for value in ["SUNNY", "HARD", "-5", "-2"]:
         s.type(value)
-    s.key(s.hotkey(2611))
-    s.settle(0.8)
-    if not os.path.exists(s.race + ".WTH"):
-        raise Failure(f"the weather was not saved; {s.shot('no weather')}")
+    s.save_form("WTH", "weather")
 
     # Course setters and forerunners: the start lists and the XML file name them.
     s.command(2, 1029, "course setters and forerunners",
@@ -488,10 +486,7 @@ def run_scenario(s):
         for value in run:
             s.type(value)
     s.screen("forerunners typed")
-    s.key(s.hotkey(2611))
-    s.settle(0.8)
-    if not os.path.exists(s.race + ".FOR"):
-        raise Failure(f"the forerunners were not saved; {s.shot('no forerunners')}")
+    s.save_form("FOR", "forerunners")
 
     enter_racers(s)
     check_racers(s)
