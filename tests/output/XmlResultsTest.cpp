@@ -536,6 +536,33 @@ TEST_F(XmlResultsTest, TwoRunSpeedRaceListsEachRacerOnce) {
   EXPECT_EQ(Text(notRanked[1].firstChildElement("Bib")), "8");
 }
 
+// A run-1 "not permitted to start" line (SD7 files of other writers hold it) is a
+// not-ranked racer of run 1 in both files, not a racer left out; the national file keeps
+// the run digit in its status.
+TEST_F(XmlResultsTest, RacerNotPermittedToStartRunOneIsNotRanked) {
+  struct Case {
+    bool national;
+    std::string file, sd7, status;
+  };
+  for (const Case& c :
+       {Case{false, "CAN1234.xml", "1;F;NPS1;;21;10;105011;INDIA;Ida;2001;CAN;45.00;;;;;;;", "NPS"},
+        Case{true, "BC.1234.xml", "1;M;NPS1;;21;10;;INDIA;Ida;2001;;;;;;;1000021;;ABC", "NPS1"}}) {
+    SCOPED_TRACE(c.file);
+    if (c.national) NatRace();
+    else FisRace();
+    Lines("SD7", {c.sd7});
+    if (c.national) output::XMLOUT_NAT();
+    else output::XMLOUT_FIS();
+    const auto notRanked =
+        Children(Parse(c.file).firstChildElement("AL_race").firstChildElement("AL_notclassified"),
+                 "AL_notranked");
+    ASSERT_EQ(notRanked.size(), 1u);
+    EXPECT_EQ(notRanked[0].attribute("Status").toStdString(), c.status);
+    EXPECT_EQ(Text(notRanked[0].firstChildElement("Run")), "1");
+    EXPECT_EQ(Text(notRanked[0].firstChildElement("Bib")), "21");
+  }
+}
+
 }  // namespace
 
 namespace {
