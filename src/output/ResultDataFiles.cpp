@@ -23,6 +23,7 @@
 #include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
 #include "results/PenaltyRanking.h"
+#include "results/ResultLineText.h"
 #include "shell/SortSettings.h"
 #include "skicross/SkiCrossRanks.h"
 
@@ -281,10 +282,10 @@ std::string NotClassifiedLine(int& statusRun) {
                                            Trim(5),
                                            Trim(6),
                                            nat ? "" : card,
-                                           last,
-                                           first,
+                                           results::Sd6Text(last),
+                                           results::Sd6Text(first),
                                            BirthYear(),
-                                           nat ? "" : Trim(20),
+                                           nat ? "" : results::Sd6Text(Trim(20)),
                                            points,
                                            "",
                                            "",
@@ -292,7 +293,7 @@ std::string NotClassifiedLine(int& statusRun) {
                                            RunTime(16),
                                            nat ? card : "",
                                            "",
-                                           nat ? Trim(3) : ""};
+                                           nat ? results::Sd6Text(Trim(3)) : ""};
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ";") + fields[i];
   return line;

@@ -115,6 +115,29 @@ TEST_F(ResultDataFilesTest, LeagueRaceMovesCardAndClubToFields17And19) {
   EXPECT_EQ(got, (std::vector<std::string>{"", "", "", "100010", "", "XYZ"}));
 }
 
+// A ";" typed in a name, nation or club would shift every later field for the XML
+// writers; the lines take those texts as the classified racers' lines do.
+TEST_F(ResultDataFilesTest, SeparatorsInTextsNeverSplitALine) {
+  for (const std::string level : {"FIS", "NAT"}) {
+    SCOPED_TRACE(level);
+    racefile::RaceLevel = level;
+    std::vector<Racer> r(1);
+    r[0].name = "O;BRIEN, Ann;a";
+    r[0].nation = "C;A";
+    r[0].club = "X;,Z";
+    r[0].status1 = "DNF";
+    Racers(r);
+    ASSERT_TRUE(Run());
+    const auto lines = ReadLines("SD7");
+    ASSERT_EQ(lines.size(), 1u);
+    const auto f = common::SplitAt(lines[0], ';');
+    ASSERT_EQ(f.size(), 19u) << lines[0];
+    EXPECT_EQ(lines[0].find(','), std::string::npos) << lines[0];
+    EXPECT_EQ(f[2], "DNF1");
+    EXPECT_EQ(level == "FIS" ? f[10] : f[18], level == "FIS" ? "C A" : "X Z");
+  }
+}
+
 TEST_F(ResultDataFilesTest, StatusCodeCarriesTheRunDigitExceptInAOneRunSpeedRace) {
   struct Case {
     std::string discipline;
