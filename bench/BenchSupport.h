@@ -111,7 +111,8 @@ struct Least {
   }
 };
 
-// One row of the table: tools/bench.sh picks the lines that start with "ROW|". A target
+// One row of the table: tools/bench.sh picks the lines that start with "ROW|" (racers 0:
+// a figure not about a field, shown as "-"). A target
 // of 0 is a figure shown without one; otherwise the ratio time / floor must not exceed it
 // (with no floor measured there is no verdict). A figure with a target of its own, not a
 // ratio, names it in ownTarget and passes as its caller found.
@@ -125,8 +126,9 @@ inline void Row(const std::string& bench, int racers, double ms, double floorMs,
   char targetText[32] = "-";
   if (target > 0) std::snprintf(targetText, sizeof targetText, "<= %g x", target);
   if (!ownTarget.empty()) std::snprintf(targetText, sizeof targetText, "%s", ownTarget.c_str());
-  std::printf("ROW|%s|%d|%.2f|%.2f|%.2f|%s|%s\n", bench.c_str(), racers, ms, floorMs, ratio,
-              targetText, verdict);
+  const std::string racersText = racers > 0 ? std::to_string(racers) : "-";
+  std::printf("ROW|%s|%s|%.2f|%.2f|%.2f|%s|%s\n", bench.c_str(), racersText.c_str(), ms, floorMs,
+              ratio, targetText, verdict);
   std::fflush(stdout);
 }
 

@@ -26,7 +26,7 @@ log=build/bench/bench.log
 : > "$log"
 rows=()
 for program in build/bench/bench/bench_*; do
-  [ -x "$program" ] || continue
+  [ -f "$program" ] && [ -x "$program" ] || continue
   name=$(basename "$program")
   echo "running $name" >&2
   run=("$program")

@@ -120,7 +120,7 @@ bool HasSqlite3() {
 }
 
 // The child: imports list into the pick database of a race in its folder, and prints the
-// import's time in ms.
+// import's time in ms first, then what it made and its peak memory before the import.
 int ImportOnce(const std::string& list) {
   namespace fs = std::filesystem;
   common::Headless = true;
@@ -134,11 +134,15 @@ int ImportOnce(const std::string& list) {
   racefile::RaceGender = "B";
   shell::SetFileDialogHandler([&list](const shell::FileDialogRequest&) { return list; });
 
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const long baselineKb = usage.ru_maxrss;
   const auto start = bench::Clock::now();
   const std::string answer = points::LoadPointsListToDatabase();
   const double ms = bench::Milliseconds(start);
   const long long rows = points::PointsRecordset ? points::PointsRecordset->RecordCount() : 0;
-  std::printf("%.3f %lld %zu %s\n", ms, rows, points::PickRacerLines.size(), answer.c_str());
+  std::printf("%.3f ms, %lld rows, %zu picker lines, %s, peak before the import %.1f MB\n", ms,
+              rows, points::PickRacerLines.size(), answer.c_str(), baselineKb / 1024.0);
   points::ReleasePickDatabase(true);
   common::SetDialogHost(nullptr);
   return answer == "Okay" && rows == kRacers ? 0 : 1;
@@ -177,13 +181,15 @@ int main(int argc, char** argv) {
       sqliteRss.Add(static_cast<double>(child.maxRssKb));
     }
   }
-  std::printf("PointsImport: %d racers imported in %.1f ms (whole process %.1f ms), peak %.1f MB%s\n",
-              kRacers, import.ms, wholeProcess, importRss.ms / 1024, failed ? "  FAILED" : "");
-  if (sqlite.any)
+  std::printf(
+      "PointsImport: %d racers imported in %.1f ms (whole process %.1f ms), peak %.1f MB%s\n",
+      kRacers, import.ms, wholeProcess, importRss.ms / 1024, failed ? "  FAILED" : "");
+  if (sqlite.any) {
     std::printf("sqlite3 .import of the same file: %.1f ms, peak %.1f MB\n", sqlite.ms,
                 sqliteRss.ms / 1024);
-  else
+  } else {
     std::printf("sqlite3 not installed: no floor\n");
+  }
   bench::Row("points import", kRacers, import.ms, sqlite.ms, 1.5);
   const double mb = importRss.ms / 1024;
   bench::Row("points import, peak MB", kRacers, mb, sqliteRss.ms / 1024, 0, "< 25 MB", mb < 25);

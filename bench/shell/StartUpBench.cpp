@@ -72,8 +72,8 @@ double StartToIdle(const std::string& program, const fs::path& home) {
       const xcb_window_t* kids = xcb_query_tree_children(tree);
       for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
         if (before.count(kids[i])) continue;
-        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
-            c, xcb_get_window_attributes(c, kids[i]), nullptr);
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
         const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(a);
         if (!viewable) continue;
@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     bench::Row("normal start (no display)", 0, 0, 0, 0);
     return 0;
   }
-  const fs::path home = fs::temp_directory_path() / ("triv.bench.home." + std::to_string(::getpid()));
+  const fs::path home =
+      fs::temp_directory_path() / ("triv.bench.home." + std::to_string(::getpid()));
   bench::Least floor, first, normal;
   bool failed = false;
   const auto add = [&failed](bench::Least& least, double ms) {
