@@ -111,11 +111,11 @@ struct Least {
   }
 };
 
-// One row of the table: tools/bench.sh picks the lines that start with "ROW|" (racers 0:
-// a figure not about a field, shown as "-"). A target
-// of 0 is a figure shown without one; otherwise the ratio time / floor must not exceed it
-// (with no floor measured there is no verdict). A figure with a target of its own, not a
-// ratio, names it in ownTarget and passes as its caller found.
+// One row of the table: tools/bench.sh picks the lines that start with "ROW|" (racers 0 is
+// a figure not about a field, shown as "-"). A target of 0 is a figure shown without one;
+// otherwise the ratio time / floor must not exceed it (with no floor measured there is no
+// verdict). A figure with a target of its own, not a ratio, names it in ownTarget and
+// passes as its caller found.
 inline void Row(const std::string& bench, int racers, double ms, double floorMs, double target,
                 const std::string& ownTarget = "", bool ownPass = false) {
   const double ratio = floorMs > 0 ? ms / floorMs : 0;
