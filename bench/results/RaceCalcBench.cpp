@@ -1,10 +1,10 @@
 // The calculation of a two-run national slalom over large fields: totals, race points,
 // places, the penalty ranking and the calculation report, then the official results with
-// their data file SD6 and the racers out of each run, over 2,000 and 20,000 racers with
-// some who did not start or finish. Each figure stands beside reading and writing every
-// racer record once in the same run; the 20,000 field should stay within about twelve
-// times the 2,000 field's time, which the exchange sorts of the calculation and of the
-// results order decide.
+// their data file SD6 and the racers out of each run, over 999 and 9,990 racers with some
+// who did not start or finish. Each figure is the least of five runs on a freshly written
+// field, beside the C floor (every racer record read and written once with pread and
+// pwrite) in the same run: at 999 racers at most 8 times it, and the 9,990 field at most
+// 11 times the 999 field's time.
 
 #include <chrono>
 #include <cstdio>
@@ -37,7 +37,6 @@ namespace {
 using bench::Answers;
 using bench::Clock;
 using bench::Milliseconds;
-using bench::ReadAndWriteOnce;
 using bench::WriteBytes;
 
 // The option dialogs answered with Okay; a question not answered is named.
@@ -172,27 +171,33 @@ int main() {
   WriteRaceFiles(folder);
   const std::string path = racefile::RaceFilePath("RCR");
 
-  double ms2000 = 0, ratio2000 = 0;
-  for (const int racers : {2000, 20000}) {
-    WriteField(folder / "BENCH.RCR", racers);
-    const double once = ReadAndWriteOnce(path);
-    const double calc = Calculate();
-    const int withPoints = results::FinisherPointsCount;
-    const double official = OfficialResults();
-    const double both = calc + official;
+  double calc999 = 0, official999 = 0;
+  for (const int racers : {999, 9990}) {
+    bench::Least floor, calc, official;
+    int withPoints = 0;
+    for (int run = 0; run < bench::kRuns; ++run) {
+      WriteField(folder / "BENCH.RCR", racers);
+      floor.Add(bench::CFloor(path));
+      calc.Add(Calculate());
+      withPoints = results::FinisherPointsCount;
+      official.Add(OfficialResults());
+    }
     std::printf("racers                              %d\n", racers);
-    std::printf("read and write every record         %.2f ms\n", once);
+    std::printf("C floor (pread/pwrite every record) %.2f ms\n", floor.ms);
     std::printf("calculation, two runs               %.2f ms  (%.1f x)  %d with race points\n",
-                calc, calc / once, withPoints);
-    std::printf("official results and SD6            %.2f ms  (%.1f x)\n", official,
-                official / once);
-    std::printf("calculation and official results    %.2f ms  (%.1f x)\n", both, both / once);
-    if (racers == 2000) {
-      ms2000 = both;
-      ratio2000 = both / once;
+                calc.ms, calc.ms / floor.ms, withPoints);
+    std::printf("official results and SD6            %.2f ms  (%.1f x)\n", official.ms,
+                official.ms / floor.ms);
+    const bool small = racers == 999;
+    bench::Row("calculation", racers, calc.ms, floor.ms, small ? 8 : 0);
+    bench::Row("official results + SD6", racers, official.ms, floor.ms, small ? 8 : 0);
+    if (small) {
+      calc999 = calc.ms;
+      official999 = official.ms;
     } else {
-      std::printf("20,000 against 2,000                %.1f x the time, %.1f x the ratio\n",
-                  both / ms2000, (both / once) / ratio2000);
+      // The floor column holds the 999 field's time: the ratio is how the time grows.
+      bench::Row("calculation 9990 vs 999", racers, calc.ms, calc999, 11);
+      bench::Row("official results 9990 vs 999", racers, official.ms, official999, 11);
     }
   }
   common::CloseAllFiles();

@@ -5,7 +5,8 @@
 // 2,000 cannot be drawn or loaded by bib: its start positions, bibs and run times are
 // written into the racer file, and its chain starts at the first start list. The 200 field
 // runs that shorter chain too, so the two stand side by side, and then the whole chain
-// from the draw. Each figure stands beside reading and writing every racer record once.
+// from the draw. Each figure stands beside the C floor: every racer record read and written once
+// with pread and pwrite.
 
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "common/DialogHost.h"
+#include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -289,11 +291,11 @@ double RunChain(const fs::path& root, int racers, bool fromDraw) {
   const std::string out = (folder / "out").string() + "/";
   shell::SetFolderPickerHandler([out](const shell::FolderPickerRequest&) { return out; });
   shell::SetFileDialogHandler([](const shell::FileDialogRequest&) { return Chain::Chosen(); });
-  const double once = bench::ReadAndWriteOnce(racefile::RaceFilePath("RCR"));
+  const double once = bench::CFloor(racefile::RaceFilePath("RCR"));
   std::printf("%d racers, %s\n", racers,
               fromDraw ? "from the draw, run times loaded"
                        : "from the first start list, positions and run times written");
-  std::printf("  %-34s %9.2f ms\n", "read and write every record", once);
+  std::printf("  %-34s %9.2f ms\n", "C floor (pread/pwrite every record)", once);
   Chain chain(folder);
   ChainAnswers drawAnswers(ChainReplies("2"));
   common::SetDialogHost(&drawAnswers);
@@ -312,7 +314,7 @@ double RunChain(const fs::path& root, int racers, bool fromDraw) {
   common::SetDialogHost(nullptr);
   std::printf("  %-34s %9d\n", "racers with race points", results::FinisherPointsCount);
   const bool xml = fs::exists(folder / "out" / "NAT5123.xml");
-  std::printf("  %-34s %9.2f ms  (%.1f x the floor)%s\n", "chain", chain.Total(),
+  std::printf("  %-34s %9.2f ms  (%.1f x the C floor)%s\n", "chain", chain.Total(),
               chain.Total() / once, xml ? "" : "  NO XML FILE WRITTEN");
   return chain.Total();
 }

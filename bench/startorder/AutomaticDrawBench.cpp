@@ -1,8 +1,10 @@
 // The automatic draw over the largest field the racer record holds (999 racers: start
 // positions and bibs have three digits), with ties at and after the cut: a computer-drawn
 // top seed of 30 with the matching seed points drawn, and the random draw of the whole
-// field, each against reading and writing every racer record once in the same run. Also
-// one random permutation of 2,000, which costs a pass over the table, not the square.
+// field, each the least of five runs on a freshly written field, beside the C floor (every
+// racer record read and written once with pread and pwrite) in the same run; the top seed
+// of 30 at most 8 times it. Also one random permutation of 2,000, which costs a pass over
+// the table, not the square.
 
 #include <chrono>
 #include <cstdio>
@@ -31,7 +33,6 @@ namespace {
 using bench::Answers;
 using bench::Clock;
 using bench::Milliseconds;
-using bench::ReadAndWriteOnce;
 
 void WriteField(const std::filesystem::path& file, int racers) {
   std::ofstream out(file, std::ios::binary);
@@ -81,20 +82,25 @@ int main() {
   racefile::RaceLevel = "NAT";
   platform::SeedRandom(2024);
   const std::string path = racefile::RaceFilePath("RCR");
-  WriteField(folder / "BENCH.RCR", kRacers);
-
-  const double once = ReadAndWriteOnce(path);
-  const double top = Draw(path, "30");
-  const double all = Draw(path, std::to_string(kRacers));
+  bench::Least floor, top, all;
+  for (int run = 0; run < bench::kRuns; ++run) {
+    WriteField(folder / "BENCH.RCR", kRacers);
+    floor.Add(bench::CFloor(path));
+    top.Add(Draw(path, "30"));
+    WriteField(folder / "BENCH.RCR", kRacers);
+    all.Add(Draw(path, std::to_string(kRacers)));
+  }
   auto start = Clock::now();
   startorder::RandomPermutation(2000);
   const double permutation = Milliseconds(start);
 
   std::printf("racers                          %d\n", kRacers);
-  std::printf("read and write every record     %.2f ms\n", once);
-  std::printf("draw, top seed 30 with ties     %.2f ms  (%.1f x)\n", top, top / once);
-  std::printf("draw, all at random             %.2f ms  (%.1f x)\n", all, all / once);
+  std::printf("C floor (pread/pwrite)          %.2f ms\n", floor.ms);
+  std::printf("draw, top seed 30 with ties     %.2f ms  (%.1f x)\n", top.ms, top.ms / floor.ms);
+  std::printf("draw, all at random             %.2f ms  (%.1f x)\n", all.ms, all.ms / floor.ms);
   std::printf("random permutation of 2000      %.3f ms\n", permutation);
+  bench::Row("draw, top seed 30", kRacers, top.ms, floor.ms, 8);
+  bench::Row("draw, all at random", kRacers, all.ms, floor.ms, 0);
   common::CloseAllFiles();
   std::filesystem::remove_all(folder);
   return 0;

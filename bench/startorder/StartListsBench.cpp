@@ -1,9 +1,9 @@
 // The start lists over large fields: the run-1 list in start order and re-sorted by club
 // (which renumbers every racer from the draw file), over 999 racers, the most three-digit
 // start positions hold; and the run-2 list (order from run-1 times, top 15 reversed,
-// written back, then the lists) over 999 and 2,000 racers. Each figure stands beside
-// reading and writing every racer record once in the same run (the draw's benchmark
-// gives the same ratio for the draw).
+// written back, then the lists). Each figure is the least of five runs on a freshly
+// written field, beside the C floor (every racer record read and written once with pread
+// and pwrite) in the same run, and at most 8 times it.
 
 #include <chrono>
 #include <cstdio>
@@ -36,7 +36,6 @@ namespace {
 using bench::Answers;
 using bench::Clock;
 using bench::Milliseconds;
-using bench::ReadAndWriteOnce;
 using bench::WriteBytes;
 
 // The option dialogs answered with Okay, the sort order taking its second key.
@@ -139,21 +138,26 @@ int main() {
   racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
   const std::string path = racefile::RaceFilePath("RCR");
 
-  for (const int racers : {999, 2000}) {
-    WriteField(folder / "BENCH.RCR", racers);
-    const double once = ReadAndWriteOnce(path);
-    std::printf("racers                              %d\n", racers);
-    std::printf("read and write every record         %.2f ms\n", once);
-    if (racers <= 999) {
-      const double startOrder = Run1(false);
-      const double byClub = Run1(true);
-      std::printf("run-1 list, start order             %.2f ms  (%.1f x)\n", startOrder,
-                  startOrder / once);
-      std::printf("run-1 list, re-sorted by club       %.2f ms  (%.1f x)\n", byClub, byClub / once);
-    }
-    const double run2 = Run2();
-    std::printf("run-2 order and list, top 15        %.2f ms  (%.1f x)\n", run2, run2 / once);
+  constexpr int kRacers = 999;
+  bench::Least floor, startOrder, byClub, run2;
+  for (int run = 0; run < bench::kRuns; ++run) {
+    WriteField(folder / "BENCH.RCR", kRacers);
+    floor.Add(bench::CFloor(path));
+    startOrder.Add(Run1(false));
+    byClub.Add(Run1(true));
+    run2.Add(Run2());
   }
+  std::printf("racers                              %d\n", kRacers);
+  std::printf("C floor (pread/pwrite every record) %.2f ms\n", floor.ms);
+  std::printf("run-1 list, start order             %.2f ms  (%.1f x)\n", startOrder.ms,
+              startOrder.ms / floor.ms);
+  std::printf("run-1 list, re-sorted by club       %.2f ms  (%.1f x)\n", byClub.ms,
+              byClub.ms / floor.ms);
+  std::printf("run-2 order and list, top 15        %.2f ms  (%.1f x)\n", run2.ms,
+              run2.ms / floor.ms);
+  bench::Row("start list run 1", kRacers, startOrder.ms, floor.ms, 8);
+  bench::Row("start list run 1 by club", kRacers, byClub.ms, floor.ms, 8);
+  bench::Row("start list run 2", kRacers, run2.ms, floor.ms, 8);
   common::CloseAllFiles();
   std::filesystem::remove_all(folder);
   return 0;
