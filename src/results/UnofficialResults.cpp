@@ -29,6 +29,7 @@
 #include "reports/ReportTextHelpers.h"
 #include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
+#include "results/RacerSnapshot.h"
 #include "results/RacerTotals.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
@@ -144,12 +145,7 @@ class UnofficialRun {
     return false;
   }
   std::string Blank() const { return std::string(static_cast<size_t>(reports::RptWidth), ' '); }
-  void ReadRacer(int recNo) {
-    racefile::RacerRecord record;
-    racefile::ReadRacerFileRecord(path_, recNo, record);
-    racefile::RacerRec = record;
-    racefile::UnpackRacerRecord();
-  }
+  void ReadRacer(int recNo) { racers_.Serve(recNo); }
 
   std::string kind_, runs_;
   bool training_, twoRuns_, speedOneRun_, skiCross_;
@@ -170,6 +166,7 @@ class UnofficialRun {
   double previous_ = 0;
   std::string previousGroup_;
   int sd6File_ = 0;
+  RacerSnapshot racers_;  // the racer file once its totals and ranks are written
 };
 
 // The racer file made ready: totals, field 38 (and the league's best-of time), the data
@@ -214,6 +211,7 @@ bool UnofficialRun::Prepare() {
     // results keep their own order.
     if (!OrderClassifiedRacers(path_, kind_, runs_)) return Stop();
   }
+  racers_.Load(path_);
   list_ = byBib;
   if (!training_ && !recreationalOfficial_) Order();
   if (list_.empty()) {
@@ -228,31 +226,23 @@ bool UnofficialRun::Prepare() {
 void UnofficialRun::Order() {
   std::vector<Row> rows(1);
   groupField_ = 0;
-  const int records = racefile::RacerFileRecordCount(path_);
-  {
-    common::FileNumberGuard file(common::GetFreeFile());
-    common::OpenFile(file.get(), path_, common::FileMode::Random, racefile::kRacerRecordLength);
-    for (int recNo = 1; recNo <= records; ++recNo) {
-      racefile::RacerRecord record;
-      record.SetBytes(common::GetRecord(file.get(), recNo));
-      if (record.IsDeleted()) continue;
-      racefile::RacerRec = record;
-      racefile::UnpackRacerRecord();
-      if (!bestOf_ && Fld(38) == "000.00") continue;
-      Row row;
-      row.recNo = recNo;
-      for (size_t k = 1; k <= 5; ++k) {
-        const int field = shell::SortKeyFields[k];
-        if (field <= 0) continue;
-        row.keys[k] = KeyText(field);
-        groupField_ = field;
-      }
-      double time = Val(38);
-      if (bestOf_) time = twoRuns_ ? Val(22) : (Val(15) == 0 ? 999.99 : Val(15));
-      row.time = static_cast<float>(skiCross_ ? Val(23) : time);
-      row.start = static_cast<float>(skiCross_ ? Val(23) : Val(6));
-      rows.push_back(row);
+  for (int recNo = 1; recNo <= racers_.Records(); ++recNo) {
+    if (racers_.IsDeleted(recNo)) continue;
+    racers_.Serve(recNo);
+    if (!bestOf_ && Fld(38) == "000.00") continue;
+    Row row;
+    row.recNo = recNo;
+    for (size_t k = 1; k <= 5; ++k) {
+      const int field = shell::SortKeyFields[k];
+      if (field <= 0) continue;
+      row.keys[k] = KeyText(field);
+      groupField_ = field;
     }
+    double time = Val(38);
+    if (bestOf_) time = twoRuns_ ? Val(22) : (Val(15) == 0 ? 999.99 : Val(15));
+    row.time = static_cast<float>(skiCross_ ? Val(23) : time);
+    row.start = static_cast<float>(skiCross_ ? Val(23) : Val(6));
+    rows.push_back(row);
   }
   const int n = static_cast<int>(rows.size()) - 1;
   common::DiminishingGapSort(
@@ -499,9 +489,10 @@ bool UnofficialRun::RankedRacer(int recNo) {
 // The racers out of one run by status: DNQ (run 1, when any), DNS, DNF and DSQ.
 bool UnofficialRun::Section(int startField, int statusField, int gateField, int runText,
                             bool runTwo) {
-  racefile::LoadSortedRacers(path_, static_cast<int16_t>(startField), "SORT", "A", false);
-  std::vector<int> order(racefile::SortRecNo.begin() + 1,
-                         racefile::SortRecNo.begin() + 1 + std::max(racefile::RacerCount, 0));
+  std::vector<int> order = racers_.ByField(startField);
+  // The counts a whole-file read leaves.
+  racefile::RacerRecordCount = racers_.Records();
+  racefile::RacerCount = static_cast<int32_t>(order.size());
   if (skiCross_ && !order.empty()) {
     std::vector<std::vector<std::string>> table(1);
     for (const int recNo : order) {

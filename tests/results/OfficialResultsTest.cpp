@@ -441,8 +441,8 @@ TEST_F(OfficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
   int k = 0;
   for (const Entry& e : field) {
     ++k;
-    loadtest::Racer base{k, e.name, e.run1, e.run2, e.status1, e.status2, e.gate1, e.gate2,
-                         e.group};
+    loadtest::Racer base{k,         e.name,  e.run1,  e.run2, e.status1,
+                         e.status2, e.gate1, e.gate2, e.group};
     base.category = e.category;
     base.deleted = e.deleted;
     racefile::RacerRecord record = loadtest::MakeRecord(base, k);
