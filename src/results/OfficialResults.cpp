@@ -391,17 +391,25 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
   if (order.empty()) return true;
   Section dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, nps{2196, {}}, dsq{2189, {}};
   const bool fis = level_ == "FIS";
-  for (const int recNo : order) {
+  // The ski cross rule reads the racer's fields: only a ski cross race unpacks him here.
+  const auto rankedSkiCrossDnf = [&](int recNo) {
+    if (!skiCross_) return false;
     racers_.Serve(recNo);
-    if (common::TrimStr(Fld(2)) == "0000000" || entry::IsSpecialCategory(Fld(8)) ||
-        (!runTwo && skicross::IsRankedSkiCrossDnf()))
-      Fld(statusField) = "   ";
-    const std::string status = common::TrimStr(Fld(statusField));
+    return skicross::IsRankedSkiCrossDnf();
+  };
+  for (const int recNo : order) {
+    const bool listedNowhere = common::TrimStr(racers_.Text(recNo, 2)) == "0000000" ||
+                               entry::IsSpecialCategory(racers_.Text(recNo, 8)) ||
+                               (!runTwo && rankedSkiCrossDnf(recNo));
+    const std::string status =
+        listedNowhere ? "" : common::TrimStr(racers_.Text(recNo, statusField));
+    const std::string run2Status =
+        listedNowhere && statusField == 13 ? "" : common::TrimStr(racers_.Text(recNo, 13));
     if (status == "DNS") dns.racers.push_back(recNo);
     if (status == "DNF") dnf.racers.push_back(recNo);
     if (status == "DSQ") dsq.racers.push_back(recNo);
     if (status == "NPS") nps.racers.push_back(recNo);
-    if (common::TrimStr(Fld(13)) == "DNQ") dnq.racers.push_back(recNo);
+    if (run2Status == "DNQ") dnq.racers.push_back(recNo);
   }
   if (!PageCheck()) return false;
   std::vector<Section*> sections;

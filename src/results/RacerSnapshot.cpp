@@ -8,67 +8,45 @@
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
-#include "racefile/FieldTables.h"
 #include "racefile/RecordFiles.h"
 
 namespace results {
 
 void RacerSnapshot::Load(const std::string& racerFilePath) {
   records_.clear();
-  legacySeedPoints_.clear();
-  texts_.clear();
-  starts_.assign(1, 0);
-  common::FileNumberGuard file(common::GetFreeFile());
-  const long long count =
-      racefile::OpenRecordsIfPresent(file.get(), racerFilePath, racefile::kRacerRecordLength);
-  records_.reserve(static_cast<size_t>(count));
-  legacySeedPoints_.reserve(static_cast<size_t>(count));
-  starts_.reserve(static_cast<size_t>(count) * kFields + 1);
-  texts_.reserve(static_cast<size_t>(count) * 256);
-  // The unpacker works in the racer buffer and cFLD: what they held goes back afterwards.
-  const racefile::RacerRecord heldRecord = racefile::RacerRec;
-  const bool heldLegacy = racefile::LegacySeedPoints;
-  std::vector<std::string> heldFields;
-  for (int field = 1; field <= kFields; ++field)
-    heldFields.push_back(racefile::cFLD[static_cast<size_t>(field)][1]);
-  for (long long recNo = 1; recNo <= count; ++recNo) {
-    records_.emplace_back().SetBytes(common::GetRecord(file.get(), recNo));
-    racefile::RacerRec = records_.back();
-    racefile::UnpackRacerRecord();
-    legacySeedPoints_.push_back(racefile::LegacySeedPoints ? 1 : 0);
-    for (int field = 1; field <= kFields; ++field) {
-      texts_ += racefile::cFLD[static_cast<size_t>(field)][1];
-      starts_.push_back(static_cast<uint32_t>(texts_.size()));
-    }
+  long long count = 0;
+  {
+    common::FileNumberGuard file(common::GetFreeFile());
+    count = racefile::OpenRecordsIfPresent(file.get(), racerFilePath, racefile::kRacerRecordLength);
   }
-  racefile::RacerRec = heldRecord;
-  racefile::LegacySeedPoints = heldLegacy;
-  for (int field = 1; field <= kFields; ++field)
-    racefile::cFLD[static_cast<size_t>(field)][1] =
-        std::move(heldFields[static_cast<size_t>(field) - 1]);
+  if (count <= 0) return;
+  const std::string bytes = racefile::ReadWholeFile(racerFilePath);
+  const auto length = static_cast<size_t>(racefile::kRacerRecordLength);
+  records_.resize(static_cast<size_t>(count));
+  for (size_t r = 0; r < records_.size(); ++r) {
+    // A short last record reads with zero bytes after the end, as a record read gives it.
+    std::string record = r * length < bytes.size() ? bytes.substr(r * length, length) : "";
+    record.resize(length, '\0');
+    records_[r].SetBytes(record);
+  }
 }
 
 bool RacerSnapshot::IsDeleted(int recNo) const {
   return Has(recNo) && records_[static_cast<size_t>(recNo) - 1].IsDeleted();
 }
 
-std::string_view RacerSnapshot::Field(int recNo, int field) const {
-  if (!Has(recNo) || field < 1 || field > kFields)
+std::string RacerSnapshot::Text(int recNo, int field) const {
+  if (!Has(recNo) || field == 1 || field == 19 || field < 1 || field > racefile::kRacerFieldCount ||
+      racefile::RacerFieldLayouts[static_cast<size_t>(field)].kind ==
+          racefile::RacerFieldKind::Single)
     throw common::RunError(common::kErrSubscript, "Subscript out of range");
-  const size_t i = (static_cast<size_t>(recNo) - 1) * kFields + static_cast<size_t>(field) - 1;
-  return std::string_view(texts_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+  return records_[static_cast<size_t>(recNo) - 1].Text(field);
 }
 
 void RacerSnapshot::Serve(int recNo) const {
-  if (!Has(recNo)) {
-    racefile::RacerRec = racefile::RacerRecord();
-    racefile::UnpackRacerRecord();
-    return;
-  }
-  racefile::RacerRec = records_[static_cast<size_t>(recNo) - 1];
-  for (int field = 1; field <= kFields; ++field)
-    racefile::cFLD[static_cast<size_t>(field)][1].assign(Field(recNo, field));
-  racefile::LegacySeedPoints = legacySeedPoints_[static_cast<size_t>(recNo) - 1] != 0;
+  racefile::RacerRec =
+      Has(recNo) ? records_[static_cast<size_t>(recNo) - 1] : racefile::RacerRecord();
+  racefile::UnpackRacerRecord();
 }
 
 std::vector<int> RacerSnapshot::ByField(int field) const {
@@ -76,18 +54,18 @@ std::vector<int> RacerSnapshot::ByField(int field) const {
   std::vector<float> values(1);
   for (int recNo = 1; recNo <= Records(); ++recNo) {
     if (IsDeleted(recNo)) continue;
-    const double value = common::LeadingNumber(std::string(Field(recNo, field)));
+    const double value = common::LeadingNumber(Text(recNo, field));
     if (!(std::fabs(value) <= FLT_MAX)) throw common::RunError(common::kErrOverflow, "Overflow");
     recNos.push_back(recNo);
     values.push_back(static_cast<float>(value));
   }
-  const int n = static_cast<int>(recNos.size()) - 1;
+  const auto at = [](int i) { return static_cast<size_t>(i); };
   common::DiminishingGapSort(
-      n,
-      [&](int i, int j) { return values[static_cast<size_t>(i)] > values[static_cast<size_t>(j)]; },
+      static_cast<int>(recNos.size()) - 1,
+      [&](int i, int j) { return values[at(i)] > values[at(j)]; },
       [&](int i, int j) {
-        std::swap(values[static_cast<size_t>(i)], values[static_cast<size_t>(j)]);
-        std::swap(recNos[static_cast<size_t>(i)], recNos[static_cast<size_t>(j)]);
+        std::swap(values[at(i)], values[at(j)]);
+        std::swap(recNos[at(i)], recNos[at(j)]);
       });
   recNos.erase(recNos.begin());
   return recNos;

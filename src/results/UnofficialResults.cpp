@@ -495,10 +495,9 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
   racefile::RacerCount = static_cast<int32_t>(order.size());
   if (skiCross_ && !order.empty()) {
     std::vector<std::vector<std::string>> table(1);
-    for (const int recNo : order) {
-      ReadRacer(recNo);
-      table.push_back({"", Fld(startField), Fld(5), Fld(23), std::to_string(recNo)});
-    }
+    for (const int recNo : order)
+      table.push_back({"", racers_.Text(recNo, startField), racers_.Text(recNo, 5),
+                       racers_.Text(recNo, 23), std::to_string(recNo)});
     common::SortRowsByKeys(table, "3-A");
     for (size_t i = 1; i < table.size(); ++i) order[i - 1] = std::stoi(table[i][4]);
   }
@@ -508,12 +507,11 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
   };
   List dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, dsq{2189, {}};
   for (const int recNo : order) {
-    ReadRacer(recNo);
-    const std::string status = common::TrimStr(Fld(statusField));
+    const std::string status = common::TrimStr(racers_.Text(recNo, statusField));
     if (status == "DNS") dns.racers.push_back(recNo);
     if (status == "DNF") dnf.racers.push_back(recNo);
     if (status == "DSQ") dsq.racers.push_back(recNo);
-    if (common::TrimStr(Fld(13)) == "DNQ") dnq.racers.push_back(recNo);
+    if (common::TrimStr(racers_.Text(recNo, 13)) == "DNQ") dnq.racers.push_back(recNo);
   }
   std::vector<List*> blocks;
   if (!runTwo && !dnq.racers.empty()) blocks.push_back(&dnq);

@@ -1,6 +1,6 @@
 // The racer file read once for a results run: each record served from memory leaves the
-// racer buffer and the fields as reading it from the file does, and the order by a field
-// is the whole-file sort's, equal values included.
+// racer buffer and the fields as reading it from the file does, a stored text is the
+// unpacked one, and the order by a field is the whole-file sort's, equal values included.
 #include "results/RacerSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -101,25 +101,25 @@ TEST_F(RacerSnapshotTest, ServedRecordsMatchReadingTheFile) {
     for (int f = 1; f <= kFields; ++f) racefile::cFLD[f][1] = "X";
     snapshot.Serve(recNo);
     EXPECT_TRUE(Now() == read) << recNo;
-    if (recNo >= 1 && recNo <= 5) {
-      EXPECT_EQ(snapshot.Field(recNo, 15), read.fields[15]) << recNo;
-    }
+    if (recNo < 1 || recNo > 5) continue;
+    // The stored text of a text field is its unpacked text.
+    for (int field = 2; field <= racefile::kRacerFieldCount; ++field)
+      if (field != 19 &&
+          racefile::RacerFieldLayouts[field].kind != racefile::RacerFieldKind::Single) {
+        EXPECT_EQ(snapshot.Text(recNo, field), read.fields[static_cast<size_t>(field)])
+            << recNo << " " << field;
+      }
   }
+  for (const int field : {1, 19, 15, 0, 46}) EXPECT_ANY_THROW(snapshot.Text(1, field)) << field;
+  EXPECT_ANY_THROW(snapshot.Text(6, 2));
   EXPECT_TRUE(Read(3).legacy);
 }
 
-TEST_F(RacerSnapshotTest, LoadLeavesTheBufferAndFieldsAsTheyWere) {
-  Write({Record("ALPHA, ANNA", "  3"), Record("BRAVO, BEA", "  4")});
-  racefile::RacerRec = Record("KEPT, KIM", " 77");
-  racefile::cFLD[1][1] = "KEPT";
-  racefile::cFLD[46][1] = "7.10";
-  racefile::LegacySeedPoints = true;
-  const State before = Now();
+TEST_F(RacerSnapshotTest, MissingFileHasNoRecordsAndStaysMissing) {
   results::RacerSnapshot snapshot;
-  snapshot.Load(path);
-  EXPECT_TRUE(Now() == before);
   snapshot.Load(dir.file("MISSING.RCR"));
   EXPECT_EQ(snapshot.Records(), 0);
+  EXPECT_TRUE(snapshot.ByField(6).empty());
   EXPECT_FALSE(std::filesystem::exists(dir.file("MISSING.RCR")));
 }
 
