@@ -151,8 +151,8 @@ class OfficialRun {
   int nameWidth_ = 0;
   int codeColumn_ = 9, nameColumn_ = 0, t1_ = 0, t2_ = 0, t3_ = 0, pointsColumn_ = 0;
   int rank_ = 0;
-  double previous_ = 0;
-  int pointsAnswer_ = -1;  // -1 not asked
+  std::string previous_ = common::STRNUM(0.0, 4, 2);  // the time text of the racer before
+  int pointsAnswer_ = -1;                             // -1 not asked
   int sd6File_ = 0;
   RacerSnapshot racers_;  // the racer file as the run found it, read once
 };
@@ -254,7 +254,8 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
   const std::string code = common::TrimStr(common::PointsSortKey(common::TrimStr(Fld(2))));
 
   std::string rankText = common::RightAlignInt(rank_);
-  const bool tie = common::STRNUM(t, 4, 2) == common::STRNUM(previous_, 4, 2) && t > 0;
+  const std::string timeText = common::STRNUM(t, 4, 2);
+  const bool tie = timeText == previous_ && t > 0;
   if (tie && !(skiCross_ && !common::TrimStr(Fld(42)).empty())) rankText = " ";
   const int bib = static_cast<int>(common::LeadingNumber(Fld(5)));
 
@@ -346,7 +347,7 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
   }
   if (training_) {
     Line(line);
-    previous_ = t;
+    previous_ = timeText;
     return true;
   }
 
@@ -379,7 +380,7 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
     RptCancelKeepFiles = true;
     return Stop();
   }
-  previous_ = t;
+  previous_ = timeText;
   return true;
 }
 

@@ -2,37 +2,38 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
+#include "common/TextHelpers.h"
 #include "racefile/RecordFiles.h"
 
 namespace results {
 
 void RacerSnapshot::Load(const std::string& racerFilePath) {
-  records_.clear();
+  records_ = 0;
+  bytes_.clear();
   long long count = 0;
   {
     common::FileNumberGuard file(common::GetFreeFile());
     count = racefile::OpenRecordsIfPresent(file.get(), racerFilePath, racefile::kRacerRecordLength);
   }
   if (count <= 0) return;
-  const std::string bytes = racefile::ReadWholeFile(racerFilePath);
-  const auto length = static_cast<size_t>(racefile::kRacerRecordLength);
-  records_.resize(static_cast<size_t>(count));
-  for (size_t r = 0; r < records_.size(); ++r) {
-    // A short last record reads with zero bytes after the end, as a record read gives it.
-    std::string record = r * length < bytes.size() ? bytes.substr(r * length, length) : "";
-    record.resize(length, '\0');
-    records_[r].SetBytes(record);
-  }
+  bytes_ = racefile::ReadWholeFile(racerFilePath);
+  // A short last record reads with zero bytes after the end, as a record read gives it.
+  bytes_.resize(static_cast<size_t>(count) * racefile::kRacerRecordLength, '\0');
+  records_ = static_cast<int>(count);
 }
 
 bool RacerSnapshot::IsDeleted(int recNo) const {
-  return Has(recNo) && records_[static_cast<size_t>(recNo) - 1].IsDeleted();
+  if (!Has(recNo)) return false;
+  const racefile::RacerFieldLayout& name = racefile::RacerFieldLayouts[1];
+  return common::TrimStr(std::string(At(recNo) + name.offset, static_cast<size_t>(name.width))) ==
+         racefile::kDeletedRacerName;
 }
 
 std::string RacerSnapshot::Text(int recNo, int field) const {
@@ -40,13 +41,24 @@ std::string RacerSnapshot::Text(int recNo, int field) const {
       racefile::RacerFieldLayouts[static_cast<size_t>(field)].kind ==
           racefile::RacerFieldKind::Single)
     throw common::RunError(common::kErrSubscript, "Subscript out of range");
-  return records_[static_cast<size_t>(recNo) - 1].Text(field);
+  const racefile::RacerFieldLayout& layout =
+      racefile::RacerFieldLayouts[static_cast<size_t>(field)];
+  return std::string(At(recNo) + layout.offset, static_cast<size_t>(layout.width));
 }
 
 void RacerSnapshot::Serve(int recNo) const {
-  racefile::RacerRec =
-      Has(recNo) ? records_[static_cast<size_t>(recNo) - 1] : racefile::RacerRecord();
+  if (Has(recNo)) {
+    std::memcpy(racefile::RacerRec.bytes.data(), At(recNo), racefile::RacerRec.bytes.size());
+  } else {
+    racefile::RacerRec = racefile::RacerRecord();
+  }
   racefile::UnpackRacerRecord();
+}
+
+void RacerSnapshot::Replace(int recNo, const racefile::RacerRecord& record) {
+  if (!Has(recNo)) throw common::RunError(common::kErrBadRecordNumber, "Bad record number");
+  std::memcpy(bytes_.data() + (static_cast<size_t>(recNo) - 1) * racefile::kRacerRecordLength,
+              record.bytes.data(), record.bytes.size());
 }
 
 std::vector<int> RacerSnapshot::ByField(int field) const {

@@ -16,7 +16,7 @@ class RacerSnapshot {
   // errors of the read reach the caller.
   void Load(const std::string& racerFilePath);
 
-  int Records() const { return static_cast<int>(records_.size()); }
+  int Records() const { return records_; }
   bool IsDeleted(int recNo) const;
   // The stored text of a text field of record recNo: what unpacking gives every text field
   // but the name (1) and the birth year (19), which are refused with number fields.
@@ -26,14 +26,21 @@ class RacerSnapshot {
   // them; a number beyond the records gives a blank record, as the read does.
   void Serve(int recNo) const;
 
+  // Record recNo as the run wrote it back to the file.
+  void Replace(int recNo, const racefile::RacerRecord& record);
+
   // The live records by the value of a text field, ascending, equal values in the places
   // racefile::LoadSortedRacers gives them (its "SORT", "A", ungrouped order).
   std::vector<int> ByField(int field) const;
 
  private:
-  bool Has(int recNo) const { return recNo >= 1 && recNo <= Records(); }
+  bool Has(int recNo) const { return recNo >= 1 && recNo <= records_; }
+  const char* At(int recNo) const {
+    return bytes_.data() + (static_cast<size_t>(recNo) - 1) * racefile::kRacerRecordLength;
+  }
 
-  std::vector<racefile::RacerRecord> records_;
+  int records_ = 0;
+  std::string bytes_;  // the records one after another, a short last one zero-filled
 };
 
 }  // namespace results

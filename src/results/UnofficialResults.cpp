@@ -163,10 +163,10 @@ class UnofficialRun {
   int nationColumn_ = 0, clubColumn_ = 0, birthYearColumn_ = 0;
   int t1_ = 0, t2_ = 0, t3_ = 0;
   int rank_ = 0;
-  double previous_ = 0;
+  std::string previous_ = common::STRNUM(0.0, 4, 2);  // the time text of the racer before
   std::string previousGroup_;
   int sd6File_ = 0;
-  RacerSnapshot racers_;  // the racer file once its totals and ranks are written
+  RacerSnapshot racers_;  // the racer file, read once and kept as the run writes it
 };
 
 // The racer file made ready: totals, field 38 (and the league's best-of time), the data
@@ -188,30 +188,32 @@ bool UnofficialRun::Prepare() {
   const std::vector<int> byBib(racefile::SortRecNo.begin() + 1,
                                racefile::SortRecNo.begin() + 1 + racefile::RacerCount);
   skicross::SXRankTable ranks(1);
+  racers_.Load(path_);
   {
     common::FileNumberGuard file(common::GetFreeFile());
     common::OpenFile(file.get(), path_, common::FileMode::Random, racefile::kRacerRecordLength);
     for (const int recNo : byBib) {
-      racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
-      racefile::UnpackRacerRecord();
+      racers_.Serve(recNo);
       Fld(38) = UnofficialTotal(twoRuns_);
       if (league_ && twoRuns_ && bestOf_ && !common::TrimStr(Fld(15)).empty() &&
           !common::TrimStr(Fld(16)).empty())
         points::UpdateBestRunTime(Fld(16), 16);
       racefile::PackRacerRecord();
       common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
+      racers_.Replace(recNo, racefile::RacerRec);
       if (skiCross_)
         ranks.push_back({"", Fld(6), Fld(5), SkiCrossRankKey(), std::to_string(ranks.size())});
     }
   }
-  if (skiCross_ && !skicross::StoreSXRanks(ranks, static_cast<int>(ranks.size()) - 1))
-    return Stop();
+  if (skiCross_) {
+    if (!skicross::StoreSXRanks(ranks, static_cast<int>(ranks.size()) - 1)) return Stop();
+    racers_.Load(path_);  // the ranks are written into the racer file
+  }
   if (recreational_ && !training_) {
     // The result data step orders the classified racers for the official results; these
     // results keep their own order.
     if (!OrderClassifiedRacers(path_, kind_, runs_)) return Stop();
   }
-  racers_.Load(path_);
   list_ = byBib;
   if (!training_ && !recreationalOfficial_) Order();
   if (list_.empty()) {
@@ -449,13 +451,14 @@ bool UnofficialRun::RankedRacer(int recNo) {
     if (group != previousGroup_ && !common::TrimStr(previousGroup_).empty()) {
       Empty();
       rank_ = 1;
-      previous_ = 0;
+      previous_ = common::STRNUM(0.0, 4, 2);
       if (!PageCheck()) return false;
     }
     previousGroup_ = group;
   }
   std::string rankText = common::RightAlignInt(rank_);
-  if (common::STRNUM(t, 4, 2) == common::STRNUM(previous_, 4, 2)) rankText = " ";
+  const std::string timeText = common::STRNUM(t, 4, 2);
+  if (timeText == previous_) rankText = " ";
 
   std::string line = Blank();
   if (!training_) line = OverlayText(line, rankText, 1, 3);
@@ -482,7 +485,7 @@ bool UnofficialRun::RankedRacer(int recNo) {
       return Stop();
     }
   }
-  previous_ = t;
+  previous_ = timeText;
   return true;
 }
 

@@ -115,6 +115,25 @@ TEST_F(RacerSnapshotTest, ServedRecordsMatchReadingTheFile) {
   EXPECT_TRUE(Read(3).legacy);
 }
 
+// A record the run writes back serves as written; the file's other records stay.
+TEST_F(RacerSnapshotTest, ReplacedRecordServesAsWritten) {
+  Write({Record("ALPHA, ANNA", "  3"), Record("BRAVO, BEA", "  4")});
+  results::RacerSnapshot snapshot;
+  snapshot.Load(path);
+  racefile::RacerRecord written = Record("BRAVO, BEA", "  4");
+  written.SetSingle(38, 91.35f);
+  written.SetText(12, "DNF");
+  snapshot.Replace(2, written);
+  racefile::WriteRacerFileRecord(path, 2, written);
+  for (const int recNo : {1, 2}) {
+    const State read = Read(recNo);
+    snapshot.Serve(recNo);
+    EXPECT_TRUE(Now() == read) << recNo;
+  }
+  EXPECT_EQ(snapshot.Text(2, 12), "DNF");
+  EXPECT_ANY_THROW(snapshot.Replace(3, written));
+}
+
 TEST_F(RacerSnapshotTest, MissingFileHasNoRecordsAndStaysMissing) {
   results::RacerSnapshot snapshot;
   snapshot.Load(dir.file("MISSING.RCR"));
