@@ -27,6 +27,7 @@
 #include "reports/ReportState.h"
 #include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
+#include "results/RacerSnapshot.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
 #include "shell/RaceStateFile.h"
@@ -131,7 +132,7 @@ class OfficialRun {
     ++lineCount_;
   }
   void Headings(bool rule);
-  bool ClassifiedRacer(int index);
+  bool ClassifiedRacer(int recNo);
   bool Sections(int startField, int statusField, int runText, bool runTwo);
   bool Stop() {
     RptCancel = true;
@@ -150,9 +151,10 @@ class OfficialRun {
   int nameWidth_ = 0;
   int codeColumn_ = 9, nameColumn_ = 0, t1_ = 0, t2_ = 0, t3_ = 0, pointsColumn_ = 0;
   int rank_ = 0;
-  double previous_ = 0;
-  int pointsAnswer_ = -1;  // -1 not asked
+  std::string previous_ = common::STRNUM(0.0, 4, 2);  // the time text of the racer before
+  int pointsAnswer_ = -1;                             // -1 not asked
   int sd6File_ = 0;
+  RacerSnapshot racers_;  // the racer file as the run found it, read once
 };
 
 bool OfficialRun::StartPage() {
@@ -239,12 +241,9 @@ void OfficialRun::Headings(bool rule) {
 }
 
 // One classified racer: his report line and SD6 line. False ends the run.
-bool OfficialRun::ClassifiedRacer(int index) {
+bool OfficialRun::ClassifiedRacer(int recNo) {
   if (!PageCheck()) return false;
-  racefile::RacerRecord record;
-  racefile::ReadRacerFileRecord(path_, racefile::SortRecNo[static_cast<size_t>(index)], record);
-  racefile::RacerRec = record;
-  racefile::UnpackRacerRecord();
+  racers_.Serve(recNo);
   if (level_ == "SRS" && !training_ && common::LeadingNumber(Fld(10)) == 0) return true;
   ++rank_;
   double t = common::LeadingNumber(Fld(15));
@@ -255,7 +254,8 @@ bool OfficialRun::ClassifiedRacer(int index) {
   const std::string code = common::TrimStr(common::PointsSortKey(common::TrimStr(Fld(2))));
 
   std::string rankText = common::RightAlignInt(rank_);
-  const bool tie = common::STRNUM(t, 4, 2) == common::STRNUM(previous_, 4, 2) && t > 0;
+  const std::string timeText = common::STRNUM(t, 4, 2);
+  const bool tie = timeText == previous_ && t > 0;
   if (tie && !(skiCross_ && !common::TrimStr(Fld(42)).empty())) rankText = " ";
   const int bib = static_cast<int>(common::LeadingNumber(Fld(5)));
 
@@ -347,7 +347,7 @@ bool OfficialRun::ClassifiedRacer(int index) {
   }
   if (training_) {
     Line(line);
-    previous_ = t;
+    previous_ = timeText;
     return true;
   }
 
@@ -380,31 +380,37 @@ bool OfficialRun::ClassifiedRacer(int index) {
     RptCancelKeepFiles = true;
     return Stop();
   }
-  previous_ = t;
+  previous_ = timeText;
   return true;
 }
 
 bool OfficialRun::Sections(int startField, int statusField, int runText, bool runTwo) {
-  racefile::LoadSortedRacers(path_, static_cast<int16_t>(startField), "SORT", "A", false);
-  if (racefile::RacerCount <= 0) return true;
-  std::vector<int> order(racefile::SortRecNo.begin() + 1,
-                         racefile::SortRecNo.begin() + 1 + racefile::RacerCount);
+  const std::vector<int> order = racers_.ByField(startField);
+  // The counts a whole-file read leaves.
+  racefile::RacerRecordCount = racers_.Records();
+  racefile::RacerCount = static_cast<int32_t>(order.size());
+  if (order.empty()) return true;
   Section dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, nps{2196, {}}, dsq{2189, {}};
   const bool fis = level_ == "FIS";
+  // The ski cross rule reads the racer's fields: only a ski cross race unpacks him here.
+  const auto rankedSkiCrossDnf = [&](int recNo) {
+    if (!skiCross_) return false;
+    racers_.Serve(recNo);
+    return skicross::IsRankedSkiCrossDnf();
+  };
   for (const int recNo : order) {
-    racefile::RacerRecord record;
-    racefile::ReadRacerFileRecord(path_, recNo, record);
-    racefile::RacerRec = record;
-    racefile::UnpackRacerRecord();
-    if (common::TrimStr(Fld(2)) == "0000000" || entry::IsSpecialCategory(Fld(8)) ||
-        (!runTwo && skicross::IsRankedSkiCrossDnf()))
-      Fld(statusField) = "   ";
-    const std::string status = common::TrimStr(Fld(statusField));
+    const bool listedNowhere = common::TrimStr(racers_.Text(recNo, 2)) == "0000000" ||
+                               entry::IsSpecialCategory(racers_.Text(recNo, 8)) ||
+                               (!runTwo && rankedSkiCrossDnf(recNo));
+    const std::string status =
+        listedNowhere ? "" : common::TrimStr(racers_.Text(recNo, statusField));
+    const std::string run2Status =
+        listedNowhere && statusField == 13 ? "" : common::TrimStr(racers_.Text(recNo, 13));
     if (status == "DNS") dns.racers.push_back(recNo);
     if (status == "DNF") dnf.racers.push_back(recNo);
     if (status == "DSQ") dsq.racers.push_back(recNo);
     if (status == "NPS") nps.racers.push_back(recNo);
-    if (common::TrimStr(Fld(13)) == "DNQ") dnq.racers.push_back(recNo);
+    if (run2Status == "DNQ") dnq.racers.push_back(recNo);
   }
   if (!PageCheck()) return false;
   std::vector<Section*> sections;
@@ -430,10 +436,7 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
     Line(caption);
     Empty();
     for (const int recNo : section->racers) {
-      racefile::RacerRecord record;
-      racefile::ReadRacerFileRecord(path_, recNo, record);
-      racefile::RacerRec = record;
-      racefile::UnpackRacerRecord();
+      racers_.Serve(recNo);
       if (runTwo && !league && common::TrimStr(Fld(12)).starts_with("D")) continue;
       if (!PageCheck()) return false;
       std::string card = common::TrimStr(Fld(2));
@@ -478,6 +481,7 @@ void OfficialRun::Run() {
   }
   const std::vector<int32_t> classified(racefile::SortRecNo.begin(),
                                         racefile::SortRecNo.begin() + racefile::RacerCount + 1);
+  racers_.Load(path_);
   title_ = Res(training_ ? 2174 : 2173);
   int used = 47 + (skiCross_ ? 4 : 0) - (training_ ? 15 : 0);
   reports::RptWidth = reports::NameFieldWidth(104, nameWidth_, used, false);
@@ -495,7 +499,7 @@ void OfficialRun::Run() {
   bool ok = true;
   for (int i = 1; ok && i <= static_cast<int>(classified.size()) - 1; ++i) {
     racefile::SortRecNo[static_cast<size_t>(i)] = classified[static_cast<size_t>(i)];
-    ok = ClassifiedRacer(i);
+    ok = ClassifiedRacer(classified[static_cast<size_t>(i)]);
   }
   const int sd6 = sd6File_;
   sd6File_ = 0;

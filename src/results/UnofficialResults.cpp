@@ -29,6 +29,7 @@
 #include "reports/ReportTextHelpers.h"
 #include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
+#include "results/RacerSnapshot.h"
 #include "results/RacerTotals.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
@@ -144,12 +145,7 @@ class UnofficialRun {
     return false;
   }
   std::string Blank() const { return std::string(static_cast<size_t>(reports::RptWidth), ' '); }
-  void ReadRacer(int recNo) {
-    racefile::RacerRecord record;
-    racefile::ReadRacerFileRecord(path_, recNo, record);
-    racefile::RacerRec = record;
-    racefile::UnpackRacerRecord();
-  }
+  void ReadRacer(int recNo) { racers_.Serve(recNo); }
 
   std::string kind_, runs_;
   bool training_, twoRuns_, speedOneRun_, skiCross_;
@@ -167,9 +163,10 @@ class UnofficialRun {
   int nationColumn_ = 0, clubColumn_ = 0, birthYearColumn_ = 0;
   int t1_ = 0, t2_ = 0, t3_ = 0;
   int rank_ = 0;
-  double previous_ = 0;
+  std::string previous_ = common::STRNUM(0.0, 4, 2);  // the time text of the racer before
   std::string previousGroup_;
   int sd6File_ = 0;
+  RacerSnapshot racers_;  // the racer file, read once and kept as the run writes it
 };
 
 // The racer file made ready: totals, field 38 (and the league's best-of time), the data
@@ -191,24 +188,27 @@ bool UnofficialRun::Prepare() {
   const std::vector<int> byBib(racefile::SortRecNo.begin() + 1,
                                racefile::SortRecNo.begin() + 1 + racefile::RacerCount);
   skicross::SXRankTable ranks(1);
+  racers_.Load(path_);
   {
     common::FileNumberGuard file(common::GetFreeFile());
     common::OpenFile(file.get(), path_, common::FileMode::Random, racefile::kRacerRecordLength);
     for (const int recNo : byBib) {
-      racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
-      racefile::UnpackRacerRecord();
+      racers_.Serve(recNo);
       Fld(38) = UnofficialTotal(twoRuns_);
       if (league_ && twoRuns_ && bestOf_ && !common::TrimStr(Fld(15)).empty() &&
           !common::TrimStr(Fld(16)).empty())
         points::UpdateBestRunTime(Fld(16), 16);
       racefile::PackRacerRecord();
       common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
+      racers_.Replace(recNo, racefile::RacerRec);
       if (skiCross_)
         ranks.push_back({"", Fld(6), Fld(5), SkiCrossRankKey(), std::to_string(ranks.size())});
     }
   }
-  if (skiCross_ && !skicross::StoreSXRanks(ranks, static_cast<int>(ranks.size()) - 1))
-    return Stop();
+  if (skiCross_) {
+    if (!skicross::StoreSXRanks(ranks, static_cast<int>(ranks.size()) - 1)) return Stop();
+    racers_.Load(path_);  // the ranks are written into the racer file
+  }
   if (recreational_ && !training_) {
     // The result data step orders the classified racers for the official results; these
     // results keep their own order.
@@ -228,31 +228,23 @@ bool UnofficialRun::Prepare() {
 void UnofficialRun::Order() {
   std::vector<Row> rows(1);
   groupField_ = 0;
-  const int records = racefile::RacerFileRecordCount(path_);
-  {
-    common::FileNumberGuard file(common::GetFreeFile());
-    common::OpenFile(file.get(), path_, common::FileMode::Random, racefile::kRacerRecordLength);
-    for (int recNo = 1; recNo <= records; ++recNo) {
-      racefile::RacerRecord record;
-      record.SetBytes(common::GetRecord(file.get(), recNo));
-      if (record.IsDeleted()) continue;
-      racefile::RacerRec = record;
-      racefile::UnpackRacerRecord();
-      if (!bestOf_ && Fld(38) == "000.00") continue;
-      Row row;
-      row.recNo = recNo;
-      for (size_t k = 1; k <= 5; ++k) {
-        const int field = shell::SortKeyFields[k];
-        if (field <= 0) continue;
-        row.keys[k] = KeyText(field);
-        groupField_ = field;
-      }
-      double time = Val(38);
-      if (bestOf_) time = twoRuns_ ? Val(22) : (Val(15) == 0 ? 999.99 : Val(15));
-      row.time = static_cast<float>(skiCross_ ? Val(23) : time);
-      row.start = static_cast<float>(skiCross_ ? Val(23) : Val(6));
-      rows.push_back(row);
+  for (int recNo = 1; recNo <= racers_.Records(); ++recNo) {
+    if (racers_.IsDeleted(recNo)) continue;
+    racers_.Serve(recNo);
+    if (!bestOf_ && Fld(38) == "000.00") continue;
+    Row row;
+    row.recNo = recNo;
+    for (size_t k = 1; k <= 5; ++k) {
+      const int field = shell::SortKeyFields[k];
+      if (field <= 0) continue;
+      row.keys[k] = KeyText(field);
+      groupField_ = field;
     }
+    double time = Val(38);
+    if (bestOf_) time = twoRuns_ ? Val(22) : (Val(15) == 0 ? 999.99 : Val(15));
+    row.time = static_cast<float>(skiCross_ ? Val(23) : time);
+    row.start = static_cast<float>(skiCross_ ? Val(23) : Val(6));
+    rows.push_back(row);
   }
   const int n = static_cast<int>(rows.size()) - 1;
   common::DiminishingGapSort(
@@ -459,13 +451,14 @@ bool UnofficialRun::RankedRacer(int recNo) {
     if (group != previousGroup_ && !common::TrimStr(previousGroup_).empty()) {
       Empty();
       rank_ = 1;
-      previous_ = 0;
+      previous_ = common::STRNUM(0.0, 4, 2);
       if (!PageCheck()) return false;
     }
     previousGroup_ = group;
   }
   std::string rankText = common::RightAlignInt(rank_);
-  if (common::STRNUM(t, 4, 2) == common::STRNUM(previous_, 4, 2)) rankText = " ";
+  const std::string timeText = common::STRNUM(t, 4, 2);
+  if (timeText == previous_) rankText = " ";
 
   std::string line = Blank();
   if (!training_) line = OverlayText(line, rankText, 1, 3);
@@ -492,22 +485,22 @@ bool UnofficialRun::RankedRacer(int recNo) {
       return Stop();
     }
   }
-  previous_ = t;
+  previous_ = timeText;
   return true;
 }
 
 // The racers out of one run by status: DNQ (run 1, when any), DNS, DNF and DSQ.
 bool UnofficialRun::Section(int startField, int statusField, int gateField, int runText,
                             bool runTwo) {
-  racefile::LoadSortedRacers(path_, static_cast<int16_t>(startField), "SORT", "A", false);
-  std::vector<int> order(racefile::SortRecNo.begin() + 1,
-                         racefile::SortRecNo.begin() + 1 + std::max(racefile::RacerCount, 0));
+  std::vector<int> order = racers_.ByField(startField);
+  // The counts a whole-file read leaves.
+  racefile::RacerRecordCount = racers_.Records();
+  racefile::RacerCount = static_cast<int32_t>(order.size());
   if (skiCross_ && !order.empty()) {
     std::vector<std::vector<std::string>> table(1);
-    for (const int recNo : order) {
-      ReadRacer(recNo);
-      table.push_back({"", Fld(startField), Fld(5), Fld(23), std::to_string(recNo)});
-    }
+    for (const int recNo : order)
+      table.push_back({"", racers_.Text(recNo, startField), racers_.Text(recNo, 5),
+                       racers_.Text(recNo, 23), std::to_string(recNo)});
     common::SortRowsByKeys(table, "3-A");
     for (size_t i = 1; i < table.size(); ++i) order[i - 1] = std::stoi(table[i][4]);
   }
@@ -517,12 +510,11 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
   };
   List dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, dsq{2189, {}};
   for (const int recNo : order) {
-    ReadRacer(recNo);
-    const std::string status = common::TrimStr(Fld(statusField));
+    const std::string status = common::TrimStr(racers_.Text(recNo, statusField));
     if (status == "DNS") dns.racers.push_back(recNo);
     if (status == "DNF") dnf.racers.push_back(recNo);
     if (status == "DSQ") dsq.racers.push_back(recNo);
-    if (common::TrimStr(Fld(13)) == "DNQ") dnq.racers.push_back(recNo);
+    if (common::TrimStr(racers_.Text(recNo, 13)) == "DNQ") dnq.racers.push_back(recNo);
   }
   std::vector<List*> blocks;
   if (!runTwo && !dnq.racers.empty()) blocks.push_back(&dnq);
