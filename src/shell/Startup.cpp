@@ -234,6 +234,9 @@ void Main(const std::string& commandLine) {
 
     // 12. Report page defaults.
     reports::ApplyPageDefaults();
+
+    // The look's default goes into the same write; step 17 finds it stored.
+    if (Get("Settings", "Look").empty()) Save("Settings", "Look", "Tab");
   }
   // 13. Page lengths.
   reports::RptFirstPageLen = 57;
