@@ -1,6 +1,7 @@
 #include "common/ProgramExit.h"
 
 #include "common/FileNumbers.h"
+#include "platform/Settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,10 @@ std::function<void(int)>& Handler() {
 
 void EndProgram(int exitCode) {
   if (Handler()) Handler()(exitCode);
-  // Ending at once still closes the open files, so what was written reaches the disk.
+  // Ending at once still closes the open files and writes the settings of an open batch, so
+  // what was written reaches the disk.
   CloseAllFiles();
+  platform::FlushSettings();
   std::fflush(nullptr);
   std::_Exit(exitCode);
 }

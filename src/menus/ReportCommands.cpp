@@ -61,9 +61,12 @@ void MenuCompetitorReport(F form) {
   RptOfferZeroCards = false;
   const char* title = common::kProgramTitle;
   const bool fis = racefile::FisRules;
-  platform::SaveSetting(title, "OptRpt", "Options", fis ? "XNP" : "XC");
-  platform::SaveSetting(title, "OptSrt", "SrtByFirst", fis ? "N" : "C");
-  platform::SaveSetting(title, "OptSrt", "SrtBy", "LST");
+  {
+    const platform::SettingsBatch batch;  // the three options written to the file once
+    platform::SaveSetting(title, "OptRpt", "Options", fis ? "XNP" : "XC");
+    platform::SaveSetting(title, "OptSrt", "SrtByFirst", fis ? "N" : "C");
+    platform::SaveSetting(title, "OptSrt", "SrtBy", "LST");
+  }
   // The nation column stays ticked under FIS rules.
   if (fis) RptIncNation = false;
 

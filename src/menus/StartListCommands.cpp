@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "platform/Settings.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "reports/ReportOptions.h"
@@ -24,6 +25,7 @@ constexpr int kReportMenuText = 1057;
 constexpr const char* kDerivedFiles = "RN1,RN2,RC1,RC2,TRN,CLC,UFC,SD2,SD3,SD6,SD7,OFC";
 
 void RunList1(F form, const std::string& training, const std::string& twoRun) {
+  const platform::SettingsBatch batch;  // the list's option settings written to the file once
   startorder::StartList1Report([form] { shell::HideForm(form); }, [form] { shell::ShowMenu(form); },
                                training, twoRun);
 }
@@ -66,6 +68,7 @@ void MenuReportRun1StartList(F form) {
 }
 
 void MenuPrintRun2StartList(F form) {
+  const platform::SettingsBatch batch;
   startorder::StartList2Report([form] { shell::HideForm(form); },
                                [form] { shell::ShowMenu(form); });
 }

@@ -76,6 +76,7 @@ bool LoadPageSettings(const std::string& code, float& fontSize, float& leftMargi
 
 void SavePageSettings(const std::string& code, float fontSize, float leftMargin, int topLines,
                       int orientation, int bold) {
+  const platform::SettingsBatch batch;  // the five keys written to the file once
   Put(code, "SzeFnt", PageSettingText(fontSize));
   Put(code, "TopPge", std::to_string(topLines));
   Put(code, "LftMrg", PageSettingText(leftMargin));
@@ -84,6 +85,8 @@ void SavePageSettings(const std::string& code, float fontSize, float leftMargin,
 }
 
 void ApplyPageDefaults() {
+  // Read and written in one store: the file is read once and rewritten at most once.
+  const platform::SettingsBatch batch;
   for (const PageDefaults& d : PageDefaultTable()) {
     const bool loaded =
         LoadPageSettings(d.code, RptFontSize, RptLeftMargin, RptTopLines, RptOrientation, RptBold);

@@ -48,6 +48,7 @@ void Preferences::ChooseBlankLines(int three) {
   const int choice = three != 0 ? 1 : 0;
   if (choice == blankLines_) return;
   const int lines = choice == 1 ? 3 : 0;
+  const platform::SettingsBatch batch;  // the codes' keys written to the file once
   for (const char* code : BlankLineReportCodes()) {
     float fontSize = 0, leftMargin = 0;
     int topLines = 0, orientation = 0, bold = 0;

@@ -220,15 +220,25 @@ void Main(const std::string& commandLine) {
   TabLook = true;
   common::QueryBoxLoaded = false;
 
-  // 6-11. Folders, languages, field help.
-  SettleDataFolder();
-  SettleLanguages();
-  NewLine = "\r\n";
-  SettleLanguage();
-  SettleFieldHelp();
+  {
+    // The settings of steps 6 to 12 reach the file in one write (a first start saves about a
+    // hundred keys); a cancelled language question still writes them as it ends the program.
+    const platform::SettingsBatch batch;
 
-  // 12-13. Report pages.
-  reports::ApplyPageDefaults();
+    // 6-11. Folders, languages, field help.
+    SettleDataFolder();
+    SettleLanguages();
+    NewLine = "\r\n";
+    SettleLanguage();
+    SettleFieldHelp();
+
+    // 12. Report page defaults.
+    reports::ApplyPageDefaults();
+
+    // The look's default goes into the same write; step 17 finds it stored.
+    if (Get("Settings", "Look").empty()) Save("Settings", "Look", "Tab");
+  }
+  // 13. Page lengths.
   reports::RptFirstPageLen = 57;
   reports::RptNextPageLen = 72;
 

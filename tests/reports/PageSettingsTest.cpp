@@ -1,11 +1,13 @@
 #include "reports/PageSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "reports/ReportState.h"
 #include "support/ResetState.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ std::string Stored(const std::string& key) {
 }
 void Store(const std::string& key, const std::string& value) {
   platform::SaveSetting(common::kProgramTitle, "Settings", key, value);
+}
+
+// The settings file's identity: every rewrite puts a new file in place.
+ino_t SettingsFileIdentity() {
+  struct stat st {};
+  if (stat(platform::SettingsFilePath(common::kProgramTitle).c_str(), &st) != 0) return 0;
+  return st.st_ino;
 }
 
 class PageSettingsTest : public ::testing::Test {
@@ -44,6 +53,32 @@ TEST_F(PageSettingsTest, EmptyStoreGetsAllFiveKeysOfEveryCode) {
   EXPECT_EQ(Stored("BRDFntBld"), "2");
   EXPECT_EQ(Stored("CRDTopPge"), "0");
   EXPECT_EQ(Stored("RGRSzeFnt"), "8");
+}
+
+TEST_F(PageSettingsTest, FirstStartFileIsTheOneKeyByKeySavesWrote) {
+  ApplyPageDefaults();
+  const std::string path = platform::SettingsFilePath(common::kProgramTitle);
+  const std::string once = testsupport::ReadFileBytes(path);
+  testsupport::ClearTemporaryHome();
+  for (const auto& d : reports::PageDefaultTable()) {
+    const std::string code = d.code;
+    Store(code + "SzeFnt", reports::PageSettingText(d.fontSize));
+    Store(code + "TopPge", std::to_string(d.topLines));
+    Store(code + "LftMrg", reports::PageSettingText(d.leftMargin));
+    Store(code + "PgeOrn", std::to_string(d.orientation));
+    Store(code + "FntBld", std::to_string(d.bold));
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(path), once);
+}
+
+TEST_F(PageSettingsTest, LaterStartsLeaveTheFileAsItIs) {
+  ApplyPageDefaults();
+  Store("RN1TopPge", "0");
+  const ino_t written = SettingsFileIdentity();
+  ASSERT_NE(written, 0u);
+  ApplyPageDefaults();
+  EXPECT_EQ(SettingsFileIdentity(), written);
+  EXPECT_EQ(Stored("RN1TopPge"), "0");
 }
 
 TEST_F(PageSettingsTest, ChangedFontSizeIsPutBackWithTheOtherFourDefaults) {

@@ -1,6 +1,7 @@
 // The start-up sequence run headless: first-start language question, folders and settings
 // of every start, the race named on the command line, and the data folder rule.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -130,6 +131,24 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   for (const char* line :
        {"Trivenko Started", "Starting Splash", "Check for Update", "Update Complete"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(Startup, FirstStartWritesEverySettingAndALaterStartWritesNone) {
+  LaterStart();
+  shell::Main("");
+  const std::string path = platform::SettingsFilePath(common::kProgramTitle);
+  const std::string first = testsupport::ReadFileBytes(path);
+  for (const char* key : {"Languages", "Field Help", "Look", "TMPFntBld"})
+    EXPECT_NE(Setting("Settings", key), "<none>") << key;
+  EXPECT_EQ(Setting("Paths", "Triv Path"), shell::HomeDataFolder());
+  // A rewrite puts a new file in place; a start that finds every setting keeps the old one.
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  shell::Main("");
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the settings file was rewritten";
+  EXPECT_EQ(testsupport::ReadFileBytes(path), first);
 }
 
 TEST_F(Startup, RacePathIsKeptWhenTheEventsFolderExists) {
