@@ -978,7 +978,7 @@ Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLin
   line.Field[kSlotFirstName] = common::ProperCase(v[kSlotFirstName]);
   if (delimited && line.Field[kSlotLastName].empty()) return Outcome::Drop;
   answer = JoinLine(line, outDelim);
-  if (out) *out = line;
+  if (out) *out = std::move(line);
   return Outcome::Answer;
 }
 
