@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <iterator>
 #include <string_view>
-#include <unordered_set>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -208,41 +207,70 @@ std::string_view CardOf(const std::string& line) {
   return Trimmed(std::string_view(line).substr(63, 7));
 }
 
-// Texts ordered as the table orders them: by their UTF-8 bytes, that is by the letters'
-// code points (Windows-1252 places the euro sign and its neighbours below the accented
-// letters, Unicode above them).
-int CompareAsStored(std::string_view a, std::string_view b) {
+// Fields of a picker line ordered as the table orders their texts: without trailing
+// blanks, by their UTF-8 bytes, that is by the letters' code points (Windows-1252 places
+// the euro sign and its neighbours below the accented letters, Unicode above them).
+int CompareField(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (a[i] == b[i]) continue;
-    const char32_t x = platform::Cp1252ToCodePoint(static_cast<unsigned char>(a[i]));
-    const char32_t y = platform::Cp1252ToCodePoint(static_cast<unsigned char>(b[i]));
-    return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  const size_t endA = Trimmed(a).size(), endB = Trimmed(b).size();
+  if (i >= endA || i >= endB) return endA == endB ? 0 : (endA < endB ? -1 : 1);
+  const char32_t x = platform::Cp1252ToCodePoint(static_cast<unsigned char>(a[i]));
+  const char32_t y = platform::Cp1252ToCodePoint(static_cast<unsigned char>(b[i]));
+  return x < y ? -1 : 1;
 }
 
 bool KeyOrder(const std::string& a, const std::string& b) {
-  const int names = CompareAsStored(NameOf(a), NameOf(b));
-  return names != 0 ? names < 0 : CompareAsStored(CardOf(a), CardOf(b)) < 0;
+  const std::string_view x(a), y(b);
+  const int names = CompareField(x.substr(0, 40), y.substr(0, 40));
+  return names != 0 ? names < 0 : CompareField(x.substr(63, 7), y.substr(63, 7)) < 0;
 }
 
-// The keys already taken, as places in the list of picker lines.
-struct LineKeyHash {
-  const std::vector<std::string>* lines;
-  size_t operator()(uint32_t at) const {
-    const std::string& line = (*lines)[at];
+// The keys already taken, as places in the list of picker lines: open addressing over a
+// table of places, which costs far less than a node per key.
+class TakenKeys {
+ public:
+  TakenKeys(const std::vector<std::string>& lines, size_t expected) : lines_(lines) {
+    Grow(expected);
+  }
+  // False when the line at place already has the key of an earlier one.
+  bool Take(uint32_t place) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.size());
+    const size_t hash = Hash(place);
+    for (size_t k = hash & mask_;; k = (k + 1) & mask_) {
+      if (slots_[k] == kEmpty) {
+        slots_[k] = place;
+        ++count_;
+        return true;
+      }
+      if (Same(slots_[k], place)) return false;
+    }
+  }
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  size_t Hash(uint32_t place) const {
+    const std::string& line = lines_[place];
     return std::hash<std::string_view>()(NameOf(line)) * 31 +
            std::hash<std::string_view>()(CardOf(line));
   }
-};
-struct LineKeyEqual {
-  const std::vector<std::string>* lines;
-  bool operator()(uint32_t a, uint32_t b) const {
-    const std::string& x = (*lines)[a];
-    const std::string& y = (*lines)[b];
-    return NameOf(x) == NameOf(y) && CardOf(x) == CardOf(y);
+  bool Same(uint32_t a, uint32_t b) const {
+    return NameOf(lines_[a]) == NameOf(lines_[b]) && CardOf(lines_[a]) == CardOf(lines_[b]);
   }
+  void Grow(size_t expected) {
+    size_t size = 16;
+    while (size < expected * 2) size *= 2;
+    std::vector<uint32_t> old = std::move(slots_);
+    slots_.assign(size, kEmpty);
+    mask_ = size - 1;
+    count_ = 0;
+    for (uint32_t place : old)
+      if (place != kEmpty) Take(place);
+  }
+  const std::vector<std::string>& lines_;
+  std::vector<uint32_t> slots_;
+  size_t mask_ = 0, count_ = 0;
 };
 
 }  // namespace
@@ -346,8 +374,7 @@ std::string LoadPointsListToDatabase() {
   std::vector<bool> stored;        // per line: its row is in the table
   lines.reserve(static_cast<size_t>(
       std::max(ReaderState().LineCount - ReaderState().HeaderLines, int32_t{0})));
-  std::unordered_set<uint32_t, LineKeyHash, LineKeyEqual> keys(
-      lines.capacity(), LineKeyHash{&lines}, LineKeyEqual{&lines});
+  TakenKeys keys(lines, lines.capacity());
   std::unique_ptr<RowValues> values;
   std::string answer;
   common::TrapErrors(kSource, [] { PointsDb->BeginTransaction(); });
@@ -363,7 +390,7 @@ std::string LoadPointsListToDatabase() {
     ApplyPointsRules(racer, seriesPermission);
     const PickRow row = PickRowOf(racer);
     lines.push_back(PickerLine(row));
-    if (!keys.insert(static_cast<uint32_t>(lines.size() - 1)).second) {
+    if (!keys.Take(static_cast<uint32_t>(lines.size() - 1))) {
       lines.pop_back();
       continue;
     }
@@ -374,7 +401,6 @@ std::string LoadPointsListToDatabase() {
     stored.push_back(added);
   }
   common::TrapErrors(kSource, [] { PointsDb->CommitTransaction(); });
-  keys.clear();
   // A row the table did not take loses its line; its key stayed taken while reading, so
   // a later racer of the same key was dropped too.
   size_t kept = 0;
