@@ -67,11 +67,6 @@ std::string Cut(const std::string& text, size_t width) {
   return text.size() > width ? text.substr(0, width) : text;
 }
 
-std::string RightTrimmed(const std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
-}
-
 std::string Level() { return common::TrimStr(racefile::RaceLevel); }
 
 // The file chooser with the checks of the file and its name; "" when cancelled.
