@@ -61,8 +61,10 @@ std::string TextFromQString(const QString& text) {
 double AsSingle(double value) {
   const float f = static_cast<float>(value);
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, f);
-  return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, f);
+  double single = 0;
+  std::from_chars(buffer, written.ptr, single);
+  return single;
 }
 
 // A value checked against its field, as the table stores it: a single kept to its seven

@@ -23,7 +23,6 @@
 #include "racefile/RaceState.h"
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
-#include "reports/LineBuffer.h"
 #include "shell/RaceChooser.h"
 
 namespace points {
@@ -209,8 +208,11 @@ int CompareField(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   size_t i = 0;
   while (i < n && a[i] == b[i]) ++i;
-  const size_t endA = Trimmed(a).size(), endB = Trimmed(b).size();
-  if (i >= endA || i >= endB) return endA == endB ? 0 : (endA < endB ? -1 : 1);
+  // A blank where they part, or no parting, may be where one of them ends.
+  if (i == n || a[i] == ' ' || b[i] == ' ') {
+    const size_t endA = Trimmed(a).size(), endB = Trimmed(b).size();
+    if (i >= endA || i >= endB) return endA == endB ? 0 : (endA < endB ? -1 : 1);
+  }
   const char32_t x = platform::Cp1252ToCodePoint(static_cast<unsigned char>(a[i]));
   const char32_t y = platform::Cp1252ToCodePoint(static_cast<unsigned char>(b[i]));
   return x < y ? -1 : 1;
@@ -303,19 +305,24 @@ PickRow PickRowOf(const RacerLine& racer) {
 }
 
 std::string PickerLine(const PickRow& row) {
-  using reports::OverlayText;
+  // Each piece written over the line in place, blank-filled or cut to its width.
   std::string line(78, ' ');
-  line = OverlayText(line, row.Nam, 1, 40);
+  auto put = [&line](const std::string& text, size_t column, size_t width) {
+    const size_t n = std::min(text.size(), width);
+    line.replace(column - 1, n, text, 0, n);
+    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(column - 1 + n), width - n, ' ');
+  };
+  put(row.Nam, 1, 40);
   if (RaceParaFactors().isParaActive()) {
-    line = OverlayText(line, row.Grp, 41, 10);
+    put(row.Grp, 41, 10);
   } else {
-    line = OverlayText(line, row.Nat, 41, 5);
-    line = OverlayText(line, row.Clb, 47, 5);
+    put(row.Nat, 41, 5);
+    put(row.Clb, 47, 5);
   }
-  line = OverlayText(line, row.Cat, 53, 3);
-  line = OverlayText(line, row.Gdr + " ", 57, 2);
-  line = OverlayText(line, row.BYr, 59, 4);
-  line = OverlayText(line, row.Crd, 64, 7);
+  put(row.Cat, 53, 3);
+  put(row.Gdr + " ", 57, 2);
+  put(row.BYr, 59, 4);
+  put(row.Crd, 64, 7);
   const std::string d = racefile::RaceDiscipline;
   const double* points = nullptr;
   if (d == " D" || d == "D" || d == "DH") points = &row.pDH;
@@ -330,7 +337,8 @@ std::string PickerLine(const PickRow& row) {
     const std::string text = common::STRNUM(*points, -4, 2);
     column = text.size() >= 7 ? text : std::string(7 - text.size(), ' ') + text;
   }
-  return OverlayText(line, column, 72, 7);
+  put(column, 72, 7);
+  return line;
 }
 
 void ReleasePickDatabase(bool deleteFile) {
