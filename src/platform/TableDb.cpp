@@ -61,8 +61,10 @@ std::string TextFromQString(const QString& text) {
 double AsSingle(double value) {
   const float f = static_cast<float>(value);
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, f);
-  return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, f);
+  double single = 0;
+  std::from_chars(buffer, written.ptr, single);
+  return single;
 }
 
 // A value checked against its field, as the table stores it: a single kept to its seven
@@ -122,6 +124,8 @@ struct TableDatabase::Statements {
   std::unordered_map<std::string, QSqlQuery> prepared;  // by SQL text (UTF-8)
   // Row inserts run on SQLite itself: Qt's binding costs more per value than the insert.
   std::unordered_map<std::string, sqlite3_stmt*> inserts;
+  std::vector<std::string> converted;  // UTF-8 texts of the row being inserted
+  std::vector<StoredValue> row;        // the values of an added row, checked
 
   Statements() = default;
   Statements(const Statements&) = delete;
@@ -162,10 +166,9 @@ struct TableDbAccess {
     return query;
   }
 
-  // Adds a row through the insert statement sql, prepared on first use; values bind to its
-  // marks in order. Returns the new row's rowid.
-  static long long Insert(const TableDatabase& db, const std::string& sql,
-                          const std::vector<StoredValue>& values, const std::string& what) {
+  // The insert statement sql, prepared on its first use and kept with the database.
+  static sqlite3_stmt* PrepareInsert(const TableDatabase& db, const std::string& sql,
+                                     const std::string& what) {
     if (!db.IsOpen()) throw TableDbError(what + ": the database is closed");
     auto& inserts = db.statements_->inserts;
     auto it = inserts.find(sql);
@@ -181,20 +184,32 @@ struct TableDbAccess {
       }
       it = inserts.emplace(sql, statement).first;
     }
-    sqlite3_stmt* statement = it->second;
+    return it->second;
+  }
+
+  // Adds a row through a prepared insert of the database db (open); values bind to its
+  // marks in order. Returns the new row's rowid.
+  static long long Insert(const TableDatabase& db, sqlite3_stmt* statement,
+                          const std::vector<StoredValue>& values, const std::string& what) {
+    if (!db.IsOpen()) throw TableDbError(what + ": the database is closed");
     int rc = SQLITE_OK;
-    std::string utf8;
+    // Converted texts stay put until the step: the vector never grows past its reserve.
+    std::vector<std::string>& utf8 = db.statements_->converted;
+    utf8.clear();
+    utf8.reserve(values.size());
     for (size_t i = 0; i < values.size() && rc == SQLITE_OK; ++i) {
       const int slot = static_cast<int>(i) + 1;
       const StoredValue& v = values[i];
       switch (v.kind) {
         case StoredValue::Kind::Null: rc = sqlite3_bind_null(statement, slot); break;
         case StoredValue::Kind::Number: rc = sqlite3_bind_double(statement, slot, v.number); break;
-        case StoredValue::Kind::Text:
-          utf8 = IsAscii(v.text) ? v.text : Cp1252ToUtf8(v.text);
-          rc = sqlite3_bind_text(statement, slot, utf8.data(), static_cast<int>(utf8.size()),
-                                 SQLITE_TRANSIENT);
+        case StoredValue::Kind::Text: {
+          const std::string* text = &v.text;
+          if (!IsAscii(v.text)) text = &utf8.emplace_back(Cp1252ToUtf8(v.text));
+          rc = sqlite3_bind_text(statement, slot, text->data(), static_cast<int>(text->size()),
+                                 SQLITE_STATIC);
           break;
+        }
       }
     }
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
@@ -202,6 +217,7 @@ struct TableDbAccess {
     const std::string message = rc == SQLITE_DONE ? "" : sqlite3_errmsg(handle);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    utf8.clear();
     if (rc != SQLITE_DONE) throw TableDbError(what + ": " + message);
     return sqlite3_last_insert_rowid(handle);
   }
@@ -640,13 +656,38 @@ void TableRecordset::Update() {
   pending_ = Pending::None;
   pendingValues_.clear();
   if (mode == Pending::Add) {
-    current_ = TableDbAccess::Insert(db_, sql, values, "AddNew");
+    current_ = TableDbAccess::Insert(db_, TableDbAccess::PrepareInsert(db_, sql, "AddNew"), values,
+                                     "AddNew");
   } else if (!sql.empty()) {
     TableDbAccess::Run(db_, sql, binds, "Edit");
   }
   // Read back only when a value of the row is asked for.
   currentValues_.clear();
   currentStale_ = current_ >= 0;
+}
+
+void TableRecordset::AddRow(const std::vector<DbValue>& values) {
+  if (!db_.IsOpen()) throw TableDbError("AddNew: the database is closed");
+  if (values.size() != fields_.size())
+    throw TableDbError("AddRow on " + table_ + " needs " + std::to_string(fields_.size()) +
+                       " values");
+  std::vector<StoredValue>& stored = db_.statements_->row;
+  stored.resize(values.size());
+  for (size_t i = 0; i < values.size(); ++i) stored[i] = Checked(values[i], fields_[i]);
+  // The statement is prepared at the first row and kept: the database owns it until it
+  // closes, and a closed database is refused before the statement is touched.
+  if (!insertRow_) {
+    std::string names, marks;
+    for (const std::string& f : quotedFields_) {
+      names += (names.empty() ? "" : ", ") + f;
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    insertRow_ = TableDbAccess::PrepareInsert(
+        db_, "INSERT INTO " + quotedTable_ + " (" + names + ") VALUES (" + marks + ")", "AddNew");
+  }
+  current_ = TableDbAccess::Insert(db_, insertRow_, stored, "AddNew");
+  currentValues_.clear();
+  currentStale_ = true;
 }
 
 void TableRecordset::CancelUpdate() {

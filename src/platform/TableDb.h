@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace platform {
 
 enum class DbFieldType { Text, Single };
@@ -134,6 +136,10 @@ class TableRecordset {
   void SetValue(const std::string& field, const DbValue& value);
   void Update();
   void CancelUpdate();
+  // Adds a row holding a value for every field, in the order of Fields(), as AddNew,
+  // SetValue of each field and Update would, through one insert prepared at the first row
+  // and kept for the next (a list of thousands of rows pays no statement per row).
+  void AddRow(const std::vector<DbValue>& values);
 
  private:
   size_t FieldIndex(const std::string& name) const;
@@ -155,6 +161,7 @@ class TableRecordset {
   mutable bool currentStale_ = false;
   enum class Pending { None, Add, Edit } pending_ = Pending::None;
   std::vector<std::pair<size_t, DbValue>> pendingValues_;  // by field position
+  sqlite3_stmt* insertRow_ = nullptr;                      // AddRow's insert, owned by the database
 };
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include "points/PointsImport.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
-#include <unordered_set>
+#include <iterator>
+#include <string_view>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -20,7 +23,6 @@
 #include "racefile/RaceState.h"
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
-#include "reports/LineBuffer.h"
 #include "shell/RaceChooser.h"
 
 namespace points {
@@ -62,11 +64,6 @@ std::string Fit(const std::string& text, size_t width) {
 
 std::string Cut(const std::string& text, size_t width) {
   return text.size() > width ? text.substr(0, width) : text;
-}
-
-std::string RightTrimmed(const std::string& text) {
-  const size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
 std::string Level() { return common::TrimStr(racefile::RaceLevel); }
@@ -152,41 +149,126 @@ void ApplyPointsRules(RacerLine& e, bool seriesPermission) {
   rank = rank.empty() ? "0" : common::TrimStr(rank);
 }
 
-void AddRow(platform::TableRecordset& table, const PickRow& row) {
-  using platform::DbValue;
-  table.AddNew();
-  table.SetValue("Nam", DbValue::Text(row.Nam));
-  table.SetValue("Nat", DbValue::Text(row.Nat));
-  table.SetValue("Clb", DbValue::Text(row.Clb));
-  table.SetValue("Cat", DbValue::Text(row.Cat));
-  table.SetValue("Crd", DbValue::Text(row.Crd));
-  table.SetValue("Gdr", DbValue::Text(row.Gdr));
-  table.SetValue("BYr", DbValue::Text(row.BYr));
-  table.SetValue("pDH", DbValue::Number(row.pDH));
-  table.SetValue("pSL", DbValue::Number(row.pSL));
-  table.SetValue("pGS", DbValue::Number(row.pGS));
-  table.SetValue("pSG", DbValue::Number(row.pSG));
-  table.SetValue("pSC", DbValue::Number(row.pSC));
-  table.SetValue("pSX", DbValue::Number(row.pSX));
-  table.SetValue("rSX", DbValue::Text(row.rSX));
-  table.SetValue("pKK", DbValue::Number(row.pKK));
-  table.SetValue("Grp", DbValue::Text(row.Grp));
-  table.SetValue("Crd2", DbValue::Text(row.Crd2));
-  table.Update();
-}
+// The row's values in the table's field order; the fields' places are looked up once.
+class RowValues {
+ public:
+  explicit RowValues(const platform::TableRecordset& table) {
+    const std::vector<platform::DbField> fields = table.Fields();
+    static const char* const kNames[] = {"Nam", "Nat", "Clb", "Cat", "Crd", "Gdr",
+                                         "BYr", "pDH", "pSL", "pGS", "pSG", "pSC",
+                                         "pSX", "rSX", "pKK", "Grp", "Crd2"};
+    for (size_t k = 0; k < std::size(kNames); ++k) {
+      size_t at = 0;
+      while (at < fields.size() && fields[at].name != kNames[k]) ++at;
+      if (at == fields.size())
+        throw platform::TableDbError(std::string("Item not found in this collection: ") +
+                                     kNames[k]);
+      place_[k] = at;
+    }
+    values_.resize(fields.size());
+  }
 
-// A stored row's picker line with the table's key: name, then card, each as the table
-// compares its texts (by their UTF-8 bytes, trailing blanks not counting).
-struct PickedLine {
-  std::pair<std::string, std::string> key;
-  std::string line;
+  const std::vector<platform::DbValue>& Of(const PickRow& row) {
+    using platform::DbValue;
+    size_t k = 0;
+    for (const std::string* text :
+         {&row.Nam, &row.Nat, &row.Clb, &row.Cat, &row.Crd, &row.Gdr, &row.BYr})
+      values_[place_[k++]] = DbValue::Text(*text);
+    for (double number : {row.pDH, row.pSL, row.pGS, row.pSG, row.pSC, row.pSX})
+      values_[place_[k++]] = DbValue::Number(number);
+    values_[place_[k++]] = DbValue::Text(row.rSX);
+    values_[place_[k++]] = DbValue::Number(row.pKK);
+    values_[place_[k++]] = DbValue::Text(row.Grp);
+    values_[place_[k]] = DbValue::Text(row.Crd2);
+    return values_;
+  }
+
+ private:
+  std::array<size_t, 17> place_{};
+  std::vector<platform::DbValue> values_;
 };
 
-PickedLine PickedLineOf(const PickRow& row) {
-  return {{platform::Cp1252ToUtf8(RightTrimmed(row.Nam)),
-           platform::Cp1252ToUtf8(RightTrimmed(row.Crd))},
-          PickerLine(row)};
+// The key of a picker line as the table holds it: the name (columns 1-40) and the card
+// (64-70), both taken unchanged from the row, without trailing blanks.
+std::string_view Trimmed(std::string_view text) {
+  const size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
+std::string_view NameOf(const std::string& line) {
+  return Trimmed(std::string_view(line).substr(0, 40));
+}
+std::string_view CardOf(const std::string& line) {
+  return Trimmed(std::string_view(line).substr(63, 7));
+}
+
+// Fields of a picker line ordered as the table orders their texts: without trailing
+// blanks, by their UTF-8 bytes, that is by the letters' code points (Windows-1252 places
+// the euro sign and its neighbours below the accented letters, Unicode above them).
+int CompareField(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  // A blank where they part, or no parting, may be where one of them ends.
+  if (i == n || a[i] == ' ' || b[i] == ' ') {
+    const size_t endA = Trimmed(a).size(), endB = Trimmed(b).size();
+    if (i >= endA || i >= endB) return endA == endB ? 0 : (endA < endB ? -1 : 1);
+  }
+  const char32_t x = platform::Cp1252ToCodePoint(static_cast<unsigned char>(a[i]));
+  const char32_t y = platform::Cp1252ToCodePoint(static_cast<unsigned char>(b[i]));
+  return x < y ? -1 : 1;
+}
+
+bool KeyOrder(const std::string& a, const std::string& b) {
+  const std::string_view x(a), y(b);
+  const int names = CompareField(x.substr(0, 40), y.substr(0, 40));
+  return names != 0 ? names < 0 : CompareField(x.substr(63, 7), y.substr(63, 7)) < 0;
+}
+
+// The keys already taken, as places in the list of picker lines: open addressing over a
+// table of places, which costs far less than a node per key.
+class TakenKeys {
+ public:
+  TakenKeys(const std::vector<std::string>& lines, size_t expected) : lines_(lines) {
+    Grow(expected);
+  }
+  // False when the line at place already has the key of an earlier one.
+  bool Take(uint32_t place) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.size());
+    const size_t hash = Hash(place);
+    for (size_t k = hash & mask_;; k = (k + 1) & mask_) {
+      if (slots_[k] == kEmpty) {
+        slots_[k] = place;
+        ++count_;
+        return true;
+      }
+      if (Same(slots_[k], place)) return false;
+    }
+  }
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  size_t Hash(uint32_t place) const {
+    const std::string& line = lines_[place];
+    return std::hash<std::string_view>()(NameOf(line)) * 31 +
+           std::hash<std::string_view>()(CardOf(line));
+  }
+  bool Same(uint32_t a, uint32_t b) const {
+    return NameOf(lines_[a]) == NameOf(lines_[b]) && CardOf(lines_[a]) == CardOf(lines_[b]);
+  }
+  void Grow(size_t expected) {
+    size_t size = 16;
+    while (size < expected * 2) size *= 2;
+    std::vector<uint32_t> old = std::move(slots_);
+    slots_.assign(size, kEmpty);
+    mask_ = size - 1;
+    count_ = 0;
+    for (uint32_t place : old)
+      if (place != kEmpty) Take(place);
+  }
+  const std::vector<std::string>& lines_;
+  std::vector<uint32_t> slots_;
+  size_t mask_ = 0, count_ = 0;
+};
 
 }  // namespace
 
@@ -223,19 +305,24 @@ PickRow PickRowOf(const RacerLine& racer) {
 }
 
 std::string PickerLine(const PickRow& row) {
-  using reports::OverlayText;
+  // Each piece written over the line in place, blank-filled or cut to its width.
   std::string line(78, ' ');
-  line = OverlayText(line, row.Nam, 1, 40);
+  auto put = [&line](const std::string& text, size_t column, size_t width) {
+    const size_t n = std::min(text.size(), width);
+    line.replace(column - 1, n, text, 0, n);
+    std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(column - 1 + n), width - n, ' ');
+  };
+  put(row.Nam, 1, 40);
   if (RaceParaFactors().isParaActive()) {
-    line = OverlayText(line, row.Grp, 41, 10);
+    put(row.Grp, 41, 10);
   } else {
-    line = OverlayText(line, row.Nat, 41, 5);
-    line = OverlayText(line, row.Clb, 47, 5);
+    put(row.Nat, 41, 5);
+    put(row.Clb, 47, 5);
   }
-  line = OverlayText(line, row.Cat, 53, 3);
-  line = OverlayText(line, row.Gdr + " ", 57, 2);
-  line = OverlayText(line, row.BYr, 59, 4);
-  line = OverlayText(line, row.Crd, 64, 7);
+  put(row.Cat, 53, 3);
+  put(row.Gdr + " ", 57, 2);
+  put(row.BYr, 59, 4);
+  put(row.Crd, 64, 7);
   const std::string d = racefile::RaceDiscipline;
   const double* points = nullptr;
   if (d == " D" || d == "D" || d == "DH") points = &row.pDH;
@@ -250,7 +337,8 @@ std::string PickerLine(const PickRow& row) {
     const std::string text = common::STRNUM(*points, -4, 2);
     column = text.size() >= 7 ? text : std::string(7 - text.size(), ' ') + text;
   }
-  return OverlayText(line, column, 72, 7);
+  put(column, 72, 7);
+  return line;
 }
 
 void ReleasePickDatabase(bool deleteFile) {
@@ -283,9 +371,14 @@ std::string LoadPointsListToDatabase() {
 
   // Rows are added in one transaction; a second racer of the same name and card is
   // dropped, as the table's unique key would refuse it (trailing blanks do not count).
+  // Only the picker line of each row is kept: it holds the key.
   const std::string gender = common::TrimStr(racefile::RaceGender);
-  std::unordered_set<std::string> keys;
-  std::vector<PickedLine> rows;
+  std::vector<std::string> lines;  // of the rows tried, in list order
+  std::vector<bool> stored;        // per line: its row is in the table
+  lines.reserve(static_cast<size_t>(
+      std::max(ReaderState().LineCount - ReaderState().HeaderLines, int32_t{0})));
+  TakenKeys keys(lines, lines.capacity());
+  std::unique_ptr<RowValues> values;
   std::string answer;
   common::TrapErrors(kSource, [] { PointsDb->BeginTransaction(); });
   for (;;) {
@@ -299,14 +392,30 @@ std::string LoadPointsListToDatabase() {
     if (racer.Field[kSlotGender] != gender && gender != "B") continue;
     ApplyPointsRules(racer, seriesPermission);
     const PickRow row = PickRowOf(racer);
-    if (!keys.insert(RightTrimmed(row.Nam) + '\n' + RightTrimmed(row.Crd)).second) continue;
-    const bool added = common::TrapErrors(kSource, [&row] { AddRow(*PointsRecordset, row); });
-    if (added) rows.push_back(PickedLineOf(row));
+    lines.push_back(PickerLine(row));
+    if (!keys.Take(static_cast<uint32_t>(lines.size() - 1))) {
+      lines.pop_back();
+      continue;
+    }
+    const bool added = common::TrapErrors(kSource, [&row, &values] {
+      if (!values) values = std::make_unique<RowValues>(*PointsRecordset);
+      PointsRecordset->AddRow(values->Of(row));
+    });
+    stored.push_back(added);
   }
   common::TrapErrors(kSource, [] { PointsDb->CommitTransaction(); });
+  // A row the table did not take loses its line; its key stayed taken while reading, so
+  // a later racer of the same key was dropped too.
+  size_t kept = 0;
+  for (size_t k = 0; k < lines.size(); ++k)
+    if (stored[k]) {
+      if (kept != k) lines[kept] = std::move(lines[k]);
+      ++kept;
+    }
+  lines.resize(kept);
 
   if (answer != "*EOF*") return CleanUp();
-  if (rows.empty()) {
+  if (lines.empty()) {
     common::ShowMsgNo(30);
     return CleanUp();
   }
@@ -315,15 +424,12 @@ std::string LoadPointsListToDatabase() {
   ReadRacerRec(path, "Close", kUnrecognised, ",", 0);
   const std::string discipline = racefile::RaceDiscipline;
   if (discipline == "SC" || discipline == "AC") racers::ScSeedDiscipline = discipline;
-  common::ProgressGuard progress(0, static_cast<int>(rows.size()) + 1, 1497, "None");
-  std::sort(rows.begin(), rows.end(),
-            [](const PickedLine& a, const PickedLine& b) { return a.key < b.key; });
-  PickRacerLines.reserve(rows.size());
-  const size_t every = std::max<size_t>(1, rows.size() / 200);  // a repaint per line costs
-  for (size_t k = 0; k < rows.size(); ++k) {
-    PickRacerLines.push_back(std::move(rows[k].line));
+  common::ProgressGuard progress(0, static_cast<int>(lines.size()) + 1, 1497, "None");
+  std::sort(lines.begin(), lines.end(), KeyOrder);
+  const size_t every = std::max<size_t>(1, lines.size() / 200);  // a repaint per line costs
+  for (size_t k = 0; k < lines.size(); ++k)
     if ((k + 1) % every == 0) common::StepProgress(static_cast<int>(every));
-  }
+  PickRacerLines = std::move(lines);
   common::TrapErrors(kSource, [] { PointsRecordset->SetIndex("PrimaryKey"); });
   return "Okay";
 }

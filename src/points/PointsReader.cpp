@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
@@ -32,15 +33,207 @@ constexpr int kTextOkay = 1082;
 constexpr int kTextMissingColumn = 9741;
 constexpr int kTextNoRacers = 9742;
 
+constexpr size_t kChunk = 64 * 1024;  // bytes of the list file read at a time
+
+// The list's text read a piece at a time, as Windows-1252 lines: the same lines, line for
+// line, as converting the whole file and then splitting it would give. Only the current
+// chunk of the file and the current line are held.
+class ListText {
+ public:
+  // Hands count bytes of the file from offset (from 0); fewer only at its end.
+  using Fetch = std::function<std::string(long long offset, long long count)>;
+
+  void Attach(Fetch fetch, long long length, size_t chunk) {
+    fetch_ = std::move(fetch);
+    length_ = length;
+    chunk_ = std::max<size_t>(chunk, 1);
+    bom_ = length_ >= 3 && fetch_(0, 3) == "\xEF\xBB\xBF";
+    // UTF-8 when it says so by its byte-order mark, else when every byte of it is valid
+    // UTF-8 and some are above 127: a first pass scans without keeping anything.
+    utf8_ = bom_ || ScanUtf8();
+    lineCount_ = 0;
+    Rewind();
+    std::string line;
+    while (NextLine(line)) ++lineCount_;
+    Rewind();
+  }
+  void Detach() {
+    fetch_ = nullptr;
+    length_ = 0;
+    lineCount_ = 0;
+    Rewind();
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    line_.clear();
+    line_.shrink_to_fit();
+  }
+  int32_t LineCount() const { return lineCount_; }
+
+  // Line n (from 1); empty beyond the end. Lines are read forward; going back reads the
+  // file again from its start.
+  const std::string& Line(int32_t n) {
+    static const std::string kNone;
+    if (n < 1 || n > lineCount_) return kNone;
+    if (n < lineNo_) Rewind();
+    while (lineNo_ < n) {
+      if (!NextLine(line_)) line_.clear();  // the file shrank underneath: nothing more
+      ++lineNo_;
+    }
+    return line_;
+  }
+
+  // The next line, false at the end of the text.
+  bool NextLine(std::string& line) {
+    line.clear();
+    for (;;) {
+      if (piece_.empty() && !NextPiece(piece_)) return !line.empty();
+      // A line feed right after a carriage return ends no line of its own.
+      if (crEnded_) {
+        crEnded_ = false;
+        if (piece_.front() == '\n') {
+          piece_.remove_prefix(1);
+          continue;
+        }
+      }
+      size_t k = 0;
+      while (k < piece_.size() && piece_[k] != '\r' && piece_[k] != '\n') ++k;
+      line.append(piece_.data(), k);
+      if (k == piece_.size()) {
+        piece_ = {};
+        continue;
+      }
+      crEnded_ = piece_[k] == '\r';
+      piece_.remove_prefix(k + 1);
+      return true;
+    }
+  }
+
+ private:
+  void Rewind() {
+    offset_ = bom_ ? 3 : 0;
+    buffer_.clear();
+    at_ = 0;
+    held_.clear();
+    converted_.clear();
+    piece_ = {};
+    crEnded_ = false;
+    lineNo_ = 0;
+    line_.clear();
+  }
+
+  bool Refill() {
+    if (offset_ >= length_) return false;
+    buffer_ =
+        fetch_(offset_, std::min<long long>(static_cast<long long>(chunk_), length_ - offset_));
+    at_ = 0;
+    if (buffer_.empty()) {
+      offset_ = length_;
+      return false;
+    }
+    offset_ += static_cast<long long>(buffer_.size());
+    return true;
+  }
+
+  // The whole file checked as one text, chunk by chunk: a sequence may run across chunks.
+  bool ScanUtf8() {
+    bool high = false;
+    int need = 0;  // continuation bytes still due
+    for (long long at = 0; at < length_;) {
+      const std::string chunk =
+          fetch_(at, std::min<long long>(static_cast<long long>(chunk_), length_ - at));
+      if (chunk.empty()) break;
+      at += static_cast<long long>(chunk.size());
+      for (const char ch : chunk) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (need > 0) {
+          if ((c & 0xC0) != 0x80) return false;
+          --need;
+        } else if (c >= 0x80) {
+          high = true;
+          if (c >= 0xC2 && c <= 0xDF) need = 1;
+          else if (c >= 0xE0 && c <= 0xEF) need = 2;
+          else if (c >= 0xF0 && c <= 0xF4) need = 3;
+          else return false;
+        }
+      }
+    }
+    return need == 0 && high;
+  }
+
+  // The next piece of Windows-1252 text, never empty; false at the end. A UTF-8 file is
+  // converted a run of bytes above 127 at a time, a run that reaches the end of the chunk
+  // held until the run is whole, so a letter cut by the chunk converts as one.
+  bool NextPiece(std::string_view& piece) {
+    for (;;) {
+      if (at_ == buffer_.size() && !Refill()) {
+        if (held_.empty()) return false;
+        converted_ = platform::Utf8ToCp1252(held_);
+        held_.clear();
+        if (converted_.empty()) continue;
+        piece = converted_;
+        return true;
+      }
+      const std::string_view rest = std::string_view(buffer_).substr(at_);
+      if (!utf8_) {
+        at_ = buffer_.size();
+        piece = rest;
+        return true;
+      }
+      size_t j = 0;
+      if (static_cast<unsigned char>(rest[0]) < 0x80) {
+        if (!held_.empty()) {
+          converted_ = platform::Utf8ToCp1252(held_);
+          held_.clear();
+          if (converted_.empty()) continue;
+          piece = converted_;
+          return true;
+        }
+        while (j < rest.size() && static_cast<unsigned char>(rest[j]) < 0x80) ++j;
+        at_ += j;
+        piece = rest.substr(0, j);
+        return true;
+      }
+      while (j < rest.size() && static_cast<unsigned char>(rest[j]) >= 0x80) ++j;
+      at_ += j;
+      if (j == rest.size()) {
+        held_.append(rest);
+        continue;
+      }
+      if (held_.empty()) {
+        converted_ = platform::Utf8ToCp1252(rest.substr(0, j));
+      } else {
+        held_.append(rest.substr(0, j));
+        converted_ = platform::Utf8ToCp1252(held_);
+        held_.clear();
+      }
+      if (converted_.empty()) continue;
+      piece = converted_;
+      return true;
+    }
+  }
+
+  Fetch fetch_;
+  long long length_ = 0;
+  size_t chunk_ = 1;
+  bool bom_ = false, utf8_ = false;
+  int32_t lineCount_ = 0;
+  long long offset_ = 0;  // of the next chunk
+  std::string buffer_;    // the current chunk
+  size_t at_ = 0;         // the next byte of buffer_ to take
+  std::string held_;      // bytes above 127 that reached the end of the chunk
+  std::string converted_;
+  std::string_view piece_;  // what is left of the current piece
+  bool crEnded_ = false;    // the last line ended at a carriage return
+  int32_t lineNo_ = 0;      // the line in line_
+  std::string line_;
+};
+
 PointsReaderState S;
-std::vector<std::string> Lines;   // the list in memory
+ListText List;                    // the open list
 std::vector<std::string> Fields;  // the line last split, 1..ColumnCount
 
-// Line n of the list (from 1); empty beyond its end.
-const std::string& LineAt(int32_t n) {
-  static const std::string kNone;
-  return n >= 1 && n <= static_cast<int32_t>(Lines.size()) ? Lines[n - 1] : kNone;
-}
+// Line n of the list (from 1); empty beyond its end. The reference holds until the next call.
+const std::string& LineAt(int32_t n) { return List.Line(n); }
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -68,6 +261,7 @@ ProgressSteps Progress;
 void CloseListFile() {
   if (S.FileNo > 0) common::DiscardFile(S.FileNo);  // read only: nothing to put in place
   S.FileNo = 0;
+  List.Detach();
 }
 
 void CloseList() {
@@ -89,29 +283,6 @@ std::string Refuse(int16_t msgNo, const std::string& detail = "") {
   std::string prompt = common::GetResString(msgNo);
   if (!detail.empty()) prompt += std::string(kNewLine) + kNewLine + detail;
   return RefuseWithText(prompt);
-}
-
-bool IsValidUtf8(std::string_view v, bool& hasHighBytes) {
-  hasHighBytes = false;
-  size_t i = 0;
-  while (i < v.size()) {
-    const unsigned char c = static_cast<unsigned char>(v[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    hasHighBytes = true;
-    int extra;
-    if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else return false;
-    if (i + extra >= v.size()) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(v[i + k]) & 0xC0) != 0x80) return false;
-    i += 1 + extra;
-  }
-  return true;
 }
 
 // ---- OPEN: detection ------------------------------------------------------------------
@@ -472,8 +643,10 @@ bool IsRequiredSlot(int slot) {
 std::string FindColumnsByName() {
   const std::vector<NamedField>& own = OwnHeaderOf(S.ListTypeNo);
   if (own.empty()) return "";
+  // The last line in front of the sample line holding more than blanks and tabs, read
+  // forward: the list is read from its start, not line by line backwards.
   std::string headerLine;
-  for (int32_t n = S.HeaderLines; n >= 1 && headerLine.empty(); --n)
+  for (int32_t n = 1; n <= S.HeaderLines; ++n)
     if (LineAt(n).find_first_not_of(" \t") != std::string::npos) headerLine = LineAt(n);
   if (headerLine.empty()) return "";
   const int count = common::CountOccurrences(headerLine, S.Delimiter) + 1;
@@ -578,7 +751,7 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
   ListHasGroup = false;
   S = PointsReaderState{};
   S.LineCount = 200;
-  Lines.clear();
+  List.Detach();
   Fields.clear();
   common::ShowProgress(0, S.LineCount, 1495, "None");
 
@@ -594,13 +767,16 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
     const long long length = common::FileLength(S.FileNo);
     if (length < 20) return Refuse(msgNo);
     S.DefaultGender = "B";
-    Lines = ListTextLines(common::GetBytes(S.FileNo, 1, length));
+    const int fileNo = S.FileNo;
+    List.Attach([fileNo](long long offset,
+                         long long count) { return common::GetBytes(fileNo, offset + 1, count); },
+                length, kChunk);
+    S.LineCount = List.LineCount();
+    if (S.LineCount > 0) Detect(LineAt(1));
   } catch (const std::exception&) {
     // A file that cannot be opened or read (missing, locked, a folder) is refused.
     return Refuse(msgNo);
   }
-  S.LineCount = static_cast<int32_t>(Lines.size());
-  if (!Lines.empty()) Detect(Lines[0]);
   if (S.ListType.empty()) return Refuse(msgNo);
 
   std::string current;
@@ -802,7 +978,7 @@ Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLin
   line.Field[kSlotFirstName] = common::ProperCase(v[kSlotFirstName]);
   if (delimited && line.Field[kSlotLastName].empty()) return Outcome::Drop;
   answer = JoinLine(line, outDelim);
-  if (out) *out = line;
+  if (out) *out = std::move(line);
   return Outcome::Answer;
 }
 
@@ -896,38 +1072,16 @@ std::string Close() {
 
 const PointsReaderState& ReaderState() { return S; }
 
-std::vector<std::string> ListTextLines(std::string_view bytes) {
-  bool bom = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
-  if (bom) bytes.remove_prefix(3);
-  bool high = false;
-  const bool utf8 = bom || (IsValidUtf8(bytes, high) && high);
-  std::string converted;
-  if (utf8) {
-    // Plain ASCII runs are copied as they stand; only the rest goes through the converter.
-    converted.reserve(bytes.size());
-    size_t i = 0;
-    while (i < bytes.size()) {
-      size_t j = i;
-      while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) < 0x80) ++j;
-      converted.append(bytes.substr(i, j - i));
-      i = j;
-      while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) >= 0x80) ++j;
-      if (j > i) converted += platform::Utf8ToCp1252(bytes.substr(i, j - i));
-      i = j;
-    }
-  }
-  const std::string_view text = utf8 ? std::string_view(converted) : bytes;
-
+std::vector<std::string> ListTextLines(std::string_view bytes, size_t chunk) {
+  ListText text;
+  text.Attach(
+      [bytes](long long offset, long long count) {
+        return std::string(bytes.substr(static_cast<size_t>(offset), static_cast<size_t>(count)));
+      },
+      static_cast<long long>(bytes.size()), chunk);
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  std::string line;
+  while (text.NextLine(line)) lines.push_back(line);
   return lines;
 }
 
@@ -997,8 +1151,7 @@ std::string ReadRacerRec(const std::string& path, const std::string& command, in
 void ResetPointsReader() {
   CloseListFile();
   S = PointsReaderState{};
-  Lines.clear();
-  Lines.shrink_to_fit();
+  List.Detach();
   Fields.clear();
   PointsListFileName.clear();
   ListHasGroup = false;

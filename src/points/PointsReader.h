@@ -5,9 +5,10 @@
 // READ hands back one racer at a time as an 18-field racer line, CLOSE ends the reading.
 // One reader state serves all three, so only one list is read at a time.
 //
-// The list file is never written. It is read once into memory: a list saved in UTF-8
-// (valid UTF-8 with bytes above 127, or with a byte-order mark) is converted to
-// Windows-1252, and CR LF, a lone CR and a lone LF all end a line. Line counters are 32-bit.
+// The list file is never written. It is read a chunk at a time, never whole: a list saved
+// in UTF-8 (valid UTF-8 with bytes above 127 over the whole file, or with a byte-order
+// mark) is converted to Windows-1252, and CR LF, a lone CR and a lone LF all end a line.
+// Line counters are 32-bit.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -106,8 +107,9 @@ std::string ReadRacerRec(const std::string& path, const std::string& command, in
                          const std::string& outDelim, int16_t noCategory,
                          RacerLine* racer = nullptr);
 
-// The list file's bytes as Windows-1252 lines without their line ends (see above).
-std::vector<std::string> ListTextLines(std::string_view bytes);
+// The list file's bytes as Windows-1252 lines without their line ends (see above), read
+// chunk bytes at a time as the reader reads a file; the lines do not depend on chunk.
+std::vector<std::string> ListTextLines(std::string_view bytes, size_t chunk = 64 * 1024);
 
 // A delimited line split into fields 1..columnCount (index 0 empty), each trimmed: "&nbsp;"
 // removed, in a tab-delimited list decimal commas become points, commas are removed from

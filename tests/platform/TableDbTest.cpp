@@ -183,4 +183,34 @@ TEST_F(TableDbTest, ClosingLetsThePreparedStatementsGo) {
   EXPECT_EQ(Walk(again), (std::vector<std::string>{"A|1|-|1", "B|2|-|2"}));
 }
 
+// A whole row at a time through the insert kept for the recordset: stored as AddNew,
+// SetValue and Update store it, refused on the same faults, usable after a refusal, and
+// refused once the database is closed.
+TEST_F(TableDbTest, WholeRowsGoInThroughOneKeptInsert) {
+  TableRecordset rows(*db, "PickRacers");
+  db->BeginTransaction();
+  rows.AddRow({DbValue::Text("B\xC9LANGER \xC9milie"), DbValue::Text("  12345"), DbValue::Null(),
+               DbValue::Number(83.45)});
+  EXPECT_EQ(rows.Value("Nam").text, "B\xC9LANGER \xC9milie");  // the row added is current
+  EXPECT_EQ(rows.Value("pSL").AsText(), "83.45");
+  EXPECT_THROW(rows.AddRow({DbValue::Text("A"), DbValue::Text("1")}), TableDbError);
+  EXPECT_THROW(rows.AddRow({DbValue::Text("B\xC9LANGER \xC9milie  "), DbValue::Text("  12345"),
+                            DbValue::Text("X"), DbValue::Number(1)}),
+               TableDbError);  // the same key, trailing blanks aside
+  EXPECT_THROW(rows.AddRow({DbValue::Text("C"), DbValue::Text(std::string(8, '9')),
+                            DbValue::Text("X"), DbValue::Number(1)}),
+               TableDbError);  // too long for its field
+  rows.AddRow({DbValue::Text("ADAMS Ann"), DbValue::Text("      1"), DbValue::Text("MSA"),
+               DbValue::Number(5)});
+  Add(rows, "CLARK Tom", "2", 7);  // beside rows added field by field
+  db->CommitTransaction();
+  EXPECT_EQ(Walk(rows),
+            (std::vector<std::string>{"ADAMS Ann|      1|MSA|5",
+                                      "B\xC9LANGER \xC9milie|  12345|-|83.45", "CLARK Tom|2|-|7"}));
+  db->Close();
+  EXPECT_THROW(
+      rows.AddRow({DbValue::Text("D"), DbValue::Text("3"), DbValue::Null(), DbValue::Number(1)}),
+      TableDbError);
+}
+
 }  // namespace

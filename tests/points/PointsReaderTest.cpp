@@ -10,6 +10,7 @@
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
+#include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "racefile/HeaderFile.h"
@@ -708,3 +709,78 @@ TEST_F(PointsReaderTest, AHundredThousandLinesReadWhole) {
 }
 
 }  // namespace
+
+// The list is read a chunk at a time: wherever a chunk ends (inside a CR LF, inside a
+// letter of several UTF-8 bytes, inside a run of them), the lines are those of the whole text.
+TEST(PointsListText, LinesDoNotDependOnWhereAChunkEnds) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    V lines;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF, lone CR, lone LF", "ab\r\ncd\ref\ngh", {"ab", "cd", "ef", "gh"}},
+      {"CR only, last line without end", "a\rbb\rccc", {"a", "bb", "ccc"}},
+      {"empty lines kept, final end gives none", "a\r\n\r\n\rb\r\n", {"a", "", "", "b"}},
+      {"UTF-8 letters cut anywhere",
+       "B\xC3\x89LANGER\r\nC\xC3\x94T\xC3\x89\r\n",
+       {"B\xC9LANGER", "C\xD4T\xC9"}},
+      {"a run of letters, a four-byte sign and a folded letter",
+       "\xC3\x89\xC3\x9C\xF0\x9F\x98\x80\xC5\xBB|\r\n",
+       {"\xC9\xDC?Z|"}},
+      {"a mark joins only the letter of its own run", "e\xCC\x81 \xC3\xA0\xCC\x81", {"e \xE0"}},
+      {"byte-order mark", "\xEF\xBB\xBFplain\r\nB\xC3\x89\r\n", {"plain", "B\xC9"}},
+      // One byte that is no UTF-8 far into the file keeps the whole file Windows-1252.
+      {"Windows-1252 decided over the whole file",
+       "B\xC3\x89LANGER\r\n" + std::string(40, 'x') + "\r\n\xC9",
+       {"B\xC3\x89LANGER", std::string(40, 'x'), "\xC9"}},
+      {"a sequence cut by the end of the file is no UTF-8",
+       "B\xC3\x89\r\n\xC3",
+       {"B\xC3\x89", "\xC3"}},
+  };
+  for (const Case& c : cases) {
+    for (size_t chunk :
+         {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{7}, size_t{64 * 1024}}) {
+      SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
+      EXPECT_EQ(points::ListTextLines(c.bytes, chunk), c.lines);
+    }
+  }
+}
+
+// A list longer than one read of the file: an accented letter cut by the end of the first
+// chunk, a CR LF cut by the end of the second, and a last line without a line end.
+TEST_F(PointsReaderTest, AListLongerThanOneChunkReadsLikeAShortOne) {
+  constexpr size_t kChunk = 64 * 1024;
+  for (const std::string end : {"\r\n", "\r"}) {
+    SCOPED_TRACE(end == "\r" ? "CR only" : "CR LF");
+    std::string bytes =
+        "Last Name,First Name,Card,Gender,Birth,Category,FIS Card,NAT Card,Club" + end;
+    std::vector<std::string> expected;
+    auto rest = [&] {
+      return ",\xC3\x89mile," + std::to_string(1000000 + expected.size()) + ",M,2000,SR,,,AB";
+    };
+    auto add = [&](const std::string& last, const std::string& lineEnd) {
+      bytes += last + rest() + lineEnd;
+      expected.push_back(common::UCase(Cp(last)) + ",\xC9mile,,AB,SR," +
+                         std::to_string(1000000 + expected.size()) + ",M,2000,,,,,,,,,,0000000");
+    };
+    while (bytes.size() < kChunk - 200) add("RACER", end);
+    // The two bytes of this racer's last letter lie on both sides of the first chunk's end.
+    add(std::string(kChunk - 1 - bytes.size(), 'Y') + "\xC3\x89", end);
+    ASSERT_EQ(bytes.substr(kChunk - 1, 2), "\xC3\x89");
+    while (bytes.size() < 2 * kChunk - 200) add("RACER", end);
+    // This racer's line end starts on the second chunk's last byte.
+    add(std::string(2 * kChunk - 1 - bytes.size() - rest().size(), 'Z'), end);
+    ASSERT_EQ(bytes.substr(2 * kChunk - 1, end.size()), end);
+    while (bytes.size() < 3 * kChunk) add("RACER", end);
+    add("LAST", "");
+    const std::string path = Put("REG-chunks.csv", bytes);
+    ASSERT_EQ(Open(path), "*OPN*");
+    EXPECT_EQ(ReaderState().LineCount, static_cast<int32_t>(expected.size()) + 1);
+    std::vector<std::string> read = ReadAll(path);
+    ASSERT_EQ(read.back(), "*EOF*");
+    read.pop_back();
+    EXPECT_EQ(read, expected);
+  }
+}
