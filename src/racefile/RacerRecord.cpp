@@ -216,8 +216,74 @@ void PackRacerRecord() {
   RacerRec.SetLineEnd();
 }
 
-void UnpackRacerRecord() {
-  LegacySeedPoints = false;
+namespace {
+
+// Rows 1..46 of cFLD: the 45 fields and the version.
+constexpr uint64_t kUnpackedRows = ((uint64_t{1} << (kRacerFieldCount + 2)) - 1) & ~uint64_t{1};
+static_assert(kOwedRecordBytes == kRacerRecordLength);
+
+// A single whose text is made without a message and without an error: a text made later,
+// when its row is read, is then exactly the text an unpack of every field makes at once.
+bool FormatsQuietly(float value, float limit) { return std::fabs(value) < limit; }
+
+bool UnpacksQuietly(const RacerRecord& record) {
+  for (int field = 1; field <= kRacerFieldCount; ++field)
+    if (RacerFieldLayouts[field].kind == K::Single && !FormatsQuietly(record.Single(field), 1e6f))
+      return false;
+  // The version keeps the width 3 of its text (negative: 2 places).
+  return FormatsQuietly(record.Version(), 99.0f);
+}
+
+bool IsLegacyZero(float version, float value) { return version == 0.0f && value == 0.0f; }
+
+// Field 19 as entry::BirthYearText makes it from the stored four- and two-digit years.
+std::string BirthYearOf(const std::string& year4, const std::string& year2) {
+  std::string y = common::TrimStr(year4);
+  if (y.empty() || y.find('*') != std::string::npos)
+    y = common::TrimStr(year2).empty() ? "" : "19" + year2;
+  return common::TrimStr(y);
+}
+
+// The text of row k of the record, as the unpack of every field at once gives it.
+std::string UnpackedRow(const std::array<char, kRacerRecordLength>& bytes, size_t k) {
+  const int field = static_cast<int>(k);
+  const float version = ReadSingle(&bytes[kRacerVersionOffset]);
+  if (field == kRacerFieldCount + 1) return common::STRNUM(version, 3, 2);
+  const RacerFieldLayout& layout = RacerFieldLayouts[k];
+  auto text = [&](int f) {
+    const RacerFieldLayout& l = RacerFieldLayouts[static_cast<size_t>(f)];
+    return std::string(&bytes[static_cast<size_t>(l.offset)], static_cast<size_t>(l.width));
+  };
+  auto single = [&](int f) {
+    return ReadSingle(
+        &bytes[static_cast<size_t>(RacerFieldLayouts[static_cast<size_t>(f)].offset)]);
+  };
+  if (layout.kind != K::Single) {
+    std::string value = text(field);
+    if (field == 1) value.erase(value.find_last_not_of(' ') + 1);
+    if (field == 19) value = BirthYearOf(value, text(9));
+    return value;
+  }
+  const bool run1Blank = text(12) == kBlankStatus;
+  const bool bothBlank = run1Blank && text(13) == kBlankStatus;
+  if ((field == 15 || field == 17) && run1Blank && single(15) == 0.0f) return kBlankTime;
+  if ((field == 16 || field == 18) && bothBlank && single(16) == 0.0f) return kBlankTime;
+  if (field == 10 && bothBlank && single(10) == 0.0f) return kBlankTime;
+  float value = single(field);
+  int width, decimals;
+  SingleFormat(field, width, decimals);
+  if (IsSeedPointsField(field)) {
+    if (IsLegacyZero(version, value)) value = -1.0f;
+    if (value == -1.0f) return std::string(7, ' ');
+    // The text of the stored value (a legacy zero was blanked above).
+    return SingleText(single(field), width, decimals);
+  }
+  return SingleText(value, width, decimals);
+}
+
+// Every field at once, in field order: a record with a number that has no quiet text shows
+// its messages and stops at its error just where and as it always did.
+void UnpackEveryField() {
   const float version = RacerRec.Version();
   for (int field = 1; field <= kRacerFieldCount; ++field) {
     if (RacerFieldLayouts[field].kind != K::Single) {
@@ -231,7 +297,7 @@ void UnpackRacerRecord() {
     float value = RacerRec.Single(field);
     cFLD[field][1] = SingleText(value, width, decimals);
     if (IsSeedPointsField(field)) {
-      if (version == 0.0f && value == 0.0f) {
+      if (IsLegacyZero(version, value)) {
         value = -1.0f;
         LegacySeedPoints = true;
       }
@@ -245,6 +311,20 @@ void UnpackRacerRecord() {
   if (run1Blank && RacerRec.Single(15) == 0.0f) cFLD[15][1] = cFLD[17][1] = kBlankTime;
   if (bothBlank && RacerRec.Single(16) == 0.0f) cFLD[16][1] = cFLD[18][1] = kBlankTime;
   if (bothBlank && RacerRec.Single(10) == 0.0f) cFLD[10][1] = kBlankTime;
+}
+
+}  // namespace
+
+void UnpackRacerRecord() {
+  LegacySeedPoints = false;
+  if (!UnpacksQuietly(RacerRec)) {
+    UnpackEveryField();
+    return;
+  }
+  const float version = RacerRec.Version();
+  for (int field = 27; field <= 33; ++field)
+    if (IsLegacyZero(version, RacerRec.Single(field))) LegacySeedPoints = true;
+  cFLD.Owe(kUnpackedRows, RacerRec.bytes.data(), UnpackedRow);
 }
 
 // --- the racer file ----------------------------------------------------------------
