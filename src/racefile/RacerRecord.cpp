@@ -1,6 +1,8 @@
 #include "racefile/RacerRecord.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <exception>
 #include <cmath>
 #include <cstring>
 
@@ -329,12 +331,180 @@ void UnpackRacerRecord() {
 
 // --- the racer file ----------------------------------------------------------------
 
+namespace {
+
+// A pass alive for a racer file: its one open file (0 while not open: not yet opened, a
+// missing file read, or dropped after a failure) and the file's length in bytes.
+struct OpenPass {
+  std::string path;
+  int depth = 0;
+  int number = 0;
+  bool writable = false;
+  long long length = 0;
+};
+
+std::vector<OpenPass>& Passes() {
+  static std::vector<OpenPass> passes;
+  return passes;
+}
+
+OpenPass* PassFor(const std::string& path) {
+  for (OpenPass& p : Passes())
+    if (p.path == path) return &p;
+  return nullptr;
+}
+
+long long PassCount(const OpenPass& p) {
+  return p.number == 0 ? 0 : common::RecordCountOfLength(p.length, kRacerRecordLength);
+}
+
+// After a failure the pass's file is closed as the routine alone would have closed its own;
+// the next use opens it again.
+void DropPassFile(OpenPass& p) {
+  common::DiscardFile(p.number);
+  p.number = 0;
+  p.writable = false;
+}
+
+// The pass's file open for the access, opened (or opened again for writing) as the routine
+// would open its own: 0 when a file that is read is missing.
+int OpenPassFile(OpenPass& p, RacerFileUse::Access access) {
+  using Access = RacerFileUse::Access;
+  if (p.number != 0 && (p.writable || access == Access::Read)) return p.number;
+  if (p.number != 0) {
+    common::CloseChecked(p.number);  // read only so far: opened again for writing
+    p.number = 0;
+  }
+  const int number = common::GetFreeFile();
+  try {
+    if (access == Access::Create) {
+      common::OpenFile(number, p.path, common::FileMode::Random, kRacerRecordLength);
+    } else {
+      OpenRecordsIfPresent(number, p.path, kRacerRecordLength,
+                           access == Access::Read ? common::FileAccess::Read
+                                                  : common::FileAccess::ReadWrite);
+      if (!common::IsFileOpen(number)) return 0;
+    }
+    p.length = common::FileLength(number);
+  } catch (...) {
+    common::DiscardFile(number);
+    throw;
+  }
+  p.number = number;
+  p.writable = access != Access::Read;
+  return number;
+}
+
+// Runs a step on the pass's file; a failure drops the file and goes on to the caller.
+template <typename Step>
+auto OnPassFile(OpenPass& p, Step step) {
+  try {
+    return step();
+  } catch (...) {
+    DropPassFile(p);
+    throw;
+  }
+}
+
+void NoteWritten(OpenPass& p, long long recNo) {
+  p.length = std::max(p.length, recNo * kRacerRecordLength);
+}
+
+}  // namespace
+
+RacerFilePass::RacerFilePass(const std::string& racerFilePath)
+    : path_(racerFilePath), exceptions_(std::uncaught_exceptions()) {
+  if (OpenPass* p = PassFor(path_)) {
+    ++p->depth;
+    return;
+  }
+  OpenPass pass;
+  pass.path = path_;
+  pass.depth = 1;
+  Passes().push_back(pass);
+}
+
+RacerFilePass::~RacerFilePass() noexcept(false) { End(); }
+
+void RacerFilePass::End() {
+  if (ended_) return;
+  ended_ = true;
+  OpenPass* p = PassFor(path_);
+  if (p == nullptr || --p->depth > 0) return;
+  const int number = p->number;
+  auto& passes = Passes();
+  passes.erase(passes.begin() + (p - passes.data()));
+  if (std::uncaught_exceptions() > exceptions_) common::DiscardFile(number);
+  else common::CloseChecked(number);
+}
+
+RacerFileUse::RacerFileUse(const std::string& racerFilePath, Access access)
+    : path_(racerFilePath), exceptions_(std::uncaught_exceptions()) {
+  if (OpenPass* p = PassFor(path_)) {
+    pass_ = true;
+    number_ = OnPassFile(*p, [&] { return OpenPassFile(*p, access); });
+    count_ = PassCount(*p);
+    return;
+  }
+  const int number = common::GetFreeFile();
+  try {
+    if (access == Access::Create) {
+      common::OpenFile(number, path_, common::FileMode::Random, kRacerRecordLength);
+      count_ = common::RecordCount(number);
+    } else {
+      count_ = OpenRecordsIfPresent(number, path_, kRacerRecordLength,
+                                    access == Access::Read ? common::FileAccess::Read
+                                                           : common::FileAccess::ReadWrite);
+    }
+  } catch (...) {
+    common::DiscardFile(number);
+    throw;
+  }
+  number_ = common::IsFileOpen(number) ? number : 0;
+}
+
+RacerFileUse::~RacerFileUse() noexcept(false) {
+  const bool unwinding = std::uncaught_exceptions() > exceptions_;
+  if (!pass_) {
+    if (unwinding) common::DiscardFile(number_);
+    else common::CloseChecked(number_);
+    return;
+  }
+  OpenPass* p = PassFor(path_);
+  if (p == nullptr || p->number != number_ || number_ == 0 || !written_) return;
+  // What was written reaches the file before the routine returns, as its own close did.
+  if (unwinding) DropPassFile(*p);
+  else OnPassFile(*p, [&] { common::FlushFile(number_); });
+}
+
+long long RacerFileUse::Count() const { return count_; }
+
+void RacerFileUse::Put(long long recNo, const std::string& bytes) {
+  common::PutRecord(number_, recNo, bytes);
+  written_ = true;
+  count_ = std::max(count_, recNo);
+  if (OpenPass* p = pass_ ? PassFor(path_) : nullptr; p != nullptr && p->number == number_)
+    NoteWritten(*p, recNo);
+}
+
 int32_t RacerFileRecordCount(const std::string& racerFilePath) {
+  if (OpenPass* p = PassFor(racerFilePath)) {
+    OnPassFile(*p, [&] { return OpenPassFile(*p, RacerFileUse::Access::Read); });
+    return static_cast<int32_t>(PassCount(*p));
+  }
   common::FileNumberGuard file(common::GetFreeFile());
   return static_cast<int32_t>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
 }
 
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record) {
+  if (OpenPass* p = PassFor(racerFilePath)) {
+    return OnPassFile(*p, [&] {
+      const int number = OpenPassFile(*p, RacerFileUse::Access::Read);
+      if (recNo < 1 || recNo > PassCount(*p)) return false;
+      record.SetBytes(common::GetRecord(number, recNo));
+      return true;
+    });
+  }
   common::FileNumberGuard file(common::GetFreeFile());
   const long long count = OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength);
   if (recNo < 1 || recNo > count) return false;
@@ -343,13 +513,57 @@ bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecor
 }
 
 void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record) {
+  if (OpenPass* p = PassFor(racerFilePath)) {
+    OnPassFile(*p, [&] {
+      const int number = OpenPassFile(*p, RacerFileUse::Access::Create);
+      common::PutRecord(number, recNo, record.Bytes());
+      common::FlushFile(number);
+      NoteWritten(*p, recNo);
+    });
+    return;
+  }
   common::FileNumberGuard file(common::GetFreeFile());
   common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
   common::PutRecord(file.get(), recNo, record.Bytes());
   common::FlushFile(file.get());
 }
 
+namespace {
+
+// ReadRacerRecord through the pass's file: the same steps under the error trap, without
+// the open and close of a file of its own.
+int16_t ReadPassRecord(OpenPass& pass, int32_t recNo) {
+  const std::string source = "ReadRacerRecord";
+  const std::string path = pass.path;
+  int number = 0;
+  auto fail = [&]() -> int16_t {
+    if (OpenPass* p = PassFor(path)) DropPassFile(*p);
+    return -1;
+  };
+  common::ErrState = 0;
+  if (!common::TrapErrors(source, [&] {
+        OpenPass* p = PassFor(path);
+        if (p != nullptr)
+          number = OnPassFile(*p, [&] { return OpenPassFile(*p, RacerFileUse::Access::Read); });
+      }))
+    return fail();
+  if (!common::TrapErrors(source, [&] {
+        if (number != 0) {
+          RacerRec.SetBytes(common::GetRecord(number, recNo));
+          return;
+        }
+        if (recNo < 1) throw common::RunError(common::kErrBadRecordNumber, "Bad record number");
+        RacerRec.SetBytes(std::string(kRacerRecordLength, '\0'));
+      }))
+    return fail();
+  if (!common::TrapErrors(source, [&] { UnpackRacerRecord(); })) return fail();
+  return 0;
+}
+
+}  // namespace
+
 int16_t ReadRacerRecord(int32_t recNo) {
+  if (OpenPass* pass = PassFor(RaceFilePath("RCR"))) return ReadPassRecord(*pass, recNo);
   const std::string source = "ReadRacerRecord";
   common::FileNumberGuard file;
   int number = 0;
@@ -382,9 +596,8 @@ int16_t ReadRacerRecord(int32_t recNo) {
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
                       const std::string& direction, bool grouped, float tieValue,
                       bool skiCrossRank) {
-  common::FileNumberGuard file(common::GetFreeFile());
-  const int n =
-      static_cast<int>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
+  RacerFileUse file(racerFilePath, RacerFileUse::Access::Read);
+  const int n = static_cast<int>(file.Count());
   SortRecNo.clear();
   SortValue.clear();
   SizeSortLists(n);
@@ -398,7 +611,7 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   common::ProgressGuard progress;
   if (n > 0) progress.Show(0, RacerCount, 1146, "None");
   for (int j = 1; j <= n; ++j) {
-    RacerRec.SetBytes(common::GetRecord(file.get(), j));
+    RacerRec.SetBytes(common::GetRecord(file.Number(), j));
     UnpackRacerRecord();
     common::StepProgress();
     if (RacerRec.IsDeleted()) {
@@ -454,11 +667,10 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
 
 int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& timeRule) {
   common::ErrNum = 0;
-  RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
-  common::FileNumberGuard file(RacerFileNo);
   // Records are written back, but a missing racer file is not made: it has none to sort.
-  const int n = static_cast<int>(OpenRecordsIfPresent(
-      RacerFileNo, racerFilePath, kRacerRecordLength, common::FileAccess::ReadWrite));
+  RacerFileUse file(racerFilePath, RacerFileUse::Access::ReadWrite);
+  RacerFileNo = static_cast<int16_t>(file.Number());
+  const int n = static_cast<int>(file.Count());
   SortValue.clear();
   SortRecNo.clear();
   SortKey.clear();
@@ -502,7 +714,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
       RacerRec.SetLineEnd();
       cFLD[17][1] = cFLD[15][1];
       cFLD[18][1] = cFLD[16][1];
-      common::PutRecord(RacerFileNo, i, RacerRec.Bytes());
+      file.Put(i, RacerRec.Bytes());
     }
   }
   if (!stopped) {
@@ -518,7 +730,6 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
     }
   }
   if (timeRule.empty()) cFLD[5][1] = "";
-  file.reset(0);
   return static_cast<int16_t>(common::ErrNum);
 }
 
@@ -528,10 +739,10 @@ bool AllRacersHaveField(int16_t field) {
     common::ShowMsgNo(3);
     return false;
   }
-  common::FileNumberGuard file(common::GetFreeFile());
-  const long long n = OpenRecordsIfPresent(file.get(), path, kRacerRecordLength);
+  RacerFileUse file(path, RacerFileUse::Access::Read);
+  const long long n = file.Count();
   for (long long i = 1; i <= n; ++i) {
-    RacerRec.SetBytes(common::GetRecord(file.get(), i));
+    RacerRec.SetBytes(common::GetRecord(file.Number(), i));
     UnpackRacerRecord();
     if (RacerRec.IsDeleted()) continue;
     if (field < 0 || field >= kFieldRows)
@@ -550,6 +761,8 @@ void ResetRacerState() {
   SortValue.clear();
   SortKey.clear();
   LegacySeedPoints = false;
+  for (OpenPass& p : Passes()) common::DiscardFile(p.number);
+  Passes().clear();
 }
 
 }  // namespace racefile
