@@ -471,17 +471,18 @@ RacerFileUse::~RacerFileUse() noexcept(false) {
     return;
   }
   OpenPass* p = PassFor(path_);
-  if (p == nullptr || p->number != number_ || number_ == 0 || !written_) return;
-  // What was written reaches the file before the routine returns, as its own close did.
+  if (p == nullptr || p->number != number_ || number_ == 0) return;
+  // Left by an error the file goes as the routine's own would have gone; otherwise what was
+  // written reaches the file before the routine returns, as its own close did.
   if (unwinding) DropPassFile(*p);
-  else OnPassFile(*p, [&] { common::FlushFile(number_); });
+  else if (written_) OnPassFile(*p, [&] { common::FlushFile(number_); });
 }
 
 long long RacerFileUse::Count() const { return count_; }
 
 void RacerFileUse::Put(long long recNo, const std::string& bytes) {
+  written_ = true;  // a write that failed is still reported again when the routine ends
   common::PutRecord(number_, recNo, bytes);
-  written_ = true;
   count_ = std::max(count_, recNo);
   if (OpenPass* p = pass_ ? PassFor(path_) : nullptr; p != nullptr && p->number == number_)
     NoteWritten(*p, recNo);

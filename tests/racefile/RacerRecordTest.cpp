@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "RecordsFixture.h"
@@ -897,4 +898,116 @@ TEST_F(RecRacerRecord, RowsWrittenAfterAnUnpackKeepWhatWasWritten) {
   UnpackRacerRecord();
   ResetFieldTables();
   for (int k = 1; k <= 46; ++k) EXPECT_EQ(cFLD[k][1], "") << k;
+}
+
+// --- one open of the racer file for a pass --------------------------------------------
+
+namespace {
+
+RacerRecord Named(const std::string& name, const std::string& bib) {
+  RacerRecord r = FullRecord();
+  r.SetText(1, name);
+  r.SetText(5, bib);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(RecRacerRecord, APassReadsAndWritesThroughOneOpenFileWithTheSameBytes) {
+  // The same writes and reads without a pass and within one.
+  const std::string plain = Path("RCR");
+  const std::string passed = dir.file("PASS.RCR");
+  for (const std::string& path : {plain, passed}) {
+    std::optional<RacerFilePass> pass;
+    if (path == passed) pass.emplace(path);
+    EXPECT_EQ(RacerFileRecordCount(path), 0);  // missing: nothing made
+    RacerRecord read;
+    EXPECT_FALSE(ReadRacerFileRecord(path, 1, read));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+    WriteRacerFileRecord(path, 3, Named("THIRD Cleo", "3"));  // past the end
+    EXPECT_EQ(RacerFileRecordCount(path), 3);
+    ASSERT_TRUE(ReadRacerFileRecord(path, 3, read));
+    EXPECT_EQ(read.Text(5), "  3");
+    ASSERT_TRUE(ReadRacerFileRecord(path, 2, read));  // the gap reads as NULs
+    EXPECT_EQ(read.bytes[0], '\0');
+    EXPECT_FALSE(ReadRacerFileRecord(path, 4, read));
+    WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+    // Every write is in the file before the call returns.
+    EXPECT_EQ(testsupport::ReadFileBytes(path).size(), 3u * kRacerRecordLength);
+    LoadSortedRacers(path, 5, "SORT", "D", false);
+    ASSERT_EQ(RacerCount, 3);
+    EXPECT_EQ(SortRecNo[1], 3);
+    EXPECT_EQ(SortRacersByValue(path, ""), 0);  // writes the entered times back
+    EXPECT_EQ(SortRecNo[1], 1);
+    EXPECT_EQ(common::OpenFileCount(), path == passed ? 1 : 0);
+  }
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(passed), testsupport::ReadFileBytes(plain));
+}
+
+TEST_F(RecRacerRecord, NestedPassesShareTheOuterFile) {
+  const std::string path = Path("RCR");
+  WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+  RacerFilePass outer(path);
+  EXPECT_EQ(RacerFileRecordCount(path), 1);
+  {
+    RacerFilePass inner(path);
+    RacerRecord read;
+    EXPECT_TRUE(ReadRacerFileRecord(path, 1, read));
+    WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+    EXPECT_EQ(common::OpenFileCount(), 1);
+  }
+  EXPECT_EQ(common::OpenFileCount(), 1);
+  EXPECT_EQ(RacerFileRecordCount(path), 2);  // the outer pass counts the inner's write
+  // The open race's file: ReadRacerRecord reads through the pass.
+  ASSERT_EQ(ReadRacerRecord(2), 0);
+  EXPECT_EQ(cFLD[1][1], "SECOND Bea");
+  EXPECT_EQ(common::OpenFileCount(), 1);
+  outer.End();
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  ASSERT_EQ(ReadRacerRecord(1), 0);
+  EXPECT_EQ(cFLD[1][1], "FIRST Anna");
+}
+
+TEST_F(RecRacerRecord, AFailedWriteInAPassIsTheSameError) {
+  const std::string path = Path("RCR");
+  WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+  const std::string before = testsupport::ReadFileBytes(path);
+  auto failure = [&] {
+    try {
+      WriteRacerFileRecord(path, 1, Named("CHANGED Name", "9"));
+    } catch (const common::RunError& e) {
+      return e.number;
+    }
+    return 0;
+  };
+  common::SetWriteFailure("SL1.RCR");
+  const int alone = failure();
+  EXPECT_EQ(alone, common::kErrDiskFull);
+  {
+    RacerFilePass pass(path);
+    RacerRecord read;
+    EXPECT_TRUE(ReadRacerFileRecord(path, 1, read));
+    EXPECT_EQ(failure(), alone);
+    EXPECT_EQ(failure(), alone);  // again, on a file opened again
+    common::SetWriteFailure("");
+    EXPECT_TRUE(ReadRacerFileRecord(path, 1, read));
+    EXPECT_EQ(read.Bytes(), before);
+    WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+  }
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before + Named("SECOND Bea", "2").Bytes());
+
+  // A whole-file reader that writes back reports its failed write when it returns.
+  common::SetWriteFailure("SL1.RCR");
+  RacerFilePass pass(path);
+  int error = 0;
+  try {
+    SortRacersByValue(path, "");
+  } catch (const common::RunError& e) {
+    error = e.number;
+  }
+  EXPECT_EQ(error, common::kErrDiskFull);
+  common::SetWriteFailure("");
 }
