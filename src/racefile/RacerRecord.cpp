@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <exception>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -380,9 +380,9 @@ int OpenPassFile(OpenPass& p, RacerFileUse::Access access) {
     if (access == Access::Create) {
       common::OpenFile(number, p.path, common::FileMode::Random, kRacerRecordLength);
     } else {
-      OpenRecordsIfPresent(number, p.path, kRacerRecordLength,
-                           access == Access::Read ? common::FileAccess::Read
-                                                  : common::FileAccess::ReadWrite);
+      OpenRecordsIfPresent(
+          number, p.path, kRacerRecordLength,
+          access == Access::Read ? common::FileAccess::Read : common::FileAccess::ReadWrite);
       if (!common::IsFileOpen(number)) return 0;
     }
     p.length = common::FileLength(number);
@@ -452,9 +452,9 @@ RacerFileUse::RacerFileUse(const std::string& racerFilePath, Access access)
       common::OpenFile(number, path_, common::FileMode::Random, kRacerRecordLength);
       count_ = common::RecordCount(number);
     } else {
-      count_ = OpenRecordsIfPresent(number, path_, kRacerRecordLength,
-                                    access == Access::Read ? common::FileAccess::Read
-                                                           : common::FileAccess::ReadWrite);
+      count_ = OpenRecordsIfPresent(
+          number, path_, kRacerRecordLength,
+          access == Access::Read ? common::FileAccess::Read : common::FileAccess::ReadWrite);
     }
   } catch (...) {
     common::DiscardFile(number);
