@@ -1,5 +1,7 @@
 #include "racefile/FieldTables.h"
 
+#include <cstring>
+
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryModes.h"
@@ -10,7 +12,7 @@
 
 namespace racefile {
 
-std::array<std::array<std::string, 4>, kFieldRows> cFLD;
+FieldTable cFLD;
 std::array<std::array<int16_t, 6>, kFieldRows> iFLD{};
 int16_t ActiveFieldCount = 0;
 std::array<int16_t, 47> ShownFields{};
@@ -334,8 +336,31 @@ int16_t FindShownField(int16_t field) {
   return 0;
 }
 
+void FieldTable::Owe(uint64_t rows, const char* bytes, RowMaker maker) {
+  // Rows owed by the earlier record that this one does not owe keep that record's texts.
+  if ((owed_ & ~rows) != 0) MakeAll();
+  std::memcpy(bytes_.data(), bytes, kOwedRecordBytes);
+  maker_ = maker;
+  owed_ = rows;
+}
+
+void FieldTable::Make(size_t k) const {
+  owed_ &= ~(uint64_t{1} << k);
+  rows_[k][1] = maker_(bytes_, k);
+}
+
+void FieldTable::MakeAll() const {
+  for (size_t k = 0; owed_ != 0 && k < kFieldRows; ++k)
+    if (IsOwed(k)) Make(k);
+}
+
+void FieldTable::Clear() {
+  owed_ = 0;
+  for (Row& row : rows_) row.fill("");
+}
+
 void ResetFieldTables() {
-  for (auto& row : cFLD) row.fill("");
+  cFLD.Clear();
   for (auto& row : iFLD) row.fill(0);
   ActiveFieldCount = 0;
   ShownFields.fill(0);

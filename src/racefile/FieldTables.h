@@ -4,6 +4,7 @@
 // layout and entry order (iFLD), display-only fields, caption labels and the numeric
 // parameters of each editable field. They describe the record type prepared last.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,59 @@ constexpr int kFieldRows = 49;    // field numbers 1..48; row 0 unused
 constexpr int kLabelRows = 47;    // label numbers 1..46
 constexpr int kCommonField = 48;  // defined for every record type, on no list
 
+// The bytes a row is made from when it is owed (see FieldTable).
+constexpr size_t kOwedRecordBytes = 243;
+
+// The rows of cFLD. Column 1 of some rows may be owed by the record unpacked last: a row is
+// made from a copy of the record's bytes the first time it is touched (read or written), so
+// an unpack costs only the fields read. Every access goes through operator[] or the
+// iterators, which make what is owed first, so a caller sees the texts of a whole unpack.
+class FieldTable {
+ public:
+  using Row = std::array<std::string, 4>;
+  // Makes row k's column 1 from the record's bytes.
+  using RowMaker = std::string (*)(const std::array<char, kOwedRecordBytes>& bytes, size_t k);
+
+  Row& operator[](size_t k) {
+    if (IsOwed(k)) Make(k);
+    return rows_[k];
+  }
+  const Row& operator[](size_t k) const {
+    if (IsOwed(k)) Make(k);
+    return rows_[k];
+  }
+  Row* begin() {
+    MakeAll();
+    return rows_.data();
+  }
+  Row* end() { return rows_.data() + kFieldRows; }
+  const Row* begin() const {
+    MakeAll();
+    return rows_.data();
+  }
+  const Row* end() const { return rows_.data() + kFieldRows; }
+  static constexpr size_t size() { return kFieldRows; }
+
+  // Column 1 of the rows in the mask (bit k for row k) is owed by these record bytes; a
+  // row owed by an earlier record is made first when it is not owed again.
+  void Owe(uint64_t rows, const char* bytes, RowMaker maker);
+  void MakeAll() const;
+  // Every row empty and nothing owed.
+  void Clear();
+
+ private:
+  bool IsOwed(size_t k) const { return k < kFieldRows && (owed_ >> k & 1U) != 0; }
+  void Make(size_t k) const;
+
+  mutable std::array<Row, kFieldRows> rows_;
+  static_assert(kFieldRows <= 64, "one bit a row");
+  mutable uint64_t owed_ = 0;
+  std::array<char, kOwedRecordBytes> bytes_{};
+  RowMaker maker_ = nullptr;
+};
+
 // cFLD[k][1] value, [2] type letter ("A", "I", "N", "D", "T"), [3] mask; [0] unused.
-extern std::array<std::array<std::string, 4>, kFieldRows> cFLD;
+extern FieldTable cFLD;
 // iFLD[i][0] editable list (field numbers in entry order, i = 1..ActiveFieldCount);
 // iFLD[k][1] row, [2] column, [3] width, [4] help number (text 1500 + n),
 // [5] position of field k in the editable list.

@@ -1,8 +1,10 @@
 #include "racefile/RacerRecord.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -216,8 +218,74 @@ void PackRacerRecord() {
   RacerRec.SetLineEnd();
 }
 
-void UnpackRacerRecord() {
-  LegacySeedPoints = false;
+namespace {
+
+// Rows 1..46 of cFLD: the 45 fields and the version.
+constexpr uint64_t kUnpackedRows = ((uint64_t{1} << (kRacerFieldCount + 2)) - 1) & ~uint64_t{1};
+static_assert(kOwedRecordBytes == kRacerRecordLength);
+
+// A single whose text is made without a message and without an error: a text made later,
+// when its row is read, is then exactly the text an unpack of every field makes at once.
+bool FormatsQuietly(float value, float limit) { return std::fabs(value) < limit; }
+
+bool UnpacksQuietly(const RacerRecord& record) {
+  for (int field = 1; field <= kRacerFieldCount; ++field)
+    if (RacerFieldLayouts[field].kind == K::Single && !FormatsQuietly(record.Single(field), 1e6f))
+      return false;
+  // The version keeps the width 3 of its text (negative: 2 places).
+  return FormatsQuietly(record.Version(), 99.0f);
+}
+
+bool IsLegacyZero(float version, float value) { return version == 0.0f && value == 0.0f; }
+
+// Field 19 as entry::BirthYearText makes it from the stored four- and two-digit years.
+std::string BirthYearOf(const std::string& year4, const std::string& year2) {
+  std::string y = common::TrimStr(year4);
+  if (y.empty() || y.find('*') != std::string::npos)
+    y = common::TrimStr(year2).empty() ? "" : "19" + year2;
+  return common::TrimStr(y);
+}
+
+// The text of row k of the record, as the unpack of every field at once gives it.
+std::string UnpackedRow(const std::array<char, kRacerRecordLength>& bytes, size_t k) {
+  const int field = static_cast<int>(k);
+  const float version = ReadSingle(&bytes[kRacerVersionOffset]);
+  if (field == kRacerFieldCount + 1) return common::STRNUM(version, 3, 2);
+  const RacerFieldLayout& layout = RacerFieldLayouts[k];
+  auto text = [&](int f) {
+    const RacerFieldLayout& l = RacerFieldLayouts[static_cast<size_t>(f)];
+    return std::string(&bytes[static_cast<size_t>(l.offset)], static_cast<size_t>(l.width));
+  };
+  auto single = [&](int f) {
+    return ReadSingle(
+        &bytes[static_cast<size_t>(RacerFieldLayouts[static_cast<size_t>(f)].offset)]);
+  };
+  if (layout.kind != K::Single) {
+    std::string value = text(field);
+    if (field == 1) value.erase(value.find_last_not_of(' ') + 1);
+    if (field == 19) value = BirthYearOf(value, text(9));
+    return value;
+  }
+  const bool run1Blank = text(12) == kBlankStatus;
+  const bool bothBlank = run1Blank && text(13) == kBlankStatus;
+  if ((field == 15 || field == 17) && run1Blank && single(15) == 0.0f) return kBlankTime;
+  if ((field == 16 || field == 18) && bothBlank && single(16) == 0.0f) return kBlankTime;
+  if (field == 10 && bothBlank && single(10) == 0.0f) return kBlankTime;
+  float value = single(field);
+  int width, decimals;
+  SingleFormat(field, width, decimals);
+  if (IsSeedPointsField(field)) {
+    if (IsLegacyZero(version, value)) value = -1.0f;
+    if (value == -1.0f) return std::string(7, ' ');
+    // The text of the stored value (a legacy zero was blanked above).
+    return SingleText(single(field), width, decimals);
+  }
+  return SingleText(value, width, decimals);
+}
+
+// Every field at once, in field order: a record with a number that has no quiet text shows
+// its messages and stops at its error just where and as it always did.
+void UnpackEveryField() {
   const float version = RacerRec.Version();
   for (int field = 1; field <= kRacerFieldCount; ++field) {
     if (RacerFieldLayouts[field].kind != K::Single) {
@@ -231,7 +299,7 @@ void UnpackRacerRecord() {
     float value = RacerRec.Single(field);
     cFLD[field][1] = SingleText(value, width, decimals);
     if (IsSeedPointsField(field)) {
-      if (version == 0.0f && value == 0.0f) {
+      if (IsLegacyZero(version, value)) {
         value = -1.0f;
         LegacySeedPoints = true;
       }
@@ -247,14 +315,197 @@ void UnpackRacerRecord() {
   if (bothBlank && RacerRec.Single(10) == 0.0f) cFLD[10][1] = kBlankTime;
 }
 
+}  // namespace
+
+void UnpackRacerRecord() {
+  LegacySeedPoints = false;
+  if (!UnpacksQuietly(RacerRec)) {
+    UnpackEveryField();
+    return;
+  }
+  const float version = RacerRec.Version();
+  for (int field = 27; field <= 33; ++field)
+    if (IsLegacyZero(version, RacerRec.Single(field))) LegacySeedPoints = true;
+  cFLD.Owe(kUnpackedRows, RacerRec.bytes.data(), UnpackedRow);
+}
+
 // --- the racer file ----------------------------------------------------------------
 
+namespace {
+
+// A pass alive for a racer file: its one open file (0 while not open: not yet opened, a
+// missing file read, or dropped after a failure) and the file's length in bytes.
+struct OpenPass {
+  std::string path;
+  int depth = 0;
+  int number = 0;
+  bool writable = false;
+  long long length = 0;
+};
+
+std::vector<OpenPass>& Passes() {
+  static std::vector<OpenPass> passes;
+  return passes;
+}
+
+OpenPass* PassFor(const std::string& path) {
+  for (OpenPass& p : Passes())
+    if (p.path == path) return &p;
+  return nullptr;
+}
+
+long long PassCount(const OpenPass& p) {
+  return p.number == 0 ? 0 : common::RecordCountOfLength(p.length, kRacerRecordLength);
+}
+
+// After a failure the pass's file is closed as the routine alone would have closed its own;
+// the next use opens it again.
+void DropPassFile(OpenPass& p) {
+  common::DiscardFile(p.number);
+  p.number = 0;
+  p.writable = false;
+}
+
+// The pass's file open for the access, opened (or opened again for writing) as the routine
+// would open its own: 0 when a file that is read is missing.
+int OpenPassFile(OpenPass& p, RacerFileUse::Access access) {
+  using Access = RacerFileUse::Access;
+  if (p.number != 0 && (p.writable || access == Access::Read)) return p.number;
+  if (p.number != 0) {
+    common::CloseChecked(p.number);  // read only so far: opened again for writing
+    p.number = 0;
+  }
+  const int number = common::GetFreeFile();
+  try {
+    if (access == Access::Create) {
+      common::OpenFile(number, p.path, common::FileMode::Random, kRacerRecordLength);
+    } else {
+      OpenRecordsIfPresent(
+          number, p.path, kRacerRecordLength,
+          access == Access::Read ? common::FileAccess::Read : common::FileAccess::ReadWrite);
+      if (!common::IsFileOpen(number)) return 0;
+    }
+    p.length = common::FileLength(number);
+  } catch (...) {
+    common::DiscardFile(number);
+    throw;
+  }
+  p.number = number;
+  p.writable = access != Access::Read;
+  return number;
+}
+
+// Runs a step on the pass's file; a failure drops the file and goes on to the caller.
+template <typename Step>
+auto OnPassFile(OpenPass& p, Step step) {
+  try {
+    return step();
+  } catch (...) {
+    DropPassFile(p);
+    throw;
+  }
+}
+
+void NoteWritten(OpenPass& p, long long recNo) {
+  p.length = std::max(p.length, recNo * kRacerRecordLength);
+}
+
+}  // namespace
+
+RacerFilePass::RacerFilePass(const std::string& racerFilePath)
+    : path_(racerFilePath), exceptions_(std::uncaught_exceptions()) {
+  if (OpenPass* p = PassFor(path_)) {
+    ++p->depth;
+    return;
+  }
+  OpenPass pass;
+  pass.path = path_;
+  pass.depth = 1;
+  Passes().push_back(pass);
+}
+
+RacerFilePass::~RacerFilePass() noexcept(false) { End(); }
+
+void RacerFilePass::End() {
+  if (ended_) return;
+  ended_ = true;
+  OpenPass* p = PassFor(path_);
+  if (p == nullptr || --p->depth > 0) return;
+  const int number = p->number;
+  auto& passes = Passes();
+  passes.erase(passes.begin() + (p - passes.data()));
+  if (std::uncaught_exceptions() > exceptions_) common::DiscardFile(number);
+  else common::CloseChecked(number);
+}
+
+RacerFileUse::RacerFileUse(const std::string& racerFilePath, Access access)
+    : path_(racerFilePath), exceptions_(std::uncaught_exceptions()) {
+  if (OpenPass* p = PassFor(path_)) {
+    pass_ = true;
+    number_ = OnPassFile(*p, [&] { return OpenPassFile(*p, access); });
+    count_ = PassCount(*p);
+    return;
+  }
+  const int number = common::GetFreeFile();
+  try {
+    if (access == Access::Create) {
+      common::OpenFile(number, path_, common::FileMode::Random, kRacerRecordLength);
+      count_ = common::RecordCount(number);
+    } else {
+      count_ = OpenRecordsIfPresent(
+          number, path_, kRacerRecordLength,
+          access == Access::Read ? common::FileAccess::Read : common::FileAccess::ReadWrite);
+    }
+  } catch (...) {
+    common::DiscardFile(number);
+    throw;
+  }
+  number_ = common::IsFileOpen(number) ? number : 0;
+}
+
+RacerFileUse::~RacerFileUse() noexcept(false) {
+  const bool unwinding = std::uncaught_exceptions() > exceptions_;
+  if (!pass_) {
+    if (unwinding) common::DiscardFile(number_);
+    else common::CloseChecked(number_);
+    return;
+  }
+  OpenPass* p = PassFor(path_);
+  if (p == nullptr || p->number != number_ || number_ == 0) return;
+  // Left by an error the file goes as the routine's own would have gone; otherwise what was
+  // written reaches the file before the routine returns, as its own close did.
+  if (unwinding) DropPassFile(*p);
+  else if (written_) OnPassFile(*p, [&] { common::FlushFile(number_); });
+}
+
+long long RacerFileUse::Count() const { return count_; }
+
+void RacerFileUse::Put(long long recNo, const std::string& bytes) {
+  written_ = true;  // a write that failed is still reported again when the routine ends
+  common::PutRecord(number_, recNo, bytes);
+  count_ = std::max(count_, recNo);
+  if (OpenPass* p = pass_ ? PassFor(path_) : nullptr; p != nullptr && p->number == number_)
+    NoteWritten(*p, recNo);
+}
+
 int32_t RacerFileRecordCount(const std::string& racerFilePath) {
+  if (OpenPass* p = PassFor(racerFilePath)) {
+    OnPassFile(*p, [&] { return OpenPassFile(*p, RacerFileUse::Access::Read); });
+    return static_cast<int32_t>(PassCount(*p));
+  }
   common::FileNumberGuard file(common::GetFreeFile());
   return static_cast<int32_t>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
 }
 
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record) {
+  if (OpenPass* p = PassFor(racerFilePath)) {
+    return OnPassFile(*p, [&] {
+      const int number = OpenPassFile(*p, RacerFileUse::Access::Read);
+      if (recNo < 1 || recNo > PassCount(*p)) return false;
+      record.SetBytes(common::GetRecord(number, recNo));
+      return true;
+    });
+  }
   common::FileNumberGuard file(common::GetFreeFile());
   const long long count = OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength);
   if (recNo < 1 || recNo > count) return false;
@@ -263,13 +514,57 @@ bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecor
 }
 
 void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record) {
+  if (OpenPass* p = PassFor(racerFilePath)) {
+    OnPassFile(*p, [&] {
+      const int number = OpenPassFile(*p, RacerFileUse::Access::Create);
+      common::PutRecord(number, recNo, record.Bytes());
+      common::FlushFile(number);
+      NoteWritten(*p, recNo);
+    });
+    return;
+  }
   common::FileNumberGuard file(common::GetFreeFile());
   common::OpenFile(file.get(), racerFilePath, common::FileMode::Random, kRacerRecordLength);
   common::PutRecord(file.get(), recNo, record.Bytes());
   common::FlushFile(file.get());
 }
 
+namespace {
+
+// ReadRacerRecord through the pass's file: the same steps under the error trap, without
+// the open and close of a file of its own.
+int16_t ReadPassRecord(OpenPass& pass, int32_t recNo) {
+  const std::string source = "ReadRacerRecord";
+  const std::string path = pass.path;
+  int number = 0;
+  auto fail = [&]() -> int16_t {
+    if (OpenPass* p = PassFor(path)) DropPassFile(*p);
+    return -1;
+  };
+  common::ErrState = 0;
+  if (!common::TrapErrors(source, [&] {
+        OpenPass* p = PassFor(path);
+        if (p != nullptr)
+          number = OnPassFile(*p, [&] { return OpenPassFile(*p, RacerFileUse::Access::Read); });
+      }))
+    return fail();
+  if (!common::TrapErrors(source, [&] {
+        if (number != 0) {
+          RacerRec.SetBytes(common::GetRecord(number, recNo));
+          return;
+        }
+        if (recNo < 1) throw common::RunError(common::kErrBadRecordNumber, "Bad record number");
+        RacerRec.SetBytes(std::string(kRacerRecordLength, '\0'));
+      }))
+    return fail();
+  if (!common::TrapErrors(source, [&] { UnpackRacerRecord(); })) return fail();
+  return 0;
+}
+
+}  // namespace
+
 int16_t ReadRacerRecord(int32_t recNo) {
+  if (OpenPass* pass = PassFor(RaceFilePath("RCR"))) return ReadPassRecord(*pass, recNo);
   const std::string source = "ReadRacerRecord";
   common::FileNumberGuard file;
   int number = 0;
@@ -302,9 +597,8 @@ int16_t ReadRacerRecord(int32_t recNo) {
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
                       const std::string& direction, bool grouped, float tieValue,
                       bool skiCrossRank) {
-  common::FileNumberGuard file(common::GetFreeFile());
-  const int n =
-      static_cast<int>(OpenRecordsIfPresent(file.get(), racerFilePath, kRacerRecordLength));
+  RacerFileUse file(racerFilePath, RacerFileUse::Access::Read);
+  const int n = static_cast<int>(file.Count());
   SortRecNo.clear();
   SortValue.clear();
   SizeSortLists(n);
@@ -318,7 +612,7 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   common::ProgressGuard progress;
   if (n > 0) progress.Show(0, RacerCount, 1146, "None");
   for (int j = 1; j <= n; ++j) {
-    RacerRec.SetBytes(common::GetRecord(file.get(), j));
+    RacerRec.SetBytes(common::GetRecord(file.Number(), j));
     UnpackRacerRecord();
     common::StepProgress();
     if (RacerRec.IsDeleted()) {
@@ -374,11 +668,10 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
 
 int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& timeRule) {
   common::ErrNum = 0;
-  RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
-  common::FileNumberGuard file(RacerFileNo);
   // Records are written back, but a missing racer file is not made: it has none to sort.
-  const int n = static_cast<int>(OpenRecordsIfPresent(
-      RacerFileNo, racerFilePath, kRacerRecordLength, common::FileAccess::ReadWrite));
+  RacerFileUse file(racerFilePath, RacerFileUse::Access::ReadWrite);
+  RacerFileNo = static_cast<int16_t>(file.Number());
+  const int n = static_cast<int>(file.Count());
   SortValue.clear();
   SortRecNo.clear();
   SortKey.clear();
@@ -422,7 +715,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
       RacerRec.SetLineEnd();
       cFLD[17][1] = cFLD[15][1];
       cFLD[18][1] = cFLD[16][1];
-      common::PutRecord(RacerFileNo, i, RacerRec.Bytes());
+      file.Put(i, RacerRec.Bytes());
     }
   }
   if (!stopped) {
@@ -438,7 +731,6 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
     }
   }
   if (timeRule.empty()) cFLD[5][1] = "";
-  file.reset(0);
   return static_cast<int16_t>(common::ErrNum);
 }
 
@@ -448,10 +740,10 @@ bool AllRacersHaveField(int16_t field) {
     common::ShowMsgNo(3);
     return false;
   }
-  common::FileNumberGuard file(common::GetFreeFile());
-  const long long n = OpenRecordsIfPresent(file.get(), path, kRacerRecordLength);
+  RacerFileUse file(path, RacerFileUse::Access::Read);
+  const long long n = file.Count();
   for (long long i = 1; i <= n; ++i) {
-    RacerRec.SetBytes(common::GetRecord(file.get(), i));
+    RacerRec.SetBytes(common::GetRecord(file.Number(), i));
     UnpackRacerRecord();
     if (RacerRec.IsDeleted()) continue;
     if (field < 0 || field >= kFieldRows)
@@ -470,6 +762,8 @@ void ResetRacerState() {
   SortValue.clear();
   SortKey.clear();
   LegacySeedPoints = false;
+  for (OpenPass& p : Passes()) common::DiscardFile(p.number);
+  Passes().clear();
 }
 
 }  // namespace racefile

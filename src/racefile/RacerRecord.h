@@ -89,7 +89,61 @@ int32_t RacerFileRecordCount(const std::string& racerFilePath);
 bool ReadRacerFileRecord(const std::string& racerFilePath, int recNo, RacerRecord& record);
 void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const RacerRecord& record);
 
-// Back to empty: buffer, sorted lists, counts, LegacySeedPoints.
+// One open of the racer file for a pass over its records (a command's loop). While a pass
+// is alive for a path, ReadRacerFileRecord, WriteRacerFileRecord, RacerFileRecordCount,
+// ReadRacerRecord (for the open race's file), LoadSortedRacers, SortRacersByValue,
+// AllRacersHaveField and RacerFileUse use its one open file, opened as the routine alone
+// would open it (a missing file reads as empty and only a write creates it; each open
+// failure is the routine's own), and its record count, kept up to date as writes extend the
+// file. What a routine wrote is flushed before it returns, so its errors show where they
+// always did. A pass on the same path inside another reuses it; the file is closed when
+// the outermost pass ends. Nothing may write the file under a number of its own or replace
+// it whole while a pass is alive (the pass would read what it read before): end it first.
+class RacerFilePass {
+ public:
+  explicit RacerFilePass(const std::string& racerFilePath);
+  // Closes the file; a failed close throws its RunError when not left by an exception.
+  // NOLINTNEXTLINE(bugprone-exception-escape)
+  ~RacerFilePass() noexcept(false);
+  RacerFilePass(const RacerFilePass&) = delete;
+  RacerFilePass& operator=(const RacerFilePass&) = delete;
+  // Ends the pass before its scope does (a nested one leaves the outer pass alive).
+  void End();
+
+ private:
+  std::string path_;
+  bool ended_ = false;
+  int exceptions_;
+};
+
+// The racer file open for one routine: the pass's file when a pass is alive for the path,
+// else a file of its own, closed (checked) when the routine ends. Read and ReadWrite open
+// as OpenRecordsIfPresent does (nothing created); Create opens for writing and makes a
+// missing file. Number() is 0 when a missing file was not opened.
+class RacerFileUse {
+ public:
+  enum class Access { Read, ReadWrite, Create };
+  RacerFileUse(const std::string& racerFilePath, Access access);
+  // NOLINTNEXTLINE(bugprone-exception-escape)
+  ~RacerFileUse() noexcept(false);
+  RacerFileUse(const RacerFileUse&) = delete;
+  RacerFileUse& operator=(const RacerFileUse&) = delete;
+  int Number() const { return number_; }
+  long long Count() const;
+  // Writes record recNo (the count follows a write past the end).
+  void Put(long long recNo, const std::string& bytes);
+
+ private:
+  std::string path_;
+  int number_ = 0;
+  bool pass_ = false;
+  bool written_ = false;
+  long long count_ = 0;
+  int exceptions_;
+};
+
+// Back to empty: buffer, sorted lists, counts, LegacySeedPoints; no pass stays
+// alive.
 void ResetRacerState();
 
 }  // namespace racefile

@@ -1,5 +1,7 @@
 #include "results/RaceCalc.h"
 
+#include <optional>
+
 #include "common/Dates.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
@@ -58,16 +60,15 @@ bool Step(const std::function<void()>& step) {
 void RewriteSorted(const std::string& path, int textNumber,
                    const std::function<void(int)>& change) {
   common::ProgressGuard progress(0, racefile::RacerCount, textNumber, "None");
-  common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), path, common::FileMode::Random, racefile::kRacerRecordLength);
+  racefile::RacerFileUse file(path, racefile::RacerFileUse::Access::Create);
   for (int i = 1; i <= racefile::RacerCount; ++i) {
     const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(i)];
     common::TrapErrors(kSource, [&] {
-      racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
+      racefile::RacerRec.SetBytes(common::GetRecord(file.Number(), recNo));
       racefile::UnpackRacerRecord();
       change(i);
       racefile::PackRacerRecord();
-      common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
+      file.Put(recNo, racefile::RacerRec.Bytes());
     });
     common::StepProgress();
   }
@@ -216,6 +217,7 @@ void RACECALC(const std::string& runs) {
   run.sd2Path = racefile::RaceFilePath("SD2");
   bool reportBegun = false;
   std::string path;
+  std::optional<racefile::RacerFilePass> pass;
 
   [&] {
     bool juryEmpty = true;
@@ -236,6 +238,9 @@ void RACECALC(const std::string& runs) {
       Step([&] { CalcSeriesPoints(path); });
       return;
     }
+    // One open of the racer file for the totals' order, the race points and the places;
+    // what follows reads it under numbers of its own.
+    pass.emplace(path);
     if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", false); })) return;
     bool weatherEmpty = true;
     if (!Step(
@@ -254,6 +259,7 @@ void RACECALC(const std::string& runs) {
     }
     if (!Step([&] { RacePointsPass(path); })) return;
     if (!Step([&] { FinishOrderPass(path); })) return;
+    if (!Step([&] { pass->End(); })) return;
 
     run.page = 1;
     run.lineCount = 0;
@@ -300,6 +306,7 @@ void RACECALC(const std::string& runs) {
   }();
 
   // Close-down on every way out.
+  if (pass) Step([&] { pass->End(); });
   EraseRankingArrays();
   racefile::SortValue.clear();
   racefile::SortKey.clear();

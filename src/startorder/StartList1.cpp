@@ -85,6 +85,7 @@ std::string Title(const std::string& training, const std::string& twoRun) {
 
 // Live racers of the racer file.
 int32_t LiveRacerCount(const std::string& path) {
+  racefile::RacerFilePass pass(path);
   const int32_t records = racefile::RacerFileRecordCount(path);
   int32_t live = 0;
   racefile::RacerRecord record;

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <random>
+
 #include "RecordsFixture.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -515,4 +525,489 @@ TEST_F(RecRacerRecord, RacerFilesBeyondSixteenBitCountsAreReadWhole) {
     EXPECT_EQ(RacerCount, records);
     EXPECT_EQ(common::OpenFileCount(), 0);
   }
+}
+
+// --- the field texts of unpacked records, against the texts recorded in tests/data ------
+
+namespace {
+
+// A record with every kind of field filled: names, cards, statuses, times, points, the
+// seven seed points and the para factor.
+RacerRecord FullRecord() {
+  RacerRecord r;
+  const int texts[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 19, 20,
+                       21, 23, 24, 25, 26, 34, 35, 36, 40, 41, 42, 43, 44, 45};
+  const char* values[] = {"SMITH John  ",
+                          "12345",
+                          "SKIM",
+                          "0012.50",
+                          "7",
+                          "3",
+                          "12",
+                          "U16",
+                          "87",
+                          "",
+                          "",
+                          "",
+                          "2008",
+                          "CAN",
+                          "M",
+                          "1M",
+                          "A1",
+                          "x",
+                          "y",
+                          "5",
+                          "GRP",
+                          "z",
+                          "12345",
+                          "SX77",
+                          " ",
+                          "q",
+                          "4",
+                          "12"};
+  for (size_t i = 0; i < std::size(texts); ++i) r.SetText(texts[i], values[i]);
+  r.SetSingle(10, 95.12f);
+  r.SetSingle(11, 45.67f);
+  r.SetSingle(15, 47.5f);
+  r.SetSingle(16, 47.62f);
+  r.SetSingle(17, 47.5f);
+  r.SetSingle(18, 47.62f);
+  r.SetSingle(22, 0.0f);
+  const float seeds[] = {12.5f, -1.0f, 0.0f, 1234.5f, -1.0f, 0.005f, 999.99f};
+  for (int f = 27; f <= 33; ++f) r.SetSingle(f, seeds[f - 27]);
+  r.SetSingle(37, 0.8893412f);
+  r.SetSingle(38, -12.345f);
+  r.SetSingle(39, 7.0f);
+  r.SetVersion(kRacerRecordVersion);
+  r.SetLineEnd();
+  return r;
+}
+
+struct UnpackCase {
+  std::string name;
+  RacerRecord record;
+};
+
+// The table of records: every kind of field, blank and legacy seed points, blank statuses
+// with zero times, totals too wide for their width and beyond any width, and records of
+// bytes from a fixed generator.
+std::vector<UnpackCase> UnpackCases() {
+  std::vector<UnpackCase> cases;
+  auto add = [&](const std::string& name, const std::function<void(RacerRecord&)>& change) {
+    RacerRecord r = FullRecord();
+    change(r);
+    cases.push_back({name, r});
+  };
+  add("full", [](RacerRecord&) {});
+  add("no status, zero times", [](RacerRecord& r) {
+    for (int f : {10, 15, 16, 17, 18}) r.SetSingle(f, 0.0f);
+  });
+  add("no status, run 1 only", [](RacerRecord& r) {
+    for (int f : {10, 16, 18}) r.SetSingle(f, 0.0f);
+  });
+  add("no status, zero run 1 with entered time", [](RacerRecord& r) {
+    r.SetSingle(15, 0.0f);
+    r.SetSingle(17, 51.0f);
+  });
+  add("run 1 DNF, zero times", [](RacerRecord& r) {
+    r.SetText(12, "DNF");
+    for (int f : {10, 15, 16, 17, 18}) r.SetSingle(f, 0.0f);
+  });
+  add("run 2 DSQ, zero times", [](RacerRecord& r) {
+    r.SetText(13, "DSQ");
+    for (int f : {10, 15, 16, 17, 18}) r.SetSingle(f, 0.0f);
+  });
+  add("statuses not blank but short", [](RacerRecord& r) {
+    r.SetText(12, " N");
+    for (int f : {10, 15, 16, 17, 18}) r.SetSingle(f, 0.0f);
+  });
+  add("negative zero times", [](RacerRecord& r) {
+    for (int f : {10, 15, 16, 17, 18}) r.SetSingle(f, -0.0f);
+  });
+  add("legacy version with zero seed points", [](RacerRecord& r) {
+    r.SetVersion(0.0f);
+    r.SetSingle(27, 0.0f);
+    r.SetSingle(31, 0.0f);
+  });
+  add("legacy version without zero seed points", [](RacerRecord& r) {
+    r.SetVersion(0.0f);
+    r.SetSingle(29, 3.0f);
+  });
+  add("other version with zero seed points", [](RacerRecord& r) { r.SetVersion(6.0f); });
+  add("all seed points blank", [](RacerRecord& r) {
+    for (int f = 27; f <= 33; ++f) r.SetSingle(f, -1.0f);
+  });
+  add("birth year star with two digits", [](RacerRecord& r) { r.SetText(19, "*"); });
+  add("birth year empty with two digits", [](RacerRecord& r) { r.SetText(19, ""); });
+  add("birth year empty without two digits", [](RacerRecord& r) {
+    r.SetText(19, "");
+    r.SetText(9, "");
+  });
+  add("birth year star inside", [](RacerRecord& r) { r.SetText(19, "19*8"); });
+  add("birth year blank-led", [](RacerRecord& r) { r.SetText(19, " 99"); });
+  add("blank name", [](RacerRecord& r) { r.SetText(1, ""); });
+  add("name with inner blanks", [](RacerRecord& r) { r.SetText(1, " VAN DER  BERG  Jo "); });
+  add("deleted racer", [](RacerRecord& r) { r.SetText(1, kDeletedRacerName); });
+  add("wide totals", [](RacerRecord& r) {
+    r.SetSingle(10, 1234.5f);
+    r.SetSingle(11, 9999.99f);
+    r.SetSingle(15, 999.995f);
+    r.SetSingle(16, 99999.99f);
+    r.SetSingle(17, 123456.79f);
+    r.SetSingle(18, 999999.9f);
+    r.SetSingle(22, 5000000.0f);
+    r.SetSingle(37, 12.3456789f);
+    r.SetSingle(38, -999.99f);
+    r.SetSingle(39, -12345.67f);
+  });
+  add("small and negative values", [](RacerRecord& r) {
+    r.SetSingle(10, -0.004f);
+    r.SetSingle(11, -0.25f);
+    r.SetSingle(15, 0.05f);
+    r.SetSingle(16, 1.005f);
+    r.SetSingle(22, -2.5f);
+    r.SetSingle(37, -0.0000001f);
+    r.SetSingle(28, -2.0f);
+    r.SetSingle(29, -0.999f);
+  });
+  add("huge total", [](RacerRecord& r) { r.SetSingle(10, 1e20f); });
+  add("huge factor and version", [](RacerRecord& r) {
+    r.SetSingle(37, 3e12f);
+    r.SetVersion(12345.0f);
+  });
+  add("huge seed points", [](RacerRecord& r) { r.SetSingle(30, -3e30f); });
+  add("infinite run time",
+      [](RacerRecord& r) { r.SetSingle(16, std::numeric_limits<float>::infinity()); });
+  add("not a number in points",
+      [](RacerRecord& r) { r.SetSingle(11, std::numeric_limits<float>::quiet_NaN()); });
+  add("not a number version",
+      [](RacerRecord& r) { r.SetVersion(std::numeric_limits<float>::quiet_NaN()); });
+  RacerRecord nul;
+  nul.bytes.fill('\0');
+  cases.push_back({"all NUL (beyond the end)", nul});
+  cases.push_back({"fresh record", RacerRecord()});
+
+  // Records from a fixed generator: every single a value of one of several kinds (now and
+  // then any bits at all), texts of printable characters or blanks, statuses mostly blank.
+  std::mt19937 generator(20261218);
+  auto bits = [&] { return static_cast<uint32_t>(generator()); };
+  for (int n = 0; n < 60; ++n) {
+    RacerRecord r;
+    for (int f = 1; f <= kRacerFieldCount; ++f) {
+      const RacerFieldLayout& layout = RacerFieldLayouts[f];
+      if (layout.kind != RacerFieldKind::Single) {
+        std::string text;
+        const uint32_t kind = bits() % 4;
+        for (int i = 0; i < layout.width; ++i)
+          text += kind == 0 ? ' ' : static_cast<char>(' ' + bits() % 95);
+        if ((f == 12 || f == 13) && bits() % 4 != 0) text = "   ";
+        r.SetText(f, text);
+        continue;
+      }
+      float value = 0.0f;
+      switch (bits() % 40) {
+        case 0: value = 0.0f; break;
+        case 1: value = -1.0f; break;
+        case 2: value = static_cast<float>(bits() % 20000) / 100.0f; break;
+        case 3: value = static_cast<float>(bits() % 2000000) / 100.0f - 10000.0f; break;
+        case 4: value = static_cast<float>(bits() % 10000000) / 10000000.0f; break;
+        case 5: value = static_cast<float>(bits() % 100000000) / 7.0f; break;
+        case 6: {
+          const uint32_t raw = bits();
+          std::memcpy(&value, &raw, 4);  // any bits, huge, tiny or not a number
+          break;
+        }
+        case 7: value = static_cast<float>(bits() % 1000) / 8.0f; break;
+        default: value = static_cast<float>(bits() % 100000) / 100.0f; break;
+      }
+      r.SetSingle(f, value);
+    }
+    const uint32_t version = bits() % 4;
+    r.SetVersion(version == 0 ? 0.0f : version == 1 ? 6.0f : kRacerRecordVersion);
+    r.SetLineEnd();
+    cases.push_back({"generated " + std::to_string(n), r});
+  }
+  return cases;
+}
+
+// Printable ASCII as it is, every other byte as \xHH.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F && b != '\\') {
+      out += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// Rows 1..46 start as "before" so that an unpack stopped by an error shows which rows it
+// changed.
+void MarkRowsBefore() {
+  for (int k = 1; k <= 46; ++k) cFLD[k][1] = "before";
+}
+
+// Unpacks the record and describes what a caller sees: the error it stopped at, the
+// messages shown while unpacking, LegacySeedPoints, then the rows read in the order given.
+std::string DescribeUnpack(const RacerRecord& record, const std::vector<int>& order,
+                           const testsupport::ScriptedDialogs& dialogs) {
+  MarkRowsBefore();
+  RacerRec = record;
+  const size_t before = dialogs.Prompts().size();
+  std::string out;
+  try {
+    UnpackRacerRecord();
+  } catch (const common::RunError& e) {
+    out += "error " + std::to_string(e.number) + "\n";
+  }
+  for (size_t i = before; i < dialogs.Prompts().size(); ++i)
+    out += "asked " + Escaped(dialogs.Prompts()[i]) + "\n";
+  out += std::string("legacy ") + (LegacySeedPoints ? "1" : "0") + "\n";
+  const size_t unpacked = dialogs.Prompts().size();
+  std::vector<std::string> rows(47);
+  for (const int k : order) rows[static_cast<size_t>(k)] = cFLD[k][1];
+  for (int k = 1; k <= 46; ++k)
+    out += (k < 10 ? "0" : "") + std::to_string(k) + "|" + Escaped(rows[k]) + "\n";
+  // Reading the rows shows nothing more.
+  for (size_t i = unpacked; i < dialogs.Prompts().size(); ++i)
+    out += "asked on reading " + Escaped(dialogs.Prompts()[i]) + "\n";
+  return out;
+}
+
+std::vector<int> RowsInOrder() {
+  std::vector<int> order;
+  for (int k = 1; k <= 46; ++k) order.push_back(k);
+  return order;
+}
+
+const std::string kUnpackedGolden = std::string(TRIV_TEST_DATA) + "/racefile/UnpackedRacers.txt";
+
+}  // namespace
+
+TEST_F(RecRacerRecord, UnpackedTextsOfEveryKindOfRecordAreTheRecordedOnes) {
+  std::string all;
+  for (const UnpackCase& c : UnpackCases())
+    all += "== " + c.name + "\n" + DescribeUnpack(c.record, RowsInOrder(), dialogs);
+  if (std::getenv("TRIV_UPDATE_GOLDEN")) testsupport::WriteFileBytes(kUnpackedGolden, all);
+  EXPECT_EQ(all, testsupport::ReadFileBytes(kUnpackedGolden));
+}
+
+TEST_F(RecRacerRecord, EveryReadingOrderGivesTheSameTexts) {
+  std::vector<int> backwards = RowsInOrder();
+  std::reverse(backwards.begin(), backwards.end());
+  // The derived rows before the rows they derive from.
+  const std::vector<int> derivedFirst = {
+      19, 17, 18, 15, 16, 10, 46, 27, 31, 9,  12, 13, 1,  2,  3,  4,  5,  6,  7,  8,  11, 14, 20,
+      21, 22, 23, 24, 25, 26, 28, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+  ASSERT_EQ(derivedFirst.size(), 46u);
+  for (const UnpackCase& c : UnpackCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string inOrder = DescribeUnpack(c.record, RowsInOrder(), dialogs);
+    EXPECT_EQ(DescribeUnpack(c.record, backwards, dialogs), inOrder);
+    EXPECT_EQ(DescribeUnpack(c.record, derivedFirst, dialogs), inOrder);
+  }
+}
+
+TEST_F(RecRacerRecord, EachRowReadAloneIsTheTextOfAWholeUnpack) {
+  for (const UnpackCase& c : UnpackCases()) {
+    SCOPED_TRACE(c.name);
+    MarkRowsBefore();
+    RacerRec = c.record;
+    try {
+      UnpackRacerRecord();
+    } catch (const common::RunError&) {
+      continue;  // a record that stops the unpack has no whole texts
+    }
+    std::array<std::string, 47> whole;
+    for (int k = 1; k <= 46; ++k) whole[k] = cFLD[k][1];
+    for (int k = 1; k <= 46; ++k) {
+      // Another record unpacked and left unread, then this one, then only row k.
+      RacerRec = FullRecord();
+      UnpackRacerRecord();
+      RacerRec = c.record;
+      UnpackRacerRecord();
+      // The buffer may change after the unpack: the texts are those of the record unpacked.
+      RacerRec.SetText(12, "DNF");
+      RacerRec.SetSingle(15, 0.0f);
+      RacerRec.SetText(19, "");
+      RacerRec.SetText(9, "55");
+      EXPECT_EQ(cFLD[k][1], whole[k]) << "row " << k;
+    }
+  }
+}
+
+TEST_F(RecRacerRecord, RowsWrittenAfterAnUnpackKeepWhatWasWritten) {
+  const RacerRecord record = FullRecord();
+  RacerRec = record;
+  UnpackRacerRecord();
+  std::array<std::string, 47> whole;
+  for (int k = 1; k <= 46; ++k) whole[k] = cFLD[k][1];
+
+  // The rows a derived row depends on are changed before it is read: it keeps the text of
+  // the record as unpacked.
+  RacerRec = record;
+  UnpackRacerRecord();
+  cFLD[9][1] = "55";
+  cFLD[12][1] = "DNF";
+  cFLD[13][1] = "DSQ";
+  cFLD[19][1].clear();
+  cFLD[15][1] += "9";
+  EXPECT_EQ(cFLD[9][1], "55");
+  EXPECT_EQ(cFLD[12][1], "DNF");
+  EXPECT_EQ(cFLD[19][1], "");
+  EXPECT_EQ(cFLD[15][1], whole[15] + "9");  // a write changes the text of the record
+  for (int k : {10, 16, 17, 18, 46, 1, 27, 28}) EXPECT_EQ(cFLD[k][1], whole[k]) << k;
+
+  // Columns 2 and 3 are written without losing column 1.
+  RacerRec = record;
+  UnpackRacerRecord();
+  cFLD[11][2] = "N";
+  cFLD[11][3] = "####.##";
+  EXPECT_EQ(cFLD[11][1], whole[11]);
+
+  // A copy of the table holds the texts, and so does the table it is copied back into.
+  RacerRec = record;
+  UnpackRacerRecord();
+  const auto copy = cFLD;
+  RacerRec.SetText(1, "OTHER Racer");
+  UnpackRacerRecord();
+  EXPECT_EQ(copy[1][1], whole[1]);
+  EXPECT_EQ(cFLD[1][1], "OTHER Racer");
+  cFLD = copy;
+  for (int k = 1; k <= 46; ++k) EXPECT_EQ(cFLD[k][1], whole[k]) << k;
+
+  // Walking and filling the whole table sees the texts, and an emptied table stays empty.
+  RacerRec = record;
+  UnpackRacerRecord();
+  int row = 0;
+  for (const auto& r : cFLD) {
+    if (row >= 1 && row <= 46) {
+      EXPECT_EQ(r[1], whole[static_cast<size_t>(row)]) << row;
+    }
+    ++row;
+  }
+  EXPECT_EQ(row, kFieldRows);
+  UnpackRacerRecord();
+  for (auto& r : cFLD) r.fill("");
+  for (int k = 1; k <= 46; ++k) EXPECT_EQ(cFLD[k][1], "") << k;
+  UnpackRacerRecord();
+  ResetFieldTables();
+  for (int k = 1; k <= 46; ++k) EXPECT_EQ(cFLD[k][1], "") << k;
+}
+
+// --- one open of the racer file for a pass --------------------------------------------
+
+namespace {
+
+RacerRecord Named(const std::string& name, const std::string& bib) {
+  RacerRecord r = FullRecord();
+  r.SetText(1, name);
+  r.SetText(5, bib);
+  return r;
+}
+
+}  // namespace
+
+TEST_F(RecRacerRecord, APassReadsAndWritesThroughOneOpenFileWithTheSameBytes) {
+  // The same writes and reads without a pass and within one.
+  const std::string plain = Path("RCR");
+  const std::string passed = dir.file("PASS.RCR");
+  for (const std::string& path : {plain, passed}) {
+    std::optional<RacerFilePass> pass;
+    if (path == passed) pass.emplace(path);
+    EXPECT_EQ(RacerFileRecordCount(path), 0);  // missing: nothing made
+    RacerRecord read;
+    EXPECT_FALSE(ReadRacerFileRecord(path, 1, read));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+    WriteRacerFileRecord(path, 3, Named("THIRD Cleo", "3"));  // past the end
+    EXPECT_EQ(RacerFileRecordCount(path), 3);
+    ASSERT_TRUE(ReadRacerFileRecord(path, 3, read));
+    EXPECT_EQ(read.Text(5), "  3");
+    ASSERT_TRUE(ReadRacerFileRecord(path, 2, read));  // the gap reads as NULs
+    EXPECT_EQ(read.bytes[0], '\0');
+    EXPECT_FALSE(ReadRacerFileRecord(path, 4, read));
+    WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+    // Every write is in the file before the call returns.
+    EXPECT_EQ(testsupport::ReadFileBytes(path).size(), 3u * kRacerRecordLength);
+    LoadSortedRacers(path, 5, "SORT", "D", false);
+    ASSERT_EQ(RacerCount, 3);
+    EXPECT_EQ(SortRecNo[1], 3);
+    EXPECT_EQ(SortRacersByValue(path, ""), 0);  // writes the entered times back
+    EXPECT_EQ(SortRecNo[1], 1);
+    EXPECT_EQ(common::OpenFileCount(), path == passed ? 1 : 0);
+  }
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(passed), testsupport::ReadFileBytes(plain));
+}
+
+TEST_F(RecRacerRecord, NestedPassesShareTheOuterFile) {
+  const std::string path = Path("RCR");
+  WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+  RacerFilePass outer(path);
+  EXPECT_EQ(RacerFileRecordCount(path), 1);
+  {
+    RacerFilePass inner(path);
+    RacerRecord read;
+    EXPECT_TRUE(ReadRacerFileRecord(path, 1, read));
+    WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+    EXPECT_EQ(common::OpenFileCount(), 1);
+  }
+  EXPECT_EQ(common::OpenFileCount(), 1);
+  EXPECT_EQ(RacerFileRecordCount(path), 2);  // the outer pass counts the inner's write
+  // The open race's file: ReadRacerRecord reads through the pass.
+  ASSERT_EQ(ReadRacerRecord(2), 0);
+  EXPECT_EQ(cFLD[1][1], "SECOND Bea");
+  EXPECT_EQ(common::OpenFileCount(), 1);
+  outer.End();
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  ASSERT_EQ(ReadRacerRecord(1), 0);
+  EXPECT_EQ(cFLD[1][1], "FIRST Anna");
+}
+
+TEST_F(RecRacerRecord, AFailedWriteInAPassIsTheSameError) {
+  const std::string path = Path("RCR");
+  WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+  const std::string before = testsupport::ReadFileBytes(path);
+  auto failure = [&] {
+    try {
+      WriteRacerFileRecord(path, 1, Named("CHANGED Name", "9"));
+    } catch (const common::RunError& e) {
+      return e.number;
+    }
+    return 0;
+  };
+  common::SetWriteFailure("SL1.RCR");
+  const int alone = failure();
+  EXPECT_EQ(alone, common::kErrDiskFull);
+  {
+    RacerFilePass pass(path);
+    RacerRecord read;
+    EXPECT_TRUE(ReadRacerFileRecord(path, 1, read));
+    EXPECT_EQ(failure(), alone);
+    EXPECT_EQ(failure(), alone);  // again, on a file opened again
+    common::SetWriteFailure("");
+    EXPECT_TRUE(ReadRacerFileRecord(path, 1, read));
+    EXPECT_EQ(read.Bytes(), before);
+    WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+  }
+  EXPECT_EQ(common::OpenFileCount(), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(path), before + Named("SECOND Bea", "2").Bytes());
+
+  // A whole-file reader that writes back reports its failed write when it returns.
+  common::SetWriteFailure("SL1.RCR");
+  RacerFilePass pass(path);
+  int error = 0;
+  try {
+    SortRacersByValue(path, "");
+  } catch (const common::RunError& e) {
+    error = e.number;
+  }
+  EXPECT_EQ(error, common::kErrDiskFull);
+  common::SetWriteFailure("");
 }
