@@ -28,6 +28,9 @@ report_times() {
 trap report_times EXIT
 
 step format tools/check-format.sh
+# Includes run downward, floor by floor as ARCHITECTURE.md lists them. While the moves that
+# bring the count to the few named includes are under way, the check only prints.
+step layers tools/check-layers.sh --report
 
 step configure cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTRIV_SANITIZE=OFF
