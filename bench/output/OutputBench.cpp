@@ -21,8 +21,8 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "session/ShellState.h"
 #include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include "racefile/WeatherFile.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
+#include "session/CalcState.h"
 
 namespace {
 

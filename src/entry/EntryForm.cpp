@@ -9,7 +9,6 @@
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntryLeave.h"
-#include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
 #include "entry/FieldChecks.h"
 #include "entry/FieldPreparation.h"
@@ -24,10 +23,11 @@
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/FieldHelp.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace entry {

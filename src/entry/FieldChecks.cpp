@@ -7,7 +7,6 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
 #include "entry/FieldPreparation.h"
 #include "entry/HeaderChecks.h"
@@ -22,6 +21,7 @@
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace entry {
 

@@ -3,13 +3,13 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 #include "shell/StatusCommands.h"
 
 namespace entry {

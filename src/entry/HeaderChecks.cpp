@@ -15,7 +15,7 @@
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace entry {
 

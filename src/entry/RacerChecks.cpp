@@ -11,7 +11,6 @@
 #include "entry/AgeCategory.h"
 #include "entry/CategoryLevel.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
 #include "platform/Clock.h"
 #include "points/DisciplineChange.h"
@@ -23,7 +22,8 @@
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
 #include "results/BibTable.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/EntryModes.h"
 
 namespace entry {
 

@@ -5,7 +5,7 @@
 #include "platform/IniFile.h"
 #include "racefile/RaceOpen.h"
 #include "reports/ReportTextHelpers.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace league {
 

@@ -12,8 +12,8 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "results/CalculateRace.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "shell/TabMenuState.h"
 
 namespace menus {

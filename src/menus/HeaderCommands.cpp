@@ -7,7 +7,6 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "entry/EntryTextHelpers.h"
 #include "entry/FieldPreparation.h"
 #include "points/FValues.h"
@@ -18,6 +17,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/WeatherFile.h"
+#include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
 
 namespace menus {

@@ -4,16 +4,16 @@
 #include "common/Errors.h"
 #include "common/FileTests.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "reports/ViewerState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace menus {

@@ -17,12 +17,12 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 #include "skicross/LadderOutput.h"
 
 namespace menus {

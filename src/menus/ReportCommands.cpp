@@ -21,10 +21,10 @@
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
 #include "results/ResultsCommand.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "shell/TabMenuState.h"
 
 namespace menus {

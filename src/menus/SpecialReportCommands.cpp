@@ -18,8 +18,8 @@
 #include "reports/StartMinusFinish.h"
 #include "reports/TimeCardLabels.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 
 namespace menus {
 

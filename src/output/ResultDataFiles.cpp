@@ -20,9 +20,9 @@
 #include "racefile/RecordFiles.h"
 #include "reports/ReportTextHelpers.h"
 #include "reports/SortKeys.h"
-#include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
 #include "results/PenaltyRanking.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 #include "skicross/SkiCrossRanks.h"
 

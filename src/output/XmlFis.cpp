@@ -14,8 +14,8 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "reports/OptionDialogs.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 
 namespace output {
 

@@ -19,10 +19,10 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
-#include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 
 namespace output {
 

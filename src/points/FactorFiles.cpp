@@ -15,8 +15,8 @@
 #include "platform/TableDb.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
+#include "session/ShellState.h"
 #include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 
 namespace points {
 

@@ -24,7 +24,7 @@
 #include "racefile/WeatherFile.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace points {
 

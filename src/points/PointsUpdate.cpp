@@ -29,9 +29,9 @@
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 
 namespace points {
 

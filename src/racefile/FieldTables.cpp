@@ -2,11 +2,11 @@
 
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "selftest/DialogScript.h"
+#include "session/EntryModes.h"
 
 namespace racefile {
 

@@ -31,17 +31,16 @@
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "results/CalcState.h"
+#include "results/ResultsState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 #include "skicross/SXLadder.h"
 #include "startorder/DrawState.h"
 
 namespace racefile {
 
-std::string IniFilePath;
-int IniSectionLength = 0;
 std::function<void()> ShowRaceOptionsDialog;
 std::function<void()> ShowCopyOptionsDialog;
 
@@ -338,7 +337,7 @@ bool IsKnownRaceExtension(const std::string& path) {
 
 void ResetAllRaceState() {
   ResetRaceData();
-  results::ResetCalcState();
+  results::ResetState();
   startorder::ResetDrawState();
   points::ResetParaFactors();
   league::ResetLeagueState();

@@ -5,10 +5,9 @@
 #include <functional>
 #include <string>
 
-namespace racefile {
+#include "session/ProgramFacts.h"
 
-extern std::string IniFilePath;  // INI file whose section was read last
-extern int IniSectionLength;     // characters of that section
+namespace racefile {
 
 // Windows of later subsystems that opening shows; installed by the program. Not
 // installed: the race options are not shown, and the copy options copy nothing.

@@ -10,7 +10,6 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -19,6 +18,7 @@
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "reports/LineBuffer.h"
+#include "session/EntryModes.h"
 
 namespace racers {
 

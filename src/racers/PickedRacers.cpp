@@ -6,7 +6,6 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
@@ -16,6 +15,7 @@
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace racers {
 

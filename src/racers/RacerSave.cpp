@@ -6,7 +6,6 @@
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -15,6 +14,7 @@
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace racers {
 

@@ -11,7 +11,7 @@
 #include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace reports {
 namespace {

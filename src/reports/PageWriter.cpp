@@ -11,8 +11,8 @@
 #include "reports/LineBuffer.h"
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace reports {
 namespace {

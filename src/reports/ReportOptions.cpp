@@ -9,7 +9,7 @@
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace reports {
 

@@ -17,8 +17,8 @@
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 
 namespace reports {
 namespace {

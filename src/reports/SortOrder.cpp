@@ -6,7 +6,7 @@
 #include "racefile/HeaderFile.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 
 namespace reports {

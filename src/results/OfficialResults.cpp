@@ -25,10 +25,10 @@
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
+#include "session/CalcState.h"
 #include "shell/RaceStateFile.h"
 #include "skicross/SkiCrossRanks.h"
 

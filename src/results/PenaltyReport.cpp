@@ -18,8 +18,8 @@
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/PenaltyRanking.h"
+#include "session/CalcState.h"
 
 namespace results {
 

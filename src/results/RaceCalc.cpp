@@ -21,14 +21,14 @@
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/PenaltyRanking.h"
 #include "results/PenaltyReport.h"
 #include "results/RacerTotals.h"
 #include "results/SeriesPoints.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/PointsListPeriods.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 
 namespace results {
 

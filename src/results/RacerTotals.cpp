@@ -11,7 +11,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace results {
 

@@ -17,7 +17,7 @@
 #include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace results {
 

@@ -13,7 +13,6 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "entry/ParaFactorText.h"
 #include "points/DisciplineChange.h"
 #include "points/PointsReports.h"
@@ -27,11 +26,12 @@
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "results/BibTable.h"
-#include "results/CalcState.h"
 #include "results/RunStatusCodes.h"
 #include "results/RunTimeLines.h"
+#include "session/CalcState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 
 namespace results {
 

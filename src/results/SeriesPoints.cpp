@@ -18,10 +18,10 @@
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "results/CalcState.h"
 #include "results/RunTimeLoad.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 
 namespace results {
 

@@ -27,11 +27,11 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
-#include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
 #include "results/RacerTotals.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 #include "skicross/SXRankStore.h"
 

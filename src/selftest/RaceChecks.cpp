@@ -26,13 +26,13 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
 #include "selftest/DialogScript.h"
 #include "selftest/SelfTestRunner.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 #include "shell/SortSettings.h"
 
 namespace selftest {

@@ -17,7 +17,7 @@
 #include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
 #include "selftest/SkiCrossChecks.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/SkiCrossPoints.h"
 
 #ifndef PROJECT_VERSION_TEXT

@@ -1,7 +1,4 @@
-#include "results/CalcState.h"
-
-#include "results/PenaltyRanking.h"
-#include "results/RaceCalc.h"
+#include "session/CalcState.h"
 
 namespace results {
 
@@ -25,8 +22,6 @@ void ResetCalcState() {
   RptCancelKeepFiles = false;
   UfcTitleUnofficial = false;
   RecRacersRemoved = false;
-  FinisherPointsCount = 0;
-  EraseRankingArrays();
 }
 
 }  // namespace results

@@ -23,7 +23,8 @@ extern bool UfcTitleUnofficial;
 // Racers of the special categories were announced as left out of the report (SetRacerTotals).
 extern bool RecRacersRemoved;
 
-// Back to a race without calculation (opening another race, tests).
+// Back to a race without calculation; results::ResetState also empties the ranking of the
+// last calculation.
 void ResetCalcState();
 
 }  // namespace results

@@ -1,4 +1,4 @@
-#include "entry/EntryModes.h"
+#include "session/EntryModes.h"
 
 namespace entry {
 

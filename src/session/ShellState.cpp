@@ -1,14 +1,7 @@
-#include "shell/ShellState.h"
-
-#include "shell/MenuState.h"
-#include "shell/TabMenuState.h"
+#include "session/ShellState.h"
 
 namespace shell {
 
-std::string VersionText = "1.0.0";
-std::string ProgramFolder;
-std::string DataFolder;
-std::string NewLine = "\r\n";
 bool SplashWanted = false;
 bool SplashVisible = false;
 bool FirstStartAsked = false;
@@ -108,7 +101,7 @@ void SetIniVersion(const std::string& caption) {
   Changed();
 }
 
-void ResetState() {
+void ResetMainWindowState() {
   SplashWanted = false;
   SplashVisible = false;
   FirstStartAsked = false;
@@ -126,8 +119,6 @@ void ResetState() {
   NewLine = "\r\n";
   MainWindow = MainWindowState{};
   Windows = WindowHooks{};
-  ResetMenuState();
-  TabPageMap = {};
 }
 
 }  // namespace shell

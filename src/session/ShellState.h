@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace shell {
+#include "session/ProgramFacts.h"
 
-extern std::string VersionText;    // "major.minor.revision"
-extern std::string ProgramFolder;  // folder of the program's data files, trailing "/"
-extern std::string DataFolder;     // the user's data folder, trailing "/"
-extern std::string NewLine;        // CR LF
+namespace shell {
 
 extern bool SplashWanted;  // the splash belongs on the bare main window
 extern bool SplashVisible;
@@ -110,8 +107,8 @@ struct WindowHooks {
 };
 extern WindowHooks Windows;
 
-// Splash, main window state, menu state and flags back to start-up (tests call it between
-// cases).
-void ResetState();
+// Splash, main window state, program folders and flags back to start-up; the menu state is
+// the shell's (shell::ResetState).
+void ResetMainWindowState();
 
 }  // namespace shell

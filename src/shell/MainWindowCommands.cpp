@@ -14,8 +14,8 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
 

@@ -6,7 +6,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "selftest/DialogScript.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/TabMenuState.h"
 
 namespace shell {

@@ -9,8 +9,8 @@
 #include "common/TextHelpers.h"
 #include "platform/IniFile.h"
 #include "racefile/RaceOpen.h"
-#include "results/CalcState.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace shell {
 

@@ -15,7 +15,7 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
 #include "selftest/DialogScript.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace shell {
 

@@ -7,8 +7,8 @@
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "results/CalcState.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "startorder/DrawState.h"
 
 namespace shell {

@@ -13,7 +13,7 @@
 #include "platform/Http.h"
 #include "platform/Settings.h"
 #include "selftest/DialogScript.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace shell {
 

@@ -23,9 +23,9 @@
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 
 namespace skicross {
 

@@ -23,7 +23,7 @@
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportTextHelpers.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 
 namespace startorder {

@@ -34,7 +34,7 @@
 #include "reports/SortOptions.h"
 #include "reports/SortOrder.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 #include "startorder/BibCheck.h"
 #include "startorder/DrawFile.h"

@@ -5,10 +5,10 @@
 
 #include "common/Dialogs.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "platform/Clock.h"
 #include "racefile/FieldTables.h"
 #include "racefile/JuryFile.h"
+#include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 

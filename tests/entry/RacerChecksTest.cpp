@@ -11,7 +11,7 @@
 #include "racefile/RecordFiles.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "LeagueFixture.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceOpen.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace {
 

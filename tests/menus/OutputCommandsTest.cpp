@@ -8,7 +8,7 @@
 #include "menus/RaceMenusFixture.h"
 #include "points/ParaFactors.h"
 #include "racefile/RaceOpen.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/RaceChooser.h"
 #include "shell/RaceStateFile.h"
 

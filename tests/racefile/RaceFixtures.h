@@ -18,8 +18,8 @@
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "selftest/DialogScript.h"
+#include "session/ShellState.h"
 #include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

@@ -3,8 +3,8 @@
 
 #include "ReportsFixture.h"
 #include "reports/ReportOptions.h"
-#include "results/CalcState.h"
 #include "selftest/DialogScript.h"
+#include "session/CalcState.h"
 
 namespace {
 

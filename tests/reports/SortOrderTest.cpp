@@ -4,7 +4,7 @@
 
 #include "ReportsFixture.h"
 #include "reports/ReportOptionFiles.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "output/ResultDataFiles.h"
 #include "racefile/RaceCopy.h"
 #include "reports/ReportOptionFiles.h"
-#include "results/CalcState.h"
 #include "results/RaceCalc.h"
 #include "results/ResultsCommand.h"
+#include "session/CalcState.h"
 #include "shell/RaceStateFile.h"
 #include "startorder/DrawFile.h"
 

@@ -9,9 +9,9 @@
 
 #include "racefile/RaceState.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MenuState.h"
 #include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

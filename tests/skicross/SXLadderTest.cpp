@@ -9,7 +9,7 @@
 #include "common/FileNumbers.h"
 #include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderFile.h"
 
 using namespace skicross;

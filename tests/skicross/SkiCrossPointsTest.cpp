@@ -21,9 +21,9 @@
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
 #include "skicross/SkiCrossFixture.h"
 
 namespace {

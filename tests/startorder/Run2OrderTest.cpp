@@ -8,7 +8,7 @@
 #include "StartListFixture.h"
 #include "racefile/RacerRecord.h"
 #include "reports/ReportOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/SortSettings.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 
