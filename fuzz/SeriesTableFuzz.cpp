@@ -5,11 +5,11 @@
 // file, and that one keeps its length.
 #include "FuzzSupport.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "results/SeriesPoints.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
-#include "shell/RaceChooser.h"
 #include "support/ScriptedDialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -21,7 +21,7 @@
 #include "common/TextHelpers.h"
 #include "output/ResultDataFiles.h"
 #include "platform/Random.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"

@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
 #include <cmath>
 #include <filesystem>
@@ -15,10 +15,12 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Settings.h"
+#include "points/PointsListPeriods.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
@@ -28,9 +30,7 @@
 #include "session/ShellState.h"
 #include "shell/FieldHelp.h"
 #include "shell/MainWindowCommands.h"
-#include "shell/PointsListPeriods.h"
-#include "shell/RaceChooser.h"
-#include "shell/RaceStateFile.h"
+#include "shell/RaceOpen.h"
 #include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
 #include "shell/UpdateStatus.h"

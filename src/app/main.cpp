@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/Startup.h"
 #include "common/QtDialogHost.h"
 #include "common/TextHelpers.h"
 #include "entry/frmEntry.h"
@@ -18,6 +19,7 @@
 #include "points/RaceOptions.h"
 #include "points/frmOptRace.h"
 #include "points/frmOptions.h"
+#include "racefile/QtFileChooser.h"
 #include "racefile/frmOptCpy.h"
 #include "racefile/frmOptJry.h"
 #include "racers/frmViewRCR.h"
@@ -29,8 +31,6 @@
 #include "results/frmCSVDesc.h"
 #include "selftest/SelfTestRunner.h"
 #include "session/ShellState.h"
-#include "shell/QtFileChooser.h"
-#include "shell/Startup.h"
 #include "shell/frmDirGet.h"
 #include "shell/frmMain.h"
 #include "shell/frmPreferences.h"

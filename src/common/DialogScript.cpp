@@ -1,4 +1,4 @@
-#include "selftest/DialogScript.h"
+#include "common/DialogScript.h"
 
 #include <cstdio>
 #include <cstdlib>

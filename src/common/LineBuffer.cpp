@@ -1,4 +1,4 @@
-#include "reports/LineBuffer.h"
+#include "common/LineBuffer.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntrySave.h"
-#include "entry/EntryTextHelpers.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"

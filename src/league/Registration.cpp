@@ -3,8 +3,8 @@
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "platform/IniFile.h"
-#include "racefile/RaceOpen.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/ProgramFacts.h"
 #include "session/ShellState.h"
 
 namespace league {

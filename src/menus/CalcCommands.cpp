@@ -6,7 +6,7 @@
 #include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"

@@ -7,13 +7,13 @@
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "reports/ViewerState.h"
 #include "session/EntryModes.h"
 #include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
+#include "shell/RaceOpen.h"
 #include "shell/StatusCommands.h"
 
 namespace menus {

@@ -13,16 +13,16 @@
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
-#include "shell/RaceChooser.h"
-#include "shell/RaceStateFile.h"
 #include "skicross/LadderOutput.h"
 
 namespace menus {

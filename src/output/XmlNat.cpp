@@ -18,11 +18,11 @@
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RecordFiles.h"
 #include "results/ClassifiedRacers.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
-#include "shell/RaceStateFile.h"
 
 namespace output {
 

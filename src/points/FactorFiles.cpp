@@ -13,10 +13,10 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/TableDb.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
 #include "session/ShellState.h"
-#include "shell/RaceChooser.h"
 
 namespace points {
 

@@ -1,4 +1,4 @@
-#include "entry/ParaFactorText.h"
+#include "points/ParaFactorText.h"
 
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"

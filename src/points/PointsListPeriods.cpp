@@ -1,4 +1,4 @@
-#include "shell/PointsListPeriods.h"
+#include "points/PointsListPeriods.h"
 
 #include <cstdlib>
 
@@ -8,8 +8,8 @@
 #include "common/FileTests.h"
 #include "common/TextHelpers.h"
 #include "platform/IniFile.h"
-#include "racefile/RaceOpen.h"
 #include "session/CalcState.h"
+#include "session/ProgramFacts.h"
 #include "session/ShellState.h"
 
 namespace shell {

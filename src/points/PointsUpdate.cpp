@@ -22,8 +22,8 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceFileSet.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/InfoReport.h"
@@ -31,7 +31,6 @@
 #include "reports/ViewerState.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
-#include "shell/RaceStateFile.h"
 
 namespace points {
 

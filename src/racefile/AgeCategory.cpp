@@ -1,16 +1,16 @@
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 
 #include <filesystem>
 
+#include "common/DialogScript.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "entry/CategoryLevel.h"
 #include "platform/Clock.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "selftest/DialogScript.h"
 
 namespace entry {
 

@@ -1,7 +1,7 @@
-#include "entry/CategoryLevel.h"
+#include "racefile/CategoryLevel.h"
 
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/HeaderFile.h"
 
 namespace entry {

@@ -1,16 +1,16 @@
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
+#include "session/RaceFacts.h"
 
 namespace points {
 
@@ -28,7 +28,7 @@ double DefaultFValue(const std::string& discipline, bool paraEvent) {
 }
 
 void GetFValue(const std::string& weatherFilePath, double& fValue) {
-  const double fallback = DefaultFValue(racefile::RaceDiscipline, RaceParaFactors().isParaActive());
+  const double fallback = DefaultFValue(racefile::RaceDiscipline, ParaEventActive);
   common::FileNumberGuard file(common::GetFreeFile());
   if (racefile::OpenRecordsIfPresent(file.get(), weatherFilePath, racefile::kWeatherRecordLength) >
       0) {
@@ -46,7 +46,7 @@ void GetFValue(const std::string& weatherFilePath, double& fValue) {
 }
 
 std::string DisciplineFromFValue(double fValue) {
-  const double kk = RaceParaFactors().isParaActive() ? 0 : 870;
+  const double kk = ParaEventActive ? 0 : 870;
   if (fValue == 1250) return "D";
   if (fValue == 730) return "S";
   if (fValue == 1010) return "G";

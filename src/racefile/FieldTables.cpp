@@ -1,11 +1,11 @@
 #include "racefile/FieldTables.h"
 
+#include "common/DialogScript.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "selftest/DialogScript.h"
 #include "session/EntryModes.h"
 
 namespace racefile {

@@ -1,9 +1,10 @@
-#include "entry/EntryTextHelpers.h"
+#include "racefile/FieldText.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "common/Dialogs.h"
+#include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -117,4 +118,140 @@ void ResetEntryTextState() {
   StartElevation2 = 0;
 }
 
+namespace {
+
+bool IsLeapYear(long year) {
+  if (year % 100 != 0) return year % 4 == 0;
+  return year % 400 == 0;
+}
+
+int DaysInMonth(long month, long year) {
+  if (month == 2) return IsLeapYear(year) ? 29 : 28;
+  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+  return 31;
+}
+
+std::string Piece(const std::string& text, size_t position, size_t length) {
+  return position < text.size() ? text.substr(position, length) : "";
+}
+
+}  // namespace
+
+bool CheckDateText(const std::string& date, const std::string& format) {
+  const std::string d = common::UCase(date);
+  const std::string f = common::UCase(format);
+  const size_t dd = f.find("DD"), mm = f.find("MM"), yyyy = f.find("YYYY");
+  const int missing = dd == std::string::npos     ? 1395
+                      : mm == std::string::npos   ? 1396
+                      : yyyy == std::string::npos ? 1397
+                                                  : 0;
+  if (missing != 0) {
+    ShowErrorMessage(missing);
+    return true;
+  }
+  const std::string year = Piece(d, yyyy, 4), month = Piece(d, mm, 2), day = Piece(d, dd, 2);
+  std::string error;
+  if (common::CountOccurrences(d, "-") != 2 || !common::IsNumericText(year, false, false) ||
+      !common::IsNumericText(month, false, false) || !common::IsNumericText(day, false, false)) {
+    error = common::GetResString(1139) + " '" + f + "'";
+  } else {
+    const long y = static_cast<long>(common::LeadingNumber(year));
+    const long m = static_cast<long>(common::LeadingNumber(month));
+    const long dayValue = static_cast<long>(common::LeadingNumber(day));
+    if (y < 100) error = common::GetResString(1142);
+    else if (m < 1 || m > 12) error = common::GetResString(1141);
+    else if (dayValue < 1 || dayValue > DaysInMonth(m, y)) error = common::GetResString(1140);
+  }
+  if (error.empty()) return false;
+  common::ShowMsgNo(0, common::GetResString(1138) + " - " + error);
+  return true;
+}
+
+std::string NormaliseNumberText(const std::string& text, int field) {
+  if (text.empty()) return text;
+  std::string s = common::TrimStr(text);
+  if (s.empty()) return s;
+  size_t dot = s.find('.');
+  std::string integer = dot == std::string::npos ? s : s.substr(0, dot);
+  std::string decimals = dot == std::string::npos ? "" : s.substr(dot + 1);
+  integer.erase(0, integer.find_first_not_of('0') == std::string::npos
+                       ? integer.size()
+                       : integer.find_first_not_of('0'));
+  bool isTime = field >= 0 && field < racefile::kFieldRows && racefile::cFLD[field][2] == "T";
+  if (!decimals.empty() && !isTime) {
+    size_t last = decimals.find_last_not_of('0');
+    decimals.erase(last == std::string::npos ? 0 : last + 1);
+  }
+  std::string result = integer;
+  if (dot != std::string::npos) result += "." + decimals;
+  return result == "." ? "" : result;
+}
+
 }  // namespace entry
+
+namespace reports {
+
+std::string SxSeedRank;
+
+std::string NormaliseCategoryCode(const std::string& category) {
+  const std::string code = common::TrimStr(category);
+  // Seniors sort after the age classes: the racer's own category field follows the
+  // letter as it stands (fill blanks included), whatever text was passed.
+  if (code == "SR") return "U" + racefile::cFLD[8][1];
+  if (code == "SA") return "R" + racefile::cFLD[8][1];
+  if (code == "U6") return "U06";
+  if (code == "R6") return "R06";
+  if (code == "U8") return "U08";
+  if (code == "R8") return "R08";
+  return category;
+}
+
+int FindFirstNameStart(const std::string& name) {
+  const std::string text = common::TrimStr(name);
+  if (text.empty()) return 0;
+  int lastBlank = 0;
+  int lastOther = 0;
+  int result = 0;
+  const int length = static_cast<int>(text.size());
+  for (int i = 1; i <= length; ++i) {
+    const char c = text[static_cast<size_t>(i - 1)];
+    if (c == ' ') {
+      lastBlank = i;
+    } else if ((c >= 'a' && c <= 'z') || c == '-' || c == '.') {
+      if (lastBlank > 0 && lastOther == lastBlank + 1 && i > lastOther) {
+        // A capital after the blank and lower case after it: the first names start here.
+        result = lastBlank;
+        break;
+      }
+      if (lastBlank == 0) {
+        if (c == '.' || c == '-') {
+          result = 2;  // an initial such as "J." or "J-" before any blank
+        } else {
+          result = 0;
+          break;
+        }
+      }
+    } else {
+      lastOther = i;
+    }
+  }
+  if (result == 0 && lastBlank > 0) result = lastBlank;
+  return result;
+}
+
+std::string TildeToBlank(const std::string& name) {
+  if (common::TrimStr(name).empty()) return name;
+  std::string out = name;
+  for (char& c : out)
+    if (c == '~') c = ' ';
+  return out;
+}
+
+std::string BirthYearDisplay(const std::string& twoDigitYear, const std::string& fourDigitYear) {
+  if (!common::TrimStr(fourDigitYear).empty() && fourDigitYear.find('*') == std::string::npos)
+    return fourDigitYear;
+  if (!common::TrimStr(twoDigitYear).empty()) return "19" + twoDigitYear;
+  return "    ";
+}
+
+}  // namespace reports

@@ -47,4 +47,40 @@ void SetStartElevation2(const std::string& text);
 // Both start elevations back to 0 (tests).
 void ResetEntryTextState();
 
+// The date against a format holding "DD", "MM" and "YYYY" (any case): exactly two "-",
+// numeric parts, a year of 100 or more, a month 1..12 and a day of that month (leap years
+// by the Gregorian rule). Only the first error is shown.
+bool CheckDateText(const std::string& date, const std::string& format);
+
+// The text trimmed, leading zeros of its integer part removed and, unless the field's
+// type letter (racefile::cFLD column 2) is "T", trailing zeros of its decimals removed;
+// a lone "." gives "".
+std::string NormaliseNumberText(const std::string& text, int field);
+
 }  // namespace entry
+
+// Racer texts as the reports sort and print them, which the racer file and the racer
+// screens read too.
+namespace reports {
+
+// By the trimmed code: "U6" "U06", "R6" "R06", "U8" "U08", "R8" "R08"; "SR" and "SA"
+// give "U" and "R" followed by the racer's category field (racefile::cFLD row 8, not
+// trimmed); any other code comes back as passed.
+std::string NormaliseCategoryCode(const std::string& category);
+
+// Position (from 1, in the trimmed name) of the blank between the capitalised last name
+// and the first names: the blank before the first word written as a capital followed by
+// lower case; else the last blank; 0 for a blank name or a name without blank.
+int FindFirstNameStart(const std::string& name);
+
+// Every "~" becomes a blank; a blank name comes back unchanged.
+std::string TildeToBlank(const std::string& name);
+
+// The four-digit year unless blank or holding "*"; else "19" + the two-digit year when
+// that is not blank; else four blanks.
+std::string BirthYearDisplay(const std::string& twoDigitYear, const std::string& fourDigitYear);
+
+// The ski cross seed rank of the racer being entered.
+extern std::string SxSeedRank;
+
+}  // namespace reports

@@ -1,4 +1,4 @@
-#include "shell/QtFileChooser.h"
+#include "racefile/QtFileChooser.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -6,7 +6,7 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtLanguage.h"
 #include "platform/QtText.h"
-#include "shell/RaceChooser.h"
+#include "racefile/RaceChooser.h"
 
 namespace shell {
 

@@ -1,9 +1,10 @@
-#include "shell/RaceChooser.h"
+#include "racefile/RaceChooser.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -14,7 +15,6 @@
 #include "platform/Settings.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
-#include "selftest/DialogScript.h"
 #include "session/ShellState.h"
 
 namespace shell {

@@ -3,7 +3,6 @@
 // survive the end of the program. Eleven lines: "OP=" and the race path; "7"; "0";
 // RecalcNeeded "1"/"0"; VersionText; PointsListUsed; TwoRunSpeedRace "2"/"0";
 // RaceTypeCode; para event "1"/"0"; CalcRunsDone; TopSeedCount as a number text.
-// The reader is racefile::ReadRaceStateFile.
 #include <string>
 
 namespace shell {
@@ -22,3 +21,13 @@ std::string TopSeedLine(int topSeedCount);
 void ResetRaceStateValues();
 
 }  // namespace shell
+
+namespace racefile {
+
+// Reads the race state file of the path (its extension replaced by MSR) into the globals
+// it carries. "" when the path is empty, when the file's first line is shorter than four
+// characters or ends with "$OPEN$NEW$"; else the path. A file of 5 bytes or less is
+// deleted; a missing one is not created.
+std::string ReadRaceStateFile(const std::string& path);
+
+}  // namespace racefile

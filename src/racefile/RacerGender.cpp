@@ -1,8 +1,8 @@
-#include "entry/RacerGender.h"
+#include "racefile/RacerGender.h"
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/StringTable.h"
-#include "selftest/DialogScript.h"
 
 namespace entry {
 

@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -17,7 +18,6 @@
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
-#include "reports/LineBuffer.h"
 #include "session/EntryModes.h"
 
 namespace racers {

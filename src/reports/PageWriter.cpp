@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "session/CalcState.h"

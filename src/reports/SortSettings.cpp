@@ -1,4 +1,4 @@
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
 
 #include "common/TextHelpers.h"
 #include "reports/ReportOptionFiles.h"

@@ -13,11 +13,12 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/ParaFactorText.h"
 #include "points/DisciplineChange.h"
+#include "points/ParaFactorText.h"
 #include "points/PointsReports.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -31,7 +32,6 @@
 #include "session/CalcState.h"
 #include "session/EntryModes.h"
 #include "session/ShellState.h"
-#include "shell/RaceChooser.h"
 
 namespace results {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -14,7 +15,6 @@
 #include "common/TextHelpers.h"
 #include "output/ResultDataFiles.h"
 #include "platform/Clock.h"
-#include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
 #include "selftest/SkiCrossChecks.h"
 #include "session/ShellState.h"

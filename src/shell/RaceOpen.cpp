@@ -1,4 +1,4 @@
-#include "racefile/RaceOpen.h"
+#include "shell/RaceOpen.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,34 +15,31 @@
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
-#include "entry/EntryTextHelpers.h"
-#include "entry/RacerGender.h"
 #include "league/LeagueFile.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "points/ParaFactors.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerFileVersions.h"
+#include "racefile/RacerGender.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "results/ResultsState.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
-#include "shell/RaceChooser.h"
-#include "shell/RaceStateFile.h"
 #include "skicross/SXLadder.h"
 #include "startorder/DrawState.h"
 
 namespace racefile {
-
-std::function<void()> ShowRaceOptionsDialog;
-std::function<void()> ShowCopyOptionsDialog;
 
 namespace {
 
@@ -471,50 +468,6 @@ void OpenRaceFile(const std::string& path, int newRace) {
     if (common::FileExists(jury) != 0) common::TrapErrors(kSource, [&] { ReadJuryFile(jury); });
     ReadSnowSeedFile();
   }
-}
-
-std::string ReadRaceStateFile(const std::string& path) {
-  results::RecalcNeeded = false;
-  TwoRunSpeedRace = false;
-  shell::PointsListUsed = "0";
-  shell::RaceTypeCode = "0";
-  if (path.empty()) return "";
-  const std::string statePath = common::AddExt(path, "MSR");
-  const long long size = SizeOf(statePath);
-  if (size < 0) return path;  // no state file; none is made
-  if (common::RecordCountOfLength(size, 10) == 0) {
-    DeleteFileQuietly(statePath);
-    return path;
-  }
-  const std::vector<std::string> read = common::SplitLines(ReadBytes(statePath));
-  // Lines the file does not hold keep these values.
-  std::vector<std::string> line(12);
-  line[4] = "0";
-  line[6] = "0";
-  line[7] = "0";
-  line[8] = "0";
-  line[9] = "0";
-  line[10] = results::CalcRunsDone;
-  line[11] = "0";
-  for (size_t i = 0; i < read.size() && i < 11; ++i) line[i + 1] = read[i];
-
-  if (line[4] == "1") results::RecalcNeeded = true;
-  shell::PointsListUsed = line[6];
-  if (line[7] == "2") TwoRunSpeedRace = true;
-  shell::RaceTypeCode = line[8];
-  if (line[9] == "1") points::RaceParaFactors().SetParaActive();
-  results::CalcRunsDone = line[10];
-  const std::string top = common::TrimStr(line[11]);
-  if (!top.empty()) {
-    const double value = common::LeadingNumber(top);
-    // A whole 16-bit number, halves to the even neighbour; beyond the range it stays.
-    const double whole = std::nearbyint(value);
-    if (whole >= -32768 && whole <= 32767) startorder::TopSeedCount = static_cast<int16_t>(whole);
-  }
-
-  const std::string first = common::TrimStr(line[1]);
-  if (first.size() < 4 || EndsWith(first, "$OPEN$NEW$")) return "";
-  return path;
 }
 
 std::string ReadLeagueRegVersion() {

@@ -5,25 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "racefile/RaceDialogs.h"
 #include "session/ProgramFacts.h"
 
 namespace racefile {
-
-// Windows of later subsystems that opening shows; installed by the program. Not
-// installed: the race options are not shown, and the copy options copy nothing.
-extern std::function<void()> ShowRaceOptionsDialog;  // frmOptRace, modal
-extern std::function<void()> ShowCopyOptionsDialog;  // frmOptCpy, modal
 
 // path: a racer file to open, or a path naming no file to create the race there; empty
 // with newRace set asks for a new race, empty with newRace 0 asks for a race to open.
 // The outcome is RaceOpen and the main window's state.
 void OpenRaceFile(const std::string& path, int newRace);
-
-// Reads the race state file of the path (its extension replaced by MSR) into the globals
-// it carries. "" when the path is empty, when the file's first line is shorter than four
-// characters or ends with "$OPEN$NEW$"; else the path. A file of 5 bytes or less is
-// deleted; a missing one is not created.
-std::string ReadRaceStateFile(const std::string& path);
 
 // The version text of the league registration file (first entry of its section
 // "VERSION"), empty unless RaceLevel is "LGR".

@@ -21,7 +21,7 @@
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
 #include "platform/QtText.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
 #include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"

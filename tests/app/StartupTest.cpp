@@ -5,19 +5,19 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/Startup.h"
 #include "common/DebugLog.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
+#include "points/PointsListPeriods.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "reports/PageSettings.h"
 #include "session/ShellState.h"
 #include "shell/FieldHelp.h"
-#include "shell/PointsListPeriods.h"
-#include "shell/RaceChooser.h"
 #include "shell/ShellReset.h"
-#include "shell/Startup.h"
 #include "shell/StatusCommands.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/SkiCrossPoints.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/ProgramExit.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

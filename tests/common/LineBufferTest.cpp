@@ -1,5 +1,5 @@
 // Laying texts into a report line: overlaid at a column, right-justified in a width.
-#include "reports/LineBuffer.h"
+#include "common/LineBuffer.h"
 
 #include <gtest/gtest.h>
 

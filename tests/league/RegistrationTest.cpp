@@ -2,7 +2,7 @@
 
 #include "LeagueFixture.h"
 #include "racefile/FieldTables.h"
-#include "racefile/RaceOpen.h"
+#include "session/ProgramFacts.h"
 #include "session/ShellState.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The factored run time of a para event: the class's factor for the race discipline applied
 // to a time as entered, the factor text beside it, and the classes without a factor.
-#include "entry/ParaFactorText.h"
+#include "points/ParaFactorText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 
 #include "common/Dates.h"
 #include "common/DebugLog.h"
-#include "racefile/RaceOpen.h"
+#include "points/PointsListPeriods.h"
 #include "racefile/RaceState.h"
 #include "reports/SortOptions.h"
+#include "reports/SortSettings.h"
 #include "session/CalcState.h"
+#include "session/ProgramFacts.h"
 #include "session/ShellState.h"
-#include "shell/PointsListPeriods.h"
-#include "shell/SortSettings.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

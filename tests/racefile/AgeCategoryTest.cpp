@@ -1,11 +1,11 @@
 // Categories from the birth year on an injected date, the special-category boxes and their
 // starting codes, and the width of the group/class column.
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 
 #include <filesystem>
 
-#include "EntryFixture.h"
-#include "entry/CategoryLevel.h"
+#include "entry/EntryFixture.h"
+#include "racefile/CategoryLevel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The level of a category code, the recreational codes and the category under the code's
 // own level.
-#include "entry/CategoryLevel.h"
+#include "racefile/CategoryLevel.h"
 
 #include <gtest/gtest.h>
 

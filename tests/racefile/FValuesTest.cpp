@@ -1,5 +1,5 @@
 // The discipline an F-value stands for, and the checks before a calculation.
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 
 #include <gtest/gtest.h>
 

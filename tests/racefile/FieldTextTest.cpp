@@ -1,5 +1,5 @@
 // Unit texts of the entry fields and the one-button error message.
-#include "entry/EntryTextHelpers.h"
+#include "racefile/FieldText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
+#include "common/DialogScript.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
-#include "selftest/DialogScript.h"
 #include "session/ShellState.h"
-#include "shell/RaceChooser.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -16,7 +17,6 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "reports/SortOptions.h"
-#include "selftest/DialogScript.h"
 #include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"

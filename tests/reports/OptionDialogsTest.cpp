@@ -2,8 +2,8 @@
 #include "reports/OptionDialogs.h"
 
 #include "ReportsFixture.h"
+#include "common/DialogScript.h"
 #include "reports/ReportOptions.h"
-#include "selftest/DialogScript.h"
 #include "session/CalcState.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ReportsFixture.h"
 #include "common/StringTable.h"
-#include "entry/AgeCategory.h"
 #include "platform/Settings.h"
+#include "racefile/AgeCategory.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/SortOptions.h"
 #include "session/CalcState.h"

@@ -4,8 +4,8 @@
 
 #include "ReportsFixture.h"
 #include "reports/ReportOptionFiles.h"
+#include "reports/SortSettings.h"
 #include "session/CalcState.h"
-#include "shell/SortSettings.h"
 
 namespace {
 

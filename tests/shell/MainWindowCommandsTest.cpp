@@ -7,7 +7,7 @@
 
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
