@@ -3,8 +3,8 @@
 // back its start position and bib. The draw file is left as it was; no file but the racer
 // file (which keeps its length) and the sort options may change.
 #include "FuzzSupport.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "shell/RaceOpen.h"
 #include "startorder/DrawFile.h"
 #include "support/ScriptedDialogs.h"
 

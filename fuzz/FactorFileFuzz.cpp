@@ -6,7 +6,7 @@
 #include "points/FactorFiles.h"
 #include "points/ParaFactors.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace {
 

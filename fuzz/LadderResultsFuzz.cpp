@@ -6,9 +6,9 @@
 
 #include "FuzzSupport.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "shell/RaceChooser.h"
 #include "skicross/LadderResultsLoad.h"
 #include "support/ScriptedDialogs.h"
 

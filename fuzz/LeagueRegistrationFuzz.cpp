@@ -16,7 +16,7 @@
 #include "league/League.h"
 #include "league/Registration.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // (section "FIS POINTS LIST"), as start-up reads it: every line's dates read or passed
 // over, the INI file left as it was.
 #include "FuzzSupport.h"
-#include "shell/PointsListPeriods.h"
-#include "shell/ShellState.h"
+#include "points/PointsListPeriods.h"
+#include "session/ShellState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::Begin("Trivenko.ini", data, size);

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/WeatherFile.h"
 #include "reports/ReportOptionFiles.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
+#include "shell/RaceOpen.h"
 
 namespace {
 

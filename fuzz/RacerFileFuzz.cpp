@@ -3,11 +3,11 @@
 // then every record read through the racer index and the sorted reader.
 #include "FuzzSupport.h"
 #include "common/StringTable.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerIndex.h"
+#include "shell/RaceOpen.h"
 #include "support/ScriptedDialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

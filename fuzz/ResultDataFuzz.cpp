@@ -12,9 +12,9 @@
 #include "common/TextHelpers.h"
 #include "output/WebResults.h"
 #include "output/XmlResults.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
-#include "shell/RaceChooser.h"
+#include "shell/RaceOpen.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -36,8 +36,7 @@ std::vector<std::string> SortedLines(const std::string& bytes) {
   for (const std::string& line : raw) {
     std::string fields;
     size_t start = 0;
-    for (size_t end = line.find(';'); start != std::string::npos;
-         end = line.find(';', start)) {
+    for (size_t end = line.find(';'); start != std::string::npos; end = line.find(';', start)) {
       fields += common::TrimStr(line.substr(start, end - start)) + ";";
       start = end == std::string::npos ? end : end + 1;
     }
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::SetFolderPickerHandler([out](const shell::FolderPickerRequest&) { return out; });
   testsupport::ScriptedDialogs dialogs;
   dialogs.Answer("Error #", "3");  // Ignore: Abort, refused, would bring the error back
-  dialogs.Answer("", "2");  // yes, and "2" where a text is asked for
+  dialogs.Answer("", "2");         // yes, and "2" where a text is asked for
   fuzzsupport::Run([&] { racefile::OpenRaceFile(folder + race + ".RCR", 0); });
   if (!racefile::RaceOpen) return 0;
   const fuzzsupport::Snapshot before = fuzzsupport::Files();

@@ -5,11 +5,11 @@
 
 #include "FuzzSupport.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "results/CsvLoad.h"
 #include "results/KalvoLoad.h"
-#include "shell/RaceChooser.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {

@@ -5,11 +5,11 @@
 // file, and that one keeps its length.
 #include "FuzzSupport.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
-#include "results/CalcState.h"
 #include "results/SeriesPoints.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "support/ScriptedDialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shell::SetFileDialogHandler([path](const shell::FileDialogRequest&) { return path; });
   testsupport::ScriptedDialogs dialogs;
   dialogs.Answer("Error #", "3");  // Ignore: Abort, refused, would bring the error back
-  dialogs.Answer("", "2");  // yes, a table file
+  dialogs.Answer("", "2");         // yes, a table file
   const fuzzsupport::Snapshot before = fuzzsupport::Files();
   fuzzsupport::Run([&] { results::CalcSeriesPoints(folder + "SLNAT.RCR"); });
   fuzzsupport::Snapshot after = fuzzsupport::Files();

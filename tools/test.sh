@@ -28,6 +28,11 @@ report_times() {
 trap report_times EXIT
 
 step format tools/check-format.sh
+# Includes run downward, floor by floor as ARCHITECTURE.md lists them. It only prints until
+# the last five unnamed upward includes are gone (racefile/RacerRecord and FieldTables read
+# the para mark through points, RacerRecord its grouping from the sort options, and
+# results/ResultsCommand leaves its menu itself); then drop --report.
+step layers tools/check-layers.sh --report
 
 step configure cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTRIV_SANITIZE=OFF

@@ -19,10 +19,10 @@
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace {
 

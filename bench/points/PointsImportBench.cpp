@@ -23,8 +23,8 @@
 #include "platform/Text.h"
 #include "points/PointsImport.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
-#include "shell/RaceChooser.h"
 
 namespace {
 

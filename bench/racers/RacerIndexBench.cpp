@@ -8,7 +8,6 @@
 
 #include "BenchSupport.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -16,6 +15,7 @@
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
+#include "session/EntryModes.h"
 
 namespace {
 

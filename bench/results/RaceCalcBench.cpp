@@ -21,16 +21,16 @@
 #include "common/TextHelpers.h"
 #include "output/ResultDataFiles.h"
 #include "platform/Random.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/WeatherFile.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
+#include "session/CalcState.h"
 
 namespace {
 

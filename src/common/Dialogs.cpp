@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/KeyChecks.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "selftest/DialogScript.h"
 
 namespace common {
 

@@ -4,13 +4,13 @@
 #include <new>
 #include <utility>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Sound.h"
-#include "selftest/DialogScript.h"
 
 namespace common {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "selftest/DialogScript.h"
 
 namespace common {
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "common/DialogScript.h"
 #include "common/QtDialogScaling.h"
 #include "common/QtLanguage.h"
 #include "common/StringTable.h"
@@ -16,7 +17,6 @@
 #include "common/frmQueryList.h"
 #include "platform/QtText.h"
 #include "platform/Sound.h"
-#include "selftest/DialogScript.h"
 
 namespace common {
 namespace {

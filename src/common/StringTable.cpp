@@ -5,10 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/DialogScript.h"
 #include "common/NumberText.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
-#include "selftest/DialogScript.h"
 
 namespace resources {
 std::string_view EmbeddedStringTable();

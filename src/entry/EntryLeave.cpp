@@ -7,9 +7,8 @@
 #include "common/TextHelpers.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
 #include "entry/EntrySave.h"
-#include "entry/EntryTextHelpers.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -18,8 +17,9 @@
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
 #include "reports/ViewerState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "startorder/BibCheck.h"
 
 namespace entry {

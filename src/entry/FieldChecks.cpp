@@ -7,8 +7,6 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
-#include "entry/EntryTextHelpers.h"
 #include "entry/FieldPreparation.h"
 #include "entry/HeaderChecks.h"
 #include "entry/RacerChecks.h"
@@ -17,11 +15,13 @@
 #include "points/DisciplineChange.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace entry {
 

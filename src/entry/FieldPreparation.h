@@ -23,9 +23,4 @@ std::string FirstWord(const std::string& text);
 // gives "J.DOE CAN").
 std::string OfficialNameForEdit(const std::string& text);
 
-// The text trimmed, leading zeros of its integer part removed and, unless the field's
-// type letter (racefile::cFLD column 2) is "T", trailing zeros of its decimals removed;
-// a lone "." gives "".
-std::string NormaliseNumberText(const std::string& text, int field);
-
 }  // namespace entry

@@ -6,35 +6,20 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryTextHelpers.h"
 #include "entry/FieldPreparation.h"
 #include "league/League.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace entry {
 
 namespace {
-
-bool IsLeapYear(long year) {
-  if (year % 100 != 0) return year % 4 == 0;
-  return year % 400 == 0;
-}
-
-int DaysInMonth(long month, long year) {
-  if (month == 2) return IsLeapYear(year) ? 29 : 28;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  return 31;
-}
-
-std::string Piece(const std::string& text, size_t position, size_t length) {
-  return position < text.size() ? text.substr(position, length) : "";
-}
 
 std::string DropText(double drop, int field, int width) {
   if (!(drop > 0)) return "";
@@ -44,36 +29,6 @@ std::string DropText(double drop, int field, int width) {
 }
 
 }  // namespace
-
-bool CheckDateText(const std::string& date, const std::string& format) {
-  const std::string d = common::UCase(date);
-  const std::string f = common::UCase(format);
-  const size_t dd = f.find("DD"), mm = f.find("MM"), yyyy = f.find("YYYY");
-  const int missing = dd == std::string::npos     ? 1395
-                      : mm == std::string::npos   ? 1396
-                      : yyyy == std::string::npos ? 1397
-                                                  : 0;
-  if (missing != 0) {
-    ShowErrorMessage(missing);
-    return true;
-  }
-  const std::string year = Piece(d, yyyy, 4), month = Piece(d, mm, 2), day = Piece(d, dd, 2);
-  std::string error;
-  if (common::CountOccurrences(d, "-") != 2 || !common::IsNumericText(year, false, false) ||
-      !common::IsNumericText(month, false, false) || !common::IsNumericText(day, false, false)) {
-    error = common::GetResString(1139) + " '" + f + "'";
-  } else {
-    const long y = static_cast<long>(common::LeadingNumber(year));
-    const long m = static_cast<long>(common::LeadingNumber(month));
-    const long dayValue = static_cast<long>(common::LeadingNumber(day));
-    if (y < 100) error = common::GetResString(1142);
-    else if (m < 1 || m > 12) error = common::GetResString(1141);
-    else if (dayValue < 1 || dayValue > DaysInMonth(m, y)) error = common::GetResString(1140);
-  }
-  if (error.empty()) return false;
-  common::ShowMsgNo(0, common::GetResString(1138) + " - " + error);
-  return true;
-}
 
 bool CheckDisciplineCode(std::string& code, int box) {
   if (code == "SL") code = "S";

@@ -8,11 +8,6 @@
 
 namespace entry {
 
-// The date against a format holding "DD", "MM" and "YYYY" (any case): exactly two "-",
-// numeric parts, a year of 100 or more, a month 1..12 and a day of that month (leap years
-// by the Gregorian rule). Only the first error is shown.
-bool CheckDateText(const std::string& date, const std::string& format);
-
 // "S", "G", "D", "SG", "SC", "AC", "SX", "KK" as typed; "SL", "GS", "DH" become "S", "G",
 // "D". Once racers have run-1 times only a combined change (SC<->AC, or SG/D to SC/AC after
 // the operator's yes) is accepted; a refused change puts the stored discipline back into

@@ -8,14 +8,13 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
-#include "entry/CategoryLevel.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
-#include "entry/EntryTextHelpers.h"
 #include "platform/Clock.h"
 #include "points/DisciplineChange.h"
+#include "racefile/AgeCategory.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerIndex.h"
@@ -23,7 +22,8 @@
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
 #include "results/BibTable.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/EntryModes.h"
 
 namespace entry {
 

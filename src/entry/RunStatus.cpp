@@ -6,11 +6,11 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
-#include "entry/ParaFactorText.h"
+#include "points/ParaFactorText.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "results/RunStatusCodes.h"
+#include "session/EntryModes.h"
 
 namespace entry {
 

@@ -20,7 +20,6 @@
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntryLeave.h"
-#include "entry/EntryModes.h"
 #include "entry/EntrySave.h"
 #include "entry/FieldChecks.h"
 #include "entry/frmGetName.h"
@@ -34,7 +33,8 @@
 #include "racers/frmPickRacer.h"
 #include "racers/frmPointsEntry.h"
 #include "reports/ReportTextHelpers.h"
-#include "shell/ShellState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace entry {

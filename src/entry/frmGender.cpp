@@ -5,9 +5,9 @@
 
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
-#include "entry/RacerGender.h"
 #include "platform/QtText.h"
 #include "points/PointsReader.h"
+#include "racefile/RacerGender.h"
 
 namespace entry {
 

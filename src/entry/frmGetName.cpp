@@ -11,7 +11,7 @@
 #include "entry/EntryForm.h"
 #include "entry/NameDialog.h"
 #include "platform/QtText.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace entry {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/DialogScaling.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 
 class QCheckBox;
 class QLabel;

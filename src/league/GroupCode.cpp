@@ -7,8 +7,8 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/HeaderChecks.h"
 #include "league/League.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 
 namespace league {

@@ -3,9 +3,9 @@
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "platform/IniFile.h"
-#include "racefile/RaceOpen.h"
 #include "reports/ReportTextHelpers.h"
-#include "shell/ShellState.h"
+#include "session/ProgramFacts.h"
+#include "session/ShellState.h"
 
 namespace league {
 

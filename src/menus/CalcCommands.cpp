@@ -6,14 +6,14 @@
 #include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "results/CalculateRace.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "shell/TabMenuState.h"
 
 namespace menus {

@@ -1,10 +1,10 @@
 #include "menus/DrawCommands.h"
 
-#include "entry/EntryModes.h"
 #include "menus/EntryCommands.h"
 #include "menus/RacerEntryPrep.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "startorder/DrawCommand.h"
 
 namespace menus {

@@ -5,7 +5,6 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "points/PointsImport.h"
 #include "points/PointsUpdate.h"
 #include "racefile/FieldTables.h"
@@ -16,8 +15,9 @@
 #include "racers/PickLists.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 
 namespace menus {
 

@@ -7,14 +7,14 @@
 #include "common/FileTests.h"
 #include "common/StringTable.h"
 #include "entry/EntryForm.h"
-#include "entry/EntryModes.h"
 #include "menus/MainMenu.h"
 #include "menus/SubMenuCommands.h"
 #include "menus/TabMenu.h"
 #include "racefile/RaceState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace menus {

@@ -1,7 +1,6 @@
 #include "menus/MenuInstall.h"
 
 #include "entry/EntryForm.h"
-#include "entry/EntryModes.h"
 #include "league/LeagueDraw.h"
 #include "menus/CommandAvailability.h"
 #include "menus/EntryCommands.h"
@@ -14,8 +13,9 @@
 #include "menus/TabMenu.h"
 #include "racefile/RaceFileSet.h"
 #include "reports/ViewerState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "startorder/DrawCommand.h"
 
 namespace menus {

@@ -6,7 +6,6 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "menus/EntryCommands.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
@@ -19,6 +18,7 @@
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
+#include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
 #include "startorder/BibCheck.h"
 

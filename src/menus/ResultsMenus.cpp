@@ -13,10 +13,10 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
-#include "results/CalcState.h"
 #include "results/ResultsCommand.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 
 namespace menus {
 

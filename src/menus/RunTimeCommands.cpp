@@ -3,17 +3,17 @@
 #include <string>
 
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "menus/EntryCommands.h"
 #include "menus/RacerEntryPrep.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
 #include "results/CsvLoad.h"
 #include "results/KalvoLoad.h"
+#include "session/CalcState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "skicross/LadderResultsLoad.h"
 
 namespace menus {

@@ -18,8 +18,8 @@
 #include "reports/StartMinusFinish.h"
 #include "reports/TimeCardLabels.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 
 namespace menus {
 
@@ -95,7 +95,15 @@ void MenuPrintLargeDrawBoardLabels(F form) {
 
 void MenuPrintSmallDrawBoardLabels(F form) {
   if (shell::TabLook) shell::UnloadForm(form);
-  reports::RACERSDW();
+  // The viewer stands where the special menu stood.
+  reports::RACERSDW(
+      [] {
+        shell::MenuOpenFlags[F::frmMenuSpc] = false;
+        if (!shell::TabLook) shell::HideForm(F::frmMenuSpc);
+      },
+      [] {
+        if (!shell::TabLook) shell::MenuOpenFlags[F::frmMenuSpc] = true;
+      });
 }
 
 void MenuStartMinusFinishRanking(F form) {

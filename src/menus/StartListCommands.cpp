@@ -10,8 +10,8 @@
 #include "racefile/RaceFileSet.h"
 #include "reports/ReportOptions.h"
 #include "results/ResultsCommand.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "startorder/StartList1.h"
 #include "startorder/StartList2.h"
 

@@ -1,6 +1,6 @@
 #include "menus/SubMenuCommands.h"
 
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/MenuNavigation.h"
 
 namespace menus {

@@ -19,8 +19,8 @@
 #include "menus/SubMenuCommands.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 #include "shell/TabMenuState.h"
 
 namespace menus {

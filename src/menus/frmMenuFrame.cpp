@@ -12,7 +12,7 @@
 #include "common/StringTable.h"
 #include "menus/CommandAvailability.h"
 #include "platform/QtText.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace menus {
 

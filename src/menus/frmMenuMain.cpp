@@ -9,7 +9,7 @@
 
 #include "common/QtFormTranslation.h"
 #include "platform/QtText.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 
 namespace menus {
 

@@ -15,10 +15,10 @@
 #include "common/TextHelpers.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "shell/RaceChooser.h"
 
 namespace output {
 

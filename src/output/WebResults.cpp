@@ -9,9 +9,9 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "reports/ReportState.h"
-#include "shell/RaceChooser.h"
 
 namespace output {
 

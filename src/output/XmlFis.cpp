@@ -13,9 +13,9 @@
 #include "platform/Settings.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "reports/OptionDialogs.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace output {
 

@@ -16,9 +16,9 @@
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/WeatherFile.h"
-#include "shell/RaceChooser.h"
 
 namespace output {
 

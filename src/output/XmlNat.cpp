@@ -18,11 +18,11 @@
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RecordFiles.h"
-#include "results/CalcState.h"
 #include "results/ClassifiedRacers.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace output {
 

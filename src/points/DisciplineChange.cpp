@@ -11,9 +11,8 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
-#include "entry/ParaFactorText.h"
 #include "points/FactorFiles.h"
+#include "points/ParaFactorText.h"
 #include "points/ParaFactors.h"
 #include "points/PointsReports.h"
 #include "racefile/FieldTables.h"
@@ -24,6 +23,7 @@
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace points {
 

@@ -13,10 +13,10 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/TableDb.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace points {
 

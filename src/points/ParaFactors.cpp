@@ -12,9 +12,9 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/ParaFactorText.h"
 #include "platform/TableDb.h"
 #include "points/FactorFiles.h"
+#include "points/ParaFactorText.h"
 #include "points/PointsReports.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
@@ -24,7 +24,7 @@
 #include "racefile/WeatherFile.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace points {
 

@@ -7,13 +7,15 @@
 // opens and closes the FAC database, so a newly imported table is seen at once.
 #include <string>
 
+#include "session/RaceFacts.h"
+
 namespace points {
 
 class ParaFactors {
  public:
-  void SetParaActive() { active_ = true; }
-  void SetParaDeactive() { active_ = false; }
-  bool isParaActive() const { return active_; }
+  void SetParaActive() { ParaEventActive = true; }
+  void SetParaDeactive() { ParaEventActive = false; }
+  bool isParaActive() const { return ParaEventActive; }
 
   // Import "Para Factors.txt" of the program folder, or a file the operator picks, into
   // the race's factor table. True when the whole file was imported.
@@ -43,9 +45,6 @@ class ParaFactors {
   // unfactors them (15 = 17, 16 = 18, 37 = 1). Deleted records are left as they are.
   void AddFactorFromFile();
   void RemoveFactorFromFile();
-
- private:
-  bool active_ = false;
 };
 
 // The factor column of a race discipline code as the header or a caller gives it: trimmed,

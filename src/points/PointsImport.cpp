@@ -10,20 +10,21 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryTextHelpers.h"
 #include "platform/Text.h"
 #include "points/ParaFactors.h"
 #include "points/SeriesOptions.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
-#include "shell/RaceChooser.h"
 
 namespace points {
 

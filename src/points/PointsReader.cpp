@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -11,13 +12,12 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
-#include "entry/CategoryLevel.h"
-#include "entry/RacerGender.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
+#include "racefile/AgeCategory.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/HeaderFile.h"
-#include "selftest/DialogScript.h"
+#include "racefile/RacerGender.h"
 
 namespace points {
 

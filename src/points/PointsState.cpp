@@ -1,9 +1,9 @@
 #include "points/PointsState.h"
 
-#include "points/FValues.h"
 #include "points/PointsImport.h"
 #include "points/PointsReader.h"
 #include "points/SeriesOptions.h"
+#include "racefile/FValues.h"
 
 namespace points {
 

@@ -22,16 +22,15 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceFileSet.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace points {
 

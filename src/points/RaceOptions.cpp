@@ -7,12 +7,12 @@
 #include "points/FactorFiles.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceDialogs.h"
 #include "racefile/RaceFileSet.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racers/RacerState.h"
 #include "reports/ViewerState.h"
-#include "shell/RaceStateFile.h"
 
 namespace points {
 

@@ -11,7 +11,7 @@
 #include "common/StringTable.h"
 #include "points/ParaFactors.h"
 #include "points/RaceOptions.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
 
 namespace points {

@@ -1,10 +1,10 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
-#include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "session/EntryModes.h"
+#include "session/RaceFacts.h"
 
 namespace racefile {
 
@@ -122,7 +122,7 @@ void WeatherLabels() {
   // event; a para line without an F-value is empty.
   auto fLine = [&](int n, int row, const std::string& name, const std::string& value) {
     std::string caption = name + " = " + value;
-    if (points::RaceParaFactors().isParaActive()) {
+    if (points::ParaEventActive) {
       caption = T(4399) + " " + name + " = " + value;
       if (common::TrimStr(value).empty()) caption = "";
     }
@@ -139,7 +139,7 @@ void WeatherLabels() {
   fLine(18, b0 + 9, combined, "1360");
   for (int n : {9, 10, 11, 12, 18})
     if (sx) cLBL[n] = " ";
-  const bool para = points::RaceParaFactors().isParaActive();
+  const bool para = points::ParaEventActive;
   fLine(19, b0 + 10, T(4329), para ? "" : "870");
   if (fis || sx) cLBL[19] = "";
 
@@ -164,7 +164,7 @@ void RacerLabels() {
   LabelCount = league ? 23 : 22;
   const int s = RaceLevel == "SRS" ? 1 : 0;
   const int l = league ? -3 : 0;
-  const int p = points::RaceParaFactors().isParaActive() ? -3 : 0;
+  const int p = points::ParaEventActive ? -3 : 0;
   std::string banner;
   const std::string& d = RaceDiscipline;
   if (d == " D") banner = T(TwoRunSpeedRace ? 4322 : 4302);

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "common/DialogScript.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
-#include "selftest/DialogScript.h"
+#include "session/EntryModes.h"
 
 namespace racefile {
 

@@ -2,16 +2,16 @@
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "points/FValues.h"
-#include "points/ParaFactors.h"
+#include "racefile/FValues.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
-#include "reports/LineBuffer.h"
+#include "session/RaceFacts.h"
 
 namespace racefile {
 
@@ -156,8 +156,7 @@ std::string BuildParameterRecord() {
   RaceDiscipline = cFLD[7][1];
   RaceGender = cFLD[8][1];
   RaceLevel = cFLD[12][1];
-  DisciplineFValue =
-      points::DefaultFValue(RaceDiscipline, points::RaceParaFactors().isParaActive());
+  DisciplineFValue = points::DefaultFValue(RaceDiscipline, points::ParaEventActive);
   cFLD[13][1] = NatRacerPad = "0000.00";
   std::string gender = " " + RaceGender;
   std::string province = std::to_string(SeriesProvince);

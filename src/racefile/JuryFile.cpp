@@ -6,10 +6,9 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryTextHelpers.h"
-#include "entry/FieldPreparation.h"
 #include "platform/Settings.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/DialogHost.h"
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -13,10 +14,10 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
-#include "entry/EntryTextHelpers.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
@@ -26,7 +27,6 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
-#include "selftest/DialogScript.h"
 
 namespace racefile {
 

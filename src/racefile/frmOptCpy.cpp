@@ -11,7 +11,7 @@
 #include "common/StringTable.h"
 #include "platform/QtText.h"
 #include "racefile/CopyOptions.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 
 namespace racefile {
 

@@ -7,10 +7,10 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -18,7 +18,7 @@
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
-#include "reports/LineBuffer.h"
+#include "session/EntryModes.h"
 
 namespace racers {
 

@@ -6,16 +6,16 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
-#include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
+#include "session/RaceFacts.h"
 
 namespace racers {
 
@@ -77,7 +77,7 @@ void FillRacerFields(platform::TableRecordset& row, const std::string& disciplin
   cFLD[skiCross ? 41 : 40][1] = text("Crd");
   cFLD[skiCross ? 40 : 41][1] = text("Crd2");
   double factor = 0;
-  if (points::RaceParaFactors().isParaActive() && ParaFactorOf && ParaFactorOf(cFLD[35][1], factor))
+  if (points::ParaEventActive && ParaFactorOf && ParaFactorOf(cFLD[35][1], factor))
     cFLD[37][1] = common::STRNUM(factor, 2, 7);
 }
 

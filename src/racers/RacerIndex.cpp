@@ -10,7 +10,7 @@
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
-#include "entry/CategoryLevel.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"

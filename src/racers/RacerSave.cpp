@@ -6,15 +6,15 @@
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace racers {
 

@@ -3,7 +3,7 @@
 #include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/HeaderFile.h"
 
 namespace racers {

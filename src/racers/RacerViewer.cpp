@@ -10,14 +10,14 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
-#include "reports/ReportTextHelpers.h"
 
 namespace racers {
 

@@ -16,11 +16,11 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/QtText.h"
-#include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racers/PickLists.h"
 #include "racers/PickedRacers.h"
 #include "racers/RacerState.h"
+#include "session/RaceFacts.h"
 
 namespace racers {
 
@@ -205,7 +205,7 @@ void frmPickRacer::showEvent(QShowEvent* event) {
   RacersPicked = false;
   NameDialogArmed = true;
   // Set for the race open now, not for the one open at the first import.
-  paraEvent_ = points::RaceParaFactors().isParaActive();
+  paraEvent_ = points::ParaEventActive;
   chkFld_[0]->setText(Q(common::GetResString(racefile::FisRules ? 1902 : 1917)));
   label2_->setText(Q(PickerHeadingLine(racefile::FisRules, paraEvent_)));
   txtFld_[4]->setValidator(new QRegularExpressionValidator(

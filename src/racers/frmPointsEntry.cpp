@@ -16,7 +16,7 @@
 #include "platform/QtText.h"
 #include "racefile/HeaderFile.h"
 #include "racers/PointsEntry.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace racers {
 

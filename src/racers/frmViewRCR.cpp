@@ -14,11 +14,11 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "platform/QtText.h"
 #include "racers/RacerState.h"
 #include "racers/RacerViewer.h"
-#include "shell/ShellState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 
 namespace racers {
 

@@ -4,14 +4,14 @@
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace reports {
 namespace {

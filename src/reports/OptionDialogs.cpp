@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "selftest/DialogScript.h"
+#include "common/DialogScript.h"
 
 namespace reports {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/Paths.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace reports {
 namespace {

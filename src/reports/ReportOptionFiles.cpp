@@ -15,7 +15,7 @@
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace reports {
 

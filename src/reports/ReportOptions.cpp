@@ -3,13 +3,13 @@
 #include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
 #include "platform/Settings.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/HeaderFile.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace reports {
 

@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
@@ -14,56 +15,9 @@
 
 namespace reports {
 
-std::string SxSeedRank;
 std::function<void()> ShowRacerOnEntryForm;
 double FinishElevation1 = 0;
 double FinishElevation2 = 0;
-
-std::string NormaliseCategoryCode(const std::string& category) {
-  const std::string code = common::TrimStr(category);
-  // Seniors sort after the age classes: the racer's own category field follows the
-  // letter as it stands (fill blanks included), whatever text was passed.
-  if (code == "SR") return "U" + racefile::cFLD[8][1];
-  if (code == "SA") return "R" + racefile::cFLD[8][1];
-  if (code == "U6") return "U06";
-  if (code == "R6") return "R06";
-  if (code == "U8") return "U08";
-  if (code == "R8") return "R08";
-  return category;
-}
-
-int FindFirstNameStart(const std::string& name) {
-  const std::string text = common::TrimStr(name);
-  if (text.empty()) return 0;
-  int lastBlank = 0;
-  int lastOther = 0;
-  int result = 0;
-  const int length = static_cast<int>(text.size());
-  for (int i = 1; i <= length; ++i) {
-    const char c = text[static_cast<size_t>(i - 1)];
-    if (c == ' ') {
-      lastBlank = i;
-    } else if ((c >= 'a' && c <= 'z') || c == '-' || c == '.') {
-      if (lastBlank > 0 && lastOther == lastBlank + 1 && i > lastOther) {
-        // A capital after the blank and lower case after it: the first names start here.
-        result = lastBlank;
-        break;
-      }
-      if (lastBlank == 0) {
-        if (c == '.' || c == '-') {
-          result = 2;  // an initial such as "J." or "J-" before any blank
-        } else {
-          result = 0;
-          break;
-        }
-      }
-    } else {
-      lastOther = i;
-    }
-  }
-  if (result == 0 && lastBlank > 0) result = lastBlank;
-  return result;
-}
 
 bool AnyRunTimeEntered(int run) {
   const int field = run == 1 ? 15 : 16;
@@ -98,14 +52,6 @@ bool LoadRacerByKey(const std::string& name, const std::string& card) {
 
 int CharsToTwips(int characters) { return characters * 136; }
 
-std::string TildeToBlank(const std::string& name) {
-  if (common::TrimStr(name).empty()) return name;
-  std::string out = name;
-  for (char& c : out)
-    if (c == '~') c = ' ';
-  return out;
-}
-
 std::string GetDisciplinePoints(const std::string& discipline) {
   int field = 0;
   if (discipline == "D") field = 27;
@@ -128,13 +74,6 @@ int RoundPointsUp(double value) {
   const double nearest = std::nearbyint(value);
   if (std::fabs(value - nearest) <= 1e-6) return static_cast<int>(nearest) + 1;
   return static_cast<int>(std::ceil(value));
-}
-
-std::string BirthYearDisplay(const std::string& twoDigitYear, const std::string& fourDigitYear) {
-  if (!common::TrimStr(fourDigitYear).empty() && fourDigitYear.find('*') == std::string::npos)
-    return fourDigitYear;
-  if (!common::TrimStr(twoDigitYear).empty()) return "19" + twoDigitYear;
-  return "    ";
 }
 
 void SetFinishElevation1(const std::string& typed) {

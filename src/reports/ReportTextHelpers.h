@@ -4,17 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "racefile/FieldText.h"
+
 namespace reports {
-
-// By the trimmed code: "U6" "U06", "R6" "R06", "U8" "U08", "R8" "R08"; "SR" and "SA"
-// give "U" and "R" followed by the racer's category field (racefile::cFLD row 8, not
-// trimmed); any other code comes back as passed.
-std::string NormaliseCategoryCode(const std::string& category);
-
-// Position (from 1, in the trimmed name) of the blank between the capitalised last name
-// and the first names: the blank before the first word written as a capital followed by
-// lower case; else the last blank; 0 for a blank name or a name without blank.
-int FindFirstNameStart(const std::string& name);
 
 // True when a live racer of the open race has a stored run time above 0 for the run
 // (1: field 15, otherwise field 16). A missing or empty racer file gives false.
@@ -31,24 +23,15 @@ extern std::function<void()> ShowRacerOnEntryForm;
 // Characters to twips on the entry form (136 each).
 int CharsToTwips(int characters);
 
-// Every "~" becomes a blank; a blank name comes back unchanged.
-std::string TildeToBlank(const std::string& name);
-
 // The seed points of the current racer (cFLD values) for a trimmed discipline code:
 // "D" 27, "S" 28, "G" 29, "SG" 30, "SC" / "AC" 31, "SX" 32 (SxSeedRank takes field 34),
 // "KK" 33; "" for any other code.
 std::string GetDisciplinePoints(const std::string& discipline);
-// The ski cross seed rank of the racer being entered.
-extern std::string SxSeedRank;
 
 // The next whole number above the value: 2.4 gives 3, 2.995 and 2.9951 give 3, and a whole
 // number counts one higher (2.0 gives 3, 680.0 gives 681), as the ski cross figures expect.
 // Differences below a millionth from a whole number count as floating-point noise.
 int RoundPointsUp(double value);
-
-// The four-digit year unless blank or holding "*"; else "19" + the two-digit year when
-// that is not blank; else four blanks.
-std::string BirthYearDisplay(const std::string& twoDigitYear, const std::string& fourDigitYear);
 
 // Finish elevations of the two courses as typed on the jury screen (blank counts as 0).
 extern double FinishElevation1;

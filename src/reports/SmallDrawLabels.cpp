@@ -4,6 +4,7 @@
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
@@ -13,12 +14,9 @@
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "reports/CardLabelText.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "shell/MenuState.h"
-#include "shell/ShellState.h"
 
 namespace reports {
 namespace {
@@ -68,7 +66,7 @@ std::array<std::string, 5> SmallDrawLabel() {
   return label;
 }
 
-void RACERSDW() {
+void RACERSDW(const std::function<void()>& hideMenu, const std::function<void()>& menuBack) {
   RptId = kSource;
   common::TrapErrors(kSource, [] {
     racefile::DefineRecordFields("RCR");
@@ -144,11 +142,9 @@ void RACERSDW() {
   racefile::SortKey.clear();
   racers::RacerRecNos.clear();
 
-  // The viewer stands where the special menu stood.
-  shell::MenuOpenFlags[shell::MenuForm::frmMenuSpc] = false;
-  if (!shell::TabLook) shell::HideForm(shell::MenuForm::frmMenuSpc);
+  if (hideMenu) hideMenu();
   if (ShowReportViewer) ShowReportViewer();
-  if (!shell::TabLook) shell::MenuOpenFlags[shell::MenuForm::frmMenuSpc] = true;
+  if (menuBack) menuBack();
 }
 
 }  // namespace reports

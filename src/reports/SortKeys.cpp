@@ -6,15 +6,15 @@
 #include "common/NumberText.h"
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
-#include "entry/CategoryLevel.h"
-#include "entry/EntryTextHelpers.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportTextHelpers.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
 
 namespace reports {
 

@@ -7,7 +7,7 @@
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace reports {
 

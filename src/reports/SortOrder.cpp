@@ -6,8 +6,8 @@
 #include "racefile/HeaderFile.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
+#include "session/CalcState.h"
 
 namespace reports {
 

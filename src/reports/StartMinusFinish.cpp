@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/Progress.h"
@@ -15,7 +16,6 @@
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 

@@ -17,7 +17,7 @@
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "reports/frmViewer.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace reports {
 

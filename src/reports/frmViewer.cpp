@@ -21,7 +21,7 @@
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "reports/frmViewPrint.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace reports {
 

@@ -11,8 +11,8 @@
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
 #include "results/RaceCalc.h"
+#include "session/CalcState.h"
 #include "skicross/SkiCrossPoints.h"
 
 namespace results {

@@ -1,6 +1,6 @@
 #include "results/ClassifiedRacers.h"
 
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace results {
 

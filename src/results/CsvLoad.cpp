@@ -10,9 +10,9 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "results/CalcState.h"
 #include "results/RunTimeLines.h"
 #include "results/RunTimeLoad.h"
+#include "session/CalcState.h"
 
 namespace results {
 

@@ -11,10 +11,10 @@
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "racefile/HeaderFile.h"
-#include "results/CalcState.h"
 #include "results/RunTimeLines.h"
 #include "results/RunTimeLoad.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace results {
 

@@ -4,22 +4,22 @@
 
 #include "common/Dialogs.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/WeatherFile.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/PenaltyRanking.h"
+#include "session/CalcState.h"
 
 namespace results {
 

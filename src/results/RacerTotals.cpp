@@ -6,12 +6,12 @@
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/CategoryLevel.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace results {
 

@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
+#include "common/LineBuffer.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
@@ -14,10 +15,9 @@
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace results {
 

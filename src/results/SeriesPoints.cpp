@@ -15,13 +15,13 @@
 #include "points/SeriesOptions.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "results/CalcState.h"
 #include "results/RunTimeLoad.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace results {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
@@ -16,24 +17,23 @@
 #include "common/TextHelpers.h"
 #include "output/XmlResults.h"
 #include "platform/XmlDocument.h"
-#include "points/FValues.h"
+#include "racefile/FValues.h"
 #include "racefile/HeaderFile.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "reports/SortSettings.h"
 #include "results/OfficialResults.h"
 #include "results/RaceCalc.h"
-#include "selftest/DialogScript.h"
 #include "selftest/SelfTestRunner.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
-#include "shell/SortSettings.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
+#include "shell/RaceOpen.h"
 
 namespace selftest {
 

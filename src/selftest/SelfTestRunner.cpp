@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -14,10 +15,9 @@
 #include "common/TextHelpers.h"
 #include "output/ResultDataFiles.h"
 #include "platform/Clock.h"
-#include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
 #include "selftest/SkiCrossChecks.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/SkiCrossPoints.h"
 
 #ifndef PROJECT_VERSION_TEXT

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/LineFiles.h"
@@ -14,17 +15,16 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
 #include "results/OfficialResults.h"
-#include "selftest/DialogScript.h"
 #include "selftest/RaceChecks.h"
 #include "selftest/SelfTestRunner.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderFile.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/SXRankStore.h"

@@ -12,10 +12,10 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
+#include "racefile/RaceStateFile.h"
+#include "session/ShellState.h"
+#include "shell/RaceOpen.h"
 #include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
 

@@ -1,12 +1,12 @@
 #include "shell/MenuNavigation.h"
 
+#include "common/DialogScript.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Settings.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
-#include "selftest/DialogScript.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/TabMenuState.h"
 
 namespace shell {

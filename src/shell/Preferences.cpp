@@ -6,7 +6,7 @@
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "reports/PageSettings.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace shell {

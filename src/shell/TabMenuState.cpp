@@ -8,9 +8,9 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 
 namespace shell {
 

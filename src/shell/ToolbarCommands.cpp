@@ -6,9 +6,9 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
-#include "shell/ShellState.h"
 
 namespace shell {
 

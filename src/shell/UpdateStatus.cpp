@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DebugLog.h"
+#include "common/DialogScript.h"
 #include "common/FileNumbers.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
@@ -12,8 +13,7 @@
 #include "common/Utf8Json.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
-#include "selftest/DialogScript.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/DialogScaling.h"
-#include "shell/RaceChooser.h"
+#include "racefile/RaceChooser.h"
 
 class QFileSystemModel;
 class QLabel;

@@ -21,11 +21,11 @@
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
 #include "platform/QtText.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 #include "shell/ToolbarCommands.h"
 

@@ -7,7 +7,7 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace shell {

@@ -14,8 +14,8 @@
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
 #include "platform/QtText.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace shell {

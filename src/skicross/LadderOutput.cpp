@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -14,12 +15,11 @@
 #include "common/TextHelpers.h"
 #include "platform/Settings.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "selftest/DialogScript.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderFile.h"
 #include "skicross/LadderSlots.h"
 #include "skicross/SXLadder.h"

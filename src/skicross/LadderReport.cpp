@@ -15,7 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/SXLadder.h"
 

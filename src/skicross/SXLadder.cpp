@@ -11,7 +11,7 @@
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderFile.h"
 
 namespace skicross {

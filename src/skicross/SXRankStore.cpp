@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -14,7 +15,6 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "selftest/DialogScript.h"
 #include "skicross/LadderBibsModel.h"
 #include "skicross/LadderSlots.h"
 

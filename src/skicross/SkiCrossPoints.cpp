@@ -8,6 +8,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
@@ -16,16 +17,15 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
-#include "results/CalcState.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 
 namespace skicross {
 

@@ -13,11 +13,11 @@
 #include "common/NumberText.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
+#include "session/EntryModes.h"
 #include "startorder/DrawState.h"
 #include "startorder/DrawWorkFiles.h"
 

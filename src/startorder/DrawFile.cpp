@@ -15,7 +15,7 @@
 #include "racers/RacerState.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "startorder/BibCheck.h"
 
 namespace startorder {

@@ -14,17 +14,17 @@
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/CategoryLevel.h"
-#include "entry/EntryTextHelpers.h"
+#include "racefile/CategoryLevel.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportTextHelpers.h"
-#include "results/CalcState.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
+#include "session/CalcState.h"
 
 namespace startorder {
 

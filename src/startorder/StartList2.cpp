@@ -26,7 +26,7 @@
 #include "reports/SortKeys.h"
 #include "reports/SortOptions.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "startorder/Run2Order.h"
 #include "startorder/StartListLayout.h"
 

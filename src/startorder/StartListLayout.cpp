@@ -5,23 +5,23 @@
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/LineBuffer.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
-#include "entry/EntryTextHelpers.h"
 #include "platform/Clock.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
-#include "reports/LineBuffer.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace startorder {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "common/DialogScaling.h"
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/ProgramExit.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
+#include "common/DialogScript.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

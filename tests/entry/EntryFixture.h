@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
 #include "entry/FieldChecks.h"
 #include "platform/Clock.h"
 #include "racefile/FieldTables.h"
@@ -18,6 +17,7 @@
 #include "racefile/RacerRecord.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacersFixture.h"
+#include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

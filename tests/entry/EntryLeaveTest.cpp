@@ -13,9 +13,9 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 
 namespace {

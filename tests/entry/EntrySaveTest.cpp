@@ -23,9 +23,9 @@
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 #include "support/LeagueStateText.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include "entry/FieldChecks.h"
 
 #include "EntryFixture.h"
-#include "entry/EntryTextHelpers.h"
+#include "common/DialogScript.h"
 #include "league/League.h"
 #include "points/ParaFactors.h"
+#include "racefile/FieldText.h"
 #include "racefile/JuryFile.h"
 #include "racefile/WeatherFile.h"
 #include "reports/ReportTextHelpers.h"
-#include "selftest/DialogScript.h"
 
 namespace {
 

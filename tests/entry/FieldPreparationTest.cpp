@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixture.h"
-#include "entry/EntryTextHelpers.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
 #include "shell/StatusCommands.h"

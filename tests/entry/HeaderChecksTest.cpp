@@ -4,9 +4,9 @@
 
 #include "EntryFixture.h"
 #include "common/StringTable.h"
-#include "entry/EntryTextHelpers.h"
 #include "league/League.h"
 #include "points/ParaFactors.h"
+#include "racefile/FieldText.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"

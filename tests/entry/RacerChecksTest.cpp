@@ -6,12 +6,12 @@
 #include "EntryFixture.h"
 #include "common/Dialogs.h"
 #include "common/TextHelpers.h"
-#include "entry/AgeCategory.h"
 #include "entry/FieldPreparation.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "racefile/RaceFixtures.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "LeagueFixture.h"
 #include "racefile/FieldTables.h"
-#include "racefile/RaceOpen.h"
-#include "shell/ShellState.h"
+#include "session/ProgramFacts.h"
+#include "session/ShellState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "menus/CalcCommands.h"
 
 #include "menus/RaceMenusFixture.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

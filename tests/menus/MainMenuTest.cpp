@@ -4,8 +4,8 @@
 #include "menus/MainMenu.h"
 
 #include "menus/MenusFixture.h"
-#include "racefile/RaceOpen.h"
-#include "shell/RaceChooser.h"
+#include "racefile/RaceChooser.h"
+#include "racefile/RaceDialogs.h"
 
 namespace {
 

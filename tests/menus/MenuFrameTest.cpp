@@ -5,8 +5,8 @@
 
 #include "menus/MenusFixture.h"
 #include "menus/SubMenuCommands.h"
+#include "racefile/RaceChooser.h"
 #include "shell/MenuNavigation.h"
-#include "shell/RaceChooser.h"
 
 namespace {
 

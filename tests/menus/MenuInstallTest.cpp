@@ -5,7 +5,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/TabMenu.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "shell/MenuNavigation.h"
 #include "shell/TabMenuState.h"
 

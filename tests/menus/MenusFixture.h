@@ -9,12 +9,12 @@
 #include <string>
 
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "menus/MenuInstall.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "session/EntryModes.h"
+#include "session/ShellState.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

@@ -7,10 +7,9 @@
 #include "menus/CommandAvailability.h"
 #include "menus/RaceMenusFixture.h"
 #include "points/ParaFactors.h"
-#include "racefile/RaceOpen.h"
-#include "results/CalcState.h"
-#include "shell/RaceChooser.h"
-#include "shell/RaceStateFile.h"
+#include "racefile/RaceChooser.h"
+#include "racefile/RaceStateFile.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // what a refusal leaves behind.
 #include "menus/RacerEntryPrep.h"
 
-#include "entry/EntryModes.h"
 #include "menus/DrawCommands.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/RunTimeCommands.h"
 #include "reports/ViewerState.h"
+#include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
 
 namespace {

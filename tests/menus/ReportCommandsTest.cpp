@@ -15,8 +15,8 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
 #include "results/ResultsCommand.h"
+#include "session/CalcState.h"
 
 namespace {
 

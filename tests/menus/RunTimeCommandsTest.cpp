@@ -2,9 +2,9 @@
 // race run in one or in two runs, and where typed input returns.
 #include "menus/RunTimeCommands.h"
 
-#include "entry/EntryModes.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/SubMenuCommands.h"
+#include "session/EntryModes.h"
 
 namespace {
 

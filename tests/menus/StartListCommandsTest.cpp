@@ -8,8 +8,8 @@
 #include "menus/SubMenuCommands.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
 #include "results/ResultsCommand.h"
+#include "session/CalcState.h"
 
 namespace {
 

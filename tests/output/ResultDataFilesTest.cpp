@@ -5,9 +5,9 @@
 
 #include "OutputFixture.h"
 #include "common/Errors.h"
+#include "reports/SortSettings.h"
 #include "results/OfficialResults.h"
 #include "results/PenaltyRanking.h"
-#include "shell/SortSettings.h"
 
 namespace {
 

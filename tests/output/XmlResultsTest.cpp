@@ -14,7 +14,7 @@
 #include "output/XmlFrame.h"
 #include "platform/Settings.h"
 #include "points/ParaFactors.h"
-#include "shell/RaceStateFile.h"
+#include "racefile/RaceStateFile.h"
 
 namespace {
 

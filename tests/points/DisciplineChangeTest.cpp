@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "common/NumberText.h"
-#include "entry/EntryModes.h"
 #include "platform/Clock.h"
 #include "points/ParaFixture.h"
 #include "racefile/FieldTables.h"
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 namespace {
 

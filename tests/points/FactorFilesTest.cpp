@@ -11,7 +11,7 @@
 #include "platform/Settings.h"
 #include "platform/TableDb.h"
 #include "points/ParaFixture.h"
-#include "shell/RaceChooser.h"
+#include "racefile/RaceChooser.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "points/ParaFixture.h"
 #include "points/PointsImport.h"
 #include "racefile/CopyOptions.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceFixtures.h"
+#include "racefile/RaceStateFile.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "shell/RaceChooser.h"
-#include "shell/RaceStateFile.h"
 #include "support/LeagueStateText.h"
 
 namespace {

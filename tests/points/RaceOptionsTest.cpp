@@ -9,12 +9,12 @@
 
 #include "common/LineFiles.h"
 #include "points/ParaFixture.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceChooser.h"
+#include "racefile/RaceDialogs.h"
+#include "racefile/RaceStateFile.h"
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "shell/RaceChooser.h"
-#include "shell/RaceStateFile.h"
 
 namespace {
 

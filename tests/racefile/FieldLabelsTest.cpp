@@ -2,12 +2,12 @@
 
 #include "RecordsFixture.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "platform/Text.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "session/EntryModes.h"
 
 using namespace racefile;
 

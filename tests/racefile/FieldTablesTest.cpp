@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "RecordsFixture.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "session/EntryModes.h"
 
 using namespace racefile;
 

@@ -7,7 +7,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace openfix;

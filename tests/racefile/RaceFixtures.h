@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
-#include "entry/AgeCategory.h"
 #include "platform/Clock.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "selftest/DialogScript.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
+#include "shell/RaceOpen.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "reports/SortOptions.h"
-#include "selftest/DialogScript.h"
+#include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

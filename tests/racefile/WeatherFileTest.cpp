@@ -5,8 +5,8 @@
 
 #include "RecordsFixture.h"
 #include "common/FileNumbers.h"
-#include "points/FValues.h"
 #include "points/ParaFactors.h"
+#include "racefile/FValues.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/WeatherFile.h"

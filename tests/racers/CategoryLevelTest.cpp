@@ -1,6 +1,6 @@
 // The level of a category code and the recreational codes, which the racer index and the
 // racer entry read.
-#include "entry/CategoryLevel.h"
+#include "racefile/CategoryLevel.h"
 
 #include "platform/Clock.h"
 #include "racers/RacersFixture.h"

@@ -2,9 +2,9 @@
 // picker's selections by code and by field.
 #include "racers/PickLists.h"
 
-#include "entry/EntryModes.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
+#include "session/EntryModes.h"
 
 using namespace racers;
 using racefile::cFLD;

@@ -2,11 +2,11 @@
 #include "racers/PickedRacers.h"
 
 #include "common/FileNumbers.h"
-#include "entry/EntryModes.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
 #include "racers/RacersFixture.h"
+#include "session/EntryModes.h"
 
 using namespace racers;
 using platform::DbValue;

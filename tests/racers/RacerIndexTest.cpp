@@ -7,11 +7,11 @@
 
 #include "common/AccentFold.h"
 #include "common/ProgramExit.h"
-#include "entry/EntryModes.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
+#include "session/EntryModes.h"
 
 using namespace racers;
 using racefile::cFLD;

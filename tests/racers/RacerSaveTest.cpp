@@ -2,11 +2,11 @@
 // save, the stored name form and the duplicate-bib check.
 #include "racers/RacerSave.h"
 
-#include "entry/EntryModes.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
 #include "reports/ReportTextHelpers.h"
+#include "session/EntryModes.h"
 
 using namespace racers;
 using racefile::cFLD;

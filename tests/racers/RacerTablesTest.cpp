@@ -4,7 +4,7 @@
 
 #include "common/FileNumbers.h"
 #include "common/StringTable.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 #include "racers/RacersFixture.h"
 
 using namespace racers;

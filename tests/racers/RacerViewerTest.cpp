@@ -2,7 +2,7 @@
 #include "racers/RacerViewer.h"
 
 #include "common/FileNumbers.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
 

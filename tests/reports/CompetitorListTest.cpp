@@ -6,7 +6,7 @@
 
 #include "CompetitorRaces.h"
 #include "common/Errors.h"
-#include "entry/AgeCategory.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/HeaderFile.h"
 #include "reports/ReportOptions.h"
 #include "reports/SortOptions.h"

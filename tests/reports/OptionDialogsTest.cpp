@@ -2,9 +2,9 @@
 #include "reports/OptionDialogs.h"
 
 #include "ReportsFixture.h"
+#include "common/DialogScript.h"
 #include "reports/ReportOptions.h"
-#include "results/CalcState.h"
-#include "selftest/DialogScript.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ReportsFixture.h"
 #include "platform/Settings.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

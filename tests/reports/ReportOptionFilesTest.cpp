@@ -6,7 +6,7 @@
 #include "ReportsFixture.h"
 #include "racefile/RacerRecord.h"
 #include "reports/ViewerState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "ReportsFixture.h"
 #include "common/StringTable.h"
-#include "entry/AgeCategory.h"
 #include "platform/Settings.h"
+#include "racefile/AgeCategory.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

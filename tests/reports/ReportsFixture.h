@@ -13,7 +13,7 @@
 #include "reports/PageSettings.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

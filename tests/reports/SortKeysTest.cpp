@@ -5,7 +5,7 @@
 #include "CompetitorRaces.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
 
 namespace {
 

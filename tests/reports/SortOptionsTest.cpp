@@ -8,7 +8,7 @@
 #include "platform/Settings.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "ReportsFixture.h"
 #include "reports/ReportOptionFiles.h"
-#include "results/CalcState.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
+#include "session/CalcState.h"
 
 namespace {
 

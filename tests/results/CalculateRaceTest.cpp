@@ -5,9 +5,9 @@
 #include "RaceCalcFixture.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
+#include "racefile/RaceStateFile.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ViewerState.h"
-#include "shell/RaceStateFile.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "LoadFixture.h"
 #include "common/Errors.h"
 #include "common/StringTable.h"
-#include "entry/EntryModes.h"
 #include "points/ParaFactors.h"
 #include "reports/ReportState.h"
+#include "session/EntryModes.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "LoadFixture.h"
 #include "common/LineFiles.h"
-#include "points/FValues.h"
+#include "points/PointsListPeriods.h"
+#include "racefile/FValues.h"
 #include "racefile/WeatherFile.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "shell/PointsListPeriods.h"
 
 namespace calctest {
 

@@ -6,8 +6,8 @@
 
 #include "RaceCalcFixture.h"
 #include "common/Dates.h"
+#include "racefile/RaceStateFile.h"
 #include "results/PenaltyReport.h"
-#include "shell/RaceStateFile.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "league/LeagueFile.h"
 #include "output/ResultDataFiles.h"
 #include "racefile/RaceCopy.h"
+#include "racefile/RaceStateFile.h"
 #include "reports/ReportOptionFiles.h"
-#include "results/CalcState.h"
 #include "results/RaceCalc.h"
 #include "results/ResultsCommand.h"
-#include "shell/RaceStateFile.h"
+#include "session/CalcState.h"
 #include "startorder/DrawFile.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "SelfTestFixture.h"
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "output/ResultDataFiles.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RacerRecord.h"
 #include "results/RaceCalcFixture.h"
-#include "selftest/DialogScript.h"
+#include "shell/RaceOpen.h"
 
 namespace {
 

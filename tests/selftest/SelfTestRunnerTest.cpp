@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "SelfTestFixture.h"
+#include "common/DialogScript.h"
 #include "platform/Clock.h"
-#include "selftest/DialogScript.h"
 
 namespace {
 

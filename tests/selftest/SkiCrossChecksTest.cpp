@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "SelfTestFixture.h"
+#include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/TextHelpers.h"
 #include "platform/Settings.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "selftest/DialogScript.h"
 
 namespace {
 

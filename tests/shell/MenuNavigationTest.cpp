@@ -8,7 +8,7 @@
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/TabMenuState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"

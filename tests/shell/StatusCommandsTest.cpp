@@ -6,7 +6,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/StatusCommands.h"
 #include "support/ResetState.h"
 

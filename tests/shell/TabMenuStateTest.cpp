@@ -10,9 +10,9 @@
 
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/MenuState.h"
-#include "shell/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "reports/ViewerState.h"
+#include "session/ShellState.h"
 #include "shell/MenuState.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

@@ -16,7 +16,7 @@
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "shell/UpdateStatus.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"

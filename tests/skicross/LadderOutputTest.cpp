@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "LadderRace.h"
+#include "common/DialogScript.h"
 #include "platform/Settings.h"
-#include "selftest/DialogScript.h"
 #include "skicross/LadderFile.h"
 #include "skicross/SXLadder.h"
 

@@ -10,10 +10,10 @@
 #include "common/FileNumbers.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "shell/RaceChooser.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderSlots.h"
 #include "support/TempDir.h"
 

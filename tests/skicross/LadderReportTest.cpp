@@ -14,7 +14,7 @@
 #include "platform/Text.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "skicross/LadderFile.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/SXLadder.h"

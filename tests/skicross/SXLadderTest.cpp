@@ -7,9 +7,9 @@
 
 #include "SkiCrossFixture.h"
 #include "common/FileNumbers.h"
-#include "racefile/RaceOpen.h"
 #include "racefile/RaceState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
+#include "shell/RaceOpen.h"
 #include "skicross/LadderFile.h"
 
 using namespace skicross;

@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "SkiCrossFixture.h"
+#include "common/DialogScript.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFixtures.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
-#include "selftest/DialogScript.h"
 #include "skicross/LadderBibsModel.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
 #include "reports/ReportState.h"
-#include "results/CalcState.h"
-#include "shell/RaceStateFile.h"
-#include "shell/ShellState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "skicross/SkiCrossFixture.h"
 
 namespace {

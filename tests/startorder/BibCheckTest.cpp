@@ -2,7 +2,7 @@
 
 #include "DrawFixture.h"
 #include "common/LineFiles.h"
-#include "entry/EntryModes.h"
+#include "session/EntryModes.h"
 #include "startorder/DrawState.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "startorder/AutomaticDraw.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"

@@ -8,8 +8,8 @@
 #include "StartListFixture.h"
 #include "racefile/RacerRecord.h"
 #include "reports/ReportOptions.h"
-#include "results/CalcState.h"
-#include "shell/SortSettings.h"
+#include "reports/SortSettings.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "DrawFixture.h"
 #include "common/LineFiles.h"
-#include "racefile/RaceOpen.h"
+#include "shell/RaceOpen.h"
 
 namespace {
 

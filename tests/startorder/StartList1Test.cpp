@@ -8,12 +8,12 @@
 #include "StartListFixture.h"
 #include "common/Errors.h"
 #include "common/StringTable.h"
-#include "entry/AgeCategory.h"
 #include "platform/Settings.h"
+#include "racefile/AgeCategory.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/SortOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "StartListFixture.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "startorder/Run2Order.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "platform/QtText.h"
 #include "points/PointsImport.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racers/frmPickRacer.h"
-#include "shell/RaceChooser.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

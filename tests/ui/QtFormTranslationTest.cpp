@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/DialogScript.h"
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "common/frmFlashMsg.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 
 using namespace common;

@@ -6,10 +6,10 @@
 
 #include "ModalHelpers.h"
 #include "common/StringTable.h"
-#include "entry/RacerGender.h"
 #include "entry/frmGender.h"
 #include "platform/Clock.h"
 #include "points/PointsReader.h"
+#include "racefile/RacerGender.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

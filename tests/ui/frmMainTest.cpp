@@ -10,9 +10,9 @@
 
 #include "common/StringTable.h"
 #include "racefile/RaceState.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
-#include "shell/ShellState.h"
 #include "shell/StatusCommands.h"
 #include "shell/frmMain.h"
 #include "support/ResetState.h"

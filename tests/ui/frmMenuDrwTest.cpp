@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "MenuWindowHarness.h"
-#include "entry/EntryModes.h"
 #include "platform/Clock.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerState.h"
+#include "session/EntryModes.h"
 
 using shell::MenuForm;
 

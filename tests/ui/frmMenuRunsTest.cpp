@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
-#include "entry/EntryModes.h"
+#include "session/EntryModes.h"
 
 using shell::MenuForm;
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
-#include "entry/EntryModes.h"
+#include "session/EntryModes.h"
 
 using shell::MenuForm;
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "MenuWindowHarness.h"
-#include "results/CalcState.h"
 #include "results/ResultsCommand.h"
+#include "session/CalcState.h"
 
 using shell::MenuForm;
 

@@ -7,14 +7,14 @@
 
 #include "ModalHelpers.h"
 #include "common/Dialogs.h"
-#include "entry/AgeCategory.h"
 #include "entry/EntryFormState.h"
-#include "entry/EntryModes.h"
 #include "entry/FieldChecks.h"
 #include "entry/frmOptCat.h"
 #include "platform/Clock.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/FieldTables.h"
 #include "racers/RacerState.h"
+#include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 

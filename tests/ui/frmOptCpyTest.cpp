@@ -8,7 +8,7 @@
 
 #include "common/StringTable.h"
 #include "racefile/CopyOptions.h"
-#include "racefile/RaceOpen.h"
+#include "racefile/RaceDialogs.h"
 #include "racefile/frmOptCpy.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"

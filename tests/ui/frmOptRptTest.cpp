@@ -16,7 +16,7 @@
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
 #include "reports/frmOptRpt.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

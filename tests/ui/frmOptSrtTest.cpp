@@ -17,7 +17,7 @@
 #include "reports/ReportState.h"
 #include "reports/SortOptions.h"
 #include "reports/frmOptSrt.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "entry/EntryModes.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerState.h"
 #include "racers/frmPickList.h"
+#include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "common/FileNumbers.h"
-#include "entry/EntryModes.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -20,6 +19,7 @@
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
 #include "racers/frmPickRacer.h"
+#include "session/EntryModes.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "racefile/HeaderFile.h"
 #include "racers/RacerState.h"
 #include "racers/frmPointsEntry.h"
-#include "shell/ShellState.h"
+#include "session/ShellState.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 

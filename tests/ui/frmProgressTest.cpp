@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
@@ -13,7 +14,6 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "common/frmProgress.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 
 using namespace common;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ModalHelpers.h"
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/KeyChecks.h"
@@ -19,7 +20,6 @@
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
 #include "common/frmQueryBox.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 
 using namespace common;

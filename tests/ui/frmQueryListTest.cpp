@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "ModalHelpers.h"
+#include "common/DialogScript.h"
 #include "common/Dialogs.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "common/frmQueryList.h"
-#include "selftest/DialogScript.h"
 #include "support/ResetState.h"
 
 using namespace common;

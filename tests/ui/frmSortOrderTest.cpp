@@ -14,7 +14,7 @@
 #include "reports/ReportOptionFiles.h"
 #include "reports/SortOrder.h"
 #include "reports/frmSortOrder.h"
-#include "results/CalcState.h"
+#include "session/CalcState.h"
 #include "support/ResetState.h"
 #include "support/TempDir.h"
 

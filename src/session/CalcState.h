@@ -1,0 +1,30 @@
+#pragma once
+// The calculation state of the open race: whether run times changed since the last
+// calculation, for how many runs it was made, and the report run flags. It travels with
+// the race through the race state file.
+#include <string>
+
+namespace results {
+
+extern bool RecalcNeeded;         // run times changed since the last calculation
+extern std::string CalcRunsDone;  // "0" none, "1" or "2"
+extern bool UnofficialMode;
+// The unofficial or ski cross results go by total time (or run 1 alone) / by the better run.
+extern bool UfcTotalReport;
+extern bool UfcBestOfReport;
+// RptCancel is the first of a pair: set when a report or load run is refused or
+// cancelled. RptCancelKeepFiles, the second, is set with it when the official results
+// refused the run themselves and the calculation files stay (the results command then
+// deletes nothing more).
+extern bool RptCancel;
+extern bool RptCancelKeepFiles;
+// The unofficial results carry "UN-OFFICIAL" in front of their title.
+extern bool UfcTitleUnofficial;
+// Racers of the special categories were announced as left out of the report (SetRacerTotals).
+extern bool RecRacersRemoved;
+
+// Back to a race without calculation; results::ResetState also empties the ranking of the
+// last calculation.
+void ResetCalcState();
+
+}  // namespace results

@@ -1,0 +1,7 @@
+#include "session/RaceFacts.h"
+
+namespace points {
+
+bool ParaEventActive = false;
+
+}  // namespace points

@@ -1,0 +1,19 @@
+#pragma once
+// Facts of the open race that floors below the subsystems that set them read: the racers
+// the last draw put in the top seed and the para-event mark. Both travel with the race
+// through the race state file.
+#include <cstdint>
+
+namespace startorder {
+
+// Defined and reset with the rest of the draw's state (startorder/DrawState).
+extern int16_t TopSeedCount;
+
+}  // namespace startorder
+
+namespace points {
+
+// The race is a para event (points::ParaFactors::isParaActive reads it).
+extern bool ParaEventActive;
+
+}  // namespace points

@@ -1,0 +1,32 @@
+#pragma once
+// Making one race the open race: a race named on the command line, one the operator picks
+// or a new one, created empty or from an old race; racer files of older versions are
+// converted after a question; the race's state, jury, snow-seed and league data are read.
+#include <functional>
+#include <string>
+
+#include "racefile/RaceDialogs.h"
+#include "session/ProgramFacts.h"
+
+namespace racefile {
+
+// path: a racer file to open, or a path naming no file to create the race there; empty
+// with newRace set asks for a new race, empty with newRace 0 asks for a race to open.
+// The outcome is RaceOpen and the main window's state.
+void OpenRaceFile(const std::string& path, int newRace);
+
+// The version text of the league registration file (first entry of its section
+// "VERSION"), empty unless RaceLevel is "LGR".
+std::string ReadLeagueRegVersion();
+
+// Reads the open race's snow-seed file into SnowSeedPositions and SnowSeedActive.
+void ReadSnowSeedFile();
+
+// Every piece of race state of every subsystem back to "no race": race and header
+// globals, calculation and draw state, para event, league object, state-file values.
+void ResetAllRaceState();
+
+// True when a path's extension is one of the race and report files a race is opened by.
+bool IsKnownRaceExtension(const std::string& path);
+
+}  // namespace racefile
