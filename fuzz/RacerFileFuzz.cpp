@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     racefile::OpenRaceFile(path, 0);
     if (!racefile::RaceOpen) return;
     racers::BuildRacerIndex(path);
-    racefile::LoadSortedRacers(path, 4, "SORT", "A", false);
+    racefile::LoadSortedRacers(path, 4, "SORT", "A", {});
   });
   return 0;
 }

@@ -32,7 +32,7 @@ step format tools/check-format.sh
 # the last five unnamed upward includes are gone (racefile/RacerRecord and FieldTables read
 # the para mark through points, RacerRecord its grouping from the sort options, and
 # results/ResultsCommand leaves its menu itself); then drop --report.
-step layers tools/check-layers.sh --report
+step layers tools/check-layers.sh
 
 step configure cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTRIV_SANITIZE=OFF

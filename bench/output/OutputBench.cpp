@@ -150,7 +150,7 @@ void WriteField(const std::filesystem::path& folder, int racers) {
 
 double LoadOnce(const std::string& path) {
   const auto start = Clock::now();
-  racefile::LoadSortedRacers(path, 10, "SORT", "A", false);
+  racefile::LoadSortedRacers(path, 10, "SORT", "A", {});
   return Milliseconds(start);
 }
 

@@ -215,7 +215,7 @@ void CalcLeagueScores() {
   const bool bestRun = ScoresByBestRun(category);
   const int16_t sortField = bestRun ? 22 : 10;
   if (!common::TrapErrors("CalcLeagueScores", [&] {
-        racefile::LoadSortedRacers(path, sortField, "SORT", "A", false, -1.0f);
+        racefile::LoadSortedRacers(path, sortField, "SORT", "A", {}, -1.0f);
       }))
     return;
 

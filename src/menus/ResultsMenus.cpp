@@ -49,7 +49,7 @@ void PrintUnofficial(F form, const std::string& runs) {
   const std::string kind = SpeedRace() && UfcTrainingReport ? "T" : DisciplineKind();
   LeaveForReport(form);
   if (!CheckResultFiles()) return shell::ShowMenu(form);
-  results::ResultsReport(F::frmMenuUfc, kind, runs, true);
+  results::ResultsReport([=] { shell::ShowMenu(F::frmMenuUfc); }, kind, runs, true);
 }
 
 void PrintOfficial(F form, const std::string& runs) {
@@ -58,7 +58,7 @@ void PrintOfficial(F form, const std::string& runs) {
   if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex))
     return PrintUnofficial(form, runs);
   LeaveForReport(form);
-  results::ResultsReport(F::frmMenuOfc, DisciplineKind(), runs, false);
+  results::ResultsReport([=] { shell::ShowMenu(F::frmMenuOfc); }, DisciplineKind(), runs, false);
   if (results::RptCancel) MenuExitOfficialMenu(form);
 }
 

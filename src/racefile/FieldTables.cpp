@@ -5,10 +5,10 @@
 #include "common/DialogScript.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
-#include "points/ParaFactors.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "session/EntryModes.h"
+#include "session/RaceFacts.h"
 
 namespace racefile {
 
@@ -155,7 +155,7 @@ void DefineWeather(int16_t& count) {
 void DefineRacer(int16_t& count, int16_t& shown) {
   const int s = RaceLevel == "SRS" ? 1 : 0;
   const int l = RaceLevel == "LGR" ? -3 : 0;
-  const int p = points::RaceParaFactors().isParaActive() ? -3 : 0;
+  const int p = points::ParaEventActive ? -3 : 0;
   // clang-format off
   struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
   const Row rows[] = {
@@ -224,7 +224,7 @@ void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount
       place = kShown;
       break;
     case 15: case 16:
-      place = points::RaceParaFactors().isParaActive() ? kShown : kNeither;
+      place = points::ParaEventActive ? kShown : kNeither;
       break;
     case 22:
       place = racefile::RaceLevel == "LGR" ? kShown : kNeither;

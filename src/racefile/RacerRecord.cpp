@@ -14,12 +14,11 @@
 #include "common/NumberText.h"
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
-#include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
-#include "reports/SortOptions.h"
+#include "session/RaceFacts.h"
 
 namespace racefile {
 
@@ -594,8 +593,9 @@ int16_t ReadRacerRecord(int32_t recNo) {
 }
 
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
-                      const std::string& direction, bool grouped, float tieValue,
+                      const std::string& direction, const SortGrouping& grouping, float tieValue,
                       bool skiCrossRank) {
+  const bool grouped = grouping.grouped;
   RacerFileUse file(racerFilePath, RacerFileUse::Access::Read);
   const int n = static_cast<int>(file.Count());
   SortRecNo.clear();
@@ -621,12 +621,12 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
     ++k;
     if (grouped) {
       std::string key(20, ' ');
-      if (reports::SrtByNation) key = reports::OverlayText(key, common::TrimStr(cFLD[20][1]), 1, 5);
-      if (reports::SrtByClub) key = reports::OverlayText(key, common::TrimStr(cFLD[3][1]), 6, 5);
-      if (reports::SrtByCategory)
+      if (grouping.nation) key = reports::OverlayText(key, common::TrimStr(cFLD[20][1]), 1, 5);
+      if (grouping.club) key = reports::OverlayText(key, common::TrimStr(cFLD[3][1]), 6, 5);
+      if (grouping.category)
         key = reports::OverlayText(key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[8][1])),
                                    12, 3);
-      if (reports::SrtByBirthYear) key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
+      if (grouping.birthYear) key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
       key.resize(30, ' ');
       keys[static_cast<size_t>(k)] = key;
     }
@@ -678,7 +678,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
   SortKey.assign(static_cast<size_t>(n) + 11, "");
   RacerRecordCount = static_cast<int32_t>(n);
   RacerCount = static_cast<int32_t>(n);
-  const bool paraEvent = points::RaceParaFactors().isParaActive();
+  const bool paraEvent = points::ParaEventActive;
   int deleted = 0, k = 0;
   bool stopped = false;
   common::ProgressGuard progress;

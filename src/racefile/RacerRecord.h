@@ -68,13 +68,22 @@ void UnpackRacerRecord();
 // Reads record recNo of the open race's racer file into RacerRec and unpacks it.
 // 0 done, -1 the read failed and the error dialog was not answered Retry.
 int16_t ReadRacerRecord(int32_t recNo);
-// Reads the racer file (and sorts when mode is "SORT"); direction "A" or "D". grouped puts
-// the key of the chosen sort flags ahead of the value. Equal values keep their places
+// The group key that sorted racer lists put ahead of the value: the list's chosen sort keys,
+// handed down by the report options so this floor need not read them.
+struct SortGrouping {
+  bool grouped = false;  // a key (blank when no flag is set) goes ahead of the value
+  bool nation = false;
+  bool club = false;
+  bool category = false;
+  bool birthYear = false;
+};
+// Reads the racer file (and sorts when mode is "SORT"); direction "A" or "D". A grouping
+// puts the key of its flags ahead of the value. Equal values keep their places
 // while tieValue is below 0; otherwise they go by name, and with skiCrossRank by the ski
 // cross seed rank (field 34) first and by name only where the value is tieValue.
 void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std::string& mode,
-                      const std::string& direction, bool grouped, float tieValue = -1.0f,
-                      bool skiCrossRank = false);
+                      const std::string& direction, const SortGrouping& grouping,
+                      float tieValue = -1.0f, bool skiCrossRank = false);
 // Loads the racers by bib; time rule "" none, "Y" run 1 required, other both runs.
 // 0 done, 10 a required run time is missing.
 int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& timeRule);

@@ -128,10 +128,12 @@ void OrderByName() {
 void OrderRacers(const std::string& mode) {
   const std::string path = racefile::RaceFilePath("RCR");
   if (mode == "PTS") {
-    if (!Series() && !SkiCross()) racefile::LoadSortedRacers(path, 4, "SORT", "A", true, -1.0f);
-    else racefile::LoadSortedRacers(path, 4, "SORT", "D", true, 0.0f, SkiCross());
+    if (!Series() && !SkiCross())
+      racefile::LoadSortedRacers(path, 4, "SORT", "A", reports::ChosenGrouping(), -1.0f);
+    else
+      racefile::LoadSortedRacers(path, 4, "SORT", "D", reports::ChosenGrouping(), 0.0f, SkiCross());
   } else if (mode == "BIB") {
-    racefile::LoadSortedRacers(path, 5, "SORT", "A", true, -1.0f);
+    racefile::LoadSortedRacers(path, 5, "SORT", "A", reports::ChosenGrouping(), -1.0f);
   } else {
     OrderByName();
   }

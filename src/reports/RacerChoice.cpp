@@ -26,11 +26,11 @@ RacerChoice ChooseRacerOrder(int promptNumber, const std::string& racerFilePath)
   if (button < 1 || button > 3) return choice;
   if (button == 1) {
     choice.order = RacerOrder::StartPosition;
-    racefile::LoadSortedRacers(racerFilePath, 6, "SORT", "A", false, -1.0f);
+    racefile::LoadSortedRacers(racerFilePath, 6, "SORT", "A", {}, -1.0f);
   } else if (button == 2) {
     choice.order = RacerOrder::Points;
     racefile::LoadSortedRacers(racerFilePath, 4, "SORT", racefile::RaceLevel == "SRS" ? "D" : "A",
-                               false, -1.0f);
+                               {}, -1.0f);
   } else {
     choice.order = RacerOrder::Name;
     racers::BuildRacerIndex(racerFilePath);

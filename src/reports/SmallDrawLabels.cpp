@@ -79,7 +79,7 @@ void RACERSDW(const std::function<void()>& hideMenu, const std::function<void()>
   const std::string path = racefile::RaceFilePath("RCR");
   racefile::RacerCount = 0;
   common::TrapErrors(kSource,
-                     [&] { racefile::LoadSortedRacers(path, field, "SORT", direction, false); });
+                     [&] { racefile::LoadSortedRacers(path, field, "SORT", direction, {}); });
 
   common::FileNumberGuard racerFile;
   common::TrapErrors(kSource, [&] {

@@ -155,4 +155,8 @@ void ResetSortOptions() {
   SrtByCode.clear();
 }
 
+racefile::SortGrouping ChosenGrouping() {
+  return {true, SrtByNation, SrtByClub, SrtByCategory, SrtByBirthYear};
+}
+
 }  // namespace reports

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "racefile/RacerRecord.h"
 #include "reports/OptionDialogs.h"
 
 namespace reports {
@@ -68,6 +69,9 @@ class SortOptionsDialog : public common::ControlDialog {
 
 // Shows frmOptSrt modally (ShowOptionDialog).
 void ShowSortOptions();
+
+// The chosen sort keys as the group key of a sorted racer list.
+racefile::SortGrouping ChosenGrouping();
 
 // Every flag of this module clear and SrtByCode empty, as at program start.
 void ResetSortOptions();

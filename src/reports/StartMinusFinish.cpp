@@ -106,7 +106,7 @@ std::string RacerLine(const Row& row) {
 // nor status (the race is not calculated).
 bool ReadRows(std::vector<Row>& rows) {
   const std::string path = racefile::RaceFilePath("RCR");
-  racefile::LoadSortedRacers(path, 6, "SORT", "A", false, -1.0f);
+  racefile::LoadSortedRacers(path, 6, "SORT", "A", {}, -1.0f);
   common::FileNumberGuard file(common::GetFreeFile());
   racefile::OpenRecordsIfPresent(file.get(), path, racefile::kRacerRecordLength);
   for (int i = 1; i <= racefile::RacerCount; ++i) {

@@ -239,7 +239,7 @@ std::string PlaceText(const std::string& runs) {
 
 bool WriteStartersTable(CalcRun& run) {
   const int finishers = run.finishers;
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 4, "SORT", "A", false);
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 4, "SORT", "A", {});
   common::FileNumberGuard file(common::GetFreeFile());
   common::OpenFile(file.get(), racefile::RaceFilePath("RCR"), common::FileMode::Random,
                    racefile::kRacerRecordLength);

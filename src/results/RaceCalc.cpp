@@ -98,7 +98,7 @@ void RacePointsPass(const std::string& path) {
 }
 
 void FinishOrderPass(const std::string& path) {
-  racefile::LoadSortedRacers(path, 11, "SORT", "A", false);
+  racefile::LoadSortedRacers(path, 11, "SORT", "A", {});
   RewriteSorted(path, 1163, [](int i) {
     // A racer without race points has no place: no earlier calculation's place stays.
     Fld(39) = common::LeadingNumber(Fld(11)) < 9999.98 ? std::to_string(i) : "0";
@@ -241,7 +241,7 @@ void RACECALC(const std::string& runs) {
     // One open of the racer file for the totals' order, the race points and the places;
     // what follows reads it under numbers of its own.
     pass.emplace(path);
-    if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", false); })) return;
+    if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", {}); })) return;
     bool weatherEmpty = true;
     if (!Step(
             [&] { weatherEmpty = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0; }))

@@ -19,7 +19,6 @@
 #include "results/OfficialResults.h"
 #include "results/UnofficialResults.h"
 #include "session/CalcState.h"
-#include "shell/MenuNavigation.h"
 
 namespace results {
 
@@ -49,7 +48,11 @@ void Defaults() {
 
 const bool kInstalled = (Defaults(), true);
 
-void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs, bool unofficial) {
+void Run(const std::function<void()>& backToMenu, const std::string& kind, const std::string& runs,
+         bool unofficial) {
+  auto showMenu = [&] {
+    if (backToMenu) backToMenu();
+  };
   reports::RptWidth = 80;
   reports::RptActive = true;
   reports::RptMargin = 1;
@@ -70,7 +73,7 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
   RptCancel = false;
   ShowResultsColumnOptions();
   if (RptCancel) {
-    shell::ShowMenu(menu);
+    showMenu();
     return;
   }
   KeptSortOptions kept;
@@ -83,7 +86,7 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
                      reports::SrtByGroup || reports::SrtByBirthYear))
     ShowResultsSortOrder();
   if (RptCancel) {
-    shell::ShowMenu(menu);
+    showMenu();
     kept.Restore();
     return;
   }
@@ -92,7 +95,7 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
     if (RunUnofficialResults) RunUnofficialResults(kind, runs);
     else RptCancel = true;
     if (RptCancel) {
-      shell::ShowMenu(menu);
+      showMenu();
       kept.Restore();
       racefile::DeleteRaceFiles("UFC");
       RptCancelKeepFiles = true;
@@ -101,7 +104,7 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
   } else {
     RACERSLT(kind, runs);
     if (RptCancel) {
-      shell::ShowMenu(menu);
+      showMenu();
       kept.Restore();
       if (kind == "T") {
         racefile::DeleteRaceFiles("TRN");
@@ -117,7 +120,7 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
                             [] { shell::WriteRaceStateFile(racefile::RaceFilePath("RCR")); })) {
       RptCancel = true;
       RptCancelKeepFiles = true;
-      shell::ShowMenu(menu);
+      showMenu();
       kept.Restore();
       return;
     }
@@ -128,9 +131,9 @@ void Run(shell::MenuForm menu, const std::string& kind, const std::string& runs,
 
 }  // namespace
 
-void ResultsReport(shell::MenuForm menu, const std::string& kind, const std::string& runs,
-                   bool unofficial) {
-  Run(menu, kind, runs, unofficial);
+void ResultsReport(const std::function<void()>& backToMenu, const std::string& kind,
+                   const std::string& runs, bool unofficial) {
+  Run(backToMenu, kind, runs, unofficial);
   reports::RptActive = false;
 }
 

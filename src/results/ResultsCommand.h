@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "shell/MenuState.h"
-
 namespace results {
 
 // The three option dialogs, reached through these so the command runs without windows;
@@ -20,9 +18,10 @@ extern std::function<void()> ShowResultsSortOrder;
 extern std::function<void(const std::string&, const std::string&)> RunUnofficialResults;
 
 // kind "N", "Y" or "T"; runs "Y" one run, "N" two runs; unofficial picks the unofficial
-// run. Outcome in RptCancel; RptActive is clear at every end.
-void ResultsReport(shell::MenuForm menu, const std::string& kind, const std::string& runs,
-                   bool unofficial);
+// run. The calling menu hands the way back to it, taken when the run is cancelled or
+// refused. Outcome in RptCancel; RptActive is clear at every end.
+void ResultsReport(const std::function<void()>& backToMenu, const std::string& kind,
+                   const std::string& runs, bool unofficial);
 
 // Back to program start: the default dialogs and the unofficial results run.
 void ResetResultsCommand();

@@ -145,7 +145,7 @@ std::vector<std::string> BuiltInSeriesTable(int province) {
 }
 
 void CalcSeriesPoints(const std::string& racerFilePath) {
-  racefile::LoadSortedRacers(racerFilePath, 10, "SORT", "A", false);
+  racefile::LoadSortedRacers(racerFilePath, 10, "SORT", "A", {});
   RptCancel = false;
   if (racefile::SeriesType == 0 && points::ShowSeriesOptions) points::ShowSeriesOptions();
   const std::string table = ChooseTable();

@@ -209,7 +209,7 @@ bool AskLimit(Run& run) {
 
 // Pass 3: the first five starters by seed points, best first.
 void ReadBestFive(Run& run) {
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 4, "SORT", "D", false);
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 4, "SORT", "D", {});
   run.best.clear();
   run.seedSum = 0;
   WalkRacers(
@@ -262,7 +262,7 @@ void WriteTotals(const Run& run) {
 
 // Pass 2: racers beyond the ladder take their qualification or seeding rank.
 void WriteFinalRanks(const Run& run) {
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 23, "SORT", "A", false);
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 23, "SORT", "A", {});
   int count = 0;
   WalkRacers(
       SortedOrder(),
@@ -279,7 +279,7 @@ void WriteFinalRanks(const Run& run) {
 
 // Pass 4: points in final-rank order, nothing beyond the limit.
 void WritePoints(const Run& run) {
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 44, "SORT", "A", false);
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 44, "SORT", "A", {});
   int count = 0;
   WalkRacers(
       SortedOrder(),

@@ -125,7 +125,7 @@ bool ChooseMethod(DrawRun& run) {
 
 // Step 6: earlier run times. False when the operator stops (nothing changed then).
 bool CheckPreviousResults(DrawRun& run) {
-  racefile::LoadSortedRacers(run.path, 6, "SORT", IsSkiCross() ? "D" : "A", false);
+  racefile::LoadSortedRacers(run.path, 6, "SORT", IsSkiCross() ? "D" : "A", {});
   OpenRacerFile(run);
   bool found = false;
   {
@@ -316,7 +316,7 @@ int AssignStartPositions(const std::string& path) {
     if (reverse == 0) return EarlyEnd(files);
     if (reverse == 1) run.direction = run.direction == "A" ? "D" : "A";
   }
-  racefile::LoadSortedRacers(path, 4, "SORT", run.direction, false);
+  racefile::LoadSortedRacers(path, 4, "SORT", run.direction, {});
 
   if (run.method == 1 && run.skipCount == 0 && run.withBib == run.cut - 1 &&
       run.withinTop == run.cut - 1 && run.cut - 1 > 0) {

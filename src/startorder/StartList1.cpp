@@ -180,7 +180,7 @@ StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun
       inverted = common::QueryButtons(Res(1589), Res(1101), common::CapYes, common::CapNo) ==
                  common::CapYes;
     common::TrapErrors(kSource, [&] {
-      racefile::LoadSortedRacers(path, 6, "SORT", inverted ? "D" : "A", false, -1.0f);
+      racefile::LoadSortedRacers(path, 6, "SORT", inverted ? "D" : "A", {}, -1.0f);
     });
   }
 
@@ -209,7 +209,7 @@ StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun
   int checked = 0;
   common::TrapErrors(kSource, [&] {
     std::vector<int32_t> order = racefile::SortRecNo;
-    if (resorted) racefile::LoadSortedRacers(path, 6, "SORT", "A", false, -1.0f);
+    if (resorted) racefile::LoadSortedRacers(path, 6, "SORT", "A", {}, -1.0f);
     racefile::RacerFileNo = static_cast<int16_t>(racerFile.get());
     checked = CheckBibsAndStartPositions();
     racefile::RacerFileNo = 0;

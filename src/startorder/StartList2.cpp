@@ -193,7 +193,7 @@ void RACESTR2() {
   if (Run2AppendNonFinishers && !League() && racefile::RaceDiscipline != "SX") {
     common::TrapErrors(kSource, [&] {
       if (common::FileExists(scratchPath) != 1) return;
-      racefile::LoadSortedRacers(scratchPath, 5, "SORT", "A", false, -1.0f);
+      racefile::LoadSortedRacers(scratchPath, 5, "SORT", "A", {}, -1.0f);
       common::FileNumberGuard scratch(common::GetFreeFile());
       racefile::OpenRecordsIfPresent(scratch.get(), scratchPath, racefile::kRacerRecordLength);
       for (int32_t i = 1; i <= racefile::RacerCount && !writer.stopped; ++i) {

@@ -15,7 +15,6 @@
 #include "common/FileNumbers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
-#include "reports/SortOptions.h"
 #include "support/TempDir.h"
 
 using namespace racefile;
@@ -218,7 +217,7 @@ TEST_F(RecRacerRecord, LoadSortedRacersSkipsDeletedRacers) {
   Store(path, 2, {kDeletedRacerName, "9", "", "", "1"});
   Store(path, 3, {"GAMMA C", "1", "", "", "10"});
   Store(path, 4, {"DELTA D", "2", "", "", "20"});
-  LoadSortedRacers(path, 11, "SORT", "A", false);
+  LoadSortedRacers(path, 11, "SORT", "A", {});
   EXPECT_EQ(RacerRecordCount, 4);
   EXPECT_EQ(RacerCount, 3);
   ASSERT_EQ(SortRecNo.size(), 15u);  // indexes 0 .. 4 + 10
@@ -230,7 +229,7 @@ TEST_F(RecRacerRecord, LoadSortedRacersSkipsDeletedRacers) {
   EXPECT_EQ(common::OpenFileCount(), 0);
 
   // Without "SORT" the racers stay in file order.
-  LoadSortedRacers(path, 11, "LOAD", "A", false);
+  LoadSortedRacers(path, 11, "LOAD", "A", {});
   EXPECT_EQ(SortRecNo[1], 1);
   EXPECT_EQ(SortRecNo[2], 3);
   EXPECT_EQ(SortRecNo[3], 4);
@@ -240,7 +239,7 @@ TEST_F(RecRacerRecord, AllDeletedLeavesNoRacer) {
   const std::string path = Path("RCR");
   Store(path, 1, {kDeletedRacerName});
   Store(path, 2, {kDeletedRacerName});
-  LoadSortedRacers(path, 11, "SORT", "A", true);
+  LoadSortedRacers(path, 11, "SORT", "A", SortGrouping{true});
   EXPECT_EQ(RacerCount, 0);
   EXPECT_EQ(RacerRecordCount, 2);
   EXPECT_EQ(common::OpenFileCount(), 0);
@@ -252,7 +251,7 @@ TEST_F(RecRacerRecord, DescendingSortNeverExchangesEqualValues) {
   Store(path, 2, {"B", "", "", "", "5"});
   Store(path, 3, {"C", "", "", "", "5"});
   Store(path, 4, {"D", "", "", "", "9"});
-  LoadSortedRacers(path, 11, "SORT", "D", false);
+  LoadSortedRacers(path, 11, "SORT", "D", {});
   // The gap passes carry record 3 past record 2; no tie-break puts them back.
   EXPECT_EQ(SortRecNo[1], 4);
   EXPECT_EQ(SortRecNo[2], 3);
@@ -267,9 +266,10 @@ TEST_F(RecRacerRecord, GroupedByCategoryThenBirthYearThenValue) {
   Store(path, 3, {"C", "", "U14", "2011", "5"});
   Store(path, 4, {"D", "", "U14", "2010", "20"});
   Store(path, 5, {"E", "", "U16", "2009", "1"});
-  reports::SrtByCategory = true;
-  reports::SrtByBirthYear = true;
-  LoadSortedRacers(path, 11, "SORT", "A", true);
+  SortGrouping grouping{true};
+  grouping.category = true;
+  grouping.birthYear = true;
+  LoadSortedRacers(path, 11, "SORT", "A", grouping);
   const int16_t expected[] = {4, 2, 3, 1, 5};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(SortRecNo[i + 1], expected[i]) << i + 1;
 }
@@ -287,14 +287,14 @@ TEST_F(RecRacerRecord, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
     SCOPED_TRACE(c.extra);
     testsupport::WriteFileBytes(path, two + std::string(c.extra, 'X'));
     EXPECT_EQ(RacerFileRecordCount(path), c.records);
-    LoadSortedRacers(path, 5, "LOAD", "A", false);
+    LoadSortedRacers(path, 5, "LOAD", "A", {});
     EXPECT_EQ(RacerRecordCount, c.records);
     EXPECT_EQ(RacerCount, c.records);  // a partial record is not a deleted one
     EXPECT_EQ(SortRecNo[1], 1);
     EXPECT_EQ(common::OpenFileCount(), 0);
   }
   testsupport::WriteFileBytes(path, std::string(121, 'X'));
-  LoadSortedRacers(path, 5, "SORT", "A", false);
+  LoadSortedRacers(path, 5, "SORT", "A", {});
   EXPECT_EQ(RacerRecordCount, 0);
   EXPECT_EQ(RacerCount, 0);
 }
@@ -302,7 +302,7 @@ TEST_F(RecRacerRecord, FileLengthNotAMultipleOfTheRecordIsRoundedAndRead) {
 TEST_F(RecRacerRecord, MissingRacerFileIsNotCreatedByTheReaders) {
   const std::string path = Path("RCR");
   RacerCount = RacerRecordCount = 5;
-  LoadSortedRacers(path, 5, "SORT", "A", false);
+  LoadSortedRacers(path, 5, "SORT", "A", {});
   EXPECT_EQ(RacerCount, 0);
   EXPECT_EQ(RacerRecordCount, 0);
   RacerCount = RacerRecordCount = 5;
@@ -423,7 +423,7 @@ TEST_F(RecRacerRecord, NumbersBeyondTheSingleRangeOverflow) {
   const std::string path = Path("RCR");
   Store(path, 1, {"1E40 SMITH"});
   try {
-    LoadSortedRacers(path, 1, "SORT", "A", false);
+    LoadSortedRacers(path, 1, "SORT", "A", {});
     ADD_FAILURE() << "no error";
   } catch (const common::RunError& e) {
     EXPECT_EQ(e.number, common::kErrOverflow);
@@ -514,7 +514,7 @@ TEST_F(RecRacerRecord, RacerFilesBeyondSixteenBitCountsAreReadWhole) {
     testsupport::WriteFileBytes(path, file);
 
     EXPECT_EQ(RacerFileRecordCount(path), records);
-    LoadSortedRacers(path, 11, "SORT", "A", false);
+    LoadSortedRacers(path, 11, "SORT", "A", {});
     EXPECT_EQ(RacerRecordCount, records);
     ASSERT_EQ(RacerCount, records);
     EXPECT_EQ(SortRecNo[1], records);  // the lowest points stand in the last record
@@ -935,7 +935,7 @@ TEST_F(RecRacerRecord, APassReadsAndWritesThroughOneOpenFileWithTheSameBytes) {
     WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
     // Every write is in the file before the call returns.
     EXPECT_EQ(testsupport::ReadFileBytes(path).size(), 3u * kRacerRecordLength);
-    LoadSortedRacers(path, 5, "SORT", "D", false);
+    LoadSortedRacers(path, 5, "SORT", "D", {});
     ASSERT_EQ(RacerCount, 3);
     EXPECT_EQ(SortRecNo[1], 3);
     EXPECT_EQ(SortRacersByValue(path, ""), 0);  // writes the entered times back

@@ -58,7 +58,7 @@ TEST_F(ReadersCreateNothing, EveryReaderLeavesAnEmptyRaceFolderEmpty) {
       {"LoadSortedRacers",
        [&] {
          RacerCount = 7;
-         LoadSortedRacers(Path("RCR"), 5, "SORT", "D", true);
+         LoadSortedRacers(Path("RCR"), 5, "SORT", "D", SortGrouping{true});
          return RacerCount;
        },
        0},

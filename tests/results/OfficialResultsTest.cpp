@@ -643,7 +643,7 @@ class ResultsCommandTest : public OfficialResultsTest {
 TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   WriteFinishers(TwoRunField(), true);
   const std::string srt = File("SRT");
-  results::ResultsReport(shell::MenuForm::None, "N", "N", false);
+  results::ResultsReport({}, "N", "N", false);
   EXPECT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("OFC"));
   EXPECT_EQ(File("SRT"), srt);
@@ -652,7 +652,7 @@ TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
 
   // Refused by itself (calculation for one run): the files stay.
   results::CalcRunsDone = "1";
-  results::ResultsReport(shell::MenuForm::None, "N", "N", false);
+  results::ResultsReport({}, "N", "N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(Exists("CLC"));
   EXPECT_TRUE(Exists("OFC"));
@@ -664,7 +664,7 @@ TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   racefile::RacerRecord record = Record(1);
   record.SetSingle(10, 45.10f);
   racefile::WriteRacerFileRecord(RacerPath(), 1, record);
-  results::ResultsReport(shell::MenuForm::None, "N", "N", false);
+  results::ResultsReport({}, "N", "N", false);
   EXPECT_TRUE(results::RptCancel);
   for (const char* ext : {"OFC", "CLC", "SD2"}) EXPECT_FALSE(Exists(ext)) << ext;
   EXPECT_TRUE(!Exists("SD6") || File("SD6").empty());
@@ -676,7 +676,7 @@ TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
   results::ShowResultsSortOptions = [] { results::RptCancel = true; };
   testsupport::WriteFileBytes(Path("TRN"), "OLD\r\n");
-  results::ResultsReport(shell::MenuForm::None, "T", "N", false);
+  results::ResultsReport({}, "T", "N", false);
   EXPECT_TRUE(Exists("TRN"));  // cancelled in a dialog: nothing deleted
   EXPECT_EQ(File("SRT"), srt);
 }
@@ -688,7 +688,7 @@ TEST_F(ResultsCommandTest, StoppedTrainingRunRemovesOnlyItsReport) {
     testsupport::WriteFileBytes(Path(ext), "X\r\n");
   testsupport::WriteFileBytes(Path("FOR"), "");
   const std::string srt = File("SRT");
-  results::ResultsReport(shell::MenuForm::None, "T", "N", false);
+  results::ResultsReport({}, "T", "N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(dialogs.WasAsked("COURSE SETTER & FORERUNNERS MISSING"));
   EXPECT_FALSE(Exists("TRN"));

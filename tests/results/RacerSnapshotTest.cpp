@@ -154,7 +154,7 @@ TEST_F(RacerSnapshotTest, OrderByFieldIsTheWholeFileSortsOrder) {
                  start == 0 ? "" : std::to_string(start)));
     }
     Write(records);
-    racefile::LoadSortedRacers(path, 6, "SORT", "A", false);
+    racefile::LoadSortedRacers(path, 6, "SORT", "A", {});
     const std::vector<int> expected(racefile::SortRecNo.begin() + 1,
                                     racefile::SortRecNo.begin() + 1 + racefile::RacerCount);
     results::RacerSnapshot snapshot;

@@ -564,7 +564,7 @@ TEST_F(UnofficialResultsTest, ResultsCommandCleansUpOnlyItsReport) {
   for (const char* ext : {"CLC", "OFC", "SD2", "SD6"})
     testsupport::WriteFileBytes(Path(ext), "KEEP\r\n");
   WriteEntrants(TwoRunField());
-  results::ResultsReport(shell::MenuForm::None, "N", "N", true);
+  results::ResultsReport({}, "N", "N", true);
   EXPECT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("UFC"));
   EXPECT_EQ(viewed, 1);
@@ -573,7 +573,7 @@ TEST_F(UnofficialResultsTest, ResultsCommandCleansUpOnlyItsReport) {
 
   // Nobody ranked: the begun report goes, the calculation stays, no viewer.
   WriteEntrants({{"ALPHA, ANNA", 45.0f, 0, "", "DNF"}});
-  results::ResultsReport(shell::MenuForm::None, "N", "N", true);
+  results::ResultsReport({}, "N", "N", true);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_FALSE(Exists("UFC"));
   for (const char* ext : {"CLC", "OFC", "SD2", "SD6"}) EXPECT_EQ(File(ext), "KEEP\r\n") << ext;

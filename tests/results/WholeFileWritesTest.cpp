@@ -59,7 +59,7 @@ class WholeFileWritesTest : public calctest::CalcTest {
   void CalculatedRace() {
     results::RACECALC("Y");
     ASSERT_FALSE(results::RptCancel);
-    results::ResultsReport(shell::MenuForm::None, "N", "Y", false);
+    results::ResultsReport({}, "N", "Y", false);
     ASSERT_FALSE(results::RptCancel);
     testsupport::WriteFileBytes(Path("DRW"), "OLD DRAW\r\n");
     testsupport::WriteFileBytes(Path("INC"), "OLD\r\n");
@@ -95,7 +95,7 @@ TEST_F(WholeFileWritesTest, AFailedWriteKeepsTheOldFileAndFailsTheCommand) {
     return !results::RptCancel;
   };
   const auto official = [] {
-    results::ResultsReport(shell::MenuForm::None, "N", "Y", false);
+    results::ResultsReport({}, "N", "Y", false);
     return !results::RptCancel;
   };
   struct Case {
@@ -153,7 +153,7 @@ TEST_F(WholeFileWritesTest, AFailedCalculationLeavesNoCalculationThatPasses) {
   EXPECT_TRUE(results::RptCancel);
   EXPECT_EQ(results::CalcRunsDone, "0");
   EXPECT_TRUE(results::RecalcNeeded);
-  results::ResultsReport(shell::MenuForm::None, "N", "Y", false);
+  results::ResultsReport({}, "N", "Y", false);
   EXPECT_TRUE(results::RptCancel);
 }
 

@@ -97,7 +97,7 @@ TEST_F(BibCheck, TwoDigitPositionsStandAfterTwoBlanks) {
 TEST_F(BibCheck, TheReportGoesToTmpWhateverReportIdTheCallerLeft) {
   // A start list's check reads the sorted list and reports to TMP; its id comes back.
   WriteRacers({{"A", 1, 1, 1}, {"B", 2, 1, 2}});
-  racefile::LoadSortedRacers(RacerPath(), 6, "SORT", "A", false);
+  racefile::LoadSortedRacers(RacerPath(), 6, "SORT", "A", {});
   reports::RptId = "RACESTR1(N,Y)";
   racefile::RacerFileNo = static_cast<int16_t>(common::GetFreeFile());
   common::OpenFile(racefile::RacerFileNo, RacerPath(), common::FileMode::Random,
