@@ -428,6 +428,10 @@ DbTableDef TableDatabase::Describe(const std::string& name) const {
   return def;
 }
 
+void TableDatabase::LimitCache(int kilobytes) {
+  Run(*this, QString("PRAGMA cache_size = -%1").arg(std::max(kilobytes, 1)), {}, "LimitCache");
+}
+
 void TableDatabase::BeginTransaction() {
   if (!open_) throw TableDbError("BeginTransaction: the database is closed");
   QSqlDatabase db = Connection(connection_);

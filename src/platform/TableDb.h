@@ -84,6 +84,10 @@ class TableDatabase {
   // Fields in order, with type and size, and the indexes as declared.
   DbTableDef Describe(const std::string& name) const;
 
+  // Holds the file's page cache to about kilobytes (a large table then costs its pages on
+  // disk, not in memory).
+  void LimitCache(int kilobytes);
+
   // Many rows added at once go in one transaction (far faster than one each).
   void BeginTransaction();
   void CommitTransaction();

@@ -32,7 +32,7 @@ std::string PointsDbPath;
 std::unique_ptr<platform::TableDatabase> PointsDb;
 std::unique_ptr<platform::TableRecordset> PointsRecordset;
 bool PickListLoaded = false;
-std::vector<std::string> PickRacerLines;
+PickerLines PickRacerLines;
 
 namespace {
 
@@ -195,11 +195,9 @@ std::string_view Trimmed(std::string_view text) {
   const size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
-std::string_view NameOf(const std::string& line) {
-  return Trimmed(std::string_view(line).substr(0, 40));
-}
-std::string_view CardOf(const std::string& line) {
-  return Trimmed(std::string_view(line).substr(63, 7));
+std::string_view NameOf(const PickerLines& lines, size_t k) { return Trimmed(lines.Name(k)); }
+std::string_view CardOf(const PickerLines& lines, size_t k) {
+  return Trimmed(lines.Rest(k).substr(63 - PickerLines::kNameWidth, 7));
 }
 
 // Fields of a picker line ordered as the table orders their texts: without trailing
@@ -219,22 +217,22 @@ int CompareField(std::string_view a, std::string_view b) {
   return x < y ? -1 : 1;
 }
 
-bool KeyOrder(const std::string& a, const std::string& b) {
-  const std::string_view x(a), y(b);
-  const int names = CompareField(x.substr(0, 40), y.substr(0, 40));
-  return names != 0 ? names < 0 : CompareField(x.substr(63, 7), y.substr(63, 7)) < 0;
+bool KeyOrder(const PickerLines& lines, size_t a, size_t b) {
+  const int names = CompareField(lines.Name(a), lines.Name(b));
+  constexpr size_t kCard = 63 - PickerLines::kNameWidth;
+  return names != 0
+             ? names < 0
+             : CompareField(lines.Rest(a).substr(kCard, 7), lines.Rest(b).substr(kCard, 7)) < 0;
 }
 
 // The keys already taken, as places in the list of picker lines: open addressing over a
 // table of places, which costs far less than a node per key.
 class TakenKeys {
  public:
-  TakenKeys(const std::vector<std::string>& lines, size_t expected) : lines_(lines) {
-    Grow(expected);
-  }
+  TakenKeys(const PickerLines& lines, size_t expected) : lines_(lines) { Grow(expected); }
   // False when the line at place already has the key of an earlier one.
   bool Take(uint32_t place) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow(slots_.size());
+    if ((count_ + 1) * 4 > slots_.size() * 3) Grow(slots_.size());
     const size_t hash = Hash(place);
     for (size_t k = hash & mask_;; k = (k + 1) & mask_) {
       if (slots_[k] == kEmpty) {
@@ -249,16 +247,16 @@ class TakenKeys {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
   size_t Hash(uint32_t place) const {
-    const std::string& line = lines_[place];
-    return std::hash<std::string_view>()(NameOf(line)) * 31 +
-           std::hash<std::string_view>()(CardOf(line));
+    return std::hash<std::string_view>()(NameOf(lines_, place)) * 31 +
+           std::hash<std::string_view>()(CardOf(lines_, place));
   }
   bool Same(uint32_t a, uint32_t b) const {
-    return NameOf(lines_[a]) == NameOf(lines_[b]) && CardOf(lines_[a]) == CardOf(lines_[b]);
+    return NameOf(lines_, a) == NameOf(lines_, b) && CardOf(lines_, a) == CardOf(lines_, b);
   }
+  // Room for expected keys with a quarter of the table free.
   void Grow(size_t expected) {
     size_t size = 16;
-    while (size < expected * 2) size *= 2;
+    while (size * 3 < expected * 4 + 4) size *= 2;
     std::vector<uint32_t> old = std::move(slots_);
     slots_.assign(size, kEmpty);
     mask_ = size - 1;
@@ -266,7 +264,7 @@ class TakenKeys {
     for (uint32_t place : old)
       if (place != kEmpty) Take(place);
   }
-  const std::vector<std::string>& lines_;
+  const PickerLines& lines_;
   std::vector<uint32_t> slots_;
   size_t mask_ = 0, count_ = 0;
 };
@@ -363,6 +361,9 @@ std::string LoadPointsListToDatabase() {
   const bool made = common::TrapErrors(kSource, [] {
     ReleasePickDatabase(true);
     PointsDb = platform::TableDatabase::Create(common::NativePath(PointsDbPath));
+    // The list's rows are written through a small cache: the picker lines are what the
+    // import holds.
+    PointsDb->LimitCache(256);
     racers::CreateDbTable(*PointsDb, "PickRacers");
     PointsRecordset = std::make_unique<platform::TableRecordset>(*PointsDb, "PickRacers");
   });
@@ -374,11 +375,13 @@ std::string LoadPointsListToDatabase() {
   // dropped, as the table's unique key would refuse it (trailing blanks do not count).
   // Only the picker line of each row is kept: it holds the key.
   const std::string gender = common::TrimStr(racefile::RaceGender);
-  std::vector<std::string> lines;  // of the rows tried, in list order
-  std::vector<bool> stored;        // per line: its row is in the table
-  lines.reserve(static_cast<size_t>(
-      std::max(ReaderState().LineCount - ReaderState().HeaderLines, int32_t{0})));
-  TakenKeys keys(lines, lines.capacity());
+  PickerLines lines;         // of the rows tried, in list order
+  std::vector<bool> stored;  // per line: its row is in the table
+  const auto expected = static_cast<size_t>(
+      std::max(ReaderState().LineCount - ReaderState().HeaderLines, int32_t{0}));
+  // Room for the longest lines: the pages of what goes unused are never touched.
+  lines.reserve(expected, expected * (1 + PickerLines::kWidth));
+  TakenKeys keys(lines, expected);
   std::unique_ptr<RowValues> values;
   std::string answer;
   common::TrapErrors(kSource, [] { PointsDb->BeginTransaction(); });
@@ -407,13 +410,8 @@ std::string LoadPointsListToDatabase() {
   common::TrapErrors(kSource, [] { PointsDb->CommitTransaction(); });
   // A row the table did not take loses its line; its key stayed taken while reading, so
   // a later racer of the same key was dropped too.
-  size_t kept = 0;
-  for (size_t k = 0; k < lines.size(); ++k)
-    if (stored[k]) {
-      if (kept != k) lines[kept] = std::move(lines[k]);
-      ++kept;
-    }
-  lines.resize(kept);
+  lines.KeepIf([&stored](size_t k) { return stored[k]; });
+  stored = {};
 
   if (answer != "*EOF*") return CleanUp();
   if (lines.empty()) {
@@ -426,7 +424,7 @@ std::string LoadPointsListToDatabase() {
   const std::string discipline = racefile::RaceDiscipline;
   if (discipline == "SC" || discipline == "AC") racers::ScSeedDiscipline = discipline;
   common::ProgressGuard progress(0, static_cast<int>(lines.size()) + 1, 1497, "None");
-  std::sort(lines.begin(), lines.end(), KeyOrder);
+  lines.Sort([&lines](uint32_t a, uint32_t b) { return KeyOrder(lines, a, b); });
   const size_t every = std::max<size_t>(1, lines.size() / 200);  // a repaint per line costs
   for (size_t k = 0; k < lines.size(); ++k)
     if ((k + 1) % every == 0) common::StepProgress(static_cast<int>(every));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/TableDb.h"
+#include "points/PickerLines.h"
 #include "points/PointsReader.h"
 
 namespace points {
@@ -23,7 +24,7 @@ extern std::unique_ptr<platform::TableRecordset> PointsRecordset;
 // pick database when it closes.
 extern bool PickListLoaded;
 // The racer picker's lines (78 characters each), in key order.
-extern std::vector<std::string> PickRacerLines;
+extern PickerLines PickRacerLines;
 
 // Runs the import. "Okay" when the pick database holds at least one racer and the picker's
 // lines are built (the database stays open); "" when the choice was cancelled, the reader

@@ -53,8 +53,10 @@ class ListText {
     utf8_ = bom_ || ScanUtf8();
     lineCount_ = 0;
     Rewind();
-    std::string line;
-    while (NextLine(line)) ++lineCount_;
+    if (!CountLineEnds()) {
+      std::string line;
+      while (NextLine(line)) ++lineCount_;
+    }
     Rewind();
   }
   void Detach() {
@@ -131,6 +133,41 @@ class ListText {
       return false;
     }
     offset_ += static_cast<long long>(buffer_.size());
+    return true;
+  }
+
+  // The lines counted from the file's own line ends, without converting it: conversion
+  // never makes nor takes a line end. False (nothing counted) where a UTF-8 letter that
+  // may convert to nothing decides: between a CR and its LF, or alone on the last line.
+  bool CountLineEnds() {
+    int32_t count = 0;
+    char before = '\0';                    // the byte before this one
+    bool crThenHigh = false;               // bytes above 127 alone since a CR
+    bool open = false, openAscii = false;  // the line not yet ended, and an ASCII byte in it
+    for (long long at = offset_; at < length_;) {
+      const std::string chunk =
+          fetch_(at, std::min<long long>(static_cast<long long>(chunk_), length_ - at));
+      if (chunk.empty()) break;
+      at += static_cast<long long>(chunk.size());
+      for (const char c : chunk) {
+        if (c == '\n' || c == '\r') {
+          if (c == '\r' || before != '\r') {  // an LF right after a CR ends no line of its own
+            if (c == '\n' && crThenHigh && utf8_) return false;
+            ++count;
+          }
+          crThenHigh = false;
+          open = openAscii = false;
+        } else {
+          const bool high = static_cast<unsigned char>(c) >= 0x80;
+          crThenHigh = high && (before == '\r' || crThenHigh);
+          open = true;
+          openAscii = openAscii || !high;
+        }
+        before = c;
+      }
+    }
+    if (open && !openAscii && utf8_) return false;
+    lineCount_ = count + (open ? 1 : 0);
     return true;
   }
 

@@ -173,14 +173,18 @@ frmPickRacer& frmPickRacer::Instance() {
   return *picker;
 }
 
-void frmPickRacer::LoadLines(const std::vector<std::string>& lines,
+void frmPickRacer::LoadLines(const points::PickerLines& lines,
+                             platform::TableRecordset* pointsTable) {
+  LoadLines(std::vector<std::string>(lines), pointsTable);
+}
+
+void frmPickRacer::LoadLines(std::vector<std::string> lines,
                              platform::TableRecordset* pointsTable) {
   pointsTable_ = pointsTable;
   list1_->clear();
   list2_->clear();
-  std::vector<std::string> sorted = lines;
-  std::sort(sorted.begin(), sorted.end());
-  for (const std::string& line : sorted) {
+  std::sort(lines.begin(), lines.end());
+  for (const std::string& line : lines) {
     auto* item = new QListWidgetItem(Q(line), list1_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);

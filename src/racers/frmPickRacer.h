@@ -12,6 +12,7 @@
 
 #include "common/DialogScaling.h"
 #include "platform/TableDb.h"
+#include "points/PickerLines.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -34,7 +35,8 @@ class frmPickRacer : public QDialog {
 
   // Fills the list with the import's lines (sorted by text) and the table they come from;
   // earlier ticks go.
-  void LoadLines(const std::vector<std::string>& lines, platform::TableRecordset* pointsTable);
+  void LoadLines(const points::PickerLines& lines, platform::TableRecordset* pointsTable);
+  void LoadLines(std::vector<std::string> lines, platform::TableRecordset* pointsTable);
   // Shows the picker modally over the main window.
   void ShowModal();
 

@@ -651,6 +651,29 @@ TEST_F(PointsReaderTest, SplittingALine) {
   EXPECT_FALSE(ReaderState().QuotedFields);
 }
 
+// The lines counted at OPEN are the lines the list converts to, where a letter that converts
+// to nothing stands between a CR and its LF or alone on the last line too.
+TEST_F(PointsReaderTest, LinesCountedAsConverted) {
+  const std::string list =
+      "\"Cat\",\"LastName\",\"FirstName\",\"Club\",\"Card\",\"SXCard\","
+      "\"Gender\",\"Birth\",\"SXPoints\"\r\n\"U16\",\"Roy\",\"Marc\",\"QC\",\"1\",\"2\",\"M\"";
+  for (const std::string& tail :
+       {std::string("\r\n"), std::string("\r\nx\r\xCC\x81\ny\r\n"),
+        std::string("\r\n\xC3\x89\r\n\xCC\x81"), std::string("\r\n\xC3\x89"),
+        std::string("\rz\r\r\n\n"), std::string("\n\xCC\x81\r\xCC\x81")}) {
+    for (const std::string& start : {std::string("\xEF\xBB\xBF"), std::string()}) {
+      const std::string bytes = start + list + tail;
+      ASSERT_EQ(Open(Put("FIS.csv", bytes)), "*OPN*");
+      EXPECT_EQ(ReaderState().LineCount, static_cast<int32_t>(points::ListTextLines(bytes).size()))
+          << bytes;
+    }
+  }
+  // A list in Windows-1252 whose last line is a letter above 127 alone.
+  const std::string bytes = list + "\r\n\xC9";
+  ASSERT_EQ(Open(Put("FIS.csv", bytes)), "*OPN*");
+  EXPECT_EQ(ReaderState().LineCount, 3);
+}
+
 TEST_F(PointsReaderTest, TextOfTheListInMemory) {
   using points::ListTextLines;
   using V = std::vector<std::string>;
