@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/TableDb.h"
-#include "points/PickerLines.h"
 #include "points/PointsReader.h"
+#include "racers/PickerLines.h"
 
 namespace points {
 

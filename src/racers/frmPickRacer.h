@@ -12,7 +12,7 @@
 
 #include "common/DialogScaling.h"
 #include "platform/TableDb.h"
-#include "points/PickerLines.h"
+#include "racers/PickerLines.h"
 
 class QCheckBox;
 class QGroupBox;
