@@ -95,7 +95,7 @@ void MenuPrintLargeDrawBoardLabels(F form) {
 
 void MenuPrintSmallDrawBoardLabels(F form) {
   if (shell::TabLook) shell::UnloadForm(form);
-  // The viewer stands where the special menu stood.
+  // The viewer takes the place of the menu it was called from, which is hidden meanwhile.
   reports::RACERSDW(
       [] {
         shell::MenuOpenFlags[F::frmMenuSpc] = false;

@@ -65,23 +65,8 @@ namespace racefile {
 
 namespace {
 
-// A text file of the race read whole; one that cannot be read reads as empty.
-std::string ReadBytes(const std::string& path) {
-  try {
-    return ReadWholeFile(path);
-  } catch (const common::RunError&) {
-    return "";
-  }
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-long long SizeOf(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(common::NativePath(path), ec);
-  return ec ? -1 : static_cast<long long>(size);
 }
 
 }  // namespace
@@ -93,13 +78,13 @@ std::string ReadRaceStateFile(const std::string& path) {
   shell::RaceTypeCode = "0";
   if (path.empty()) return "";
   const std::string statePath = common::AddExt(path, "MSR");
-  const long long size = SizeOf(statePath);
+  const long long size = FileSizeOrNone(statePath);
   if (size < 0) return path;  // no state file; none is made
   if (common::RecordCountOfLength(size, 10) == 0) {
     DeleteFileQuietly(statePath);
     return path;
   }
-  const std::vector<std::string> read = common::SplitLines(ReadBytes(statePath));
+  const std::vector<std::string> read = common::SplitLines(ReadWholeFileOrEmpty(statePath));
   // Lines the file does not hold keep these values.
   std::vector<std::string> line(12);
   line[4] = "0";

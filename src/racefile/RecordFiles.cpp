@@ -38,6 +38,20 @@ std::string ReadWholeFile(const std::string& path) {
   return common::GetBytes(file.get(), 1, common::FileLength(file.get()));
 }
 
+std::string ReadWholeFileOrEmpty(const std::string& path) {
+  try {
+    return ReadWholeFile(path);
+  } catch (const common::RunError&) {
+    return "";
+  }
+}
+
+long long FileSizeOrNone(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(common::NativePath(path), ec);
+  return ec ? -1 : static_cast<long long>(size);
+}
+
 void WriteRecordFile(const std::string& extension, int recordLength, int records,
                      const std::function<std::string(int record)>& build) {
   common::FileNumberGuard file(common::GetFreeFile());

@@ -23,6 +23,10 @@ long long OpenRecordsIfPresent(int fileNumber, const std::string& path, int reco
 // The bytes of a whole file; a failure (a missing file among them) is the open's run-time
 // error. Nothing is created.
 std::string ReadWholeFile(const std::string& path);
+// The same for a file whose absence or unreadability only means it holds nothing: "".
+std::string ReadWholeFileOrEmpty(const std::string& path);
+// The size in bytes of a file, -1 when there is none to measure.
+long long FileSizeOrNone(const std::string& path);
 
 // Writes records 1..records of the race file with this extension (made when missing),
 // record r being build(r), with the progress window over them.

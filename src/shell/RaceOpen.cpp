@@ -50,33 +50,14 @@ constexpr int kTextRacerFileCut = 9732, kTextCutFileNotCopied = 9733;
 
 namespace fs = std::filesystem;
 
-// A text file of the race read whole; one that cannot be read reads as empty.
-std::string ReadBytes(const std::string& path) {
-  try {
-    return ReadWholeFile(path);
-  } catch (const common::RunError&) {
-    return "";
-  }
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-long long SizeOf(const std::string& path) {
-  std::error_code ec;
-  const auto size = fs::file_size(common::NativePath(path), ec);
-  return ec ? -1 : static_cast<long long>(size);
-}
-
 // A copy of a file that is known to be whole: the copy has the original's size.
 bool CopyVerified(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::copy_file(common::NativePath(from), common::NativePath(to),
                 fs::copy_options::overwrite_existing, ec);
   if (ec) return false;
-  const long long size = SizeOf(from);
-  return size >= 0 && SizeOf(to) == size;
+  const long long size = FileSizeOrNone(from);
+  return size >= 0 && FileSizeOrNone(to) == size;
 }
 
 bool AnswerYes(int textNumber) {
@@ -93,7 +74,7 @@ bool ConvertFromBackup(const std::string& backup, long long expectedRecords) {
   const std::string work = RaceFolder + RaceName + "~conversion.RCR";
   DeleteFileQuietly(work);
   CopyRaceComponent(backup, work, "RCR", "N");
-  const long long size = SizeOf(work);
+  const long long size = FileSizeOrNone(work);
   if (expectedRecords <= 0 || size != expectedRecords * kRacerRecordLength) {
     DeleteFileQuietly(work);
     return false;
@@ -125,7 +106,8 @@ bool Convert138() {
     ConversionStopped();
     return false;
   }
-  if (!ConvertFromBackup(oldRacerFile, common::RecordCountOfLength(SizeOf(oldRacerFile), 138))) {
+  if (!ConvertFromBackup(oldRacerFile,
+                         common::RecordCountOfLength(FileSizeOrNone(oldRacerFile), 138))) {
     ConversionStopped();
     return false;
   }
@@ -151,7 +133,8 @@ bool ConvertVersion(int recordLength) {
   const std::string racerFile = RaceFilePath("RCR");
   const std::string oldFile = RaceFilePath("OLD");
   if (!CopyVerified(racerFile, oldFile) ||
-      !ConvertFromBackup(oldFile, common::RecordCountOfLength(SizeOf(oldFile), recordLength))) {
+      !ConvertFromBackup(oldFile,
+                         common::RecordCountOfLength(FileSizeOrNone(oldFile), recordLength))) {
     ConversionStopped();
     return false;
   }
@@ -182,7 +165,7 @@ void FailOpen() {
 // The gender of the source race's header (column 49 of its parameter record), "" when it
 // has none.
 std::string HeaderGenderOf(const std::string& racePath) {
-  const std::string bytes = ReadBytes(common::AddExt(racePath, "HDR"));
+  const std::string bytes = ReadWholeFileOrEmpty(common::AddExt(racePath, "HDR"));
   for (size_t at = 0; at < bytes.size(); at += kHeaderRecordLength) {
     const std::string rec = bytes.substr(at, kHeaderRecordLength);
     if (rec.compare(0, 3, "XXX") == 0 && rec.size() > 48) return common::TrimStr(rec.substr(48, 1));
@@ -285,7 +268,7 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 // and the operator is told. False when that failed: the racer file is as it was.
 bool SetAsideCutRacerFile() {
   const std::string racerFile = RaceFilePath("RCR");
-  const long long size = SizeOf(racerFile);
+  const long long size = FileSizeOrNone(racerFile);
   const long long over = size % kRacerRecordLength;
   if (size <= 0 || over == 0) return true;
   const long long whole = size / kRacerRecordLength;
@@ -485,7 +468,7 @@ void ReadSnowSeedFile() {
     return;
   }
   SnowSeedPositions.assign(1, "");
-  for (std::string line : common::SplitLines(ReadBytes(path))) {
+  for (std::string line : common::SplitLines(ReadWholeFileOrEmpty(path))) {
     line.resize(5, ' ');
     SnowSeedPositions.push_back(line.substr(3, 2));
   }
