@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,5 +173,42 @@ class LoadTest : public ::testing::Test {
   std::string before;
   std::vector<shell::FileDialogRequest> requests;
 };
+
+// A racer of the crowded fields the results tests list: runs, statuses, gates, start
+// positions, and card, category and group where they differ from the usual.
+struct CrowdedRacer {
+  std::string name;
+  float run1 = 0, run2 = 0;
+  std::string status1, status2, gate1, gate2;
+  std::string start1, start2;
+  std::string card, category = "U16", group = "G1";
+  bool deleted = false;
+};
+
+// The racer file of such a field: card 100000 + record number unless given, clubs, nations
+// and birth years in turn; `finish` adds what one test's records hold besides.
+inline std::string CrowdedFieldBytes(
+    const std::vector<CrowdedRacer>& field,
+    const std::function<void(racefile::RacerRecord&, const CrowdedRacer&)>& finish) {
+  std::string bytes;
+  int k = 0;
+  for (const CrowdedRacer& e : field) {
+    ++k;
+    Racer base{k, e.name, e.run1, e.run2, e.status1, e.status2, e.gate1, e.gate2, e.group};
+    base.category = e.category;
+    base.deleted = e.deleted;
+    racefile::RacerRecord record = MakeRecord(base, k);
+    record.SetText(2, e.card.empty() ? std::to_string(100000 + k) : e.card);
+    record.SetText(3, "CLUB" + std::to_string(k % 4));
+    record.SetText(4, "25.00");
+    record.SetText(6, e.start1);
+    record.SetText(7, e.start2);
+    record.SetText(19, std::to_string(2008 + k % 3));
+    record.SetText(20, k % 2 == 0 ? "CAN" : "USA");
+    finish(record, e);
+    bytes += record.Bytes();
+  }
+  return bytes;
+}
 
 }  // namespace loadtest

@@ -404,15 +404,7 @@ TEST_F(OfficialResultsTest, LongNotClassifiedListPrintsWhole) {
 // not qualified for run 2, a card of zeros and a special category (listed nowhere), and
 // every column (category, group, name, nation, club, birth year) filled.
 TEST_F(OfficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
-  struct Entry {
-    std::string name;
-    float run1 = 0, run2 = 0;
-    std::string status1, status2, gate1, gate2;
-    std::string start1, start2;
-    std::string card, category = "U16", group = "G1";
-    bool deleted = false;
-  };
-  const std::vector<Entry> field = {
+  const std::vector<loadtest::CrowdedRacer> field = {
       {"ALPHA, ANNA", 45.10f, 46.25f, "", "", "", "", "3", "5"},
       {"BRAVO, BEA", 45.60f, 45.75f, "", "", "", "", "9", "1"},  // tied with ALPHA
       {"DELTA, DORA", 0, 0, "DNF", "", "", "", "7", ""},
@@ -437,28 +429,13 @@ TEST_F(OfficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
       {"UNIFORM, UMA", 46.90f, 0, "", "DNS", "", "", "17", "8"},
       {"VICTOR, VAL", 0, 0, "DSQ", "DSQ", "3", "9", "18", "9"},
   };
-  std::string bytes;
-  int k = 0;
-  for (const Entry& e : field) {
-    ++k;
-    loadtest::Racer base{k,         e.name,  e.run1,  e.run2, e.status1,
-                         e.status2, e.gate1, e.gate2, e.group};
-    base.category = e.category;
-    base.deleted = e.deleted;
-    racefile::RacerRecord record = loadtest::MakeRecord(base, k);
-    record.SetText(2, e.card.empty() ? std::to_string(100000 + k) : e.card);
-    record.SetText(3, "CLUB" + std::to_string(k % 4));
-    record.SetText(4, "25.00");
-    record.SetText(6, e.start1);
-    record.SetText(7, e.start2);
-    record.SetText(19, std::to_string(2008 + k % 3));
-    record.SetText(20, k % 2 == 0 ? "CAN" : "USA");
-    if (e.run1 > 0 && e.run2 > 0) {
-      record.SetSingle(10, e.run1 + e.run2);
-      record.SetSingle(11, Points(e.run1 + e.run2, 91.35));
-    }
-    bytes += record.Bytes();
-  }
+  const std::string bytes = loadtest::CrowdedFieldBytes(
+      field, [](racefile::RacerRecord& record, const loadtest::CrowdedRacer& e) {
+        if (e.run1 > 0 && e.run2 > 0) {
+          record.SetSingle(10, e.run1 + e.run2);
+          record.SetSingle(11, Points(e.run1 + e.run2, 91.35));
+        }
+      });
   testsupport::WriteFileBytes(RacerPath(), bytes);
   reports::RptIncCategory = true;
   reports::RptIncGroup = true;

@@ -264,27 +264,19 @@ TEST_F(UnofficialResultsTest, EqualTotalsAcrossAGroupBoundary) {
 // and blank start positions inside a list, a deleted record, racers out in run 1 with a
 // run-2 status, two not qualified for run 2, and every column filled.
 TEST_F(UnofficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
-  struct Entry {
-    std::string name;
-    float run1 = 0, run2 = 0;
-    std::string status1, status2, gate1, gate2;
-    std::string start1, start2;
-    std::string category = "U16", group = "G1";
-    bool deleted = false;
-  };
-  const std::vector<Entry> field = {
+  const std::vector<loadtest::CrowdedRacer> field = {
       {"ALPHA, ANNA", 45.10f, 46.25f, "", "", "", "", "3", "5"},
       {"BRAVO, BEA", 45.60f, 45.75f, "", "", "", "", "9", "1"},  // tied with ALPHA
       {"DELTA, DORA", 0, 0, "DNF", "", "", "", "7", ""},
-      {"CHARLIE, CLARA", 46.00f, 46.50f, "", "", "", "", "1", "3", "U14", "G2"},
+      {"CHARLIE, CLARA", 46.00f, 46.50f, "", "", "", "", "1", "3", "", "U14", "G2"},
       {"ECHO, EVA", 0, 0, "DNF", "", "", "", "7", ""},
       {"FOXTROT, FAY", 0, 0, "DNF", "", "", "", "", ""},
-      {"", 0, 0, "", "", "", "", "", "", "", "", true},
+      {"", 0, 0, "", "", "", "", "", "", "", "", "", true},
       {"GOLF, GINA", 0, 0, "DNS", "DNS", "", "", "12", "12"},
       {"HOTEL, HANNA", 0, 0, "DNS", "", "", "", "", ""},
       {"INDIA, IDA", 0, 0, "DSQ", "", "12", "", "15", ""},
       {"JULIET, JO", 0, 0, "DSQ", "", "7", "", "15", ""},
-      {"NOVEMBER, NEL", 46.20f, 46.60f, "", "", "", "", "6", "2", "U14", "G2"},
+      {"NOVEMBER, NEL", 46.20f, 46.60f, "", "", "", "", "6", "2", "", "U14", "G2"},
       {"OSCAR, OLA", 46.40f, 0, "", "DNF", "", "", "8", "4"},
       {"PAPA, PIA", 46.50f, 0, "", "DNF", "", "", "10", "4"},
       {"QUEBEC, QUI", 46.70f, 0, "", "DSQ", "", "33", "11", "6"},
@@ -292,27 +284,12 @@ TEST_F(UnofficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
       {"TANGO, TIA", 47.95f, 0, "", "DNQ", "", "", "14", ""},
       {"UNIFORM, UMA", 46.90f, 0, "", "DNS", "", "", "17", "8"},
       {"VICTOR, VAL", 0, 0, "DSQ", "DSQ", "3", "9", "18", "9"},
-      {"WHISKEY, WYN", 45.90f, 46.10f, "", "", "", "", "19", "10", "U14", "G2"},
+      {"WHISKEY, WYN", 45.90f, 46.10f, "", "", "", "", "19", "10", "", "U14", "G2"},
   };
-  std::string bytes;
-  int k = 0;
-  for (const Entry& e : field) {
-    ++k;
-    loadtest::Racer base{k,         e.name,  e.run1,  e.run2, e.status1,
-                         e.status2, e.gate1, e.gate2, e.group};
-    base.category = e.category;
-    base.deleted = e.deleted;
-    racefile::RacerRecord record = loadtest::MakeRecord(base, k);
-    record.SetText(2, std::to_string(100000 + k));
-    record.SetText(3, "CLUB" + std::to_string(k % 4));
-    record.SetText(4, "25.00");
-    record.SetText(6, e.start1);
-    record.SetText(7, e.start2);
-    record.SetText(19, std::to_string(2008 + k % 3));
-    record.SetText(20, k % 2 == 0 ? "CAN" : "USA");
-    record.SetText(21, "F");
-    bytes += record.Bytes();
-  }
+  const std::string bytes = loadtest::CrowdedFieldBytes(
+      field, [](racefile::RacerRecord& record, const loadtest::CrowdedRacer&) {
+        record.SetText(21, "F");
+      });
   testsupport::WriteFileBytes(RacerPath(), bytes);
   reports::RptIncGroup = true;
   reports::RptIncClub = true;
