@@ -57,6 +57,189 @@ std::string RightTrimmed(std::string text) {
 
 bool HasStatus() { return !Trim(12).empty() || !Trim(13).empty(); }
 
+// The racer file of one run of the writer: every record read once, the live ones in file
+// order, what the field teaches and each racer's working total.
+struct CsvRun {
+  std::vector<racefile::RacerRecord> records;  // index 0 unused
+  std::vector<size_t> live;
+  FieldFlags flags;
+  std::vector<float> working;
+};
+
+// Set-up: the racer file must hold records, and the folder is chosen; "" when the run ends
+// (its messages shown).
+std::string CsvPath(const std::string& racerPath) {
+  if (racefile::RacerFileRecordCount(racerPath) == 0) {
+    common::ShowMsgNo(3);
+    common::ShowMsgNo(43);
+    return "";
+  }
+  std::string folder = shell::ChooseFolder(Res(4477), "*.csv", "Triv Outputs");
+  if (common::TrimStr(folder).empty()) {
+    common::ShowMsgNo(43);
+    return "";
+  }
+  if (folder.back() != '/' && folder.back() != '\\') folder += "/";
+  return common::AddExt(folder + racefile::RaceName, "CSV");
+}
+
+CsvRun ReadRacers(const std::string& racerPath) {
+  CsvRun run;
+  run.records.resize(1);
+  common::FileNumberGuard file(common::GetFreeFile());
+  const long long count =
+      racefile::OpenRecordsIfPresent(file.get(), racerPath, racefile::kRacerRecordLength);
+  run.records.reserve(static_cast<size_t>(count) + 1);
+  for (long long r = 1; r <= count; ++r) {
+    racefile::RacerRecord record;
+    record.SetBytes(common::GetRecord(file.get(), r));
+    run.records.push_back(record);
+  }
+  for (size_t r = 1; r < run.records.size(); ++r)
+    if (!run.records[r].IsDeleted()) run.live.push_back(r);
+  return run;
+}
+
+// Whether times exist and whether the race runs in one or two runs, from the whole field
+// before any total is stored.
+FieldFlags LearnField(const CsvRun& run) {
+  FieldFlags flags;
+  for (const size_t r : run.live) {
+    Unpack(run.records[r]);
+    if (!Trim(35).empty()) ++flags.groups;
+    if (HasStatus() || Trim(15).empty()) continue;
+    flags.noTimes = false;
+    if (Trim(16).empty()) flags.twoRuns = false;
+    else flags.runTwo = true;
+  }
+  return flags;
+}
+
+// The scan: each live racer's working total into field 38 of his record.
+void StoreWorkingTotals(CsvRun& run, const std::string& racerPath) {
+  run.working.assign(run.records.size(), 0.0f);
+  common::ProgressGuard progress(0, static_cast<int>(run.live.size()), 4480, "None");
+  common::FileNumberGuard file(common::GetFreeFile());
+  common::OpenFile(file.get(), racerPath, common::FileMode::Random, racefile::kRacerRecordLength);
+  for (const size_t r : run.live) {
+    Unpack(run.records[r]);
+    double w = 0;
+    if (HasStatus()) {
+      w = 599.99;
+    } else if (!Trim(15).empty()) {
+      const double t1 = common::LeadingNumber(Fld(15));
+      if (Trim(16).empty() || !run.flags.twoRuns) w = t1;
+      else w = std::floor((t1 + common::LeadingNumber(Fld(16))) * 100.0 + 0.5 + 1e-9) / 100.0;
+    }
+    run.working[r] = static_cast<float>(w);
+    run.records[r].SetSingle(38, run.working[r]);
+    common::PutRecord(file.get(), static_cast<long long>(r), run.records[r].Bytes());
+    common::StepProgress();
+  }
+}
+
+// The run-1 start positions before any time exists, else the working total ascending with
+// the racers without time last.
+std::vector<size_t> WritingOrder(const CsvRun& run) {
+  std::vector<size_t> order = run.live;
+  if (run.flags.noTimes) {
+    std::vector<float> start(run.records.size(), 0.0f);
+    for (const size_t r : run.live) {
+      Unpack(run.records[r]);
+      start[r] = static_cast<float>(common::LeadingNumber(Fld(6)));
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return start[a] < start[b]; });
+  } else {
+    const std::vector<float>& working = run.working;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const bool timedA = working[a] > 0, timedB = working[b] > 0;
+      if (timedA != timedB) return timedA;
+      return working[a] < working[b];
+    });
+  }
+  return order;
+}
+
+// Fields 1 and 9 to 12 of the racer unpacked: position, the two run columns, the total
+// and the points, by his statuses and what the field taught.
+struct RunColumns {
+  std::string pos, time1, time2, total, points;
+};
+
+RunColumns RunColumnsOf(int n, float working, const FieldFlags& flags) {
+  const bool s1 = !Trim(12).empty(), s2 = !Trim(13).empty();
+  const std::string t1 = Fld(15), t2 = Fld(16);
+  const double t2Value = common::LeadingNumber(t2);
+  const std::string missing = (!flags.twoRuns && flags.runTwo) ? "MISSING" : "";
+  RunColumns c;
+  if (!s1 && !s2 && !(working > 0)) {
+    c.pos = Fld(6);
+  } else if (s2) {
+    c.pos = "***";
+    c.time1 = s1 ? Mark(12) : Right8(t1);
+    c.time2 = Mark(13);
+    c.total = kStars;
+  } else if (s1) {
+    c.pos = "***";
+    c.time1 = Mark(12);
+    c.total = kStars;
+    if (!(t2Value > 0)) c.time2 = missing.empty() ? kStars : missing;
+    else c.time2 = flags.twoRuns ? Right8(t2) : common::TrimStr(t2);
+  } else {
+    c.pos = std::to_string(n);
+    c.time1 = Right8(t1);
+    if (t2Value > 0) c.time2 = flags.twoRuns ? Right8(t2) : common::TrimStr(t2);
+    else c.time2 = missing;
+    c.total = Right8(Trim(38));
+    c.points = Trim(11) == "9999.99" ? "" : Trim(11);
+  }
+  return c;
+}
+
+// The 14 fields of the racer unpacked.
+std::string CsvLine(const RunColumns& c, const FieldFlags& flags, bool para) {
+  const std::vector<std::string> fields = {c.pos,
+                                           Trim(5),
+                                           Trim(2),
+                                           Trim(8),
+                                           RightTrimmed(Fld(1)),
+                                           Trim(19),
+                                           Trim(20),
+                                           Trim(3),
+                                           c.time1,
+                                           c.time2,
+                                           c.total,
+                                           c.points,
+                                           flags.groups > 1 ? Trim(35) : "",
+                                           para ? Trim(37) : ""};
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ",") + CsvField(fields[i]);
+  return line;
+}
+
+void WriteCsv(const CsvRun& run, const std::vector<size_t>& order, const std::string& csvPath,
+              bool heading) {
+  common::ProgressGuard progress(0, static_cast<int>(order.size()), 4481, "None");
+  int out = common::GetFreeFile();
+  std::string line;
+  common::RWFILE(out, csvPath, "OW", line);
+  if (heading) {
+    line = Res(4500);
+    common::RWFILE(out, csvPath, "W", line);
+  }
+  const bool para = points::RaceParaFactors().isParaActive();
+  int n = 0;
+  for (const size_t r : order) {
+    Unpack(run.records[r]);
+    ++n;
+    line = CsvLine(RunColumnsOf(n, run.working[r], run.flags), run.flags, para);
+    common::RWFILE(out, csvPath, "W", line);
+    common::StepProgress();
+  }
+  common::RWFILE(out, csvPath, "C", line);
+}
+
 }  // namespace
 
 std::string CsvField(const std::string& value) {
@@ -73,148 +256,13 @@ void OutputCsvFile(bool heading) {
   racefile::DefineRecordFields("RCR");
   common::LoadMessageTable();
   const std::string racerPath = racefile::RaceFilePath("RCR");
-  if (racefile::RacerFileRecordCount(racerPath) == 0) {
-    common::ShowMsgNo(3);
-    common::ShowMsgNo(43);
-    return;
-  }
-  std::string folder = shell::ChooseFolder(Res(4477), "*.csv", "Triv Outputs");
-  if (common::TrimStr(folder).empty()) {
-    common::ShowMsgNo(43);
-    return;
-  }
-  if (folder.back() != '/' && folder.back() != '\\') folder += "/";
-  const std::string csvPath = common::AddExt(folder + racefile::RaceName, "CSV");
-
+  const std::string csvPath = CsvPath(racerPath);
+  if (csvPath.empty()) return;
   common::TrapErrors("OutputCsvFile", [&] {
-    // The whole racer file once; live racers only take part.
-    std::vector<racefile::RacerRecord> records(1);
-    {
-      common::FileNumberGuard file(common::GetFreeFile());
-      const long long count =
-          racefile::OpenRecordsIfPresent(file.get(), racerPath, racefile::kRacerRecordLength);
-      records.reserve(static_cast<size_t>(count) + 1);
-      for (long long r = 1; r <= count; ++r) {
-        racefile::RacerRecord record;
-        record.SetBytes(common::GetRecord(file.get(), r));
-        records.push_back(record);
-      }
-    }
-    std::vector<size_t> live;
-    for (size_t r = 1; r < records.size(); ++r)
-      if (!records[r].IsDeleted()) live.push_back(r);
-
-    FieldFlags flags;
-    for (const size_t r : live) {
-      Unpack(records[r]);
-      if (!Trim(35).empty()) ++flags.groups;
-      if (HasStatus() || Trim(15).empty()) continue;
-      flags.noTimes = false;
-      if (Trim(16).empty()) flags.twoRuns = false;
-      else flags.runTwo = true;
-    }
-
-    // The scan: each live racer's working total into field 38 of his record.
-    std::vector<float> working(records.size(), 0.0f);
-    {
-      common::ProgressGuard progress(0, static_cast<int>(live.size()), 4480, "None");
-      common::FileNumberGuard file(common::GetFreeFile());
-      common::OpenFile(file.get(), racerPath, common::FileMode::Random,
-                       racefile::kRacerRecordLength);
-      for (const size_t r : live) {
-        Unpack(records[r]);
-        double w = 0;
-        if (HasStatus()) {
-          w = 599.99;
-        } else if (!Trim(15).empty()) {
-          const double t1 = common::LeadingNumber(Fld(15));
-          if (Trim(16).empty() || !flags.twoRuns) w = t1;
-          else w = std::floor((t1 + common::LeadingNumber(Fld(16))) * 100.0 + 0.5 + 1e-9) / 100.0;
-        }
-        working[r] = static_cast<float>(w);
-        records[r].SetSingle(38, working[r]);
-        common::PutRecord(file.get(), static_cast<long long>(r), records[r].Bytes());
-        common::StepProgress();
-      }
-    }
-
-    // Writing order.
-    std::vector<size_t> order = live;
-    if (flags.noTimes) {
-      std::vector<float> start(records.size(), 0.0f);
-      for (const size_t r : live) {
-        Unpack(records[r]);
-        start[r] = static_cast<float>(common::LeadingNumber(Fld(6)));
-      }
-      std::stable_sort(order.begin(), order.end(),
-                       [&](size_t a, size_t b) { return start[a] < start[b]; });
-    } else {
-      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const bool timedA = working[a] > 0, timedB = working[b] > 0;
-        if (timedA != timedB) return timedA;
-        return working[a] < working[b];
-      });
-    }
-
-    common::ProgressGuard progress(0, static_cast<int>(order.size()), 4481, "None");
-    int out = common::GetFreeFile();
-    std::string line;
-    common::RWFILE(out, csvPath, "OW", line);
-    if (heading) {
-      line = Res(4500);
-      common::RWFILE(out, csvPath, "W", line);
-    }
-    const bool para = points::RaceParaFactors().isParaActive();
-    int n = 0;
-    for (const size_t r : order) {
-      Unpack(records[r]);
-      ++n;
-      const bool s1 = !Trim(12).empty(), s2 = !Trim(13).empty();
-      const std::string t1 = Fld(15), t2 = Fld(16);
-      const double t2Value = common::LeadingNumber(t2);
-      const std::string missing = (!flags.twoRuns && flags.runTwo) ? "MISSING" : "";
-      std::string pos, time1, time2, total, points;
-      if (!s1 && !s2 && !(working[r] > 0)) {
-        pos = Fld(6);
-      } else if (s2) {
-        pos = "***";
-        time1 = s1 ? Mark(12) : Right8(t1);
-        time2 = Mark(13);
-        total = kStars;
-      } else if (s1) {
-        pos = "***";
-        time1 = Mark(12);
-        total = kStars;
-        if (!(t2Value > 0)) time2 = missing.empty() ? kStars : missing;
-        else time2 = flags.twoRuns ? Right8(t2) : common::TrimStr(t2);
-      } else {
-        pos = std::to_string(n);
-        time1 = Right8(t1);
-        if (t2Value > 0) time2 = flags.twoRuns ? Right8(t2) : common::TrimStr(t2);
-        else time2 = missing;
-        total = Right8(Trim(38));
-        points = Trim(11) == "9999.99" ? "" : Trim(11);
-      }
-      const std::vector<std::string> fields = {pos,
-                                               Trim(5),
-                                               Trim(2),
-                                               Trim(8),
-                                               RightTrimmed(Fld(1)),
-                                               Trim(19),
-                                               Trim(20),
-                                               Trim(3),
-                                               time1,
-                                               time2,
-                                               total,
-                                               points,
-                                               flags.groups > 1 ? Trim(35) : "",
-                                               para ? Trim(37) : ""};
-      line.clear();
-      for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ",") + CsvField(fields[i]);
-      common::RWFILE(out, csvPath, "W", line);
-      common::StepProgress();
-    }
-    common::RWFILE(out, csvPath, "C", line);
+    CsvRun run = ReadRacers(racerPath);
+    run.flags = LearnField(run);
+    StoreWorkingTotals(run, racerPath);
+    WriteCsv(run, WritingOrder(run), csvPath, heading);
   });
   common::QueryBox(Res(4478), Res(1101), Res(1082));
 }

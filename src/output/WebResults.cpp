@@ -66,6 +66,23 @@ void WriteLines(const std::string& target, const std::vector<std::string>& lines
   common::WriteText(file.get(), text);
 }
 
+// The start both copies share: the message table, the header (an empty one ends the run)
+// and the report's id.
+bool ReportStart(const char* id) {
+  common::LoadMessageTable();
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return false;
+  reports::RptId = id;
+  return true;
+}
+
+// True when the file holds data; a missing one shows its message, an empty one ends the
+// run quietly.
+bool Present(const std::string& path, int message, const std::string& text = "") {
+  const int exists = common::FileExists(path);
+  if (exists == 0) common::ShowMsgNo(message, text);
+  return exists > 0;
+}
+
 }  // namespace
 
 int ReportMargin(const std::vector<std::string>& lines) {
@@ -85,27 +102,12 @@ std::string MarginLine(const std::string& line, int margin) {
 }
 
 void OFCOUT() {
-  common::LoadMessageTable();
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return;
-  reports::RptId = "OFCOUT";
+  if (!ReportStart("OFCOUT")) return;
   const std::string official = racefile::RaceFilePath("OFC");
-  const int ofc = common::FileExists(official);
-  if (ofc < 0) return;
-  if (ofc == 0) {
-    common::ShowMsgNo(81);
-    return;
-  }
+  if (!Present(official, 81)) return;
   const std::string calculation = racefile::RaceFilePath("CLC");
-  bool withCalculation = false;
-  if (racefile::RaceLevel == "FIS" || racefile::RaceLevel == "NAT") {
-    const int clc = common::FileExists(calculation);
-    if (clc < 0) return;
-    if (clc == 0) {
-      common::ShowMsgNo(80);
-      return;
-    }
-    withCalculation = true;
-  }
+  const bool withCalculation = racefile::RaceLevel == "FIS" || racefile::RaceLevel == "NAT";
+  if (withCalculation && !Present(calculation, 80)) return;
   const std::string folder = AskFolder("*.OFC");
   if (folder.empty()) return;
   const std::string target = common::AddExt(folder + racefile::RaceName, "OFC");
@@ -130,16 +132,9 @@ void OFCOUT() {
 }
 
 void UFCOUT() {
-  common::LoadMessageTable();
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return;
-  reports::RptId = "UFCOUT";
+  if (!ReportStart("UFCOUT")) return;
   const std::string unofficial = racefile::RaceFilePath("UFC");
-  const int ufc = common::FileExists(unofficial);
-  if (ufc < 0) return;
-  if (ufc == 0) {
-    common::ShowMsgNo(0, Res(2210));
-    return;
-  }
+  if (!Present(unofficial, 0, Res(2210))) return;
   const std::string folder = AskFolder("*.UFC");
   if (folder.empty()) return;
   const std::string target = common::AddExt(folder + racefile::RaceName, "RTF");

@@ -219,7 +219,7 @@ void XmlRun::Elem(int level, const std::string& name, const std::string& value,
 }
 
 void XmlRun::Origin(int level, const std::string& name, const std::string& value,
-                    const std::array<std::string, 20>& fields, const std::string& extra) {
+                    const ResultLine& fields, const std::string& extra) {
   bool missing = false;
   AppendXmlElement(Indent(level), name, value, lineCount_, missing);
   if (!missing) return;
@@ -280,6 +280,253 @@ XmlRun::Official XmlRun::ParseOfficial(const std::string& entry, const std::stri
   o.number = racefile::GetPartAfterDash(entry);
   if (o.number.empty()) o.number = "00000";
   return o;
+}
+
+// clang-format off
+const JuryOfficial kJuryOfficials[6] = {{"ChiefRace", 10, 4108, 84, true, false},
+                                        {"Referee", 7, 4106, 82, true, false},
+                                        {"Assistantreferee", 13, 4111, 83, true, true},
+                                        {"ChiefCourse", 22, 4110, 85, false, false},
+                                        {"Startreferee", 16, 4113, 86, false, false},
+                                        {"Finishreferee", 19, 4115, 87, false, false}};
+// clang-format on
+
+std::string XmlRun::Ask(const std::string& prompt, float format, int length, bool okayButton,
+                        int emptyMessage) {
+  for (;;) {
+    std::string answer;
+    const int button = common::QueryInput(prompt, "", format, length, 0, answer, Res(1100),
+                                          okayButton ? Res(1082) : "");
+    if (button == 0) Stop();
+    answer = common::TrimStr(answer);
+    if (!answer.empty()) return answer;
+    if (emptyMessage > 0) common::ShowMsgNo(emptyMessage);
+  }
+}
+
+void XmlRun::HeaderStart(const std::string& femaleGender, const std::string& codex,
+                         const std::string& nation, bool allowKK) {
+  XmlText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  lineCount_ = 1;
+  Tag(0, "Fisresults");
+  Tag(1, "Raceheader",
+      {{"Sector", sector_},
+       {"Gender", racefile::RaceGender == "F" ? femaleGender : racefile::RaceGender}});
+  Elem(2, "Season", RaceDate().season);
+  Elem(2, "Codex", codex);
+  Elem(2, "Nation", nation);
+  const std::string discipline = DisciplineCode(allowKK);
+  if (discipline.empty()) {
+    common::ShowMsgNo(70);
+    Stop();
+  }
+  Elem(2, "Discipline", discipline);
+}
+
+void XmlRun::RaceDateLines() {
+  const RaceDateParts date = RaceDate();
+  Tag(2, "Racedate");
+  Elem(3, "Day", date.day);
+  Elem(3, "Month", date.month);
+  Elem(3, "Year", date.year);
+  Tag(2, "/Racedate");
+}
+
+void XmlRun::NameLines(int level, const std::string& prefix, const Official& o, bool clean) {
+  auto name = [&](const char* bare, const char* word) {
+    return prefix.empty() ? std::string(bare) : prefix + word;
+  };
+  Elem(level, name("Lastname", "lastname"), clean ? CleanName(o.last) : o.last);
+  Elem(level, name("Firstname", "firstname"), clean ? CleanName(o.first) : o.first);
+  Elem(level, name("Nation", "nation"), o.nation);
+}
+
+void XmlRun::OfficialElement(const std::string& element, const std::string& function,
+                             const std::string& prefix, const Official& o, bool clean,
+                             bool nationalNumber) {
+  Tag(2, element, {{"Function", function}});
+  NameLines(3, prefix, o, clean);
+  if (nationalNumber) Elem(3, "NAT_num", o.number);
+  Tag(2, "/" + element);
+}
+
+void XmlRun::JuryLines(bool clean, bool nationalNumber) {
+  const std::string d = common::TrimStr(racefile::RaceDiscipline);
+  const bool speed = d == "D" || d == "SG" || d == "SC" || d == "AC";
+  for (const JuryOfficial& l : kJuryOfficials) {
+    if (l.speedOnly && !speed) continue;
+    const Official o = ParseOfficial(jury_[static_cast<size_t>(l.field)], Res(l.label), l.message);
+    OfficialElement("Jury", l.function, "Jury", o, clean && l.cleaned, nationalNumber);
+  }
+}
+
+XmlRun::CourseFacts XmlRun::CourseValues(int run, bool withLength) const {
+  const auto& j = jury_;
+  auto given = [&](size_t field) { return !common::TrimStr(j[field]).empty(); };
+  const std::string d = common::TrimStr(racefile::RaceDiscipline);
+  CourseFacts c;
+  c.homologation = common::TrimStr(j[23]);
+  c.start = PlainNumber(j[8]);
+  c.finish = PlainNumber(j[11]);
+  if (withLength) c.length = PlainNumber(j[17]);
+  if (run == 2 && (d == "SC" || d == "AC")) {
+    if (given(24)) c.homologation = common::TrimStr(j[24]);
+    if (given(9)) c.start = PlainNumber(j[9]);
+    if (given(12)) c.finish = PlainNumber(j[12]);
+    if (given(18)) c.length = PlainNumber(j[18]);
+    else if (given(12)) c.length.clear();
+  }
+  for (char& ch : c.homologation)
+    if (ch == '.') ch = '/';
+  const std::string& gates = forerunners_[static_cast<size_t>(14 + run)];
+  const size_t slash = gates.find('/');
+  c.gates = gates.substr(0, slash);
+  if (slash != std::string::npos) c.turning = common::TrimStr(gates.substr(slash + 1));
+  c.startTime = forerunners_[static_cast<size_t>(16 + run)];
+  return c;
+}
+
+void XmlRun::CourseOpening(int run, const CourseFacts& c) {
+  Tag(2, "Course", {{"Run", std::to_string(run)}});
+  Elem(3, "Homologation", c.homologation);
+  Elem(3, "Starttime", c.startTime);
+}
+
+void XmlRun::GateAndElevationLines(const CourseFacts& c, bool turning) {
+  Elem(3, "Gates", c.gates);
+  if (turning) Elem(3, "Turninggates", c.turning);
+  Elem(3, "Startelev", c.start);
+  Elem(3, "Finishelev", c.finish);
+}
+
+void XmlRun::CourseSetter(int run, bool nationalNumber) {
+  const Official setter = ParseOfficial(forerunners_[static_cast<size_t>(run)],
+                                        Res(4204) + " - " + Res(run == 1 ? 4202 : 4203), 113);
+  Tag(3, "Coursesetter");
+  NameLines(4, "", setter, false);
+  if (nationalNumber) Elem(4, "NAT_num", setter.number);
+  Tag(3, "/Coursesetter");
+}
+
+bool XmlRun::ReadRunCount(std::vector<std::string>& sd3) {
+  return ReadDataLines(racefile::RaceFilePath("SD3"), sd3) && sd3.size() >= 2;
+}
+
+std::vector<std::string> XmlRun::ReadPenalties(int firstMessage) {
+  std::vector<std::string> sd2;
+  if (!ReadDataLines(racefile::RaceFilePath("SD2"), sd2) || sd2.size() < 3) {
+    common::ShowMsgNo(firstMessage);
+    common::ShowMsgNo(81);
+    Stop();
+  }
+  return sd2;
+}
+
+void XmlRun::PenaltyLines(const std::vector<std::string>& sd2) {
+  Elem(3, "Appliedpenalty", sd2[1]);
+  Elem(3, "Calculatedpenalty", sd2[0]);
+  Elem(3, "Fvalue", sd2[2]);
+}
+
+void XmlRun::RaceInfoStart() {
+  Tag(2, sector_ + "_raceinfo");
+  Elem(3, "Snow", common::TrimStr(weather_[2]));
+  Tag(3, "Weather");
+  Elem(4, "Weather", common::TrimStr(weather_[1]));
+  Tag(3, "/Weather");
+  Elem(3, "Temperaturestart", common::TrimStr(weather_[3]));
+  Elem(3, "Temperaturefinish", common::TrimStr(weather_[4]));
+  const std::string timer = Ask(Res(4459), 0, 40, true, 20);
+  Elem(3, "Timingby", timer);
+}
+
+std::vector<ResultLine> XmlRun::ReadClassified(bool check) {
+  std::vector<std::string> sd6;
+  if (!ReadDataLines(racefile::RaceFilePath("SD6"), sd6) || sd6.empty()) {
+    common::ShowMsgNo(81);
+    Stop();
+  }
+  std::vector<ResultLine> classified;
+  classified.reserve(sd6.size());
+  for (const std::string& line : sd6) classified.push_back(ResultFields(line));
+  const int refused = RankClassified(classified, check);
+  if (refused != 0) {
+    common::ShowMsgNo(refused);
+    Stop();
+  }
+  return classified;
+}
+
+void XmlRun::Competitor(const ResultLine& f, const std::string& nationNote) {
+  Tag(4, "Competitor");
+  Elem(5, codeElement_, f[codeField_]);
+  Elem(5, "Lastname", CleanName(f[8]));
+  Elem(5, "Firstname", CleanName(f[9]));
+  Origin(5, "Gender", f[2], f);
+  Origin(5, "Nation", f[nationField_], f, nationNote);
+  Origin(5, "Yearofbirth", f[10], f);
+  Tag(4, "/Competitor");
+}
+
+void XmlRun::ClassifiedBlock(const std::vector<ResultLine>& classified, bool withOrder,
+                             const std::string& nationNote) {
+  const std::string& s = sector_;
+  Tag(2, s + "_classified");
+  for (const ResultLine& f : classified) {
+    Tag(3, s + "_ranked", {{"Status", "QLF"}});
+    Elem(4, "Rank", f[4]);
+    if (withOrder) Elem(4, "Order", f[6]);
+    Elem(4, "Bib", f[5]);
+    Competitor(f, nationNote);
+    Tag(4, s + "_result");
+    RankedResult(f);
+    Tag(4, "/" + s + "_result");
+    Tag(3, "/" + s + "_ranked");
+  }
+  Tag(2, "/" + s + "_classified");
+}
+
+void XmlRun::RunTimeLines(const ResultLine& f) {
+  Elem(5, "Timerun1", f[15]);
+  if (twoRuns_) Elem(5, "Timerun2", f[16]);
+  Elem(5, "Totaltime", f[13]);
+}
+
+void XmlRun::NotClassifiedBlock(bool runDigits, bool secondRun, bool codeAsStatus) {
+  const std::string sd7Path = racefile::RaceFilePath("SD7");
+  if (!common::SortDelimitedFile(sd7Path, ";", 5, 3, "A")) Stop();
+  std::vector<std::string> sd7;
+  if (!ReadDataLines(sd7Path, sd7) || sd7.empty()) return;
+  std::vector<std::string> codes;
+  if (runDigits) codes = {"DNS1", "DNF1", "DSQ1"};
+  else codes = {"DNS", "DNF", "DSQ"};
+  if (secondRun) codes.insert(codes.end(), {"DNQ2", "DNS2", "DNF2", "DSQ2", "NPS1", "NPS2"});
+  const std::string& s = sector_;
+  Tag(2, s + "_notclassified");
+  for (const std::string& code : codes) {
+    const std::string word = code.substr(0, 3);
+    const std::string run = code.size() == 3 ? "1" : code.substr(3, 1);
+    for (const std::string& line : sd7) {
+      const ResultLine f = ResultFields(line);
+      if (!StatusMatches(f[3], code)) continue;
+      std::string status = word;
+      if (codeAsStatus) status = (code == "DNS1" && f[16].empty()) ? "DNS" : code;
+      Tag(3, s + "_notranked", {{"Status", status}});
+      Elem(4, "Run", run);
+      Elem(4, "Bib", f[5]);
+      Competitor(f, "");
+      NotRankedResult(f, run, word);
+      if (word == "DSQ") Elem(4, "Gate", f[4]);
+      Tag(3, "/" + s + "_notranked");
+    }
+  }
+  Tag(2, "/" + s + "_notclassified");
+}
+
+void XmlRun::EndDocument(const std::string& path) {
+  Tag(1, "/" + sector_ + "_race");
+  Tag(0, "/Fisresults");
+  WriteFile(path);
 }
 
 void XmlRun::WriteFile(const std::string& path) {

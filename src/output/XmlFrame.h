@@ -81,6 +81,18 @@ struct XmlStop {
   bool terminated = true;  // message 43 follows
 };
 
+// The jury officials both files carry, in file order (the assistant referee in speed
+// events alone); cleaned: the international file cleans these officials' names.
+struct JuryOfficial {
+  const char* function;
+  int field, label, message;
+  bool cleaned;
+  bool speedOnly;
+};
+extern const JuryOfficial kJuryOfficials[6];
+
+using ResultLine = std::array<std::string, 20>;
+
 class XmlRun {
  public:
   virtual ~XmlRun() = default;
@@ -90,6 +102,10 @@ class XmlRun {
 
  protected:
   virtual void Build() = 0;
+  // The variant's result lines of a classified and of a not-classified racer.
+  virtual void RankedResult(const ResultLine& f) = 0;
+  virtual void NotRankedResult(const ResultLine& f, const std::string& run,
+                               const std::string& word) = 0;
 
   [[noreturn]] static void Stop(bool terminated = true) { throw XmlStop{terminated}; }
   static std::string Indent(int level) { return std::string(static_cast<size_t>(level), '\t'); }
@@ -99,10 +115,14 @@ class XmlRun {
   // An origin value of a racer (gender, nation, year of birth): when empty, the missing
   // message, then text 1394 "Please Check - last first" (and extra), then the stop.
   void Origin(int level, const std::string& name, const std::string& value,
-              const std::array<std::string, 20>& fields, const std::string& extra = "");
+              const ResultLine& fields, const std::string& extra = "");
 
   // The frame's checks: false when the run ends (the messages are shown).
   bool StartChecks();
+  // A typed answer (title 1100; the Okay button when asked): asked again while empty,
+  // after emptyMessage when there is one; Cancel stops.
+  std::string Ask(const std::string& prompt, float format, int length, bool okayButton,
+                  int emptyMessage);
   // Folder picker, file name and the save question; the output path. fileName is the
   // name with its extension; the national writer turns "_" back into "." in it.
   std::string ChooseOutputPath(const std::string& pattern, const std::string& fileName);
@@ -112,12 +132,71 @@ class XmlRun {
     std::string last, first, nation, number;
   };
   Official ParseOfficial(const std::string& entry, const std::string& label, int message);
+
+  // The tree's opening: the declaration, the root, the race header up to its discipline
+  // (message 70 and the stop when the discipline has no code). femaleGender stands for "F".
+  void HeaderStart(const std::string& femaleGender, const std::string& codex,
+                   const std::string& nation, bool allowKK);
+  void RaceDateLines();
+  // An official's last name, first name and nation under the prefix ("Td", "Jury"; with
+  // no prefix "Lastname", "Firstname", "Nation"), the names cleaned when asked.
+  void NameLines(int level, const std::string& prefix, const Official& o, bool clean);
+  // One official's element at level 2 with its function, names and (when asked) number.
+  void OfficialElement(const std::string& element, const std::string& function,
+                       const std::string& prefix, const Official& o, bool clean,
+                       bool nationalNumber);
+  // The jury officials of kJuryOfficials, cleaned where the table and the variant say.
+  void JuryLines(bool clean, bool nationalNumber);
+
+  // A course's values: homologation ("." as "/"), elevations, length (withLength decides
+  // whether run 1 has one; the combined events take run 2's own where given), gates,
+  // turning gates and start time.
+  struct CourseFacts {
+    std::string homologation, start, finish, length, gates, turning, startTime;
+  };
+  CourseFacts CourseValues(int run, bool withLength) const;
+  void CourseOpening(int run, const CourseFacts& c);
+  void GateAndElevationLines(const CourseFacts& c, bool turning);
+  void CourseSetter(int run, bool nationalNumber);
+
+  // SD3 read; false when it cannot be read or holds fewer than two lines.
+  bool ReadRunCount(std::vector<std::string>& sd3);
+  // SD2 read; when it cannot be, firstMessage and message 81, then the stop.
+  std::vector<std::string> ReadPenalties(int firstMessage);
+  void PenaltyLines(const std::vector<std::string>& sd2);
+  // The race information up to the timer's line (the timer question asked on the way).
+  void RaceInfoStart();
+
+  // The classified racers of SD6 after the rank and order check (message 81 when SD6
+  // cannot be read or is empty, the check's message when it fails; then the stop).
+  std::vector<ResultLine> ReadClassified(bool check);
+  // The classified block: each racer's rank, order (when asked), bib, competitor and the
+  // variant's results.
+  void ClassifiedBlock(const std::vector<ResultLine>& classified, bool withOrder,
+                       const std::string& nationNote);
+  // Run 1 and (in two runs) run 2 and the total of a classified racer.
+  void RunTimeLines(const ResultLine& f);
+  // The not-classified block: SD7 sorted by bib, then scanned once a status code (the
+  // run-1 codes with their run digit when runDigits; the run-2 codes when secondRun);
+  // left out when SD7 holds no line. The status written is the code's word, or with
+  // codeAsStatus the code itself (a run-1 non-starter without a run-2 time as "DNS").
+  void NotClassifiedBlock(bool runDigits, bool secondRun, bool codeAsStatus);
+  void Competitor(const ResultLine& f, const std::string& nationNote);
+
+  // The closing tags and the file.
+  void EndDocument(const std::string& path);
   void WriteFile(const std::string& path);
 
   std::array<std::string, 31> jury_{};
   std::array<std::string, 19> forerunners_{};
   std::array<std::string, 5> weather_{};
   int lineCount_ = 0;
+  // The sector of the element names, and where the variant finds a racer's code and nation.
+  std::string sector_ = "AL";
+  const char* codeElement_ = "Fiscode";
+  size_t codeField_ = 7;
+  size_t nationField_ = 11;
+  bool twoRuns_ = false;
 };
 
 }  // namespace output
