@@ -82,7 +82,8 @@ TEST_F(ResultsPageTest, Sd6IdentityKeepsFisFieldsOrMovesThemToTheNationalOnes) {
   EXPECT_EQ(fis.nation, "SUI");
   EXPECT_EQ(fis.club, "");
   EXPECT_EQ(fis.birthYear, "1985");
-  EXPECT_EQ(results::Sd6NameFields(fis), fis.lastName + ";" + fis.firstName + ";1985;SUI;999.00;");
+  // The comma that ends the last name would split the field in the files made from SD6.
+  EXPECT_EQ(results::Sd6NameFields(fis), "SMITH;John;1985;SUI;999.00;");
 
   const results::Sd6Identity national = results::Sd6IdentityOf(true);
   EXPECT_EQ(national.code, fis.code);
@@ -101,7 +102,7 @@ TEST_F(ResultsPageTest, Sd6IdentityTakesTheFourDigitBirthYearFirst) {
   Fld(19) = "1990";
   const results::Sd6Identity id = results::Sd6IdentityOf(false);
   EXPECT_EQ(id.birthYear, "1990");
-  EXPECT_EQ(id.seedText, " 12.50");
+  EXPECT_EQ(id.seedText, "12.50");
 }
 
 }  // namespace
