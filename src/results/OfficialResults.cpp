@@ -30,6 +30,7 @@
 #include "results/RacerSnapshot.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
+#include "results/ResultsPage.h"
 #include "session/CalcState.h"
 #include "skicross/SkiCrossRanks.h"
 
@@ -41,10 +42,8 @@ using reports::OverlayText;
 
 std::string& Fld(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
 std::string Res(int number) { return common::GetResString(number); }
-std::string Centre(int number, int width) { return common::CenterText(Res(number), width, 1); }
 
 using racefile::Fit;
-using racefile::RightTrim;
 
 void Refuse(int text, bool keepFiles) {
   common::QueryBox(Res(text), Res(1102), "", Res(1082));
@@ -98,232 +97,77 @@ bool CheckCalculation(const std::string& kind, const std::string& runs) {
   return true;
 }
 
-struct Section {
-  int textNumber;
-  std::vector<int> racers;
+// The SD6 texts of a classified racer's times.
+struct Sd6Times {
+  std::string run1, run2, total;
 };
 
-class OfficialRun {
+class OfficialRun : public ResultsPage {
  public:
-  OfficialRun(std::string kind, std::string runs)
-      : kind_(std::move(kind)),
-        runs_(std::move(runs)),
-        training_(kind_ == "T"),
-        speedOneRun_(kind_ == "Y" && runs_ == "Y"),
-        twoRuns_(runs_ == "N"),
-        skiCross_(common::TrimStr(racefile::RaceDiscipline) == "SX"),
-        level_(common::TrimStr(racefile::RaceLevel)) {}
+  OfficialRun(std::string kind, std::string runs) : ResultsPage(std::move(kind), std::move(runs)) {}
 
   // A run that stopped by an error leaves no SD6 open; the old one stays.
-  ~OfficialRun() { common::DiscardFile(sd6File_); }
+  ~OfficialRun() override { common::DiscardFile(sd6File_); }
   OfficialRun(const OfficialRun&) = delete;
   OfficialRun& operator=(const OfficialRun&) = delete;
   void Run();
 
  private:
-  bool StartPage();
-  bool PageCheck();
-  void Line(const std::string& text) {
-    reports::WriteReportLine(reports::RptFileNo, reports::RptMargin, RightTrim(text));
-    ++lineCount_;
-  }
-  void Empty() {
-    reports::WriteEmptyLine(reports::RptFileNo);
-    ++lineCount_;
-  }
-  void Headings(bool rule);
+  void OwnHeadings(std::string& h1, std::string& h2) const override;
+  bool ClassifiedRacers(const std::vector<int32_t>& classified);
   bool ClassifiedRacer(int recNo);
+  std::string RankAndCodeCells(const std::string& rankText, int bib, const std::string& code) const;
+  bool RunCells(std::string& line, Sd6Times& times);
+  bool TotalAndPoints(std::string& line, Sd6Times& times, double& sd6Points);
+  bool WriteSd6(const std::string& sd6);
   bool Sections(int startField, int statusField, int runText, bool runTwo);
-  bool Stop() {
-    RptCancel = true;
-    return false;
-  }
-  std::string Blank() const { return std::string(static_cast<size_t>(reports::RptWidth), ' '); }
 
-  std::string kind_, runs_;
-  bool training_, speedOneRun_, twoRuns_, skiCross_;
-  std::string level_;
   std::string path_ = racefile::RaceFilePath("RCR");
   std::string sd6Path_ = racefile::RaceFilePath("SD6");
-  std::string title_;
-  int page_ = 1;
-  int lineCount_ = 0;
-  int nameWidth_ = 0;
-  int codeColumn_ = 9, nameColumn_ = 0, t1_ = 0, t2_ = 0, t3_ = 0, pointsColumn_ = 0;
+  int codeColumn_ = 9, pointsColumn_ = 0;
   int rank_ = 0;
   std::string previous_ = common::STRNUM(0.0, 4, 2);  // the time text of the racer before
   int pointsAnswer_ = -1;                             // -1 not asked
   int sd6File_ = 0;
-  RacerSnapshot racers_;  // the racer file as the run found it, read once
 };
 
-bool OfficialRun::StartPage() {
-  if (reports::StartReportPage(title_, page_, reports::RptMargin, reports::RptWidth, lineCount_) !=
-      0)
-    return Stop();
-  return true;
-}
-
-bool OfficialRun::PageCheck() {
-  if (lineCount_ < reports::RptPageLen) return true;
-  reports::EndReportPage(reports::RptId, page_, reports::RptMargin, reports::RptWidth, lineCount_);
-  if (!StartPage()) return false;
-  Headings(false);
-  return true;
-}
-
-void OfficialRun::Headings(bool rule) {
-  if (rule) Line(std::string(static_cast<size_t>(reports::RptWidth), '-'));
-  std::string h1 = Blank();
-  std::string h2 = Blank();
-  if (!training_) h1 = OverlayText(h1, Res(2180), 1, 3);
-  h1 = OverlayText(h1, Res(2110), 5, 3);
-  h2 = OverlayText(h2, Centre(2114, 3), 5, 3);
+void OfficialRun::OwnHeadings(std::string& h1, std::string& h2) const {
   if (skiCross_) {
     h1 = OverlayText(h1, Res(1924), 9, 3);
     h2 = OverlayText(h2, Res(1905), 9, 3);
   }
-  codeColumn_ = skiCross_ ? 13 : 9;
-  h1 = OverlayText(h1, Centre(2111, 7), codeColumn_, 7);
-  h2 = OverlayText(h2, Centre(2115, 7), codeColumn_, 7);
-  int c = codeColumn_ + 8;
-  if (reports::RptIncCategory) {
-    h2 = OverlayText(h2, Centre(2158, 3), c, 3);
-    c += 4;
-  }
-  if (reports::RptIncGroup) {
-    h2 = OverlayText(h2, Centre(2122, entry::GroupWidth), c, entry::GroupWidth);
-    c += entry::GroupWidth + 1;
-  }
-  nameColumn_ = c;
-  std::string competitor = Res(2112);
-  if (static_cast<int>(competitor.size()) < nameWidth_)
-    competitor.append(static_cast<size_t>(nameWidth_) - competitor.size(), '-');
-  h1 = OverlayText(h1, competitor, c, nameWidth_);
-  h2 = OverlayText(h2, Res(2116), c, nameWidth_);
-  c += nameWidth_ + 1;
-  if (reports::RptIncNation) {
-    h2 = OverlayText(h2, Centre(racefile::FisRules ? 2117 : 2123, 5), c, 5);
-    c += 6;
-  }
-  if (reports::RptIncClub) {
-    h2 = OverlayText(h2, Centre(2118, 5), c, 5);
-    c += 6;
-  }
-  if (reports::RptIncBirthYear) {
-    h2 = OverlayText(h2, Centre(2120, 4), c, 4);
-    c += 5;
-  }
-  t1_ = c;
-  t2_ = c + 8;
-  t3_ = c + 16;
-  pointsColumn_ = c + 24;
-  if (speedOneRun_) {
-    h1 = OverlayText(h1, Centre(2183, 7), t2_, 7);
-    h2 = OverlayText(h2, Centre(2182, 7), t2_, 7);
-  } else {
-    h1 = OverlayText(h1, Centre(2182, 7), t1_, 7);
-    h2 = OverlayText(h2, Centre(4202, 7), t1_, 7);
-    h1 = OverlayText(h1, Centre(2182, 7), t2_, 7);
-    h2 = OverlayText(h2, Centre(4203, 7), t2_, 7);
-    if (!training_) {
-      h1 = OverlayText(h1, Centre(2181, 7), t3_, 7);
-      h2 = OverlayText(h2, Centre(2182, 7), t3_, 7);
-    }
-  }
+  h1 = OverlayText(h1, Centred(2111, 7), codeColumn_, 7);
+  h2 = OverlayText(h2, Centred(2115, 7), codeColumn_, 7);
   if (!training_) {
-    h1 = OverlayText(h1, Centre(level_ == "SRS" ? 2186 : 2183, 7), pointsColumn_, 7);
-    h2 = OverlayText(h2, Centre(2184, 7), pointsColumn_, 7);
+    h1 = OverlayText(h1, Centred(level_ == "SRS" ? 2186 : 2183, 7), pointsColumn_, 7);
+    h2 = OverlayText(h2, Centred(2184, 7), pointsColumn_, 7);
   }
-  Line(h1);
-  Line(h2);
-  Empty();
 }
 
-// One classified racer: his report line and SD6 line. False ends the run.
-bool OfficialRun::ClassifiedRacer(int recNo) {
-  if (!PageCheck()) return false;
-  racers_.Serve(recNo);
-  if (level_ == "SRS" && !training_ && common::LeadingNumber(Fld(10)) == 0) return true;
-  ++rank_;
-  double t = common::LeadingNumber(Fld(15));
-  if (twoRuns_) t += common::LeadingNumber(Fld(16));
-  double seed = common::LeadingNumber(Fld(4));
-  if (seed > 999.99) seed = 999;
-  std::string seedText = common::STRNUM(seed, -3, 2);
-  const std::string code = common::TrimStr(common::PointsSortKey(common::TrimStr(Fld(2))));
-
-  std::string rankText = common::RightAlignInt(rank_);
-  const std::string timeText = common::STRNUM(t, 4, 2);
-  const bool tie = timeText == previous_ && t > 0;
-  if (tie && !(skiCross_ && !common::TrimStr(Fld(42)).empty())) rankText = " ";
-  const int bib = static_cast<int>(common::LeadingNumber(Fld(5)));
-
+// The rank, bib, ladder and code cells of a classified racer's line.
+std::string OfficialRun::RankAndCodeCells(const std::string& rankText, int bib,
+                                          const std::string& code) const {
   std::string line = Blank();
-  std::string sd6 = "1;" + common::TrimStr(racefile::RaceGender) + ";QLF;";
-  if (!training_) {
-    line = OverlayText(line, rankText, 1, 3);
-    sd6 += std::to_string(rank_) + ";";
-  }
-  const bool national = level_ == "NAT";
-  // League racers hold national cards: their lines carry the national fields too, or the
-  // national XML file could never name them.
-  const bool nationalFields = national || level_ == "LGR";
-  const std::string fisCode = nationalFields ? "" : code;
-  const std::string nationalCode = nationalFields ? code : "";
+  if (!training_) line = OverlayText(line, rankText, 1, 3);
   line = OverlayText(line, RightIn(common::RightAlignInt(bib), 3), 5, 3);
   if (skiCross_) line = OverlayText(line, Fld(42), 9, 3);
-  line = OverlayText(line, RightIn(code, 7), codeColumn_, 7);
-  int c = codeColumn_ + 8;
-  if (reports::RptIncCategory) {
-    line = OverlayText(line, Fld(8), c, 3);
-    c += 4;
-  }
-  if (reports::RptIncGroup) {
-    line = OverlayText(line, Fit(Fld(35), static_cast<size_t>(entry::GroupWidth)), c,
-                       entry::GroupWidth);
-    c += entry::GroupWidth + 1;
-  }
-  line = OverlayText(line, Fit(Fld(1), static_cast<size_t>(nameWidth_)), c, nameWidth_);
-  c += nameWidth_ + 1;
-  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(6)) + ";" + fisCode + ";";
+  return OverlayText(line, RightIn(code, 7), codeColumn_, 7);
+}
 
-  std::string nation = common::TrimStr(Fld(20));
-  std::string club, nationalPoints;
-  if (nationalFields) {
-    club = common::TrimStr(Fld(3));
-    nationalPoints = seedText;
-    nation = "CAN";
-    seedText.clear();
-  }
-  std::string birthYear;
-  if (common::TrimStr(Fld(19)).size() == 4) birthYear = common::ExpandBirthYear(Fld(19));
-  if (birthYear.empty()) birthYear = common::ExpandBirthYear(Fld(9));
-  std::string lastName, firstName;
-  common::SplitRacerName(common::TrimStr(Fld(1)), lastName, firstName);
-  sd6 += Sd6Text(lastName) + ";" + Sd6Text(firstName) + ";" + birthYear + ";" + Sd6Text(nation) +
-         ";" + seedText + ";";
-  if (reports::RptIncNation) {
-    line = OverlayText(line, common::CenterText(common::TrimStr(Fld(20)), 5, 1), c, 5);
-    c += 6;
-  }
-  if (reports::RptIncClub) {
-    line = OverlayText(line, LastChars(Fld(3), 5), c, 5);
-    c += 6;
-  }
-  if (reports::RptIncBirthYear) line = OverlayText(line, Fit(entry::BirthYearText(), 4), c, 4);
-
-  // Run times.
-  std::string run1Text, run2Text;
+// The run cells of the racer in cFLD, and the total check: a total that does not fit the
+// runs asked for wants a new calculation. False ends the run.
+bool OfficialRun::RunCells(std::string& line, Sd6Times& times) {
+  const int t1 = columns_.t1;
+  const int t2 = columns_.t2;
   const double r1 = common::LeadingNumber(Fld(15));
   if (!training_) {
-    run1Text = common::FormatRunTime(r1);
-    line = OverlayText(line, common::FormatMinSec(r1, 2), speedOneRun_ ? t2_ : t1_, 7);
+    times.run1 = common::FormatRunTime(r1);
+    line = OverlayText(line, common::FormatMinSec(r1, 2), speedOneRun_ ? t2 : t1, 7);
   } else if (r1 == 0) {
-    line = OverlayText(line, Fit(Fld(12), 3), t1_, 3);
+    line = OverlayText(line, Fit(Fld(12), 3), t1, 3);
   } else {
-    run1Text = common::FormatRunTime(r1);
-    line = OverlayText(line, common::FormatMinSec(r1, 2), t1_, 7);
+    times.run1 = common::FormatRunTime(r1);
+    line = OverlayText(line, common::FormatMinSec(r1, 2), t1, 7);
   }
   if (!twoRuns_) {
     if (Fld(10) != Fld(15) && !training_) {
@@ -333,8 +177,8 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
     }
   } else if (!training_) {
     const double r2 = common::LeadingNumber(Fld(16));
-    run2Text = common::FormatRunTime(r2);
-    line = OverlayText(line, common::FormatMinSec(r2, 2), t2_, 7);
+    times.run2 = common::FormatRunTime(r2);
+    line = OverlayText(line, common::FormatMinSec(r2, 2), t2, 7);
     if (Fld(10) == Fld(15) && !skicross::IsRankedSkiCrossDnf()) {
       common::ShowMsgNo(47);
       RecalcNeeded = true;
@@ -342,24 +186,24 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
     }
   } else {
     const double r2 = common::LeadingNumber(Fld(16));
-    if (r2 == 0) line = OverlayText(line, Fit(Fld(13), 3), t2_, 3);
-    else line = OverlayText(line, common::FormatMinSec(r2, 2), t2_, 7);
+    if (r2 == 0) line = OverlayText(line, Fit(Fld(13), 3), t2, 3);
+    else line = OverlayText(line, common::FormatMinSec(r2, 2), t2, 7);
   }
-  if (training_) {
-    Line(line);
-    previous_ = timeText;
-    return true;
-  }
+  return true;
+}
 
-  std::string totalText = run1Text;
+// The total and points cells; points past 999.99 ask the operator once a run whether they
+// print as calculated. False ends the run.
+bool OfficialRun::TotalAndPoints(std::string& line, Sd6Times& times, double& sd6Points) {
+  times.total = times.run1;
   if (!speedOneRun_) {
     const double total = common::LeadingNumber(Fld(10));
-    totalText = common::FormatRunTime(total);
-    line = OverlayText(line, common::FormatMinSec(total, 2), t3_, 7);
+    times.total = common::FormatRunTime(total);
+    line = OverlayText(line, common::FormatMinSec(total, 2), columns_.t3, 7);
   }
   double points = common::LeadingNumber(Fld(11));
-  double sd6Points = points;
-  if (national && points > 999) points = sd6Points = 999;
+  sd6Points = points;
+  if (level_ == "NAT" && points > 999) points = sd6Points = 999;
   if (points > 999.99) {
     sd6Points = 999.99;
     if (pointsAnswer_ < 0) {
@@ -371,16 +215,83 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
     if (pointsAnswer_ == 1) points = 999.99;
   }
   line = OverlayText(line, common::RightAlignNumber(points, -4, 2), pointsColumn_, 7);
-  Line(line);
-  sd6 += totalText + ";" + common::STRNUM(sd6Points, -4, 2) + ";" + run1Text + ";" + run2Text +
-         ";" + nationalCode + ";" + nationalPoints + ";" + Sd6Text(club);
-  if (common::RWFILE(sd6File_, sd6Path_, "W", sd6) > 0) {
+  return true;
+}
+
+bool OfficialRun::WriteSd6(const std::string& sd6) {
+  std::string text = sd6;
+  if (common::RWFILE(sd6File_, sd6Path_, "W", text) > 0) {
     common::ShowMsgNo(43);
     // A write that failed refuses the run; the files of the calculation stay.
     RptCancelKeepFiles = true;
     return Stop();
   }
+  return true;
+}
+
+// One classified racer: his report line and SD6 line. False ends the run.
+bool OfficialRun::ClassifiedRacer(int recNo) {
+  if (!PageCheck()) return false;
+  racers_.Serve(recNo);
+  if (level_ == "SRS" && !training_ && common::LeadingNumber(Fld(10)) == 0) return true;
+  ++rank_;
+  double t = common::LeadingNumber(Fld(15));
+  if (twoRuns_) t += common::LeadingNumber(Fld(16));
+  // League racers hold national cards: their lines carry the national fields too, or the
+  // national XML file could never name them.
+  const Sd6Identity id = Sd6IdentityOf(level_ == "NAT" || level_ == "LGR");
+
+  std::string rankText = common::RightAlignInt(rank_);
+  const std::string timeText = common::STRNUM(t, 4, 2);
+  const bool tie = timeText == previous_ && t > 0;
+  if (tie && !(skiCross_ && !common::TrimStr(Fld(42)).empty())) rankText = " ";
+  const int bib = static_cast<int>(common::LeadingNumber(Fld(5)));
+  std::string line = IdentityCells(RankAndCodeCells(rankText, bib, id.code));
+  std::string sd6 = "1;" + common::TrimStr(racefile::RaceGender) + ";QLF;";
+  if (!training_) sd6 += std::to_string(rank_) + ";";
+  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(6)) + ";" + id.fisCode + ";";
+  sd6 += Sd6NameFields(id);
+
+  Sd6Times times;
+  if (!RunCells(line, times)) return false;
+  if (training_) {
+    Line(line);
+    previous_ = timeText;
+    return true;
+  }
+  double sd6Points = 0;
+  if (!TotalAndPoints(line, times, sd6Points)) return false;
+  Line(line);
+  sd6 += times.total + ";" + common::STRNUM(sd6Points, -4, 2) + ";" + times.run1 + ";" +
+         times.run2 + ";" + id.nationalCode + ";" + id.nationalPoints + ";" + Sd6Text(id.club);
+  if (!WriteSd6(sd6)) return false;
   previous_ = timeText;
+  return true;
+}
+
+// SD6 opened, each classified racer in results order, SD6 closed. False ends the run.
+bool OfficialRun::ClassifiedRacers(const std::vector<int32_t>& classified) {
+  std::string opened;
+  if (!training_) sd6File_ = common::GetFreeFile();
+  if (!training_ && common::RWFILE(sd6File_, sd6Path_, "OW", opened) > 0) {
+    common::ShowMsgNo(43);
+    return Stop();
+  }
+  bool ok = true;
+  for (int i = 1; ok && i <= static_cast<int>(classified.size()) - 1; ++i) {
+    racefile::SortRecNo[static_cast<size_t>(i)] = classified[static_cast<size_t>(i)];
+    ok = ClassifiedRacer(classified[static_cast<size_t>(i)]);
+  }
+  const int sd6 = sd6File_;
+  sd6File_ = 0;
+  if (!ok) {
+    common::DiscardFile(sd6);
+    return false;
+  }
+  if (!common::CloseTrapped(sd6, "RACERSLT")) {
+    RptCancelKeepFiles = true;
+    return Stop();
+  }
   return true;
 }
 
@@ -390,8 +301,7 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
   racefile::RacerRecordCount = racers_.Records();
   racefile::RacerCount = static_cast<int32_t>(order.size());
   if (order.empty()) return true;
-  Section dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, nps{2196, {}}, dsq{2189, {}};
-  const bool fis = level_ == "FIS";
+  StatusList dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, nps{2196, {}}, dsq{2189, {}};
   // The ski cross rule reads the racer's fields: only a ski cross race unpacks him here.
   const auto rankedSkiCrossDnf = [&](int recNo) {
     if (!skiCross_) return false;
@@ -413,55 +323,23 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
     if (run2Status == "DNQ") dnq.racers.push_back(recNo);
   }
   if (!PageCheck()) return false;
-  std::vector<Section*> sections;
+  std::vector<StatusList*> sections;
   if (!runTwo && !dnq.racers.empty()) sections.push_back(&dnq);
   sections.insert(sections.end(), {&dns, &dnf, &nps, &dsq});
   const int commonWidth = entry::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2196), "", "");
   const int dnqWidth =
       entry::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2195), Res(2196), "");
-  const bool league = level_ == "LGR";
-  for (Section* section : sections) {
-    const int width = section == &dnq ? dnqWidth : commonWidth;
+  const std::string run = kind_ == "N" ? "(" + Res(runText) + ")" : "";
+  for (StatusList* section : sections) {
     Empty();
     Empty();
     if (!PageCheck()) return false;
-    std::string caption = OverlayText(Blank(), Res(section->textNumber), 1, width);
-    if (kind_ == "N") {
-      const std::string run = "(" + Res(runText) + ")";
-      caption = OverlayText(caption, run, width + 2, static_cast<int>(run.size()));
-    }
     std::string count = CountText(section->racers.size());
     if (section == &dsq && !section->racers.empty()) count = Res(2190) + ":";
-    caption = OverlayText(caption, count, t2_, static_cast<int>(count.size()));
-    Line(caption);
-    Empty();
-    for (const int recNo : section->racers) {
-      racers_.Serve(recNo);
-      if (runTwo && !league && common::TrimStr(Fld(12)).starts_with("D")) continue;
-      if (!PageCheck()) return false;
-      std::string card = common::TrimStr(Fld(2));
-      if (fis && common::LeadingNumber(card) == 999999) card = "      ";
-      std::string line = Blank();
-      line = OverlayText(line, Fld(5), 5, 3);
-      line = OverlayText(line, RightIn(RightTrim(common::PointsSortKey(card)), 7), 9, 7);
-      if (reports::RptIncCategory) line = OverlayText(line, Fld(8), 17, 3);
-      line = OverlayText(line, Fit(Fld(1), static_cast<size_t>(nameWidth_)), 21, nameWidth_);
-      int c = nameWidth_ + 22;
-      if (reports::RptIncBirthYear) {
-        line = OverlayText(line, Fit(entry::BirthYearText(), 4), c, 4);
-        c += 5;
-      }
-      if (reports::RptIncNation) {
-        line = OverlayText(line, common::CenterText(common::TrimStr(Fld(20)), 5, 1), c, 5);
-        c += 6;
-      }
-      if (reports::RptIncClub) line = OverlayText(line, LastChars(Fld(3), 5), c, 5);
-      if (section == &dsq) {
-        const std::string gate = common::TrimStr(Fld(runTwo ? 45 : 14));
-        line = OverlayText(line, gate, t2_, static_cast<int>(gate.size()));
-      }
-      Line(line);
-    }
+    Caption(section->textNumber, section == &dnq ? dnqWidth : commonWidth, run, count);
+    const int gateField = section == &dsq ? (runTwo ? 45 : 14) : 0;
+    if (!NotClassifiedLines(section->racers, runTwo, level_ == "LGR", gateField, level_ == "FIS"))
+      return false;
   }
   return true;
 }
@@ -483,44 +361,20 @@ void OfficialRun::Run() {
                                         racefile::SortRecNo.begin() + racefile::RacerCount + 1);
   racers_.Load(path_);
   title_ = Res(training_ ? 2174 : 2173);
-  int used = 47 + (skiCross_ ? 4 : 0) - (training_ ? 15 : 0);
-  reports::RptWidth = reports::NameFieldWidth(104, nameWidth_, used, false);
-  reports::RptMargin = std::max(1, reports::RptMargin + (104 - reports::RptWidth) / 2);
+  SetWidths(47 + (skiCross_ ? 4 : 0) - (training_ ? 15 : 0));
+  codeColumn_ = skiCross_ ? 13 : 9;
+  columns_ = LayRacerColumns(codeColumn_ + 8, nameWidth_, false);
+  pointsColumn_ = columns_.t1 + 24;
   if (!StartPage()) return;
   if (!PrintResultsHeaderBlock(runs_, lineCount_)) return;
   Headings(true);
-  std::string opened;
-  if (!training_) sd6File_ = common::GetFreeFile();
-  if (!training_ && common::RWFILE(sd6File_, sd6Path_, "OW", opened) > 0) {
-    common::ShowMsgNo(43);
-    Stop();
-    return;
-  }
-  bool ok = true;
-  for (int i = 1; ok && i <= static_cast<int>(classified.size()) - 1; ++i) {
-    racefile::SortRecNo[static_cast<size_t>(i)] = classified[static_cast<size_t>(i)];
-    ok = ClassifiedRacer(classified[static_cast<size_t>(i)]);
-  }
-  const int sd6 = sd6File_;
-  sd6File_ = 0;
-  if (!ok) {
-    common::DiscardFile(sd6);
-    return;
-  }
-  if (!common::CloseTrapped(sd6, "RACERSLT")) {
-    RptCancelKeepFiles = true;
-    Stop();
-    return;
-  }
-  if (page_ == 1) {
-    lineCount_ = std::max(lineCount_, reports::RptPageLen);
-    if (!PageCheck()) return;
-  }
+  if (!ClassifiedRacers(classified)) return;
+  if (!LeavePageOne()) return;
   if (!training_) {
     if (!Sections(6, 12, 4202, false)) return;
     if (twoRuns_ && !Sections(7, 13, 4203, true)) return;
   }
-  reports::EndReportPage(reports::RptId, page_, reports::RptMargin, reports::RptWidth, lineCount_);
+  EndLastPage();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+
 namespace results {
 
 std::string RightIn(const std::string& text, size_t width) {
@@ -16,6 +19,14 @@ std::string Sd6Text(std::string text) {
   std::replace(text.begin(), text.end(), ';', ' ');
   text.erase(std::remove(text.begin(), text.end(), ','), text.end());
   return text;
+}
+
+std::string Centred(const std::string& text, int width) {
+  return common::CenterText(text, width, 1);
+}
+
+std::string Centred(int textNumber, int width) {
+  return Centred(common::GetResString(textNumber), width);
 }
 
 std::string CountText(size_t count) { return RightIn(std::to_string(count), 2); }

@@ -15,6 +15,10 @@ std::string LastChars(const std::string& text, size_t n);
 // comma of "SMITH, John" goes).
 std::string Sd6Text(std::string text);
 
+// The text, or string table text `textNumber`, centred in the width (a longer one cut).
+std::string Centred(const std::string& text, int width);
+std::string Centred(int textNumber, int width);
+
 // Count of a not-classified caption: two characters, a larger count whole.
 std::string CountText(size_t count);
 

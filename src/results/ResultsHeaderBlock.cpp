@@ -68,21 +68,19 @@ bool Refuse(int message) {
   return false;
 }
 
-}  // namespace
+// The block's shape, from the race's discipline and level.
+struct Block {
+  std::string discipline = common::TrimStr(racefile::RaceDiscipline);
+  std::string level = common::TrimStr(racefile::RaceLevel);
+  bool combined = discipline == "SC" || discipline == "AC";
+  bool speed = discipline == "D" || discipline == "SG" || combined;
+  int width = combined ? 85 : 68;
+};
 
-bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
-                             const HeaderBlockOptions& options) {
-  const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
-  const std::string level = common::TrimStr(racefile::RaceLevel);
-  const bool combined = discipline == "SC" || discipline == "AC";
-  const bool speed = discipline == "D" || discipline == "SG" || combined;
-  const bool fis = level == "FIS";
-  const int blockWidth = combined ? 85 : 68;
-  const int offset = std::max(0, (reports::RptWidth - blockWidth) / 2);
-  BlockWriter out{reports::RptMargin + offset, lineCount};
+// The jury and technical data heads and a line per jury record. False ends the run.
+bool JuryLines(const Block& block, BlockWriter& out) {
   const bool tdCandidate = racefile::LoadJuryOptions().tdCandidate;
-
-  std::string line(static_cast<size_t>(blockWidth), ' ');
+  std::string line(static_cast<size_t>(block.width), ' ');
   line = reports::OverlayText(line, common::GetResString(4102) + ":", 1,
                               static_cast<int>(common::GetResString(4102).size()) + 1);
   const std::string technical = common::GetResString(4103) + ":";
@@ -106,12 +104,13 @@ bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
     int technicalText;  // 0 none
     bool technicalShown;
   };
+  const bool fis = block.level == "FIS";
   const Row rows[10] = {
-      {4104, true, 4105, true},  {4118, tdCandidate, 0, false},
-      {4106, true, 4107, true},  {4108, true, 4109, true},
-      {4111, speed, 4112, true}, {4113, !fis, 4114, speed || discipline == "SX"},
-      {4115, !fis, 0, false},    {4110, !fis, 4116, true},
-      {4120, !fis, 0, false},    {4121, !fis, 0, false},
+      {4104, true, 4105, true},        {4118, tdCandidate, 0, false},
+      {4106, true, 4107, true},        {4108, true, 4109, true},
+      {4111, block.speed, 4112, true}, {4113, !fis, 4114, block.speed || block.discipline == "SX"},
+      {4115, !fis, 0, false},          {4110, !fis, 4116, true},
+      {4120, !fis, 0, false},          {4121, !fis, 0, false},
   };
   for (size_t r = 0; r < jury.size() && r < 10; ++r) {
     const Row& row = rows[r];
@@ -127,25 +126,32 @@ bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
     text += "  ";
     text += (lengthRow && !row.technicalShown) ? std::string(16, ' ') : Slice(record, 42, 16);
     text += " ";
-    if (combined && r != 9) text += Slice(record, 59, 16);
+    if (block.combined && r != 9) text += Slice(record, 59, 16);
     out.Line(text);
   }
+  return true;
+}
 
+// A blank line, then the run heads over the forerunner columns of two runs.
+void RunHeads(const Block& block, const std::string& runs, BlockWriter& out) {
   out.Line(" ");
-  if (runs == "N") {
-    std::string heads(static_cast<size_t>(blockWidth), ' ');
-    heads = reports::OverlayText(heads, common::GetResString(4202), 22, 7);
-    heads = reports::OverlayText(heads, common::GetResString(4203), 43, 7);
-    out.Line(heads);
-    std::string dashes(static_cast<size_t>(blockWidth), ' ');
-    dashes = reports::OverlayText(dashes, "-------", 22, 7);
-    dashes = reports::OverlayText(dashes, "-------", 43, 7);
-    out.Line(dashes);
-  } else {
+  if (runs != "N") {
     out.Line("");
     out.Line("");
+    return;
   }
+  std::string heads(static_cast<size_t>(block.width), ' ');
+  heads = reports::OverlayText(heads, common::GetResString(4202), 22, 7);
+  heads = reports::OverlayText(heads, common::GetResString(4203), 43, 7);
+  out.Line(heads);
+  std::string dashes(static_cast<size_t>(block.width), ' ');
+  dashes = reports::OverlayText(dashes, "-------", 22, 7);
+  dashes = reports::OverlayText(dashes, "-------", 43, 7);
+  out.Line(dashes);
+}
 
+// The course setters and forerunners, a line each. False ends the run.
+bool ForerunnerLines(const std::string& runs, const HeaderBlockOptions& options, BlockWriter& out) {
   const std::vector<std::string> forerunners =
       Records(racefile::RaceFilePath("FOR"), racefile::kForerunnerRecordLength);
   if (forerunners.empty()) return Refuse(11);
@@ -157,7 +163,11 @@ bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
     out.Line(runs == "N" ? forerunners[r] : forerunners[r].substr(0, 40));
   }
   out.Line("");
+  return true;
+}
 
+// The weather and snow line, and the temperatures with the factors. False ends the run.
+bool WeatherLines(const Block& block, const HeaderBlockOptions& options, BlockWriter& out) {
   if (racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0) return Refuse(0);
   const auto& f = racefile::cFLD;
   std::string weather(79, ' ');
@@ -177,11 +187,23 @@ bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
   std::string factors = adder + " = " + category.substr(category.size() - 2) +
                         "  Z = " + Fit(f[6][1], 6) + "  F = " + f[5][1];
   if (!racefile::FisRules) factors.replace(0, 24, std::string(24, ' '));
-  if (level == "SRS" || options.noFactorText) factors = std::string(37, ' ');
+  if (block.level == "SRS" || options.noFactorText) factors = std::string(37, ' ');
   temperature = reports::OverlayText(temperature, factors, 45, static_cast<int>(factors.size()));
   out.Line(weather);
   out.Line(temperature);
   return true;
+}
+
+}  // namespace
+
+bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
+                             const HeaderBlockOptions& options) {
+  const Block block;
+  const int offset = std::max(0, (reports::RptWidth - block.width) / 2);
+  BlockWriter out{reports::RptMargin + offset, lineCount};
+  if (!JuryLines(block, out)) return false;
+  RunHeads(block, runs, out);
+  return ForerunnerLines(runs, options, out) && WeatherLines(block, options, out);
 }
 
 }  // namespace results

@@ -33,6 +33,7 @@
 #include "results/RacerTotals.h"
 #include "results/ResultLineText.h"
 #include "results/ResultsHeaderBlock.h"
+#include "results/ResultsPage.h"
 #include "session/CalcState.h"
 #include "skicross/SXRankStore.h"
 
@@ -44,10 +45,6 @@ using reports::OverlayText;
 
 std::string& Fld(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
 std::string Res(int number) { return common::GetResString(number); }
-std::string Centre(const std::string& text, int width) {
-  return common::CenterText(text, width, 1);
-}
-std::string Centre(int number, int width) { return Centre(Res(number), width); }
 double Val(int field) { return common::LeadingNumber(common::TrimStr(Fld(field))); }
 
 using racefile::Fit;
@@ -101,16 +98,10 @@ struct Row {
   int recNo = 0;
 };
 
-class UnofficialRun {
+class UnofficialRun : public ResultsPage {
  public:
   UnofficialRun(std::string kind, std::string runs)
-      : kind_(std::move(kind)),
-        runs_(std::move(runs)),
-        training_(kind_ == "T"),
-        twoRuns_(runs_ == "N"),
-        speedOneRun_(kind_ == "Y" && runs_ == "Y"),
-        skiCross_(common::TrimStr(racefile::RaceDiscipline) == "SX"),
-        level_(common::TrimStr(racefile::RaceLevel)),
+      : ResultsPage(std::move(kind), std::move(runs)),
         league_(level_ == "LGR"),
         recreational_(common::IsRecreationalRace(racefile::RaceCodex)),
         recreationalOfficial_(recreational_ && !UnofficialMode),
@@ -123,50 +114,24 @@ class UnofficialRun {
   void Order();
   void Report();
   void SetTitle();
-  void SetColumns();
-  bool StartPage();
-  bool PageCheck();
-  void Line(const std::string& text) {
-    reports::WriteReportLine(reports::RptFileNo, reports::RptMargin, RightTrim(text));
-    ++lineCount_;
-  }
-  void Empty() {
-    reports::WriteEmptyLine(reports::RptFileNo);
-    ++lineCount_;
-  }
-  void Headings(bool rule);
+  void OwnHeadings(std::string& h1, std::string& h2) const override;
+  int TotalHeading() const override { return bestOf_ ? 4513 : 2181; }
   bool RankedRacer(int recNo);
   std::string TimeCells(std::string line) const;
   std::string SkiCrossRankKey() const { return SkiCrossRankKeyOf(twoRuns_, bestOf_); }
   std::string Sd6Line(const std::string& rankText) const;
   bool Section(int startField, int statusField, int gateField, int runText, bool runTwo);
-  bool Stop() {
-    RptCancel = true;
-    return false;
-  }
-  std::string Blank() const { return std::string(static_cast<size_t>(reports::RptWidth), ' '); }
   void ReadRacer(int recNo) { racers_.Serve(recNo); }
 
-  std::string kind_, runs_;
-  bool training_, twoRuns_, speedOneRun_, skiCross_;
-  std::string level_;
   bool league_, recreational_, recreationalOfficial_, bestOf_;
   std::string path_ = racefile::RaceFilePath("RCR");
   std::string sd6Path_ = racefile::RaceFilePath("SD6");
   int groupField_ = 0;
   std::vector<int> list_;  // record numbers in report order
-  std::string title_;
-  int page_ = 1;
-  int lineCount_ = 0;
-  int nameWidth_ = 0;
-  int categoryColumn_ = 0, genderColumn_ = 0, groupColumn_ = 0, nameColumn_ = 0;
-  int nationColumn_ = 0, clubColumn_ = 0, birthYearColumn_ = 0;
-  int t1_ = 0, t2_ = 0, t3_ = 0;
   int rank_ = 0;
   std::string previous_ = common::STRNUM(0.0, 4, 2);  // the time text of the racer before
   std::string previousGroup_;
   int sd6File_ = 0;
-  RacerSnapshot racers_;  // the racer file, read once and kept as the run writes it
 };
 
 // The racer file made ready: totals, field 38 (and the league's best-of time), the data
@@ -277,115 +242,32 @@ void UnofficialRun::SetTitle() {
   if (training_ && UnofficialMode) title_ += " - " + Res(2174);
 }
 
-void UnofficialRun::SetColumns() {
-  int c = reports::RptIncCardNo ? 17 : 10;
-  if (reports::RptIncCategory) {
-    categoryColumn_ = c;
-    c += 4;
-  }
-  if (reports::RptIncGender) {
-    genderColumn_ = c;
-    c += 2;
-  }
-  if (reports::RptIncGroup) {
-    groupColumn_ = c;
-    c += entry::GroupWidth + 1;
-  }
-  nameColumn_ = c;
-  c += nameWidth_ + 1;
-  if (reports::RptIncNation) {
-    nationColumn_ = c;
-    c += 6;
-  }
-  if (reports::RptIncClub) {
-    clubColumn_ = c;
-    c += 6;
-  }
-  if (reports::RptIncBirthYear) {
-    birthYearColumn_ = c;
-    c += 5;
-  }
-  t1_ = c;
-  t2_ = c + 8;
-  t3_ = c + 16;
-}
-
-bool UnofficialRun::StartPage() {
-  if (reports::StartReportPage(title_, page_, reports::RptMargin, reports::RptWidth, lineCount_) !=
-      0)
-    return Stop();
-  return true;
-}
-
-bool UnofficialRun::PageCheck() {
-  if (lineCount_ < reports::RptPageLen) return true;
-  reports::EndReportPage(reports::RptId, page_, reports::RptMargin, reports::RptWidth, lineCount_);
-  if (!StartPage()) return false;
-  Headings(false);
-  return true;
-}
-
-void UnofficialRun::Headings(bool rule) {
-  if (rule) Line(std::string(static_cast<size_t>(reports::RptWidth), '-'));
-  std::string h1 = Blank();
-  std::string h2 = Blank();
-  if (!training_) h1 = OverlayText(h1, Res(2180), 1, 3);
-  h1 = OverlayText(h1, Res(2110), 5, 3);
-  h2 = OverlayText(h2, Centre(2114, 3), 5, 3);
-  if (reports::RptIncCardNo) {
-    h1 = OverlayText(h1, Centre(2111, 7), 9, 7);
-    h2 = OverlayText(h2, Centre(2115, 7), 9, 7);
-  }
-  if (categoryColumn_ > 0) h2 = OverlayText(h2, Centre(2158, 3), categoryColumn_, 3);
-  if (genderColumn_ > 0) h1 = OverlayText(h1, "GEN", genderColumn_ - 1, 3);
-  if (groupColumn_ > 0)
-    h2 = OverlayText(h2, Centre(2122, entry::GroupWidth), groupColumn_, entry::GroupWidth);
-  std::string competitor = Res(2112);
-  if (static_cast<int>(competitor.size()) < nameWidth_)
-    competitor.append(static_cast<size_t>(nameWidth_) - competitor.size(), '-');
-  h1 = OverlayText(h1, competitor, nameColumn_, nameWidth_);
-  h2 = OverlayText(h2, Res(2116), nameColumn_, nameWidth_);
-  if (nationColumn_ > 0)
-    h2 = OverlayText(h2, Centre(racefile::FisRules ? 2117 : 2123, 5), nationColumn_, 5);
-  if (clubColumn_ > 0) h2 = OverlayText(h2, Centre(2118, 5), clubColumn_, 5);
-  if (birthYearColumn_ > 0) h2 = OverlayText(h2, Centre(2120, 4), birthYearColumn_, 4);
-  if (speedOneRun_) {
-    h1 = OverlayText(h1, Centre(2183, 7), t2_, 7);
-    h2 = OverlayText(h2, Centre(2182, 7), t2_, 7);
-  } else {
-    h1 = OverlayText(h1, Centre(2182, 7), t1_, 7);
-    h2 = OverlayText(h2, Centre(4202, 7), t1_, 7);
-    h1 = OverlayText(h1, Centre(2182, 7), t2_, 7);
-    h2 = OverlayText(h2, Centre(4203, 7), t2_, 7);
-    if (!training_) {
-      h1 = OverlayText(h1, Centre(bestOf_ ? 4513 : 2181, 7), t3_, 7);
-      h2 = OverlayText(h2, Centre(2182, 7), t3_, 7);
-    }
-  }
-  Line(h1);
-  Line(h2);
-  Empty();
+void UnofficialRun::OwnHeadings(std::string& h1, std::string& h2) const {
+  if (!reports::RptIncCardNo) return;
+  h1 = OverlayText(h1, Centred(2111, 7), 9, 7);
+  h2 = OverlayText(h2, Centred(2115, 7), 9, 7);
 }
 
 // The run and total cells of the racer in cFLD.
 std::string UnofficialRun::TimeCells(std::string line) const {
+  const int t1 = columns_.t1;
+  const int t2 = columns_.t2;
   const double r1 = Val(15);
   const double r2 = Val(16);
   const auto time = [](double seconds) { return common::FormatMinSec(seconds, 2); };
   if (training_) {
-    line =
-        r1 != 0 ? OverlayText(line, time(r1), t1_, 7) : OverlayText(line, Fit(Fld(12), 3), t1_, 3);
+    line = r1 != 0 ? OverlayText(line, time(r1), t1, 7) : OverlayText(line, Fit(Fld(12), 3), t1, 3);
     if (twoRuns_)
-      line = r2 != 0 ? OverlayText(line, time(r2), t2_, 7)
-                     : OverlayText(line, Fit(Fld(13), 3), t2_, 3);
+      line =
+          r2 != 0 ? OverlayText(line, time(r2), t2, 7) : OverlayText(line, Fit(Fld(13), 3), t2, 3);
     return line;
   }
   const auto runCell = [&](double value, int statusField) {
-    if (bestOf_ && value == 0) return Centre(common::TrimStr(Fld(statusField)), 7);
+    if (bestOf_ && value == 0) return Centred(common::TrimStr(Fld(statusField)), 7);
     return time(value);
   };
-  line = OverlayText(line, runCell(r1, 12), speedOneRun_ ? t2_ : t1_, 7);
-  if (twoRuns_) line = OverlayText(line, runCell(r2, 13), t2_, 7);
+  line = OverlayText(line, runCell(r1, 12), speedOneRun_ ? t2 : t1, 7);
+  if (twoRuns_) line = OverlayText(line, runCell(r2, 13), t2, 7);
   if (speedOneRun_) return line;
   const double total = Val(38);
   std::string third;
@@ -400,38 +282,20 @@ std::string UnofficialRun::TimeCells(std::string line) const {
       if (best < 999) third = time(best);
     }
   }
-  return OverlayText(line, third, t3_, 7);
+  return OverlayText(line, third, columns_.t3, 7);
 }
 
 // The SD6 line of a recreational race's racer in cFLD: the official layout with the
 // racer's own gender, the unofficial total and no points.
 std::string UnofficialRun::Sd6Line(const std::string& rankText) const {
-  const bool national = level_ == "NAT";
-  const std::string code = common::TrimStr(common::PointsSortKey(common::TrimStr(Fld(2))));
-  double seed = Val(4);
-  if (seed > 999.99) seed = 999;
-  std::string seedText = common::STRNUM(seed, -3, 2);
-  std::string nation = common::TrimStr(Fld(20));
-  std::string club, nationalPoints;
-  if (national) {
-    club = common::TrimStr(Fld(3));
-    nationalPoints = seedText;
-    nation = "CAN";
-    seedText.clear();
-  }
-  std::string birthYear;
-  if (common::TrimStr(Fld(19)).size() == 4) birthYear = common::ExpandBirthYear(Fld(19));
-  if (birthYear.empty()) birthYear = common::ExpandBirthYear(Fld(9));
-  std::string lastName, firstName;
-  common::SplitRacerName(common::TrimStr(Fld(1)), lastName, firstName);
+  const Sd6Identity id = Sd6IdentityOf(level_ == "NAT");
   const int bib = static_cast<int>(Val(5));
   std::string sd6 = "1;" + Sd6Text(common::TrimStr(Fld(21))) + ";QLF;" + rankText + ";";
-  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(6)) + ";" + (national ? "" : code) + ";";
-  sd6 += Sd6Text(lastName) + ";" + Sd6Text(firstName) + ";" + birthYear + ";" + Sd6Text(nation) +
-         ";" + seedText + ";";
+  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(6)) + ";" + id.fisCode + ";";
+  sd6 += Sd6NameFields(id);
   sd6 += common::FormatRunTime(Val(38)) + ";;" + common::FormatRunTime(Val(15)) + ";" +
          (twoRuns_ ? common::FormatRunTime(Val(16)) : "") + ";";
-  sd6 += (national ? code : "") + ";" + nationalPoints + ";" + Sd6Text(club);
+  sd6 += id.nationalCode + ";" + id.nationalPoints + ";" + Sd6Text(id.club);
   return sd6;
 }
 
@@ -466,17 +330,7 @@ bool UnofficialRun::RankedRacer(int recNo) {
   if (reports::RptIncCardNo)
     line = OverlayText(line, RightIn(RightTrim(common::PointsSortKey(common::TrimStr(Fld(2)))), 7),
                        9, 7);
-  if (categoryColumn_ > 0) line = OverlayText(line, Fld(8), categoryColumn_, 3);
-  if (genderColumn_ > 0) line = OverlayText(line, Fld(21), genderColumn_, 1);
-  if (groupColumn_ > 0)
-    line = OverlayText(line, Fit(Fld(35), static_cast<size_t>(entry::GroupWidth)), groupColumn_,
-                       entry::GroupWidth);
-  line = OverlayText(line, Fit(Fld(1), static_cast<size_t>(nameWidth_)), nameColumn_, nameWidth_);
-  if (nationColumn_ > 0)
-    line = OverlayText(line, Centre(common::TrimStr(Fld(20)), 5), nationColumn_, 5);
-  if (clubColumn_ > 0) line = OverlayText(line, LastChars(Fld(3), 5), clubColumn_, 5);
-  if (birthYearColumn_ > 0)
-    line = OverlayText(line, Fit(entry::BirthYearText(), 4), birthYearColumn_, 4);
+  line = IdentityCells(line);
   Line(TimeCells(line));
   if (sd6File_ != 0) {
     std::string sd6 = Sd6Line(std::to_string(rank_));
@@ -504,11 +358,7 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
     common::SortRowsByKeys(table, "3-A");
     for (size_t i = 1; i < table.size(); ++i) order[i - 1] = std::stoi(table[i][4]);
   }
-  struct List {
-    int textNumber;
-    std::vector<int> racers;
-  };
-  List dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, dsq{2189, {}};
+  StatusList dnq{2195, {}}, dns{2187, {}}, dnf{2188, {}}, dsq{2189, {}};
   for (const int recNo : order) {
     const std::string status = common::TrimStr(racers_.Text(recNo, statusField));
     if (status == "DNS") dns.racers.push_back(recNo);
@@ -516,60 +366,28 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
     if (status == "DSQ") dsq.racers.push_back(recNo);
     if (common::TrimStr(racers_.Text(recNo, 13)) == "DNQ") dnq.racers.push_back(recNo);
   }
-  std::vector<List*> blocks;
+  std::vector<StatusList*> blocks;
   if (!runTwo && !dnq.racers.empty()) blocks.push_back(&dnq);
   blocks.insert(blocks.end(), {&dns, &dnf, &dsq});
   const int width = entry::MaxTextLength(Res(2187), Res(2188), Res(2189), "", "", "");
   const int dnqWidth = entry::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2195), "", "");
-  const bool fis = level_ == "FIS";
-  for (List* block : blocks) {
+  const std::string run = kind_ == "N" ? "(" + Res(runText) + ")" : "";
+  for (StatusList* block : blocks) {
     if (!PageCheck()) return false;
-    const int captionWidth = block == &dnq ? dnqWidth : width;
     Empty();
     Empty();
-    std::string caption = OverlayText(Blank(), Res(block->textNumber), 1, captionWidth);
-    if (kind_ == "N" && block != &dnq) {
-      const std::string run = "(" + Res(runText) + ")";
-      caption = OverlayText(caption, run, captionWidth + 2, static_cast<int>(run.size()));
-    }
-    const std::string count = CountText(block->racers.size());
-    Line(OverlayText(caption, count, t2_, static_cast<int>(count.size())));
-    Empty();
-    for (const int recNo : block->racers) {
-      ReadRacer(recNo);
-      if (runTwo && !league_ && StatusStartsWithD(12)) continue;
-      if (!PageCheck()) return false;
-      std::string card = common::TrimStr(Fld(2));
-      if (fis && common::LeadingNumber(card) == 999999) card = "      ";
-      std::string line = Blank();
-      line = OverlayText(line, Fld(5), 5, 3);
-      line = OverlayText(line, RightIn(RightTrim(common::PointsSortKey(card)), 7), 9, 7);
-      if (reports::RptIncCategory) line = OverlayText(line, Fld(8), 17, 3);
-      line = OverlayText(line, Fit(Fld(1), static_cast<size_t>(nameWidth_)), 21, nameWidth_);
-      int c = nameWidth_ + 22;
-      if (reports::RptIncBirthYear) {
-        line = OverlayText(line, Fit(entry::BirthYearText(), 4), c, 4);
-        c += 5;
-      }
-      if (reports::RptIncNation) {
-        line = OverlayText(line, Centre(common::TrimStr(Fld(20)), 5), c, 5);
-        c += 6;
-      }
-      if (reports::RptIncClub) line = OverlayText(line, LastChars(Fld(3), 5), c, 5);
-      const std::string gate = common::TrimStr(Fld(gateField));
-      if (!gate.empty()) line = OverlayText(line, gate, t2_, static_cast<int>(gate.size()));
-      Line(line);
-    }
+    Caption(block->textNumber, block == &dnq ? dnqWidth : width, block == &dnq ? "" : run,
+            CountText(block->racers.size()));
+    if (!NotClassifiedLines(block->racers, runTwo, league_, gateField, level_ == "FIS"))
+      return false;
   }
   return true;
 }
 
 void UnofficialRun::Report() {
   SetTitle();
-  int fixed = (reports::RptIncCardNo ? 39 : 31) - (training_ ? 8 : 0);
-  reports::RptWidth = reports::NameFieldWidth(104, nameWidth_, fixed, false);
-  reports::RptMargin = std::max(1, reports::RptMargin + (104 - reports::RptWidth) / 2);
-  SetColumns();
+  SetWidths((reports::RptIncCardNo ? 39 : 31) - (training_ ? 8 : 0));
+  columns_ = LayRacerColumns(reports::RptIncCardNo ? 17 : 10, nameWidth_, true);
   if (!StartPage()) return;
   if (!league_) {
     HeaderBlockOptions options;
@@ -596,15 +414,12 @@ void UnofficialRun::Report() {
     common::RWFILE(sd6File_, sd6Path_, "C", unused);
   }
   if (!ok) return;
-  if (page_ == 1) {
-    lineCount_ = std::max(lineCount_, reports::RptPageLen);
-    if (!PageCheck()) return;
-  }
+  if (!LeavePageOne()) return;
   if (!training_ && !bestOf_) {
     if (!Section(6, 12, 14, 4202, false)) return;
     if (twoRuns_ && !Section(7, 13, 45, 4203, true)) return;
   }
-  reports::EndReportPage(reports::RptId, page_, reports::RptMargin, reports::RptWidth, lineCount_);
+  EndLastPage();
 }
 
 void UnofficialRun::Run() {
