@@ -1175,7 +1175,9 @@ void SplitListLine(const std::string& line, int columnCount, const std::string& 
                    bool quotedFields, std::vector<std::string>& fields) {
   fields.resize(static_cast<size_t>(std::max(columnCount, 0)) + 1);
   for (std::string& field : fields) field.clear();  // their room is kept for the next line
-  if (delimiter.size() == 1 && line.find_first_of("\"&") == std::string::npos) {
+  // Two scans of the line: find_first_of would search the set once per character.
+  if (delimiter.size() == 1 && line.find('"') == std::string::npos &&
+      line.find('&') == std::string::npos) {
     // Without quotes and entities each field simply runs to the next delimiter.
     const char d = delimiter[0];
     size_t start = 0;
