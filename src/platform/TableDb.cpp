@@ -75,9 +75,12 @@ struct StoredValue {
   std::string text;
 };
 
-StoredValue Checked(const DbValue& value, const DbField& field) {
-  StoredValue stored;
-  if (value.IsNull()) return stored;
+// Checks value into stored, whose text keeps its room (a row added after row).
+void CheckInto(StoredValue& stored, const DbValue& value, const DbField& field) {
+  stored.kind = StoredValue::Kind::Null;
+  stored.number = 0;
+  stored.text.clear();
+  if (value.IsNull()) return;
   if (field.type == DbFieldType::Single) {
     double n = value.AsNumber();
     if (value.kind == DbValue::Kind::Text) {
@@ -91,12 +94,18 @@ StoredValue Checked(const DbValue& value, const DbField& field) {
       throw TableDbError("Numeric field overflow: " + field.name);
     stored.kind = StoredValue::Kind::Number;
     stored.number = AsSingle(n);
-    return stored;
+    return;
   }
-  stored.text = value.AsText();
+  if (value.kind == DbValue::Kind::Text) stored.text.assign(value.text);
+  else stored.text = value.AsText();
   if (static_cast<int>(stored.text.size()) > field.size)
     throw TableDbError("The field is too small for the value: " + field.name);
   stored.kind = StoredValue::Kind::Text;
+}
+
+StoredValue Checked(const DbValue& value, const DbField& field) {
+  StoredValue stored;
+  CheckInto(stored, value, field);
   return stored;
 }
 
@@ -677,7 +686,7 @@ void TableRecordset::AddRow(const std::vector<DbValue>& values) {
                        " values");
   std::vector<StoredValue>& stored = db_.statements_->row;
   stored.resize(values.size());
-  for (size_t i = 0; i < values.size(); ++i) stored[i] = Checked(values[i], fields_[i]);
+  for (size_t i = 0; i < values.size(); ++i) CheckInto(stored[i], values[i], fields_[i]);
   // The statement is prepared at the first row and kept: the database owns it until it
   // closes, and a closed database is refused before the statement is touched.
   if (!insertRow_) {

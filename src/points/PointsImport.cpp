@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -169,22 +171,32 @@ class RowValues {
     values_.resize(fields.size());
   }
 
+  // The values are written over those of the row before, whose texts keep their room.
   const std::vector<platform::DbValue>& Of(const PickRow& row) {
-    using platform::DbValue;
     size_t k = 0;
     for (const std::string* text :
          {&row.Nam, &row.Nat, &row.Clb, &row.Cat, &row.Crd, &row.Gdr, &row.BYr})
-      values_[place_[k++]] = DbValue::Text(*text);
+      SetText(values_[place_[k++]], *text);
     for (double number : {row.pDH, row.pSL, row.pGS, row.pSG, row.pSC, row.pSX})
-      values_[place_[k++]] = DbValue::Number(number);
-    values_[place_[k++]] = DbValue::Text(row.rSX);
-    values_[place_[k++]] = DbValue::Number(row.pKK);
-    values_[place_[k++]] = DbValue::Text(row.Grp);
-    values_[place_[k]] = DbValue::Text(row.Crd2);
+      SetNumber(values_[place_[k++]], number);
+    SetText(values_[place_[k++]], row.rSX);
+    SetNumber(values_[place_[k++]], row.pKK);
+    SetText(values_[place_[k++]], row.Grp);
+    SetText(values_[place_[k]], row.Crd2);
     return values_;
   }
 
  private:
+  static void SetText(platform::DbValue& value, const std::string& text) {
+    value.kind = platform::DbValue::Kind::Text;
+    value.text.assign(text);
+    value.number = 0;
+  }
+  static void SetNumber(platform::DbValue& value, double number) {
+    value.kind = platform::DbValue::Kind::Number;
+    value.text.clear();
+    value.number = number;
+  }
   std::array<size_t, 17> place_{};
   std::vector<platform::DbValue> values_;
 };
@@ -269,9 +281,31 @@ class TakenKeys {
   size_t mask_ = 0, count_ = 0;
 };
 
-}  // namespace
+// STRNUM texts of values met before: a list repeats its points and ranks thousands of
+// times. Only values far below the largest a column holds are kept, since STRNUM shows no
+// message for them and so is a plain function of the value.
+class NumberTexts {
+ public:
+  NumberTexts(int width, int decimals) : width_(width), decimals_(decimals) {}
+  std::string Of(double value) {
+    if (!(std::fabs(value) < 1000)) return common::STRNUM(value, width_, decimals_);
+    const auto found = known_.find(value);
+    if (found != known_.end()) return found->second;
+    if (known_.size() >= 100000) known_.clear();
+    return known_.emplace(value, common::STRNUM(value, width_, decimals_)).first->second;
+  }
 
-PickRow PickRowOf(const RacerLine& racer) {
+ private:
+  int width_, decimals_;
+  std::unordered_map<double, std::string> known_;
+};
+
+// The texts of one import; each call without them formats anew.
+struct ImportTexts {
+  NumberTexts rank{4, 3}, points{-4, 2};
+};
+
+PickRow PickRowOf(const RacerLine& racer, ImportTexts* texts) {
   const auto& e = racer.Field;
   PickRow row;
   row.Nam = Fit(e[kSlotLastName] + " " + e[kSlotFirstName], 40);
@@ -296,14 +330,15 @@ PickRow PickRowOf(const RacerLine& racer) {
   row.pSG = common::LeadingNumber(e[kSlotSG]);
   row.pSC = common::LeadingNumber(e[kSlotSC]);
   row.pSX = common::LeadingNumber(e[kSlotSX]);
-  row.rSX = Cut(common::STRNUM(common::LeadingNumber(e[kSlotSXRank]), 4, 3), 10);
+  const double rank = common::LeadingNumber(e[kSlotSXRank]);
+  row.rSX = Cut(texts ? texts->rank.Of(rank) : common::STRNUM(rank, 4, 3), 10);
   row.pKK = common::LeadingNumber(e[kSlotKK]);
   row.Grp = Fit(common::UCase(e[kSlotGroup]), 10);
   row.Crd2 = Fit(e[kSlotCard2], 7);
   return row;
 }
 
-std::string PickerLine(const PickRow& row) {
+std::string PickerLine(const PickRow& row, ImportTexts* texts) {
   // Each piece written over the line in place, blank-filled or cut to its width.
   std::string line(78, ' ');
   auto put = [&line](const std::string& text, size_t column, size_t width) {
@@ -333,12 +368,18 @@ std::string PickerLine(const PickRow& row) {
   else if (d == "KK") points = &row.pKK;
   std::string column(7, ' ');
   if (points) {
-    const std::string text = common::STRNUM(*points, -4, 2);
+    const std::string text = texts ? texts->points.Of(*points) : common::STRNUM(*points, -4, 2);
     column = text.size() >= 7 ? text : std::string(7 - text.size(), ' ') + text;
   }
   put(column, 72, 7);
   return line;
 }
+
+}  // namespace
+
+PickRow PickRowOf(const RacerLine& racer) { return PickRowOf(racer, nullptr); }
+
+std::string PickerLine(const PickRow& row) { return PickerLine(row, nullptr); }
 
 void ReleasePickDatabase(bool deleteFile) {
   PointsRecordset.reset();
@@ -384,19 +425,23 @@ std::string LoadPointsListToDatabase() {
   TakenKeys keys(lines, expected);
   std::unique_ptr<RowValues> values;
   std::string answer;
+  RacerLine racer;
+  ImportTexts texts;
   common::TrapErrors(kSource, [] { PointsDb->BeginTransaction(); });
   for (;;) {
     common::ErrState = 0;
-    RacerLine racer;
-    answer = ReadRacerRec(path, "Read", kUnrecognised, ",", 0, &racer);
-    if (answer == "*ERR*" || answer == "*EOF*") break;
-    if (answer.empty()) continue;
+    const ReadResult read = ReadRacer(kUnrecognised, racer);
+    if (read == ReadResult::Error || read == ReadResult::End) {
+      answer = read == ReadResult::End ? "*EOF*" : "*ERR*";
+      break;
+    }
+    if (read == ReadResult::Dropped) continue;
     std::string& category = racer.Field[kSlotCategory];
     category.erase(std::remove(category.begin(), category.end(), 'r'), category.end());
     if (racer.Field[kSlotGender] != gender && gender != "B") continue;
     ApplyPointsRules(racer, seriesPermission);
-    const PickRow row = PickRowOf(racer);
-    lines.push_back(PickerLine(row));
+    const PickRow row = PickRowOf(racer, &texts);
+    lines.push_back(PickerLine(row, &texts));
     if (!keys.Take(static_cast<uint32_t>(lines.size() - 1))) {
       lines.pop_back();
       continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "common/DialogScript.h"
 #include "common/Dialogs.h"
@@ -272,6 +273,13 @@ std::vector<std::string> Fields;  // the line last split, 1..ColumnCount
 // Line n of the list (from 1); empty beyond its end. The reference holds until the next call.
 const std::string& LineAt(int32_t n) { return List.Line(n); }
 
+// text without the blanks at its ends, as common::TrimStr gives it.
+std::string_view TrimmedView(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
@@ -523,18 +531,19 @@ void SetDelimitedColumns() {
   }
 }
 
-// The trimmed field of a slot in Fields; empty when the slot has none.
-std::string SlotField(int slot) {
+// The field of a slot in Fields (split fields are trimmed); empty when the slot has none.
+const std::string& SlotField(int slot) {
+  static const std::string kNone;
   const int col = S.Columns[slot][0];
-  if (col <= 0 || col > S.ColumnCount || col >= static_cast<int>(Fields.size())) return "";
-  return common::TrimStr(Fields[col]);
+  if (col <= 0 || col > S.ColumnCount || col >= static_cast<int>(Fields.size())) return kNone;
+  return Fields[col];
 }
 
 // Whether the status field two places right of a field holds "1".
 bool StatusAllows(int col) {
   const int status = col + 2;
   if (col <= 0 || status > S.ColumnCount || status >= static_cast<int>(Fields.size())) return false;
-  return common::TrimStr(Fields[status]) == "1";
+  return Fields[status] == "1";
 }
 
 std::string Replaced(std::string text, const std::string& marker, const std::string& value) {
@@ -756,7 +765,7 @@ std::string CheckSampleLine() {
     const std::string failure = points(slot);
     if (!failure.empty()) return failure;
   }
-  const std::string rank = SlotField(kSlotSXRank);
+  const std::string& rank = SlotField(kSlotSXRank);
   if (!rank.empty() && !common::IsNumericText(rank, false, false))
     return Replaced(common::GetResString(2271), "XrrrX", rank);
   return points(kSlotKK);
@@ -783,26 +792,16 @@ void ReadOnAndReposition() {
   S.LineNo = S.HeaderLines;
 }
 
-std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
-  CloseListFile();  // a list an earlier OPEN left open is not kept
-  ListHasGroup = false;
-  S = PointsReaderState{};
-  S.LineCount = 200;
-  List.Detach();
-  Fields.clear();
-  common::ShowProgress(0, S.LineCount, 1495, "None");
-
-  const size_t sep = path.find_last_of("/\\");
-  if (sep == std::string::npos) return Refuse(msgNo);
-  PointsListFileName = common::UCase(path.substr(sep + 1));
-
+// Opens the list file and attaches its text: false when it cannot be read or is too short
+// (the caller refuses it). The list type is detected on its first line.
+bool AttachListFile(const std::string& path) {
   try {
     S.FileNo = static_cast<int16_t>(common::GetFreeFile());
-    if (S.FileNo <= 0) return Refuse(msgNo);
+    if (S.FileNo <= 0) return false;
     S.LineCount = 0;
     common::OpenFile(S.FileNo, path, common::FileMode::Binary, 0, common::FileAccess::Read);
     const long long length = common::FileLength(S.FileNo);
-    if (length < 20) return Refuse(msgNo);
+    if (length < 20) return false;
     S.DefaultGender = "B";
     const int fileNo = S.FileNo;
     List.Attach([fileNo](long long offset,
@@ -812,10 +811,14 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
     if (S.LineCount > 0) Detect(LineAt(1));
   } catch (const std::exception&) {
     // A file that cannot be opened or read (missing, locked, a folder) is refused.
-    return Refuse(msgNo);
+    return false;
   }
-  if (S.ListType.empty()) return Refuse(msgNo);
+  return true;
+}
 
+// The international lists' header line: its delimiter, or the list is no longer taken for
+// one. Gives the current line (the header, or empty for other lists).
+std::string ReadInternationalHeader() {
   std::string current;
   if (S.IsFisAlp || S.IsFisSkx) {
     current = LineAt(1);
@@ -829,8 +832,11 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
     }
     ++S.LineNo;
   }
+  return current;
+}
 
-  // The sample line: the first line after the headings.
+// The sample line: the first line after the headings, with HeaderLines set.
+void FindSampleLine(std::string current) {
   while (current.empty() && S.LineNo <= S.LineCount) {
     current = LineAt(++S.LineNo);
     if (S.IsFisOrg) {
@@ -851,37 +857,63 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
     current = LineAt(S.LineNo + 1);
     S.HeaderLines = 1;
   }
-  S.SampleLine = current;
-  // A list of its header line alone (column names between delimiters) is a list without
-  // racers, not an unknown format.
+  S.SampleLine = std::move(current);
+}
+
+// A list of its header line alone (column names between delimiters) is a list without
+// racers, not an unknown format.
+bool IsHeaderWithoutRacers() {
   auto blank = [](const std::string& line) {
     return line.find_first_not_of(" \t") == std::string::npos;
   };
-  if (blank(S.SampleLine)) {
-    bool header = false, racers = false;
-    for (int32_t n = 1; n <= S.LineCount; ++n) {
-      if (blank(LineAt(n))) continue;
-      if (n > S.HeaderLines) racers = true;
-      else if (LineAt(n).find(S.Delimiter) != std::string::npos) header = true;
-    }
-    if (header && !racers) return RefuseWithText(common::GetResString(kTextNoRacers));
+  if (!blank(S.SampleLine)) return false;
+  bool header = false, racers = false;
+  for (int32_t n = 1; n <= S.LineCount; ++n) {
+    if (blank(LineAt(n))) continue;
+    if (n > S.HeaderLines) racers = true;
+    else if (LineAt(n).find(S.Delimiter) != std::string::npos) header = true;
   }
+  return header && !racers;
+}
 
+// The format and column layout from the sample line. Nothing when the list may be read,
+// else the failure text of its checks (empty for a fixed-column line, which has none).
+std::optional<std::string> SetLayout() {
   S.Format = common::CountOccurrences(S.SampleLine, S.Delimiter) <= 5 ? "FLAT" : "COMMA";
   if (S.Format == "FLAT") {
-    if (!SetFixedColumns()) return Refuse(msgNo);
-  } else {
-    S.ColumnCount = static_cast<int16_t>(
-        std::min(common::CountOccurrences(S.SampleLine, S.Delimiter) + 1, 32767));
-    S.QuotedFields = S.SampleLine.find('"') != std::string::npos &&
-                     common::CountOccurrences(S.SampleLine, "\"") == 2 * S.ColumnCount;
-    Fields = SplitListLine(S.SampleLine, S.ColumnCount, S.Delimiter, S.QuotedFields);
-    S.ListTypeNo = ListTypeNumberOf(S.ListType);
-    SetDelimitedColumns();
-    std::string failure = FindColumnsByName();
-    if (failure.empty()) failure = CheckSampleLine();
-    if (!failure.empty()) return Refuse(msgNo, failure);
+    if (SetFixedColumns()) return std::nullopt;
+    return std::string();
   }
+  S.ColumnCount = static_cast<int16_t>(
+      std::min(common::CountOccurrences(S.SampleLine, S.Delimiter) + 1, 32767));
+  S.QuotedFields = S.SampleLine.find('"') != std::string::npos &&
+                   common::CountOccurrences(S.SampleLine, "\"") == 2 * S.ColumnCount;
+  SplitListLine(S.SampleLine, S.ColumnCount, S.Delimiter, S.QuotedFields, Fields);
+  S.ListTypeNo = ListTypeNumberOf(S.ListType);
+  SetDelimitedColumns();
+  std::string failure = FindColumnsByName();
+  if (failure.empty()) failure = CheckSampleLine();
+  if (failure.empty()) return std::nullopt;
+  return failure;
+}
+
+std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
+  CloseListFile();  // a list an earlier OPEN left open is not kept
+  ListHasGroup = false;
+  S = PointsReaderState{};
+  S.LineCount = 200;
+  List.Detach();
+  Fields.clear();
+  common::ShowProgress(0, S.LineCount, 1495, "None");
+
+  const size_t sep = path.find_last_of("/\\");
+  if (sep == std::string::npos) return Refuse(msgNo);
+  PointsListFileName = common::UCase(path.substr(sep + 1));
+
+  if (!AttachListFile(path) || S.ListType.empty()) return Refuse(msgNo);
+  FindSampleLine(ReadInternationalHeader());
+  if (IsHeaderWithoutRacers()) return RefuseWithText(common::GetResString(kTextNoRacers));
+  if (const std::optional<std::string> failure = SetLayout()) return Refuse(msgNo, *failure);
   ReadOnAndReposition();
   S.FirstRead = true;
   S.CalcCategory = noCategory == 0;
@@ -895,6 +927,9 @@ enum class Outcome { Answer, Drop };
 struct Racer {
   std::array<std::string, kSlotCount> v;  // working values by slot
 };
+
+// What READ answers for a racer when no line is built.
+const std::string kRacerRead = "*RACER*";
 
 std::string EndOfList() {
   CloseList();
@@ -918,7 +953,8 @@ std::string JoinLine(const RacerLine& line, const std::string& delim) {
 
 // Steps C and D: the racer completed, cleaned up and built into its line. Drop means the
 // racer yields no line and a delimited list reads on.
-Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLine* out,
+// outDelim null builds no line: a racer read answers kRacerRead.
+Outcome Complete(Racer& r, bool delimited, const std::string* outDelim, RacerLine* out,
                  std::string& answer) {
   auto& v = r.v;
   if (S.Columns[kSlotWholeName][0] > 0)
@@ -955,7 +991,7 @@ Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLin
   // A birth year of one or two characters gets its century; a zero year stays.
   bool zeroYear = false;
   if (delimited) {
-    const std::string raw = SlotField(kSlotBirthYear);
+    const std::string& raw = SlotField(kSlotBirthYear);
     zeroYear =
         !raw.empty() && common::IsNumericText(raw, false, false) && common::LeadingNumber(raw) <= 0;
   }
@@ -1009,12 +1045,18 @@ Outcome Complete(Racer& r, bool delimited, const std::string& outDelim, RacerLin
   for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotSC, kSlotSX, kSlotKK})
     if (v[slot] == "---") v[slot].clear();
 
+  // The racer's values are not needed after this: each moves into the line, trimmed.
   RacerLine line;
-  for (int f = 1; f < kSlotCount; ++f) line.Field[f] = common::TrimStr(v[f]);
-  line.Field[kSlotLastName] = common::TrimStr(common::UCase(v[kSlotLastName]));
-  line.Field[kSlotFirstName] = common::ProperCase(v[kSlotFirstName]);
+  for (int f = 1; f < kSlotCount; ++f) {
+    std::string& value = v[f];
+    const std::string_view kept = TrimmedView(value);
+    if (kept.size() != value.size()) value = std::string(kept);
+    line.Field[f] = std::move(value);
+  }
+  line.Field[kSlotLastName] = common::UCase(std::move(line.Field[kSlotLastName]));
+  line.Field[kSlotFirstName] = common::ProperCase(line.Field[kSlotFirstName]);
   if (delimited && line.Field[kSlotLastName].empty()) return Outcome::Drop;
-  answer = JoinLine(line, outDelim);
+  answer = outDelim ? JoinLine(line, *outDelim) : kRacerRead;
   if (out) *out = std::move(line);
   return Outcome::Answer;
 }
@@ -1025,7 +1067,7 @@ std::string Piece(const std::string& line, int slot) {
   return line.substr(from, S.Columns[slot][2]);
 }
 
-std::string ReadFixed(const std::string& outDelim, RacerLine* out) {
+std::string ReadFixed(const std::string* outDelim, RacerLine* out) {
   if (++S.LineNo > S.LineCount) return EndOfList();
   const std::string& line = LineAt(S.LineNo);
   Progress.Step();
@@ -1050,13 +1092,13 @@ std::string ReadFixed(const std::string& outDelim, RacerLine* out) {
   return answer;
 }
 
-std::string ReadDelimited(const std::string& outDelim, RacerLine* out) {
+std::string ReadDelimited(const std::string* outDelim, RacerLine* out) {
   for (;;) {
     if (++S.LineNo > S.LineCount) return EndOfList();
     const std::string& line = LineAt(S.LineNo);
     if (line.empty()) continue;
     Progress.Step();
-    Fields = SplitListLine(line, S.ColumnCount, S.Delimiter, S.QuotedFields);
+    SplitListLine(line, S.ColumnCount, S.Delimiter, S.QuotedFields, Fields);
 
     Racer r;
     auto& v = r.v;
@@ -1093,7 +1135,7 @@ std::string ReadDelimited(const std::string& outDelim, RacerLine* out) {
   }
 }
 
-std::string Read(int16_t msgNo, const std::string& outDelim, RacerLine* out) {
+std::string Read(int16_t msgNo, const std::string* outDelim, RacerLine* out) {
   if (S.Format != "FLAT" && S.Format != "COMMA") return Refuse(msgNo);
   // The list was closed at its end or after an error: nothing is left to read.
   if (S.FileNo == 0) return "*EOF*";
@@ -1124,21 +1166,37 @@ std::vector<std::string> ListTextLines(std::string_view bytes, size_t chunk) {
 
 std::vector<std::string> SplitListLine(const std::string& line, int columnCount,
                                        const std::string& delimiter, bool quotedFields) {
-  std::vector<std::string> fields(static_cast<size_t>(std::max(columnCount, 0)) + 1);
-  if (delimiter.size() == 1 && line.find_first_of("\"&") == std::string::npos) {
+  std::vector<std::string> fields;
+  SplitListLine(line, columnCount, delimiter, quotedFields, fields);
+  return fields;
+}
+
+void SplitListLine(const std::string& line, int columnCount, const std::string& delimiter,
+                   bool quotedFields, std::vector<std::string>& fields) {
+  fields.resize(static_cast<size_t>(std::max(columnCount, 0)) + 1);
+  for (std::string& field : fields) field.clear();  // their room is kept for the next line
+  // Two scans of the line: find_first_of would search the set once per character.
+  if (delimiter.size() == 1 && line.find('"') == std::string::npos &&
+      line.find('&') == std::string::npos) {
     // Without quotes and entities each field simply runs to the next delimiter.
     const char d = delimiter[0];
     size_t start = 0;
     for (int index = 1; index <= columnCount; ++index) {
       const size_t end = std::min(line.find(d, start), line.size());
-      std::string field = line.substr(start, end - start);
-      if (d == '\t') std::replace(field.begin(), field.end(), ',', '.');
-      field.erase(std::remove(field.begin(), field.end(), ','), field.end());
-      fields[index] = common::TrimStr(field);
+      const std::string_view piece = std::string_view(line).substr(start, end - start);
+      std::string& field = fields[static_cast<size_t>(index)];
+      if (piece.find(',') == std::string_view::npos) {
+        field.assign(TrimmedView(piece));
+      } else {
+        field.assign(piece);
+        if (d == '\t') std::replace(field.begin(), field.end(), ',', '.');
+        field.erase(std::remove(field.begin(), field.end(), ','), field.end());
+        field = common::TrimStr(field);
+      }
       if (end >= line.size()) break;
       start = end + 1;
     }
-    return fields;
+    return;
   }
   const std::string quote = quotedFields ? "\"" : "";
   std::string text = Replaced(line, "&nbsp;", "");
@@ -1151,9 +1209,8 @@ std::vector<std::string> SplitListLine(const std::string& line, int columnCount,
     field.erase(std::remove(field.begin(), field.end(), ','), field.end());
     if (field.size() > 1 && field.front() == '"' && field.back() == '"')
       field = field.substr(1, field.size() - 2);
-    if (++index <= columnCount) fields[index] = common::TrimStr(field);
+    if (++index <= columnCount) fields[static_cast<size_t>(index)] = common::TrimStr(field);
   } while (pos != -1);
-  return fields;
 }
 
 std::string WidenBirthYear(const std::string& year) {
@@ -1172,7 +1229,7 @@ std::string ReadRacerRec(const std::string& path, const std::string& command, in
   const std::string word = common::UCase(command);
   try {
     if (word == "OPEN") return Open(path, msgNo, noCategory);
-    if (word == "READ") return Read(msgNo, outDelim, racer);
+    if (word == "READ") return Read(msgNo, &outDelim, racer);
     if (word == "CLOSE") return Close();
   } catch (const std::exception&) {
     // The reader lets no error of its own steps escape: the list is given up.
@@ -1183,6 +1240,21 @@ std::string ReadRacerRec(const std::string& path, const std::string& command, in
   selftest::MsgBox("Unknown ReadRacerRec Command", selftest::MB_OK);
   CloseList();
   return "*ERR*";
+}
+
+ReadResult ReadRacer(int16_t msgNo, RacerLine& racer) {
+  std::string answer;
+  try {
+    answer = Read(msgNo, nullptr, &racer);
+  } catch (const std::exception&) {
+    // As READ: the list is given up.
+    CloseList();
+    return ReadResult::Error;
+  }
+  if (answer == kRacerRead) return ReadResult::Racer;
+  if (answer == "*EOF*") return ReadResult::End;
+  if (answer.empty()) return ReadResult::Dropped;
+  return ReadResult::Error;
 }
 
 void ResetPointsReader() {

@@ -107,6 +107,11 @@ std::string ReadRacerRec(const std::string& path, const std::string& command, in
                          const std::string& outDelim, int16_t noCategory,
                          RacerLine* racer = nullptr);
 
+// READ for a caller that takes the racer's fields alone: the same steps, messages and racer
+// as ReadRacerRec's READ (outDelim aside), without building the joined line.
+enum class ReadResult { Racer, Dropped, End, Error };  // a racer, "", "*EOF*", "*ERR*"
+ReadResult ReadRacer(int16_t msgNo, RacerLine& racer);
+
 // The list file's bytes as Windows-1252 lines without their line ends (see above), read
 // chunk bytes at a time as the reader reads a file; the lines do not depend on chunk.
 std::vector<std::string> ListTextLines(std::string_view bytes, size_t chunk = 64 * 1024);
@@ -116,6 +121,9 @@ std::vector<std::string> ListTextLines(std::string_view bytes, size_t chunk = 64
 // every field, and a field enclosed in double quotes loses them.
 std::vector<std::string> SplitListLine(const std::string& line, int columnCount,
                                        const std::string& delimiter, bool quotedFields);
+// The same into fields, whose strings are reused (a reader splitting line after line).
+void SplitListLine(const std::string& line, int columnCount, const std::string& delimiter,
+                   bool quotedFields, std::vector<std::string>& fields);
 
 // A two-digit (or one-digit) birth year as four digits: 20yy when that is not after the
 // current year, else 19yy.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -243,6 +244,71 @@ TEST_F(PointsReaderTest, RecognisesEveryListTypeAndReadsItsRacers) {
       // The file is read, never written.
       EXPECT_EQ(testsupport::ReadFileBytes(path), lf ? WithLfEnds(bytes) : bytes);
     }
+  }
+}
+
+// The import's READ hands over the same racers, field for field, as READ with its line.
+TEST_F(PointsReaderTest, ReadingRacersWithoutTheirLineGivesTheSameRacers) {
+  for (const ListCase& c : ListCases()) {
+    SCOPED_TRACE(c.file);
+    const std::string path = Put(c.file, Fixture(c.file));
+    std::vector<std::array<std::string, points::kSlotCount>> withLine, without;
+    ASSERT_EQ(Open(path), "*OPN*");
+    for (;;) {
+      points::RacerLine racer;
+      const std::string answer = ReadRacerRec(path, "Read", 1229, ",", 0, &racer);
+      if (answer == "*EOF*" || answer == "*ERR*") break;
+      if (!answer.empty()) withLine.push_back(racer.Field);
+    }
+    ASSERT_EQ(Open(path), "*OPN*");
+    points::RacerLine racer;  // one for every racer, as the import reads
+    points::ReadResult read;
+    while ((read = points::ReadRacer(1229, racer)) != points::ReadResult::End) {
+      ASSERT_NE(read, points::ReadResult::Error);
+      if (read == points::ReadResult::Racer) without.push_back(racer.Field);
+    }
+    EXPECT_EQ(without, withLine);
+    EXPECT_EQ(without.size(), c.racers.size());
+    EXPECT_EQ(ReaderState().FileNo, 0);
+    EXPECT_EQ(points::ReadRacer(1229, racer), points::ReadResult::End);  // again after the end
+  }
+}
+
+TEST_F(PointsReaderTest, ReadingRacersWithoutAnOpenListIsRefused) {
+  points::RacerLine racer;
+  EXPECT_EQ(points::ReadRacer(1229, racer), points::ReadResult::Error);
+  EXPECT_TRUE(dialogs_->WasAsked(kUnrecognised));
+}
+
+// Fields split into a list kept from line to line: each line's fields alone, whatever the
+// line before held.
+TEST_F(PointsReaderTest, SplittingLinesIntoTheSameFields) {
+  using V = std::vector<std::string>;
+  struct Case {
+    std::string line;
+    int columns;
+    std::string delimiter;
+    bool quoted;
+    V expected;
+  };
+  const std::vector<Case> cases = {
+      {"Aa , Bb,  Cc  ,Dd,Ee,Ff", 6, ",", false, {"", "Aa", "Bb", "Cc", "Dd", "Ee", "Ff"}},
+      {"x,y", 6, ",", false, {"", "x", "y", "", "", "", ""}},  // the longer line's are gone
+      {",,", 3, ",", false, {"", "", "", ""}},
+      {"  ,   ,", 3, ",", false, {"", "", "", ""}},
+      {"a\t12,5\t c,d \t1,000,5", 4, "\t", false, {"", "a", "12.5", "c.d", "1.000.5"}},
+      {"a; ,b ;c,,d", 3, ";", false, {"", "a", "b", "cd"}},  // commas go, then the blanks
+      {"\"A\",\"SMITH, John\",\"x&nbsp;y\"", 3, ",", true, {"", "A", "SMITH John", "xy"}},
+      {"a,b", 1, ",", false, {"", "a"}},
+      {"", 2, ",", false, {"", "", ""}},
+      {"\xC9mile,B\xC9LANGER ,\xA0", 3, ",", false, {"", "\xC9mile", "B\xC9LANGER", "\xA0"}},
+  };
+  V fields = {"", "left", "over", "from", "before", "x", "y", "z", "w"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    points::SplitListLine(c.line, c.columns, c.delimiter, c.quoted, fields);
+    EXPECT_EQ(fields, c.expected);
+    EXPECT_EQ(points::SplitListLine(c.line, c.columns, c.delimiter, c.quoted), c.expected);
   }
 }
 
