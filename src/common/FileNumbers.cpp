@@ -204,8 +204,7 @@ void ReadAt(OpenEntry& e, long long offset, std::string& out) {
     const long long inPage = at - index * kPageBytes;
     const long long take = std::min(end - at, kPageBytes - inPage);
     const std::string& page = Page(e, index);
-    const long long have =
-        std::clamp(static_cast<long long>(page.size()) - inPage, 0LL, take);
+    const long long have = std::clamp(static_cast<long long>(page.size()) - inPage, 0LL, take);
     if (have > 0)
       std::memcpy(out.data() + (at - offset), page.data() + inPage, static_cast<size_t>(have));
     at += take;
