@@ -1,12 +1,17 @@
 #include "common/FileNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <memory>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +28,31 @@ namespace {
 // Record positions beyond this do not fit a file offset.
 constexpr long long kMaxRecordNumber = std::numeric_limits<long>::max();
 
+// What was read of one record file, in pages, shared by every number open on that file (by
+// device and inode) while any is open: a loop over many records pays one read per page, and
+// a write through any number is seen at once by the others. A page is as long as the file
+// was when it was read; the bytes after it read as NUL, as the file's own would.
+struct SharedPages {
+  std::map<long long, std::string> pages;
+  int users = 0;
+};
+
+using PagesKey = std::pair<dev_t, ino_t>;
+
+std::map<PagesKey, std::shared_ptr<SharedPages>>& SharedFiles() {
+  static std::map<PagesKey, std::shared_ptr<SharedPages>> files;
+  return files;
+}
+
+constexpr long long kPageBytes = 16 * 1024;
+
 struct OpenEntry {
   std::FILE* fp = nullptr;
+  // Random files are read and written by position on the descriptor (nothing is buffered
+  // in the stream, so a write is in the file when it returns), through the shared block.
+  std::shared_ptr<SharedPages> shared;
+  PagesKey key{};
+  long long position = 0;
   FileMode mode = FileMode::Input;
   int recordLength = 0;
   std::string path;
@@ -147,6 +175,102 @@ void WriteRaw(OpenEntry& e, const std::string& bytes) {
   }
 }
 
+// The page of a Random file, read from the file when it is not yet kept.
+const std::string& Page(OpenEntry& e, long long index) {
+  auto& pages = e.shared->pages;
+  if (auto found = pages.find(index); found != pages.end()) return found->second;
+  std::string bytes(static_cast<size_t>(kPageBytes), '\0');
+  size_t got = 0;
+  const int fd = fileno(e.fp);
+  while (got < bytes.size()) {
+    errno = 0;
+    const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got,
+                              static_cast<off_t>(index * kPageBytes) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail(kErrDeviceIO);
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return pages.emplace(index, std::move(bytes)).first->second;
+}
+
+// A Random file's bytes read by position through its pages; bytes beyond the end of the
+// file read as NUL.
+void ReadAt(OpenEntry& e, long long offset, std::string& out) {
+  const long long end = offset + static_cast<long long>(out.size());
+  for (long long at = offset; at < end;) {
+    const long long index = at / kPageBytes;
+    const long long inPage = at - index * kPageBytes;
+    const long long take = std::min(end - at, kPageBytes - inPage);
+    const std::string& page = Page(e, index);
+    const long long have = std::clamp(static_cast<long long>(page.size()) - inPage, 0LL, take);
+    if (have > 0)
+      std::memcpy(out.data() + (at - offset), page.data() + inPage, static_cast<size_t>(have));
+    at += take;
+  }
+  e.position = end;
+}
+
+// A Random file's bytes written by position, straight to the file (nothing waits in a
+// buffer); the pages kept take what was written, and those of a write that failed are
+// dropped, since what reached the file is not known.
+void WriteAt(OpenEntry& e, long long offset, const std::string& bytes) {
+  if (!e.writable) Fail(kErrBadFileMode);
+  e.written = true;
+  const long long end = offset + static_cast<long long>(bytes.size());
+  auto& pages = e.shared->pages;
+  auto dropTouched = [&] {
+    for (long long index = offset / kPageBytes; index * kPageBytes < end; ++index)
+      pages.erase(index);
+  };
+  if (e.injected) FailWrite(e, kErrDiskFull);
+  const int fd = fileno(e.fp);
+  size_t put = 0;
+  while (put < bytes.size()) {
+    errno = 0;
+    const ssize_t n = ::pwrite(fd, bytes.data() + put, bytes.size() - put,
+                               static_cast<off_t>(offset) + static_cast<off_t>(put));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int err = n < 0 ? errno : ENOSPC;
+      dropTouched();
+      FailWrite(e, WriteErrorNumber(err));
+    }
+    put += static_cast<size_t>(n);
+  }
+  e.position = end;
+  for (long long at = offset; at < end;) {
+    const long long index = at / kPageBytes;
+    const long long inPage = at - index * kPageBytes;
+    const long long take = std::min(end - at, kPageBytes - inPage);
+    if (auto found = pages.find(index); found != pages.end()) {
+      std::string& page = found->second;
+      if (static_cast<long long>(page.size()) < inPage + take)
+        page.resize(static_cast<size_t>(inPage + take), '\0');
+      std::memcpy(page.data() + inPage, bytes.data() + (at - offset), static_cast<size_t>(take));
+    }
+    at += take;
+  }
+}
+
+// Joins the number to the pages of its file.
+void JoinShared(OpenEntry& e) {
+  struct stat st {};
+  if (::fstat(fileno(e.fp), &st) != 0) Fail(kErrPathFileAccess);
+  e.key = {st.st_dev, st.st_ino};
+  auto& shared = SharedFiles()[e.key];
+  if (!shared) shared = std::make_shared<SharedPages>();
+  ++shared->users;
+  e.shared = shared;
+}
+
+void LeaveShared(OpenEntry& e) {
+  if (!e.shared) return;
+  if (--e.shared->users == 0) SharedFiles().erase(e.key);
+  e.shared.reset();
+}
+
 }  // namespace
 
 std::string NativePath(const std::string& path) { return platform::Cp1252ToUtf8(path); }
@@ -215,6 +339,16 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   e.temporary = temporary;
   e.failed = 0;
   e.injected = writable && IsInjected(native);
+  e.position = 0;
+  if (mode == FileMode::Random) {
+    try {
+      JoinShared(e);
+    } catch (...) {
+      std::fclose(fp);
+      e = OpenEntry{};
+      throw;
+    }
+  }
 }
 
 namespace {
@@ -224,8 +358,9 @@ int Close(int fileNumber, bool putInPlace) {
   if (fileNumber < 1 || fileNumber > kMaxFileNumber) return 0;
   OpenEntry& e = Table()[fileNumber];
   if (!e.fp) return 0;
-  const OpenEntry closing = e;
+  OpenEntry closing = e;
   e = OpenEntry{};
+  LeaveShared(closing);
   int error =
       closing.injected && (closing.written || !closing.temporary.empty()) ? kErrDiskFull : 0;
   errno = 0;
@@ -327,7 +462,7 @@ bool AtEndOfFile(int fileNumber) {
     std::ungetc(c, e.fp);
     return false;
   }
-  const long pos = std::ftell(e.fp);
+  const long long pos = e.mode == FileMode::Random ? e.position : std::ftell(e.fp);
   return pos >= FileLength(fileNumber);
 }
 
@@ -352,6 +487,11 @@ void FlushFile(int fileNumber) {
 
 long long FileLength(int fileNumber) {
   OpenEntry& e = Entry(fileNumber);
+  if (e.mode == FileMode::Random) {
+    struct stat st {};
+    if (::fstat(fileno(e.fp), &st) != 0) Fail(kErrDeviceIO);
+    return static_cast<long long>(st.st_size);
+  }
   const long pos = std::ftell(e.fp);
   if (std::fseek(e.fp, 0, SEEK_END) != 0) Fail(kErrDeviceIO);
   const long end = std::ftell(e.fp);
@@ -381,13 +521,7 @@ std::string GetRecord(int fileNumber, long long recordNumber) {
   if (recordNumber < 1 || recordNumber > kMaxRecordNumber / e.recordLength)
     Fail(kErrBadRecordNumber);
   std::string record(static_cast<size_t>(e.recordLength), '\0');
-  Seek(e, (recordNumber - 1) * e.recordLength);
-  const size_t got = std::fread(record.data(), 1, record.size(), e.fp);
-  if (got < record.size() && std::ferror(e.fp)) {
-    std::clearerr(e.fp);
-    Fail(kErrDeviceIO);
-  }
-  std::clearerr(e.fp);
+  ReadAt(e, (recordNumber - 1) * e.recordLength, record);
   return record;
 }
 
@@ -398,8 +532,7 @@ void PutRecord(int fileNumber, long long recordNumber, const std::string& record
     Fail(kErrBadRecordNumber);
   std::string bytes = record;
   bytes.resize(static_cast<size_t>(e.recordLength), ' ');
-  Seek(e, (recordNumber - 1) * e.recordLength);
-  WriteRaw(e, bytes);
+  WriteAt(e, (recordNumber - 1) * e.recordLength, bytes);
 }
 
 std::string GetBytes(int fileNumber, long long position, long long count) {

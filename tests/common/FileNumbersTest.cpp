@@ -336,3 +336,43 @@ TEST_F(LibFileNumbers, ReplacedFilesKeepTheirPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(testsupport::ReadFileBytes(path), "N\r\n");
 }
+
+// Two numbers open on one record file see each other's writes at once, across the file's
+// read pages (records of 243 bytes straddle them), beyond the end (a hole reads as NUL), and
+// the bytes outside the layer match; a failed write is 61 and the next read is the file's.
+TEST_F(LibFileNumbers, RecordFilesOpenTwiceSeeEachOthersWrites) {
+  const std::string path = tmp.file("SL1.RCR");
+  constexpr int kLength = 243;
+  std::string bytes;
+  for (int r = 1; r <= 200; ++r) bytes += std::string(kLength, static_cast<char>('A' + r % 26));
+  testsupport::WriteFileBytes(path, bytes);
+  const auto record = [&](int r) { return bytes.substr((r - 1) * kLength, kLength); };
+  OpenFile(1, path, FileMode::Random, kLength, FileAccess::Read);
+  OpenFile(2, path, FileMode::Random, kLength);
+  for (int r : {1, 67, 68, 135, 200}) EXPECT_EQ(GetRecord(1, r), record(r)) << r;
+  const std::string changed(kLength, '#');
+  for (int r : {67, 68, 135}) {  // 67 and 135 cross a page edge
+    PutRecord(2, r, changed);
+    EXPECT_EQ(GetRecord(1, r), changed) << r;
+    bytes.replace((r - 1) * kLength, kLength, changed);
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(path), bytes) << "each write is in the file at once";
+  PutRecord(2, 203, changed);  // past the end: records 201 and 202 are a hole
+  EXPECT_EQ(RecordCount(1), 203);
+  EXPECT_EQ(GetRecord(1, 201), std::string(kLength, '\0'));
+  EXPECT_EQ(GetRecord(1, 203), changed);
+  EXPECT_EQ(GetRecord(1, 204), std::string(kLength, '\0'));
+  EXPECT_EQ(CloseFile(2), 0);
+
+  // A number opened later, while the first is still open, reads what was written.
+  SetWriteFailure(path);
+  OpenFile(2, path, FileMode::Random, kLength);
+  EXPECT_EQ(GetRecord(2, 68), changed);
+  EXPECT_EQ(ErrorOf([&] { PutRecord(2, 1, changed); }), 61);
+  EXPECT_EQ(GetRecord(1, 1), record(1)) << "a failed write leaves the record as it was";
+  EXPECT_EQ(GetRecord(2, 1), record(1));
+  EXPECT_EQ(CloseFile(2), 61) << "the failed write is reported again at the close";
+  SetWriteFailure("");
+  EXPECT_EQ(CloseFile(1), 0);
+  EXPECT_EQ(OpenFileCount(), 0);
+}

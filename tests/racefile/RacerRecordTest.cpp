@@ -15,6 +15,7 @@
 #include "common/FileNumbers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFiles.h"
 #include "support/TempDir.h"
 
 using namespace racefile;
@@ -1010,4 +1011,27 @@ TEST_F(RecRacerRecord, AFailedWriteInAPassIsTheSameError) {
   }
   EXPECT_EQ(error, common::kErrDiskFull);
   common::SetWriteFailure("");
+}
+
+// The draw's loops rewrite racers under a number of their own while a pass may be alive:
+// each side reads what the other wrote, and the file holds both writes.
+TEST_F(RecRacerRecord, ALoopWithItsOwnNumberAndAPassSeeEachOthersWrites) {
+  const std::string path = Path("RCR");
+  WriteRacerFileRecord(path, 1, Named("FIRST Anna", "1"));
+  WriteRacerFileRecord(path, 2, Named("SECOND Bea", "2"));
+  RacerFilePass pass(path);
+  RacerRecord read;
+  ASSERT_TRUE(ReadRacerFileRecord(path, 2, read));
+  common::FileNumberGuard own(common::GetFreeFile());
+  OpenRecordsIfPresent(own.get(), path, kRacerRecordLength, common::FileAccess::ReadWrite);
+  EXPECT_EQ(common::GetRecord(own.get(), 1), Named("FIRST Anna", "1").Bytes());
+  common::PutRecord(own.get(), 2, Named("SECOND Cleo", "7").Bytes());
+  ASSERT_TRUE(ReadRacerFileRecord(path, 2, read));
+  EXPECT_EQ(read.Bytes(), Named("SECOND Cleo", "7").Bytes());
+  WriteRacerFileRecord(path, 1, Named("FIRST Dora", "4"));
+  EXPECT_EQ(common::GetRecord(own.get(), 1), Named("FIRST Dora", "4").Bytes());
+  own.reset(0);
+  pass.End();
+  EXPECT_EQ(testsupport::ReadFileBytes(path),
+            Named("FIRST Dora", "4").Bytes() + Named("SECOND Cleo", "7").Bytes());
 }
