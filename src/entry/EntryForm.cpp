@@ -18,6 +18,7 @@
 #include "points/SeriesOptions.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racers/RacerSave.h"

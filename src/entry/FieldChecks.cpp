@@ -16,6 +16,7 @@
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racers/RacerSave.h"

@@ -5,6 +5,7 @@
 #include "entry/EntryFormState.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/HeaderFile.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"

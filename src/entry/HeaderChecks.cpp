@@ -11,6 +11,7 @@
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"

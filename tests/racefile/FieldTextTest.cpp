@@ -1,5 +1,6 @@
 // Unit texts of the entry fields and the one-button error message.
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 
 #include <gtest/gtest.h>
 
