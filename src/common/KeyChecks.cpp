@@ -218,6 +218,8 @@ bool WouldExceedMax(const std::string& part, double maximum, char c, int positio
   return true;
 }
 
+namespace {
+
 // In overtype, a point or colon typed on the number's own separator steps over it.
 bool StepsOverSeparator(KeyCheckResult& r, const FieldFormat& f, const std::string& view,
                         const TextParts& p, int cp, char ch, int selStart) {
@@ -329,6 +331,8 @@ bool AcceptsCharacter(KeyCheckResult& r, const FieldFormat& f, const std::string
   }
   return true;
 }
+
+}  // namespace
 
 KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar, float typeCode,
                                 int width, int decimals, int overtype, int caretHeight,
