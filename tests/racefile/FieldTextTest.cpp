@@ -1,6 +1,5 @@
 // Unit texts of the entry fields and the one-button error message.
 #include "racefile/FieldText.h"
-#include "racefile/JuryElevations.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "common/StringTable.h"
 #include "platform/Clock.h"
 #include "racefile/FieldTables.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
 #include "session/EntryModes.h"
 #include "support/ResetState.h"
