@@ -218,41 +218,23 @@ bool WouldExceedMax(const std::string& part, double maximum, char c, int positio
   return true;
 }
 
-KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar, float typeCode,
-                                int width, int decimals, int overtype, int caretHeight,
-                                int caretInsertWidth, int caretOvertypeWidth) {
-  KeyCheckResult r = Start(text, selStart, keyChar, overtype);
-  if (keyChar == kKeyTab || typeCode < 0) return r;
-  const FieldFormat f = DeriveFieldFormat(typeCode, width, decimals);
-  selStart = r.selStart;
+namespace {
 
-  char ch = static_cast<char>(keyChar);
-  std::string view = text;
-  if (f.IsTime() && ch == '/') ch = ':';
-  if (f.IsTime() && ch == ':') std::replace(view.begin(), view.end(), '/', ':');
-  if (f.kind == 8 && ch == ':') ch = '.';
+// In overtype, a point or colon typed on the number's own separator steps over it.
+bool StepsOverSeparator(KeyCheckResult& r, const FieldFormat& f, const std::string& view,
+                        const TextParts& p, int cp, char ch, int selStart) {
+  const bool atPoint = ch == '.' && p.point && cp == p.point;
+  const bool atColon =
+      ch == ':' && f.IsTime() && cp <= p.len && view[static_cast<size_t>(cp - 1)] == ':';
+  if (!atPoint && !atColon) return false;
+  r.key = 0;
+  if (atPoint || cp == p.lastColon) r.selStart = selStart + 1;
+  return true;
+}
 
-  const TextParts p = PartsOf(view, f);
-  const int cp = selStart + 1;
-  // Accented letters (Windows-1252 above 127) are characters like any other: upper-cased
-  // in a text field, refused in a number field, and never beyond the field's width.
-  const bool printable = (keyChar >= 32 && keyChar <= 126) || (keyChar >= 128 && keyChar <= 255);
-
-  r.moveCode = 0;
-  r.caretWidth = overtype == 1 ? caretOvertypeWidth : caretInsertWidth;
-  r.caretHeight = caretHeight;
-
-  if (printable && f.IsNumber() && overtype == 1) {
-    bool atPoint = ch == '.' && p.point && cp == p.point;
-    bool atColon =
-        ch == ':' && f.IsTime() && cp <= p.len && view[static_cast<size_t>(cp - 1)] == ':';
-    if (atPoint || atColon) {
-      r.key = 0;
-      if (atPoint || cp == p.lastColon) r.selStart = selStart + 1;
-      return r;
-    }
-  }
-
+// Backspace, Enter, Escape and Ctrl+Backspace; false for any other key.
+bool HandlesControlKey(KeyCheckResult& r, int keyChar, const FieldFormat& f,
+                       const std::string& view, const TextParts& p, int selStart) {
   switch (keyChar) {
     case kKeyBackspace:
       if (f.IsNumber() && p.point && selStart == p.point) {
@@ -267,7 +249,7 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
           r.beeps = 2;
         }
       }
-      return r;
+      return true;
     case kKeyEnter:
       r.moveCode = 1;
       if (f.IsNumber()) {
@@ -280,30 +262,28 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
           r.formatMask = f.mask;
         }
       }
-      return r;
-    case kKeyEscape: r.moveCode = 2; return r;
+      return true;
+    case kKeyEscape: r.moveCode = 2; return true;
     case kKeyCtrlBackspace:
       r.key = 0;
       r.text.clear();
       r.textWritten = true;
       r.selStart = 0;
-      return r;
-    default: break;
+      return true;
+    default: return false;
   }
-  if (!printable) return r;
+}
 
-  bool insert = overtype == 0 || cp > p.len;
-  const bool numberChar = IsDigit(ch) || ch == '.' || ch == '-';
-  if (f.IsNumber() && numberChar && (p.point == 0 || cp <= p.point)) {
-    if (p.integer.empty() || cp == p.point || cp > static_cast<int>(p.integer.size()))
-      insert = true;
-  }
-
+// The typed character against the field's kind: upper-cased in a text field, the number
+// and time rules otherwise. False when the key is refused (r says how).
+bool AcceptsCharacter(KeyCheckResult& r, const FieldFormat& f, const std::string& view,
+                      const TextParts& p, int cp, char& ch, bool insert, bool numberChar,
+                      int selStart) {
   auto refuse = [&](bool moveOver) {
     r.key = 0;
     r.beeps = 2;
     if (moveOver) r.selStart = selStart + 1;
-    return r;
+    return false;
   };
 
   switch (f.kind) {
@@ -312,7 +292,7 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
     case 2:
       if (!numberChar) {
         r.key = 0;
-        return r;
+        return false;
       }
       break;
     case 4:
@@ -323,7 +303,7 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
       if (rule.verdict == Verdict::Message) {
         r.key = 0;
         r.formatMask = f.mask;
-        return r;
+        return false;
       }
       if (rule.verdict == Verdict::Beep) return refuse(rule.moveOver);
       const bool atPoint = p.point && cp == p.point;
@@ -349,6 +329,48 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
       break;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyChar, float typeCode,
+                                int width, int decimals, int overtype, int caretHeight,
+                                int caretInsertWidth, int caretOvertypeWidth) {
+  KeyCheckResult r = Start(text, selStart, keyChar, overtype);
+  if (keyChar == kKeyTab || typeCode < 0) return r;
+  const FieldFormat f = DeriveFieldFormat(typeCode, width, decimals);
+  selStart = r.selStart;
+
+  char ch = static_cast<char>(keyChar);
+  std::string view = text;
+  if (f.IsTime() && ch == '/') ch = ':';
+  if (f.IsTime() && ch == ':') std::replace(view.begin(), view.end(), '/', ':');
+  if (f.kind == 8 && ch == ':') ch = '.';
+
+  const TextParts p = PartsOf(view, f);
+  const int cp = selStart + 1;
+  // Accented letters (Windows-1252 above 127) are characters like any other: upper-cased
+  // in a text field, refused in a number field, and never beyond the field's width.
+  const bool printable = (keyChar >= 32 && keyChar <= 126) || (keyChar >= 128 && keyChar <= 255);
+
+  r.moveCode = 0;
+  r.caretWidth = overtype == 1 ? caretOvertypeWidth : caretInsertWidth;
+  r.caretHeight = caretHeight;
+
+  if (printable && f.IsNumber() && overtype == 1 &&
+      StepsOverSeparator(r, f, view, p, cp, ch, selStart))
+    return r;
+  if (HandlesControlKey(r, keyChar, f, view, p, selStart)) return r;
+  if (!printable) return r;
+
+  bool insert = overtype == 0 || cp > p.len;
+  const bool numberChar = IsDigit(ch) || ch == '.' || ch == '-';
+  if (f.IsNumber() && numberChar && (p.point == 0 || cp <= p.point)) {
+    if (p.integer.empty() || cp == p.point || cp > static_cast<int>(p.integer.size()))
+      insert = true;
+  }
+  if (!AcceptsCharacter(r, f, view, p, cp, ch, insert, numberChar, selStart)) return r;
 
   if (insert) {
     r.key = static_cast<unsigned char>(ch);

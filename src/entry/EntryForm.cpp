@@ -19,6 +19,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/RaceFileSet.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"

@@ -6,6 +6,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryElevations.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"

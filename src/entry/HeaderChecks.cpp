@@ -12,6 +12,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"

@@ -155,6 +155,15 @@ void frmEntry::BuildMenus() {
 }
 
 void frmEntry::BuildControls() {
+  BuildTitle();
+  BuildCaptions();
+  BuildValueLabels();
+  BuildEditBoxes();
+  BuildKeyAndButtons();
+}
+
+// The title bar between its two lines.
+void frmEntry::BuildTitle() {
   QWidget* client = Client();
   lblTitle_ = new QLabel(client);
   lblTitle_->setObjectName("lblTitle");
@@ -174,7 +183,11 @@ void frmEntry::BuildControls() {
   };
   line1_ = line("Line1", 10);
   line2_ = line("Line2", 360);
+}
 
+// A caption for every label of the record, aligned as the label table says.
+void frmEntry::BuildCaptions() {
+  QWidget* client = Client();
   captions_.assign(static_cast<size_t>(racefile::LabelCount) + 1, nullptr);
   for (int i = 1; i <= racefile::LabelCount; ++i) {
     auto* label = new QLabel(client);
@@ -191,6 +204,11 @@ void frmEntry::BuildControls() {
     label->setVisible(CaptionShown(i));
     captions_[static_cast<size_t>(i)] = label;
   }
+}
+
+// The boxed labels that show fields the operator does not type.
+void frmEntry::BuildValueLabels() {
+  QWidget* client = Client();
   valueLabels_.assign(static_cast<size_t>(racefile::ShownFieldCount) + 1, nullptr);
   for (int j = 1; j <= racefile::ShownFieldCount; ++j) {
     auto* label = new QLabel(client);
@@ -203,6 +221,11 @@ void frmEntry::BuildControls() {
     common::SetDesignFont(label, "Courier New", 11.25, true);
     valueLabels_[static_cast<size_t>(j)] = label;
   }
+}
+
+// The typed fields, each checking its keys by the field's type, width and decimals.
+void frmEntry::BuildEditBoxes() {
+  QWidget* client = Client();
   boxes_.assign(static_cast<size_t>(racefile::ActiveFieldCount) + 1, nullptr);
   for (int i = 1; i <= racefile::ActiveFieldCount; ++i) {
     auto* box = new QLineEdit(client);
@@ -224,6 +247,11 @@ void frmEntry::BuildControls() {
     });
     boxes_[static_cast<size_t>(i)] = box;
   }
+}
+
+// The key help box, the colour label and the Save, Exit and Blank buttons.
+void frmEntry::BuildKeyAndButtons() {
+  QWidget* client = Client();
   txtKey_ = new QTextEdit(client);
   txtKey_->setObjectName("txtKey");
   txtKey_->setReadOnly(true);

@@ -54,6 +54,11 @@ class frmEntry : public menus::frmMenuBase {
  private:
   void BuildMenus();
   void BuildControls();
+  void BuildTitle();
+  void BuildCaptions();
+  void BuildValueLabels();
+  void BuildEditBoxes();
+  void BuildKeyAndButtons();
   void PlaceHelp(int box);
   void FocusControl(int target);
   void ResumePendingFocus();  // the move asked for while the form was inactive

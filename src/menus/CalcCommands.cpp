@@ -30,7 +30,7 @@ void Calculate(F form, const std::string& runs) {
   if (racefile::RaceLevel == "LGR")
     return static_cast<void>(common::QueryBox(Res(4512), Res(1101), "", Res(1082)));
   shell::HideForm(form);
-  const bool lists = shell::RefreshTabMenu(runs == "Y");
+  const bool lists = shell::RefreshTabMenuRun1ListReady(runs == "Y");
   if (!lists) return shell::ShowMenu(form);
   if (!points::mnuCLC_CHK_Rtns()) return shell::ShowMenu(form);
   if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex)) {
@@ -47,7 +47,7 @@ void MenuCalcOneRunRace(F form) { Calculate(form, "Y"); }
 
 void MenuCalcSkiCrossPoints(F form) {
   shell::HideForm(form);
-  shell::RefreshTabMenu(false);
+  shell::RefreshTabMenuRun1ListReady(false);
   if (racefile::RaceDiscipline != "SX") {
     common::ShowMsgNo(45);
     return shell::ShowMenu(form);

@@ -108,11 +108,11 @@ void MenuOfficialResultsReport(F form) {
     shell::OpenSubMenu(shell::TabLook ? form : F::frmMenuOfc, kMainMenuText, kReportMenuText,
                        "frmMenuOfc");
     if (Recreational()) results::UnofficialMode = false;
-    shell::RefreshTabMenu(true);
+    shell::RefreshTabMenuRun1ListReady(true);
     return;
   }
   shell::HideForm(form);
-  if (!shell::RefreshTabMenu(true) || !racefile::AnyRaceFileExists("RN1"))
+  if (!shell::RefreshTabMenuRun1ListReady(true) || !racefile::AnyRaceFileExists("RN1"))
     return shell::ShowMenu(form);
   const bool recreational = Recreational();
   if (recreational) results::UnofficialMode = false;
@@ -155,7 +155,7 @@ void MenuUnofficialResultsReport(F form) {
         return shell::ShowMenu(form);
     }
   }
-  shell::RefreshTabMenu(true);
+  shell::RefreshTabMenuRun1ListReady(true);
   shell::OpenSubMenu(shell::TabLook ? form : F::frmMenuUfc, kMainMenuText, kReportMenuText,
                      "frmMenuUfc");
 }

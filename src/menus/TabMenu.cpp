@@ -172,7 +172,7 @@ void TabChange(int newTab) {
       shell::SetTabReportButtons();
       break;
     case 6:
-      shell::RefreshTabMenu(false);
+      shell::RefreshTabMenuRun1ListReady(false);
       SwitchFrames(oldTab, newTab);
       shell::NotifyMenuForms();
       if (racefile::RaceLevel == "LGR") common::QueryBox(Res(4512), Res(1101), "", Res(1082));

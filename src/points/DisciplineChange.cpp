@@ -103,85 +103,82 @@ int DisciplinePointsField(const std::string& raceCode) {
   return 0;
 }
 
-bool ChangeRaceDiscipline(const std::string& newCode, const std::string& oldCode, int entryRun) {
-  const std::string next = common::TrimStr(newCode);
-  const std::string previous = common::TrimStr(oldCode);
-  if (next == previous || previous.empty() || (next.empty() && previous == "SX")) return false;
-  const std::string dateLine = InfoDateTimeLine();
+namespace {
 
+// A para race takes neither kids' nor ski cross points, and only a discipline whose column
+// the factor table has; true when the change was refused (with its message).
+bool ParaRefusesDiscipline(const std::string& next, const std::string& newCode) {
   ParaFactors& para = RaceParaFactors();
-  if (para.isParaActive()) {
-    if (next == "KK" || next == "SX") {
-      common::ShowMsgNo(0, WithPlaceholder(1447, common::GetResString(next == "SX" ? 4328 : 4329)));
-      return true;
-    }
-    // The one-letter codes of the header find their columns ("D" is "DH").
-    const std::string column = FactorColumnOf(para, next);
-    bool hasColumn = false;
-    if (!column.empty()) hasColumn = TableHasField(FactorDbPath(), kFactorTable, column);
-    if (!hasColumn) {
-      common::ShowMsgNo(0, WithPlaceholder(1448, newCode));
-      return true;
-    }
+  if (!para.isParaActive()) return false;
+  if (next == "KK" || next == "SX") {
+    common::ShowMsgNo(0, WithPlaceholder(1447, common::GetResString(next == "SX" ? 4328 : 4329)));
+    return true;
   }
-
-  const std::string path = racefile::RaceFilePath("RCR");
-  const int field = SeedField(next);
-  bool refused = false;
-  int32_t blocking = 0;  // the first racer without points, 0 none
-  if (!Step([&] {
-        common::FileNumberGuard file(common::GetFreeFile());
-        const long long count =
-            racefile::OpenRecordsIfPresent(file.get(), path, racefile::kRacerRecordLength);
-        racefile::RacerCount = static_cast<int32_t>(count);
-        blocking = 0;
-        for (long long r = 1; r <= count && blocking == 0; ++r) {
-          RacerRecord record;
-          record.SetBytes(common::GetRecord(file.get(), r));
-          if (!record.IsDeleted() && !HasPoints(record, field)) blocking = static_cast<int32_t>(r);
-        }
-      }))
-    return refused;
-
-  if (blocking == 0) {
-    // Every racer has points: field 4 from the new discipline's points.
-    Step([&] {
-      common::FileNumberGuard file(common::GetFreeFile());
-      const long long count = racefile::OpenRecordsIfPresent(
-          file.get(), path, racefile::kRacerRecordLength, common::FileAccess::ReadWrite);
-      common::ProgressGuard progress(0, racefile::RacerCount, 4011, "None");
-      const bool combined = next == "SC" || next == "AC";
-      for (long long r = 1; r <= count; ++r) {
-        RacerRecord record;
-        record.SetBytes(common::GetRecord(file.get(), r));
-        if (record.IsDeleted()) continue;
-        int from = field;
-        if (combined) {
-          if (racers::ScSeedDiscipline == " D" || racers::ScSeedDiscipline == "DH") from = 27;
-          if (racers::ScSeedDiscipline == "SG") from = 30;
-        }
-        if (next == "SX" && previous != "SX")
-          record.SetText(2, TrimmedOr(record.Text(41), "0000000"));
-        const float value = from == 0 ? -1.0f : record.Single(from);
-        if (value == -1.0f) {
-          record.SetText(4, "");
-        } else {
-          if (previous == "SX") record.SetText(2, TrimmedOr(record.Text(40), "0000000"));
-          record.SetText(4, common::STRNUM(value, 4, 2));
-          if (combined && entryRun < 2) record.SetSingle(31, value);
-          const std::string code = "  " + newCode;
-          record.SetText(36, code.substr(code.size() - 2));
-        }
-        common::PutRecord(file.get(), r, record.Bytes());
-        common::StepProgress();
-      }
-      common::FlushFile(file.get());
-    });
-    return false;
+  // The one-letter codes of the header find their columns ("D" is "DH").
+  const std::string column = FactorColumnOf(para, next);
+  bool hasColumn = false;
+  if (!column.empty()) hasColumn = TableHasField(FactorDbPath(), kFactorTable, column);
+  if (!hasColumn) {
+    common::ShowMsgNo(0, WithPlaceholder(1448, newCode));
+    return true;
   }
+  return false;
+}
 
-  // Some racer has no points: the change is refused and those racers are reported.
-  refused = true;
+// The record number of the first live racer without points in the field, 0 when none;
+// RacerCount takes the file's record count.
+int32_t FirstRacerWithoutPoints(const std::string& path, int field) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  const long long count =
+      racefile::OpenRecordsIfPresent(file.get(), path, racefile::kRacerRecordLength);
+  racefile::RacerCount = static_cast<int32_t>(count);
+  int32_t blocking = 0;
+  for (long long r = 1; r <= count && blocking == 0; ++r) {
+    RacerRecord record;
+    record.SetBytes(common::GetRecord(file.get(), r));
+    if (!record.IsDeleted() && !HasPoints(record, field)) blocking = static_cast<int32_t>(r);
+  }
+  return blocking;
+}
+
+// Every racer has points: field 4 from the new discipline's points.
+void SeedFromNewDiscipline(const std::string& path, int field, const std::string& next,
+                           const std::string& previous, const std::string& newCode, int entryRun) {
+  common::FileNumberGuard file(common::GetFreeFile());
+  const long long count = racefile::OpenRecordsIfPresent(
+      file.get(), path, racefile::kRacerRecordLength, common::FileAccess::ReadWrite);
+  common::ProgressGuard progress(0, racefile::RacerCount, 4011, "None");
+  const bool combined = next == "SC" || next == "AC";
+  for (long long r = 1; r <= count; ++r) {
+    RacerRecord record;
+    record.SetBytes(common::GetRecord(file.get(), r));
+    if (record.IsDeleted()) continue;
+    int from = field;
+    if (combined) {
+      if (racers::ScSeedDiscipline == " D" || racers::ScSeedDiscipline == "DH") from = 27;
+      if (racers::ScSeedDiscipline == "SG") from = 30;
+    }
+    if (next == "SX" && previous != "SX") record.SetText(2, TrimmedOr(record.Text(41), "0000000"));
+    const float value = from == 0 ? -1.0f : record.Single(from);
+    if (value == -1.0f) {
+      record.SetText(4, "");
+    } else {
+      if (previous == "SX") record.SetText(2, TrimmedOr(record.Text(40), "0000000"));
+      record.SetText(4, common::STRNUM(value, 4, 2));
+      if (combined && entryRun < 2) record.SetSingle(31, value);
+      const std::string code = "  " + newCode;
+      record.SetText(36, code.substr(code.size() - 2));
+    }
+    common::PutRecord(file.get(), r, record.Bytes());
+    common::StepProgress();
+  }
+  common::FlushFile(file.get());
+}
+
+// Some racer has no points: the change is refused and those racers are reported; the old
+// discipline's points keep what field 4 held.
+void ReportRacersWithoutPoints(const std::string& path, int field, const std::string& next,
+                               const std::string& previous, const std::string& dateLine) {
   common::QueryBox(common::GetResString(2041) + "\r" + common::GetResString(2042),
                    common::GetResString(1102), common::GetResString(1082));
   const std::string title = common::GetResString(2262);
@@ -217,7 +214,27 @@ bool ChangeRaceDiscipline(const std::string& newCode, const std::string& oldCode
       common::CloseChecked(reports::RptFileNo);
     });
   }
-  return refused;
+}
+
+}  // namespace
+
+bool ChangeRaceDiscipline(const std::string& newCode, const std::string& oldCode, int entryRun) {
+  const std::string next = common::TrimStr(newCode);
+  const std::string previous = common::TrimStr(oldCode);
+  if (next == previous || previous.empty() || (next.empty() && previous == "SX")) return false;
+  const std::string dateLine = InfoDateTimeLine();
+  if (ParaRefusesDiscipline(next, newCode)) return true;
+
+  const std::string path = racefile::RaceFilePath("RCR");
+  const int field = SeedField(next);
+  int32_t blocking = 0;  // the first racer without points, 0 none
+  if (!Step([&] { blocking = FirstRacerWithoutPoints(path, field); })) return false;
+  if (blocking == 0) {
+    Step([&] { SeedFromNewDiscipline(path, field, next, previous, newCode, entryRun); });
+    return false;
+  }
+  ReportRacersWithoutPoints(path, field, next, previous, dateLine);
+  return true;
 }
 
 void StoreDisciplinePoints(const std::string& raceCode, std::string& points) {

@@ -57,6 +57,67 @@ bool Step(const std::function<void()>& body) { return common::TrapErrors(kSource
 
 std::string FactorDbPath() { return racefile::RaceFilePath("FAC"); }
 
+namespace {
+
+// True when the header holds every required column (any case); else message 1445 names them.
+bool HasRequiredColumns(const std::vector<std::string>& header,
+                        const std::vector<std::string>& required) {
+  bool allThere = true;
+  for (const std::string& r : required) {
+    bool found = false;
+    for (const std::string& h : header) found = found || common::UCase(h) == common::UCase(r);
+    allThere = allThere && found;
+  }
+  if (allThere) return true;
+  std::string names;
+  for (const std::string& r : required) names += r + " ";
+  common::ShowMsgNo(0, common::GetResString(1445) + shell::NewLine + shell::NewLine + names);
+  return false;
+}
+
+// A new database at workPath with the table of text fields, keyed by the key when it is
+// required and indexed by the other required columns. Field names are checked first.
+std::unique_ptr<platform::TableDatabase> CreateImportTable(
+    const std::string& workPath, const std::string& table,
+    const std::vector<ImportFieldDef>& fields, const std::vector<std::string>& required,
+    const std::string& keyName, bool keyRequired) {
+  for (const ImportFieldDef& f : fields)
+    if (!IsSafeFieldName(f.FieldName))
+      throw common::RunError(kErrInvalidName,
+                             "'" + f.FieldName + "' is not a valid name for a field.");
+  DeleteFile(workPath);
+  auto db = platform::TableDatabase::Create(common::NativePath(workPath));
+  platform::DbTableDef def;
+  def.name = table;
+  for (const ImportFieldDef& f : fields)
+    def.fields.push_back({f.FieldName, platform::DbFieldType::Text, kFieldSize});
+  if (keyRequired) def.indexes.push_back({"PrimaryKey", {keyName}, true, true, true});
+  for (const std::string& r : required) {
+    const std::string name = common::UCase(r);
+    if (name != keyName) def.indexes.push_back({name, {name}, false, false, false});
+  }
+  db->CreateTable(def);
+  return db;
+}
+
+// One line's values into the row of its key, a new row when the key is new; a line with
+// more values than the header has fields fails.
+void StoreImportRow(platform::TableRecordset& rows, const std::vector<ImportFieldDef>& fields,
+                    const std::vector<std::string>& values, int keyColumn) {
+  if (rows.Seek({DbValue::Text(values[static_cast<size_t>(keyColumn)])})) rows.Edit();
+  else rows.AddNew();
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i >= fields.size()) {
+      rows.CancelUpdate();
+      throw common::RunError(kErrItemNotFound, "Item not found in this collection.");
+    }
+    rows.SetValue(fields[i].FieldName, DbValue::Text(values[i]));
+  }
+  rows.Update();
+}
+
+}  // namespace
+
 bool ImportTextToTable(const std::string& textPath, const std::string& description,
                        const std::string& dbPath, const std::string& table,
                        const std::vector<std::string>& required, const std::string& key,
@@ -78,18 +139,7 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
     return false;
   }
   const std::vector<std::string> header = common::SplitAt(lines[0], ',');
-  bool allThere = true;
-  for (const std::string& r : required) {
-    bool found = false;
-    for (const std::string& h : header) found = found || common::UCase(h) == common::UCase(r);
-    allThere = allThere && found;
-  }
-  if (!allThere) {
-    std::string names;
-    for (const std::string& r : required) names += r + " ";
-    common::ShowMsgNo(0, common::GetResString(1445) + shell::NewLine + shell::NewLine + names);
-    return false;
-  }
+  if (!HasRequiredColumns(header, required)) return false;
 
   fields.clear();
   for (size_t i = 0; i < header.size(); ++i)
@@ -111,24 +161,8 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
     DeleteFile(workPath);
     return false;
   };
-  if (!Step([&] {
-        for (const ImportFieldDef& f : fields)
-          if (!IsSafeFieldName(f.FieldName))
-            throw common::RunError(kErrInvalidName,
-                                   "'" + f.FieldName + "' is not a valid name for a field.");
-        DeleteFile(workPath);
-        db = platform::TableDatabase::Create(common::NativePath(workPath));
-        platform::DbTableDef def;
-        def.name = table;
-        for (const ImportFieldDef& f : fields)
-          def.fields.push_back({f.FieldName, platform::DbFieldType::Text, kFieldSize});
-        if (keyRequired) def.indexes.push_back({"PrimaryKey", {keyName}, true, true, true});
-        for (const std::string& r : required) {
-          const std::string name = common::UCase(r);
-          if (name != keyName) def.indexes.push_back({name, {name}, false, false, false});
-        }
-        db->CreateTable(def);
-      }))
+  if (!Step(
+          [&] { db = CreateImportTable(workPath, table, fields, required, keyName, keyRequired); }))
     return refuse();
   if (!keyRequired) {
     common::ShowMsgNo(0, Named(1446, "XkkkX", keyName));
@@ -151,18 +185,7 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
     }
     std::vector<std::string> values = common::SplitAt(line, ',');
     while (values.size() < fields.size()) values.push_back(" ");
-    if (!Step([&] {
-          if (rows->Seek({DbValue::Text(values[static_cast<size_t>(keyColumn)])})) rows->Edit();
-          else rows->AddNew();
-          for (size_t i = 0; i < values.size(); ++i) {
-            if (i >= fields.size()) {
-              rows->CancelUpdate();
-              throw common::RunError(kErrItemNotFound, "Item not found in this collection.");
-            }
-            rows->SetValue(fields[i].FieldName, DbValue::Text(values[i]));
-          }
-          rows->Update();
-        })) {
+    if (!Step([&] { StoreImportRow(*rows, fields, values, keyColumn); })) {
       rows->CancelUpdate();
       return refuse();
     }

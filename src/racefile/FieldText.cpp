@@ -10,12 +10,10 @@
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "racefile/FieldTables.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
 
 namespace entry {
-
-double StartElevation1 = 0;
-double StartElevation2 = 0;
 
 std::string BirthYearText() {
   std::string y = common::TrimStr(racefile::cFLD[19][1]);
@@ -105,18 +103,7 @@ std::string DateTextDMY(std::string& month, std::string& day, std::string& year)
   return name + " " + day + " " + year;
 }
 
-void SetStartElevation1(const std::string& text) {
-  StartElevation1 = common::LeadingNumber(common::TrimStr(text));
-}
-
-void SetStartElevation2(const std::string& text) {
-  StartElevation2 = common::LeadingNumber(common::TrimStr(text));
-}
-
-void ResetEntryTextState() {
-  StartElevation1 = 0;
-  StartElevation2 = 0;
-}
+void ResetEntryTextState() { ResetStartElevations(); }
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small texts of the entry screens that the race file store, the reports and the start
-// lists also need, and the start elevations typed on the jury screen.
+// lists also need.
 #include <string>
 
 namespace entry {
@@ -36,15 +36,7 @@ int MaxTextLength(const std::string& a, const std::string& b, const std::string&
 // them is empty, all three are taken from today's date and written back.
 std::string DateTextDMY(std::string& month, std::string& day, std::string& year);
 
-// The start elevations of course 1 and course 2 typed on the jury screen (0 when blank);
-// the vertical drops subtract reports::FinishElevation1 and 2 from them.
-extern double StartElevation1;
-extern double StartElevation2;
-// The leading number of the trimmed text, 0 when it is empty.
-void SetStartElevation1(const std::string& text);
-void SetStartElevation2(const std::string& text);
-
-// Both start elevations back to 0 (tests).
+// The start elevations (racefile/JuryElevations) back to 0 (tests).
 void ResetEntryTextState();
 
 // The date against a format holding "DD", "MM" and "YYYY" (any case): exactly two "-",

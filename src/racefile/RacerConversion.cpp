@@ -1,5 +1,7 @@
 #include "racefile/RacerConversion.h"
 
+#include <utility>
+
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "racefile/RacerFileVersions.h"
@@ -59,137 +61,150 @@ char Text128Variant(const std::string& record) {
   return 'D';
 }
 
-RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
-                                  const std::string& option) {
-  const bool text128 = layout == OldRacerLayout::Text128;
-  const Parts* p = &k138;
-  if (layout == OldRacerLayout::Bytes157) {
-    p = &k157;
-  } else if (text128) {
-    switch (Text128Variant(r)) {
-      case 'A': p = &kVariantA; break;
-      case 'B': p = &kVariantB; break;
-      case 'C': p = &kVariantC; break;
-      default: p = &kVariantD; break;
-    }
+namespace {
+
+// The layout's parts; an old text record tells its variant by its own bytes.
+const Parts& LayoutParts(const std::string& r, OldRacerLayout layout) {
+  if (layout == OldRacerLayout::Bytes157) return k157;
+  if (layout != OldRacerLayout::Text128) return k138;
+  switch (Text128Variant(r)) {
+    case 'A': return kVariantA;
+    case 'B': return kVariantB;
+    case 'C': return kVariantC;
+    default: return kVariantD;
   }
+}
 
-  // Name and tail (card, club, seed points text).
-  const std::string nameTail = TextAt(r, p->nameTail, p->nameTailWidth);
-  std::string name, tail;
-  if (p->nameTailWidth >= 40) {
-    name = nameTail.substr(0, nameTail.size() - 19);
-    tail = nameTail.substr(nameTail.size() - 19);
-  } else {
-    name = nameTail.substr(0, nameTail.size() - 18);
-    const std::string t18 = nameTail.substr(nameTail.size() - 18);
-    tail = t18.substr(0, 12) + "0" + t18.substr(12);  // the 6-character points become 7
-  }
-  if (tail.rfind("999999", 0) == 0) tail = "0000000" + tail.substr(6);
-  const std::string card = tail.substr(0, 7);
-  const std::string club = tail.substr(7, 5);
-  const std::string seedText = tail.substr(tail.size() - 7);
-
-  const std::string bibs = TextAt(r, p->bibs, 9);
-  std::string category = TextAt(r, p->category, 2);
-  const std::string birthYear2 = TextAt(r, p->birthYear2, 2);
-  std::string statuses = TextAt(r, p->statuses, 6);
-  std::string gate = TextAt(r, p->gate, p->gateWidth);
-
-  double total, points, run1, run2;
+// What an old record holds, read by its layout's parts.
+struct OldRacer {
+  std::string name, card, club, seedText, bibs, category, birthYear2, statuses, gate;
+  double total = 0, points = 0, run1 = 0, run2 = 0;
   float run1Entered = 0, run2Entered = 0;
   std::string birthYearNation, groupText;
   float seeds[4] = {0, 0, 0, 0};
   float f37 = 0, f38 = 0, f39 = 0;
-  if (text128) {
-    total = common::LeadingNumber(TextAt(r, p->total, 6));
-    points = RacePointsOf(TextAt(r, p->points, p->pointsWidth));
-    run1 = common::LeadingNumber(TextAt(r, p->run1, 6));
-    run2 = common::LeadingNumber(TextAt(r, p->run2, 6));
+};
+
+// The name and the tail of card, club and seed points text (the 6-character points of a
+// short layout become 7).
+void ReadNameAndTail(const std::string& r, const Parts& p, OldRacer& o) {
+  const std::string nameTail = TextAt(r, p.nameTail, p.nameTailWidth);
+  std::string tail;
+  if (p.nameTailWidth >= 40) {
+    o.name = nameTail.substr(0, nameTail.size() - 19);
+    tail = nameTail.substr(nameTail.size() - 19);
   } else {
-    total = common::LeadingNumber(common::STRNUM(SingleAt(r, p->total), 3, 2));
-    points = RacePointsOf(common::STRNUM(SingleAt(r, p->points), 4, 2));
-    run1 = common::LeadingNumber(common::STRNUM(SingleAt(r, p->run1), 3, 2));
-    run2 = common::LeadingNumber(common::STRNUM(SingleAt(r, p->run2), 3, 2));
-    run1Entered = SingleAt(r, p->run1Entered);
-    run2Entered = SingleAt(r, p->run2Entered);
-    birthYearNation = TextAt(r, p->birthYearNation, 9);
-    for (int i = 0; i < 4; ++i) seeds[i] = SingleAt(r, p->seeds + 4 * i);
-    groupText = TextAt(r, p->groupText, 9);
-    f37 = SingleAt(r, p->fields37to39);
-    f38 = SingleAt(r, p->fields37to39 + 4);
-    f39 = SingleAt(r, p->fields37to39 + 8);
+    o.name = nameTail.substr(0, nameTail.size() - 18);
+    const std::string t18 = nameTail.substr(nameTail.size() - 18);
+    tail = t18.substr(0, 12) + "0" + t18.substr(12);
   }
+  if (tail.rfind("999999", 0) == 0) tail = "0000000" + tail.substr(6);
+  o.card = tail.substr(0, 7);
+  o.club = tail.substr(7, 5);
+  o.seedText = tail.substr(tail.size() - 7);
+}
 
-  // A record that ends at its category holds nothing after it.
-  std::string birthYear2Out = birthYear2;
-  if (category == "\r\n") {
-    category.clear();
-    birthYear2Out.clear();
-    birthYearNation.clear();
-    groupText.clear();
-    run1Entered = run2Entered = 0;
-    for (float& s : seeds) s = 0;
-    f37 = f38 = f39 = 0;
+OldRacer ReadOldRacer(const std::string& r, const Parts& p, bool text128) {
+  OldRacer o;
+  ReadNameAndTail(r, p, o);
+  o.bibs = TextAt(r, p.bibs, 9);
+  o.category = TextAt(r, p.category, 2);
+  o.birthYear2 = TextAt(r, p.birthYear2, 2);
+  o.statuses = TextAt(r, p.statuses, 6);
+  o.gate = TextAt(r, p.gate, p.gateWidth);
+  if (text128) {
+    o.total = common::LeadingNumber(TextAt(r, p.total, 6));
+    o.points = RacePointsOf(TextAt(r, p.points, p.pointsWidth));
+    o.run1 = common::LeadingNumber(TextAt(r, p.run1, 6));
+    o.run2 = common::LeadingNumber(TextAt(r, p.run2, 6));
+    return o;
   }
-  if (IsBlank(birthYearNation) && !IsBlank(birthYear2Out))
-    birthYearNation = "19" + birthYear2Out + "     ";
+  o.total = common::LeadingNumber(common::STRNUM(SingleAt(r, p.total), 3, 2));
+  o.points = RacePointsOf(common::STRNUM(SingleAt(r, p.points), 4, 2));
+  o.run1 = common::LeadingNumber(common::STRNUM(SingleAt(r, p.run1), 3, 2));
+  o.run2 = common::LeadingNumber(common::STRNUM(SingleAt(r, p.run2), 3, 2));
+  o.run1Entered = SingleAt(r, p.run1Entered);
+  o.run2Entered = SingleAt(r, p.run2Entered);
+  o.birthYearNation = TextAt(r, p.birthYearNation, 9);
+  for (int i = 0; i < 4; ++i) o.seeds[i] = SingleAt(r, p.seeds + 4 * i);
+  o.groupText = TextAt(r, p.groupText, 9);
+  o.f37 = SingleAt(r, p.fields37to39);
+  o.f38 = SingleAt(r, p.fields37to39 + 4);
+  o.f39 = SingleAt(r, p.fields37to39 + 8);
+  return o;
+}
 
-  if (gate.size() >= 2 && gate.substr(gate.size() - 2) == "\r\n")
-    gate = gate.substr(0, gate.size() - 2) + "  ";
-  const std::string gate3 = FitRight(gate, 3);
-  const bool run2Dsq = statuses.substr(3, 3) == "DSQ";
+// A record that ends at its category holds nothing after it; a birth year of two digits
+// fills a blank four-digit one; a gate text ending the record loses its line end.
+void TidyOldRacer(OldRacer& o) {
+  if (o.category == "\r\n") {
+    o.category.clear();
+    o.birthYear2.clear();
+    o.birthYearNation.clear();
+    o.groupText.clear();
+    o.run1Entered = o.run2Entered = 0;
+    for (float& s : o.seeds) s = 0;
+    o.f37 = o.f38 = o.f39 = 0;
+  }
+  if (IsBlank(o.birthYearNation) && !IsBlank(o.birthYear2))
+    o.birthYearNation = "19" + o.birthYear2 + "     ";
+  if (o.gate.size() >= 2 && o.gate.substr(o.gate.size() - 2) == "\r\n")
+    o.gate = o.gate.substr(0, o.gate.size() - 2) + "  ";
+}
 
+// With option "Y" the racer starts afresh: no bibs, times, points, statuses or gates.
+void ClearRaceData(OldRacer& o, std::string& gate1, std::string& gate2) {
+  o.bibs = std::string(9, ' ');
+  o.total = o.points = o.run1 = o.run2 = 0;
+  o.run1Entered = o.run2Entered = 0;
+  o.f37 = o.f38 = o.f39 = 0;
+  o.statuses = std::string(6, ' ');
+  gate1 = gate2 = "   ";
+}
+
+RacerRecord NewRacerRecord(OldRacer o, const std::string& option) {
+  const std::string gate3 = FitRight(o.gate, 3);
+  const bool run2Dsq = o.statuses.substr(3, 3) == "DSQ";
   RacerRecord rec;
-  PutLeft(rec, 1, Fit(name, 40));
-  PutLeft(rec, 2, FitRight(card, 7));
-  PutLeft(rec, 3, Fit(club, 5));
-  PutLeft(rec, 4, FitRight(seedText, 7));
-  std::string bibText = bibs;
-  float totalOut = static_cast<float>(total), pointsOut = static_cast<float>(points);
-  float run1Out = static_cast<float>(run1), run2Out = static_cast<float>(run2);
+  PutLeft(rec, 1, Fit(o.name, 40));
+  PutLeft(rec, 2, FitRight(o.card, 7));
+  PutLeft(rec, 3, Fit(o.club, 5));
+  PutLeft(rec, 4, FitRight(o.seedText, 7));
   std::string gate1Out = run2Dsq ? "   " : gate3;
   std::string gate2Out = run2Dsq ? gate3 : "   ";
-  if (option == "Y") {
-    bibText = std::string(9, ' ');
-    totalOut = pointsOut = run1Out = run2Out = 0;
-    run1Entered = run2Entered = 0;
-    f37 = f38 = f39 = 0;
-    statuses = std::string(6, ' ');
-    gate1Out = gate2Out = "   ";
-  }
-  PutLeft(rec, 5, bibText.substr(0, 3));
-  PutLeft(rec, 6, bibText.substr(3, 3));
-  PutLeft(rec, 7, bibText.substr(6, 3));
-  PutLeft(rec, 8, Fit(category, 3));
-  PutLeft(rec, 9, birthYear2Out);
-  rec.SetSingle(10, totalOut);
-  rec.SetSingle(11, pointsOut);
-  PutLeft(rec, 12, statuses.substr(0, 3));
-  PutLeft(rec, 13, statuses.substr(3, 3));
+  if (option == "Y") ClearRaceData(o, gate1Out, gate2Out);
+  PutLeft(rec, 5, o.bibs.substr(0, 3));
+  PutLeft(rec, 6, o.bibs.substr(3, 3));
+  PutLeft(rec, 7, o.bibs.substr(6, 3));
+  PutLeft(rec, 8, Fit(o.category, 3));
+  PutLeft(rec, 9, o.birthYear2);
+  rec.SetSingle(10, static_cast<float>(o.total));
+  rec.SetSingle(11, static_cast<float>(o.points));
+  PutLeft(rec, 12, o.statuses.substr(0, 3));
+  PutLeft(rec, 13, o.statuses.substr(3, 3));
   PutLeft(rec, 14, gate1Out);
-  rec.SetSingle(15, run1Out);
-  rec.SetSingle(16, run2Out);
-  rec.SetSingle(17, run1Entered);
-  rec.SetSingle(18, run2Entered);
-  const std::string byn = Fit(birthYearNation, 9);
+  rec.SetSingle(15, static_cast<float>(o.run1));
+  rec.SetSingle(16, static_cast<float>(o.run2));
+  rec.SetSingle(17, o.run1Entered);
+  rec.SetSingle(18, o.run2Entered);
+  const std::string byn = Fit(o.birthYearNation, 9);
   PutLeft(rec, 19, byn.substr(0, 4));
   PutLeft(rec, 20, byn.substr(4, 5));
   PutLeft(rec, 21, "");
   rec.SetSingle(22, 0);
   for (int f = 23; f <= 26; ++f) PutLeft(rec, f, "");
-  for (int i = 0; i < 4; ++i) rec.SetSingle(27 + i, seeds[i]);
+  for (int i = 0; i < 4; ++i) rec.SetSingle(27 + i, o.seeds[i]);
   rec.SetSingle(31, 999);
   rec.SetSingle(32, 0);
   rec.SetSingle(33, 999);
-  const std::string group = Fit(groupText, 9);
+  const std::string group = Fit(o.groupText, 9);
   PutLeft(rec, 34, group.substr(3, 3));
   PutLeft(rec, 35, group.substr(0, 3));
   PutLeft(rec, 36, group.substr(6, 3));
-  rec.SetSingle(37, f37);
-  rec.SetSingle(38, f38);
-  rec.SetSingle(39, f39);
-  PutLeft(rec, 40, FitRight(card, 7));
+  rec.SetSingle(37, o.f37);
+  rec.SetSingle(38, o.f38);
+  rec.SetSingle(39, o.f39);
+  PutLeft(rec, 40, FitRight(o.card, 7));
   for (int f = 41; f <= 44; ++f) PutLeft(rec, f, "");
   PutLeft(rec, 45, gate2Out);
   rec.SetVersion(kRacerRecordVersion);
@@ -197,6 +212,16 @@ RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
   // there; the readers recognise the file by it.
   rec.SetLineEnd();
   return rec;
+}
+
+}  // namespace
+
+RacerRecord ConvertOldRacerRecord(const std::string& r, OldRacerLayout layout,
+                                  const std::string& option) {
+  const bool text128 = layout == OldRacerLayout::Text128;
+  OldRacer old = ReadOldRacer(r, LayoutParts(r, layout), text128);
+  TidyOldRacer(old);
+  return NewRacerRecord(std::move(old), option);
 }
 
 }  // namespace racefile

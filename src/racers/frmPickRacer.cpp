@@ -44,6 +44,21 @@ frmPickRacer::frmPickRacer(QWidget* parent)
   common::SetDesignFont(this, "Courier New", 11.25, true);
   common::SetDesignSize(this, 12000, 8500, 90, 450);
 
+  BuildLists();
+  BuildSelection();
+  BuildButtons();
+
+  common::TranslateForm(this);
+  command3_->setText(ThreeLines(3047, 3048, 3049));
+  command4_->setText(ThreeLines(3047, 3050, 3051));
+  selOpt_[1]->setChecked(true);
+  RefreshCount();
+
+  ConnectActions();
+}
+
+// The heading and the two racer lists (all racers, the ticked ones only) over each other.
+void frmPickRacer::BuildLists() {
   label1_ = new QLabel(this);
   label1_->setProperty(common::kTagProperty, "3027");
   label1_->setWordWrap(true);
@@ -63,7 +78,10 @@ frmPickRacer::frmPickRacer(QWidget* parent)
     list->installEventFilter(this);
   }
   label2_->setFont(list1_->font());
+}
 
+// The frame of the five ways to pick, with the boxes and checks their fields need.
+void frmPickRacer::BuildSelection() {
   frame1_ = new QGroupBox(this);
   frame1_->setObjectName("Frame1");
   common::PlaceTwips(frame1_, 120, 5900, 9000, 2000);
@@ -122,7 +140,10 @@ frmPickRacer::frmPickRacer(QWidget* parent)
   lblNotFound_->setAlignment(Qt::AlignCenter);
   common::PlaceTwips(lblNotFound_, 7400, 800, 1400, 300);
   lblNotFound_->hide();
+}
 
+// Show-checked-only, back-to-all and Exit.
+void frmPickRacer::BuildButtons() {
   command3_ = new QPushButton(this);
   command3_->setObjectName("Command3");
   common::PlaceTwips(command3_, 9300, 5900, 1200, 1000);
@@ -136,13 +157,9 @@ frmPickRacer::frmPickRacer(QWidget* parent)
   command1_->setProperty(common::kTagProperty, "1006");
   command1_->setAutoDefault(false);
   common::PlaceTwips(command1_, 10600, 7300, 1215, 495);
+}
 
-  common::TranslateForm(this);
-  command3_->setText(ThreeLines(3047, 3048, 3049));
-  command4_->setText(ThreeLines(3047, 3050, 3051));
-  selOpt_[1]->setChecked(true);
-  RefreshCount();
-
+void frmPickRacer::ConnectActions() {
   connect(command2_, &QPushButton::clicked, this, [this] {
     for (int option : {2, 3, 4, 5})
       if (selOpt_[static_cast<size_t>(option)]->isChecked()) RunPickSelection(option);

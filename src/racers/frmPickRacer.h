@@ -61,6 +61,10 @@ class frmPickRacer : public QDialog {
   void reject() override {}
 
  private:
+  void BuildLists();
+  void BuildSelection();
+  void BuildButtons();
+  void ConnectActions();
   int ChosenOption() const;
   void OptionChosen(int option);
   void RunPickSelection(int option);

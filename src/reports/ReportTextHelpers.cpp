@@ -7,6 +7,7 @@
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
@@ -16,8 +17,6 @@
 namespace reports {
 
 std::function<void()> ShowRacerOnEntryForm;
-double FinishElevation1 = 0;
-double FinishElevation2 = 0;
 
 bool AnyRunTimeEntered(int run) {
   const int field = run == 1 ? 15 : 16;
@@ -76,21 +75,10 @@ int RoundPointsUp(double value) {
   return static_cast<int>(std::ceil(value));
 }
 
-void SetFinishElevation1(const std::string& typed) {
-  const std::string text = common::TrimStr(typed);
-  FinishElevation1 = text.empty() ? 0 : common::ToDouble(text);
-}
-
-void SetFinishElevation2(const std::string& typed) {
-  const std::string text = common::TrimStr(typed);
-  FinishElevation2 = text.empty() ? 0 : common::ToDouble(text);
-}
-
 void ResetReportTextState() {
   SxSeedRank.clear();
   ShowRacerOnEntryForm = nullptr;
-  FinishElevation1 = 0;
-  FinishElevation2 = 0;
+  ResetFinishElevations();
 }
 
 }  // namespace reports

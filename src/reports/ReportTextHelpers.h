@@ -1,6 +1,7 @@
 #pragma once
 // Small texts of racer data as the reports sort and print them, and the helpers of the
-// entry form, the racer viewer and the ski cross calculation that share this module.
+// entry form, the racer viewer and the ski cross calculation that share this module. The
+// jury screen's elevations live in racefile/JuryElevations.
 #include <functional>
 #include <string>
 
@@ -32,12 +33,6 @@ std::string GetDisciplinePoints(const std::string& discipline);
 // number counts one higher (2.0 gives 3, 680.0 gives 681), as the ski cross figures expect.
 // Differences below a millionth from a whole number count as floating-point noise.
 int RoundPointsUp(double value);
-
-// Finish elevations of the two courses as typed on the jury screen (blank counts as 0).
-extern double FinishElevation1;
-extern double FinishElevation2;
-void SetFinishElevation1(const std::string& typed);
-void SetFinishElevation2(const std::string& typed);
 
 // SxSeedRank, the finish elevations and the entry-form hook back to their start (tests).
 void ResetReportTextState();

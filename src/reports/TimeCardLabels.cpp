@@ -95,6 +95,25 @@ bool AskLabelTexts(LabelTexts& t, bool& twoUp) {
   return true;
 }
 
+// The two labels side by side when two up, else one under the other; endRow counts each
+// row written.
+void WriteLabelRow(const Label& left, const Label& right, bool twoUp,
+                   const std::function<void()>& endRow) {
+  const int file = RptFileNo;
+  if (twoUp) {
+    for (size_t k = 0; k < 5; ++k) common::WriteLine(file, left[k] + "    " + right[k]);
+    common::WriteLine(file, " ");
+    endRow();
+    return;
+  }
+  for (const std::string& line : left) common::WriteLine(file, line);
+  common::WriteLine(file, " ");
+  endRow();
+  for (const std::string& line : right) common::WriteLine(file, line);
+  common::WriteLine(file, " ");
+  endRow();
+}
+
 }  // namespace
 
 bool RACERLBL() {
@@ -181,21 +200,7 @@ bool RACERLBL() {
           if (i <= racefile::RacerCount) right = BuildLabel(texts, false);
         }))
       break;
-    step([&] {
-      const int file = RptFileNo;
-      if (twoUp) {
-        for (size_t k = 0; k < 5; ++k) common::WriteLine(file, left[k] + "    " + right[k]);
-        common::WriteLine(file, " ");
-        endRow();
-        return;
-      }
-      for (const std::string& line : left) common::WriteLine(file, line);
-      common::WriteLine(file, " ");
-      endRow();
-      for (const std::string& line : right) common::WriteLine(file, line);
-      common::WriteLine(file, " ");
-      endRow();
-    });
+    step([&] { WriteLabelRow(left, right, twoUp, endRow); });
   }
   return finish();
 }

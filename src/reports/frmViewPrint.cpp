@@ -1,23 +1,12 @@
 #include "reports/frmViewPrint.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
-#include "common/Dialogs.h"
-#include "common/Errors.h"
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
-#include "common/StringTable.h"
-#include "racefile/RecordFiles.h"
-#include "reports/QtPrinterDialog.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
-#include "reports/frmViewer.h"
-#include "session/ShellState.h"
 
 namespace reports {
 
@@ -29,54 +18,20 @@ frmViewPrint::frmViewPrint(QWidget* parent)
   common::SetDesignFont(this, "Courier New", 9.75);
   common::SetDesignSize(this, 12000, 8600);
 
-  menuBar_ = new QMenuBar(this);
-  menuBar_->setObjectName("mnuBar");
-  QMenu* file = menuBar_->addMenu("1004");
-  file->menuAction()->setObjectName("mnuFile");
-  mnuPrint_ = file->addAction("1144");
-  mnuPrint_->setObjectName("mnuPrint");
-  mnuExit_ = file->addAction("1006");
-  mnuExit_->setObjectName("mnuExit");
-  common::PlaceTwips(menuBar_, 0, 0, 11775, 240);
-
-  richTextBox1_ = new QPlainTextEdit(this);
-  richTextBox1_->setObjectName("RichTextBox1");
-  richTextBox1_->setReadOnly(true);
-  richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  common::PlaceTwips(richTextBox1_, 0, 240, 11775, 6615);
-
-  command2_ = new QPushButton(this);
-  command2_->setObjectName("Command2");
-  command2_->setProperty(common::kTagProperty, "1143");
-  common::PlaceTwips(command2_, 9120, 7080, 975, 495);
-
-  command1_ = new QPushButton(this);
-  command1_->setObjectName("Command1");
-  command1_->setProperty(common::kTagProperty, "1006");
-  common::PlaceTwips(command1_, 10320, 7080, 975, 495);
+  pane_.Build(this, 11775, 6615, 7080);
 
   // Loading.
   common::TwipsRect main;
   if (common::MainWindowTwips(main) && main.height > 0) scale_ = main.height / 9000.0;
   common::TranslateForm(this);
-  for (QPushButton* b : {command1_, command2_}) common::SetDesignFont(b, "MS Sans Serif", 8.25);
-  if (shell::SplashVisible) {
-    shell::ShowSplash(0);
-    splashWasVisible_ = true;
-  }
-  try {
-    richTextBox1_->setPlainText(ViewerText(racefile::ReadWholeFile(RptPath)));
-    loadedFile_ = RptPath;
-  } catch (const common::RunError&) {
-    loadedFile_.clear();
-  }
+  for (QPushButton* b : {pane_.command1, pane_.command2})
+    common::SetDesignFont(b, "MS Sans Serif", 8.25);
+  pane_.HideSplash();
+  pane_.LoadReport();
   const double size = (RptFontSize > 0 ? RptFontSize : 10) * scale_;
-  richTextBox1_->setFont(common::DesignFont("Courier New", size, false));
-
-  connect(command2_, &QPushButton::clicked, this, &frmViewPrint::Print);
-  connect(mnuPrint_, &QAction::triggered, this, &frmViewPrint::Print);
-  connect(command1_, &QPushButton::clicked, this, &frmViewPrint::Exit);
-  connect(mnuExit_, &QAction::triggered, this, &frmViewPrint::Exit);
+  pane_.richTextBox1->setFont(common::DesignFont("Courier New", size, false));
+  pane_.Connect(
+      this, [this] { Print(); }, [this] { Exit(); });
 }
 
 frmViewPrint::~frmViewPrint() { Unload(); }
@@ -86,16 +41,8 @@ void frmViewPrint::showEvent(QShowEvent* event) {
   common::FitDialog(this, layout_, 0, 0);
 }
 
-void frmViewPrint::Print() {
-  if (!loadedFile_.empty()) {
-    // The orientation chosen in the printer dialog holds; never bold.
-    PrintFile(loadedFile_, QtPrinterDialog(this), RptFontSize, RptLeftMargin, RptTopLines, 0, 0,
-              false);
-    return;
-  }
-  common::QueryBox(common::GetResString(2006), common::GetResString(1101), "",
-                   common::GetResString(1082));
-}
+// The orientation chosen in the printer dialog holds; never bold.
+void frmViewPrint::Print() { pane_.Print(this, 0, 0); }
 
 void frmViewPrint::Exit() {
   Unload();
@@ -103,14 +50,12 @@ void frmViewPrint::Exit() {
 }
 
 void frmViewPrint::Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
+  if (!pane_.FirstUnload()) return;
   if (ViewerUnloaded) ViewerUnloaded();
-  richTextBox1_->clear();
-  loadedFile_.clear();
+  pane_.Clear();
   hide();
   common::ForgetFormLayout("frmViewPrint");
-  if (splashWasVisible_) shell::ShowSplash(1);
+  pane_.RestoreSplash();
 }
 
 void frmViewPrint::ShowModal() {

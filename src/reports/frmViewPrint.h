@@ -6,11 +6,7 @@
 #include <string>
 
 #include "common/DialogScaling.h"
-
-class QMenuBar;
-class QAction;
-class QPlainTextEdit;
-class QPushButton;
+#include "reports/QtViewerPane.h"
 
 namespace reports {
 
@@ -23,10 +19,10 @@ class frmViewPrint : public QDialog {
   // Shows the window modally over the main window.
   static void ShowModal();
 
-  QPlainTextEdit* RichTextBox1() const { return richTextBox1_; }
-  QPushButton* Command1() const { return command1_; }  // Exit
-  QPushButton* Command2() const { return command2_; }  // Print
-  const std::string& LoadedFile() const { return loadedFile_; }
+  QPlainTextEdit* RichTextBox1() const { return pane_.richTextBox1; }
+  QPushButton* Command1() const { return pane_.command1; }  // Exit
+  QPushButton* Command2() const { return pane_.command2; }  // Print
+  const std::string& LoadedFile() const { return pane_.loadedFile; }
   // Main window height in twips / 9000 (1 without a main window).
   double ScaleFactor() const { return scale_; }
 
@@ -40,16 +36,8 @@ class frmViewPrint : public QDialog {
  private:
   void Unload();
 
-  QMenuBar* menuBar_;
-  QAction* mnuPrint_;
-  QAction* mnuExit_;
-  QPlainTextEdit* richTextBox1_;
-  QPushButton* command2_;
-  QPushButton* command1_;
-  std::string loadedFile_;
+  ViewerPane pane_;
   double scale_ = 1.0;
-  bool splashWasVisible_ = false;
-  bool unloaded_ = false;
   common::LayoutTable layout_;
 };
 

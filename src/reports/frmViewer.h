@@ -8,11 +8,7 @@
 #include <string>
 
 #include "common/DialogScaling.h"
-
-class QAction;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
+#include "reports/QtViewerPane.h"
 
 namespace reports {
 
@@ -22,13 +18,13 @@ class frmViewer : public QWidget {
   explicit frmViewer(QWidget* parent = nullptr);
   ~frmViewer() override;
 
-  QPlainTextEdit* RichTextBox1() const { return richTextBox1_; }
-  QPushButton* Command1() const { return command1_; }  // Exit
-  QPushButton* Command2() const { return command2_; }  // Print
-  QAction* mnuPrint() const { return mnuPrint_; }
-  QAction* mnuExit() const { return mnuExit_; }
+  QPlainTextEdit* RichTextBox1() const { return pane_.richTextBox1; }
+  QPushButton* Command1() const { return pane_.command1; }  // Exit
+  QPushButton* Command2() const { return pane_.command2; }  // Print
+  QAction* mnuPrint() const { return pane_.mnuPrint; }
+  QAction* mnuExit() const { return pane_.mnuExit; }
   // The file shown, "" when none could be loaded.
-  const std::string& LoadedFile() const { return loadedFile_; }
+  const std::string& LoadedFile() const { return pane_.loadedFile; }
 
   void Print();
   void Exit();
@@ -41,20 +37,9 @@ class frmViewer : public QWidget {
   void Unload(bool byExit);
   void FillParent();
 
-  QMenuBar* menuBar_;
-  QAction* mnuPrint_;
-  QAction* mnuExit_;
-  QPlainTextEdit* richTextBox1_;
-  QPushButton* command2_;
-  QPushButton* command1_;
-  std::string loadedFile_;
-  bool splashWasVisible_ = false;
-  bool unloaded_ = false;
+  ViewerPane pane_;
   common::LayoutTable layout_;
 };
-
-// The report text as a viewer shows it: Windows-1252 to Unicode, form feeds left out.
-QString ViewerText(const std::string& fileBytes);
 
 // Points ShowReportViewer and ShowReportViewerModal at these windows over the main window.
 void InstallReportViewers();

@@ -60,7 +60,7 @@ void OpenTabPage(const std::string& windowName) {
 void ShowMenu(MenuForm form) {
   if (TabLook) {
     ShowForm(kTab);
-    RefreshTabMenu(false);
+    RefreshTabMenuRun1ListReady(false);
     return;
   }
   ShowForm(form);

@@ -70,7 +70,7 @@ std::string FrameControl(int frame) { return "Frame(" + std::to_string(frame) + 
 std::string TitleControl(int frame) { return "lblTitle(" + std::to_string(frame) + ")"; }
 std::string TabControl(int tab) { return "TabStrip(" + std::to_string(tab) + ")"; }
 
-bool RefreshTabMenu(bool showWarning) {
+bool RefreshTabMenuRun1ListReady(bool showWarning) {
   if (!TabLook) return true;
   LoadForm(kTab);
   bool result = true;

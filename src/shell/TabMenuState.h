@@ -1,7 +1,8 @@
 #pragma once
 // The state of the tabbed menu (frmMenuTab) that the race decides: the page map that tells
 // which frame each tab shows (TabPageMap), and the two routines that enable, show and
-// caption its buttons from the race's files and kind (RefreshTabMenu, SetTabReportButtons).
+// caption its buttons from the race's files and kind (RefreshTabMenuRun1ListReady,
+// SetTabReportButtons).
 // Both work on the form state of MenuState, which the window follows; in the classic look
 // they do nothing.
 #include <array>
@@ -28,8 +29,8 @@ std::string TabControl(int tab);      // "TabStrip(5)"
 // Titles the unofficial results page and enables the calculation, results and reprint
 // buttons by the race files; the ski cross ladder buttons by race kind. With showWarning,
 // a race without run-1 start list gets message 4470 and the answer false; true otherwise,
-// and always true in the classic look.
-bool RefreshTabMenu(bool showWarning);
+// and always true in the classic look. Known elsewhere as RefreshTabMenu.
+bool RefreshTabMenuRun1ListReady(bool showWarning);
 
 // Captions of the start-list and results buttons of the report and reprint pages by race
 // kind, and the ski cross ladder buttons.

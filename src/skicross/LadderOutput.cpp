@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,71 @@ bool PutDraftInPlace(const std::string& draft, const std::string& path) {
   return placed;
 }
 
+using LadderLines = std::array<std::string, 15>;
+using LadderWrite = std::function<void(int16_t, int16_t, const LadderFields&)>;
+
+// The exchange file's text lines 1..14: the header's titles and footers, the program and
+// the race, then the heat numbers (0 until asked).
+LadderLines LadderTextLines() {
+  LadderLines lines;
+  for (size_t i = 1; i <= 5; ++i) lines[i] = common::TrimStr(racefile::HeaderTitles[i]);
+  for (size_t i = 1; i <= 3; ++i) lines[5 + i] = common::TrimStr(racefile::HeaderFooters[i]);
+  lines[9] = std::string(common::kProgramTitle) + " " + shell::VersionText;
+  lines[10] = racefile::RaceName.substr(0, racefile::RaceName.find('.'));
+  for (size_t i = 11; i <= 14; ++i) lines[i] = "0";
+  return lines;
+}
+
+// The heat numbers and the exchange folder asked, the file's path in path; false when the
+// operator stopped or the ladder code cannot name a file.
+bool ChooseLadderPath(LadderLines& lines, int codeSize, std::string& path) {
+  // The file's name comes from the ladder code: only a gender letter and a known size.
+  if (!IsSafeLadderCode(racefile::LadderCode) || !IsSafeLadderCode(racefile::RaceGender + "08")) {
+    common::ShowMsgNo(0, Res(9690));
+    return false;
+  }
+  if (!AskHeatNumbers(lines, codeSize)) return false;
+  std::string folder = shell::ChooseFolder(Res(2614), "*.Ldr", "Exchange Paths");
+  if (common::TrimStr(folder).empty()) {
+    common::ShowMsgNo(43);
+    return false;
+  }
+  if (folder.back() != '/' && folder.back() != '\\') folder += "/";
+  // A self-test writes into its work folder and leaves the operator's settings alone.
+  if (!selftest::SelfTestMode)
+    platform::SaveSetting(common::kProgramTitle, "Paths", "Exchange Paths", folder);
+  path = common::AddExt(
+      folder + racefile::RaceName + "-" + common::UCase(common::TrimStr(racefile::LadderCode)),
+      common::UCase(racefile::RaceGender) + "RC");
+  return true;
+}
+
+// A racer's place in its heat, and for a numbered seed its line in the seed list and its
+// qualification rank.
+void WriteRowFields(const LadderRow& row, int16_t heat, int16_t slot, const LadderWrite& write) {
+  LadderFields f;
+  f[1] = row.open ? "??" : row.seedText;
+  f[2] = row.bib;
+  f[3] = "0";
+  f[5] = std::to_string(slot);
+  f[7] = row.slotCode;
+  write(heat, slot, f);
+  int seed = 0;
+  const std::string seedText = common::TrimStr(row.seedText);
+  if (common::IsNumericText(seedText, false, false) && seedText.find('-') == std::string::npos &&
+      TryWholeNumber(seedText, seed)) {
+    LadderFields list;
+    list[10] = common::TrimStr(row.name);
+    list[11] = common::TrimStr(row.nation);
+    list[12] = common::TrimStr(row.category);
+    write(100, static_cast<int16_t>(seed), list);
+    LadderFields rank;
+    const std::string qual = common::TrimStr(row.qualRank);
+    rank[10] = qual.empty() ? "~" : qual;
+    write(250, static_cast<int16_t>(seed), rank);
+  }
+}
+
 }  // namespace
 
 bool IsSafeLadderCode(const std::string& ladderCode) {
@@ -224,12 +290,7 @@ void LdrOut(bool memoryOnly) {
     return;
   }
 
-  std::array<std::string, 15> lines;
-  for (size_t i = 1; i <= 5; ++i) lines[i] = common::TrimStr(racefile::HeaderTitles[i]);
-  for (size_t i = 1; i <= 3; ++i) lines[5 + i] = common::TrimStr(racefile::HeaderFooters[i]);
-  lines[9] = std::string(common::kProgramTitle) + " " + shell::VersionText;
-  lines[10] = racefile::RaceName.substr(0, racefile::RaceName.find('.'));
-  for (size_t i = 11; i <= 14; ++i) lines[i] = "0";
+  LadderLines lines = LadderTextLines();
 
   std::vector<LadderRow> rows;
   bool codeTaken = false;
@@ -255,26 +316,7 @@ void LdrOut(bool memoryOnly) {
   SetSeedNumbers(rows, codeSize);
 
   std::string path;
-  if (!memoryOnly) {
-    // The file's name comes from the ladder code: only a gender letter and a known size.
-    if (!IsSafeLadderCode(racefile::LadderCode) || !IsSafeLadderCode(racefile::RaceGender + "08")) {
-      common::ShowMsgNo(0, Res(9690));
-      return;
-    }
-    if (!AskHeatNumbers(lines, codeSize)) return;
-    std::string folder = shell::ChooseFolder(Res(2614), "*.Ldr", "Exchange Paths");
-    if (common::TrimStr(folder).empty()) {
-      common::ShowMsgNo(43);
-      return;
-    }
-    if (folder.back() != '/' && folder.back() != '\\') folder += "/";
-    // A self-test writes into its work folder and leaves the operator's settings alone.
-    if (!selftest::SelfTestMode)
-      platform::SaveSetting(common::kProgramTitle, "Paths", "Exchange Paths", folder);
-    path = common::AddExt(
-        folder + racefile::RaceName + "-" + common::UCase(common::TrimStr(racefile::LadderCode)),
-        common::UCase(racefile::RaceGender) + "RC");
-  }
+  if (!memoryOnly && !ChooseLadderPath(lines, codeSize, path)) return;
 
   // Every row must name its heat before anything is written, so a stop leaves no file.
   std::vector<std::pair<int16_t, int16_t>> places(rows.size());
@@ -302,27 +344,7 @@ void LdrOut(bool memoryOnly) {
                                 row.nation, 0);
       continue;
     }
-    LadderFields f;
-    f[1] = row.open ? "??" : row.seedText;
-    f[2] = row.bib;
-    f[3] = "0";
-    f[5] = std::to_string(slot);
-    f[7] = row.slotCode;
-    write(heat, slot, f);
-    int seed = 0;
-    const std::string seedText = common::TrimStr(row.seedText);
-    if (common::IsNumericText(seedText, false, false) && seedText.find('-') == std::string::npos &&
-        TryWholeNumber(seedText, seed)) {
-      LadderFields list;
-      list[10] = common::TrimStr(row.name);
-      list[11] = common::TrimStr(row.nation);
-      list[12] = common::TrimStr(row.category);
-      write(100, static_cast<int16_t>(seed), list);
-      LadderFields rank;
-      const std::string qual = common::TrimStr(row.qualRank);
-      rank[10] = qual.empty() ? "~" : qual;
-      write(250, static_cast<int16_t>(seed), rank);
-    }
+    WriteRowFields(row, heat, slot, write);
     if (r + 1 <= 14) {
       LadderFields text;
       text[13] = lines[r + 1];

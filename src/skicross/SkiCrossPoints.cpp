@@ -368,6 +368,83 @@ void WriteReportBody(const Run& run, int& lineCount) {
   line(OverlayText(blanks, "    Signature of TD     ", 60, 24));
 }
 
+// Stops the calculation without a further message.
+bool Cancel() {
+  results::RptCancel = true;
+  return false;
+}
+
+// The jury and weather files must be readable; the ladder size comes from the ladder code.
+bool ReadRaceFacts(Run& run) {
+  int16_t noJury = 1;
+  if (!Step([&] { noJury = racefile::ReadJuryFile(racefile::RaceFilePath("JRY")); })) return false;
+  if (noJury != 0) {
+    common::ShowMsgNo(9);
+    return Cancel();
+  }
+  int16_t noWeather = 1;
+  if (!Step([&] { noWeather = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")); }))
+    return false;
+  if (noWeather != 0) {
+    common::ShowMsgNo(12);
+    return Cancel();
+  }
+  const std::string code = racefile::LadderCode.size() > 1 ? racefile::LadderCode.substr(1, 2) : "";
+  run.ladderSize = static_cast<int>(common::LeadingNumber(common::TrimStr(code)));
+  return true;
+}
+
+// The basis asked, the racers sorted by it and the starters counted and limited.
+bool SortAndCountStarters(Run& run, std::string& runFlag) {
+  if (!AskBasis(runFlag)) return Cancel();
+  int16_t sorted = 0;
+  if (!Step([&] { sorted = racefile::SortRacersByValue(racefile::RaceFilePath("RCR"), runFlag); }))
+    return false;
+  if (sorted > 0) return Cancel();
+  if (racefile::RacerCount <= 0) {
+    common::ShowMsgNo(3);
+    return Cancel();
+  }
+  run.order = SortedOrder();
+  bool counted = false;
+  if (!Step([&] { counted = CountStarters(run); })) return false;
+  if (!counted || !AskLimit(run)) return Cancel();
+  return true;
+}
+
+// The best five's points, the race's figure and value, and the seeding list asked.
+bool FigureRaceValue(Run& run) {
+  if (!Step([&] { ReadBestFive(run); })) return false;
+  FigureAndValue(run);
+  if (!AskSeedingList(run)) return Cancel();
+  return true;
+}
+
+// The calculation report; reportBegun is set once its first page is started.
+void WriteCalculationReport(Run& run, int& page, int& lineCount, bool& reportBegun) {
+  std::string title(static_cast<size_t>(reports::RptWidth), ' ');
+  title = reports::OverlayText(title, Res(2291), 1, static_cast<int>(Res(2291).size()));
+  title = reports::RightJustify(title, run.listText, 0);
+  int started = 1;
+  if (!Step([&] {
+        started =
+            reports::StartReportPage(title, page, reports::RptMargin, reports::RptWidth, lineCount);
+      }))
+    return;
+  if (started != 0) {
+    Cancel();
+    return;
+  }
+  reportBegun = true;
+  if (!Step([&] { WriteTotals(run); })) return;
+  if (!Step([&] { WriteFinalRanks(run); })) return;
+  if (!Step([&] { WritePoints(run); })) return;
+  Step([&] {
+    WriteReportBody(run, lineCount);
+    reports::EndReportPage(reports::RptId, page, reports::RptMargin, reports::RptWidth, lineCount);
+  });
+}
+
 }  // namespace
 
 void InitSkiCrossPercentages() {
@@ -419,81 +496,8 @@ void CalcSkiCrossPoints(std::string& runFlag) {
   bool reportBegun = false;
   int page = 1;
   int lineCount = 0;
-  [&] {
-    int16_t noJury = 1;
-    if (!Step([&] { noJury = racefile::ReadJuryFile(racefile::RaceFilePath("JRY")); })) return;
-    if (noJury != 0) {
-      common::ShowMsgNo(9);
-      results::RptCancel = true;
-      return;
-    }
-    int16_t noWeather = 1;
-    if (!Step([&] { noWeather = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")); }))
-      return;
-    if (noWeather != 0) {
-      common::ShowMsgNo(12);
-      results::RptCancel = true;
-      return;
-    }
-    const std::string code =
-        racefile::LadderCode.size() > 1 ? racefile::LadderCode.substr(1, 2) : "";
-    run.ladderSize = static_cast<int>(common::LeadingNumber(common::TrimStr(code)));
-
-    if (!AskBasis(runFlag)) {
-      results::RptCancel = true;
-      return;
-    }
-    int16_t sorted = 0;
-    if (!Step(
-            [&] { sorted = racefile::SortRacersByValue(racefile::RaceFilePath("RCR"), runFlag); }))
-      return;
-    if (sorted > 0) {
-      results::RptCancel = true;
-      return;
-    }
-    if (racefile::RacerCount <= 0) {
-      common::ShowMsgNo(3);
-      results::RptCancel = true;
-      return;
-    }
-    run.order = SortedOrder();
-    bool counted = false;
-    if (!Step([&] { counted = CountStarters(run); })) return;
-    if (!counted || !AskLimit(run)) {
-      results::RptCancel = true;
-      return;
-    }
-    if (!Step([&] { ReadBestFive(run); })) return;
-    FigureAndValue(run);
-    if (!AskSeedingList(run)) {
-      results::RptCancel = true;
-      return;
-    }
-
-    std::string title(static_cast<size_t>(reports::RptWidth), ' ');
-    title = reports::OverlayText(title, Res(2291), 1, static_cast<int>(Res(2291).size()));
-    title = reports::RightJustify(title, run.listText, 0);
-    int started = 1;
-    if (!Step([&] {
-          started = reports::StartReportPage(title, page, reports::RptMargin, reports::RptWidth,
-                                             lineCount);
-        }))
-      return;
-    if (started != 0) {
-      results::RptCancel = true;
-      return;
-    }
-    reportBegun = true;
-    if (!Step([&] { WriteTotals(run); })) return;
-    if (!Step([&] { WriteFinalRanks(run); })) return;
-    if (!Step([&] { WritePoints(run); })) return;
-    if (!Step([&] {
-          WriteReportBody(run, lineCount);
-          reports::EndReportPage(reports::RptId, page, reports::RptMargin, reports::RptWidth,
-                                 lineCount);
-        }))
-      return;
-  }();
+  if (ReadRaceFacts(run) && SortAndCountStarters(run, runFlag) && FigureRaceValue(run))
+    WriteCalculationReport(run, page, lineCount, reportBegun);
 
   racefile::SortValue.clear();
   racefile::SortKey.clear();

@@ -7,6 +7,7 @@
 #include "EntryFixture.h"
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"
 #include "shell/StatusCommands.h"

@@ -7,6 +7,7 @@
 #include "league/League.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
 #include "reports/ReportTextHelpers.h"

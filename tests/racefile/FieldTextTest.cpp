@@ -7,6 +7,7 @@
 #include "common/StringTable.h"
 #include "platform/Clock.h"
 #include "racefile/FieldTables.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
 #include "session/EntryModes.h"
 #include "support/ResetState.h"

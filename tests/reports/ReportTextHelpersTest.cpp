@@ -9,6 +9,7 @@
 #include "common/TextHelpers.h"
 
 #include "racefile/FieldTables.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerIndex.h"

@@ -72,7 +72,7 @@ TEST_F(TabMenuState, StartListsWithDataEnableTheCalculationAndResultsButtons) {
     std::filesystem::remove(dir.file("SL1.RN2"));
     if (c.rn1) Write("RN1", c.rn1);
     if (c.rn2) Write("RN2", c.rn2);
-    EXPECT_TRUE(shell::RefreshTabMenu(false));
+    EXPECT_TRUE(shell::RefreshTabMenuRun1ListReady(false));
     for (const char* name : {"Clc1RR", "Ufc1RN", "Ofc1RN"})
       EXPECT_EQ(Enabled(name), c.oneRun) << name;
     for (const char* name : {"Clc2RR", "Ufc2RN", "Ofc2RN"})
@@ -84,23 +84,23 @@ TEST_F(TabMenuState, StartListsWithDataEnableTheCalculationAndResultsButtons) {
 }
 
 TEST_F(TabMenuState, TheWarningOfMissingStartListsAnswersFalse) {
-  EXPECT_FALSE(shell::RefreshTabMenu(true));
+  EXPECT_FALSE(shell::RefreshTabMenuRun1ListReady(true));
   EXPECT_TRUE(dialogs.WasAsked("Must Generate Run 1 and / or Run 2 Start Lists First"));
   Write("RN1", "list");
   testsupport::ScriptedDialogs again;
-  EXPECT_TRUE(shell::RefreshTabMenu(true));
+  EXPECT_TRUE(shell::RefreshTabMenuRun1ListReady(true));
   EXPECT_TRUE(again.Prompts().empty());
 }
 
 TEST_F(TabMenuState, SkiCrossShowsTheLadderButtonsAndCalculatesNoOneRunRace) {
   Write("RN1", "list");
   racefile::RaceDiscipline = "SX";
-  shell::RefreshTabMenu(false);
+  shell::RefreshTabMenuRun1ListReady(false);
   EXPECT_FALSE(Enabled("Clc1RR"));
   EXPECT_TRUE(Shown("OutLdr"));
   EXPECT_TRUE(Shown("RptLdr"));
   racefile::RaceDiscipline = " G";
-  shell::RefreshTabMenu(false);
+  shell::RefreshTabMenuRun1ListReady(false);
   EXPECT_TRUE(Enabled("Clc1RR"));
   EXPECT_FALSE(Shown("OutLdr"));
 }
@@ -110,7 +110,7 @@ TEST_F(TabMenuState, ReprintButtonsFollowTheReportFiles) {
   Write("TRN", "report");
   Write("RGR", "league");
   Write("PTS", "points");
-  shell::RefreshTabMenu(false);
+  shell::RefreshTabMenuRun1ListReady(false);
   EXPECT_TRUE(Enabled("RprLST")) << "an empty file counts";
   EXPECT_TRUE(Enabled("RprTRN"));
   EXPECT_TRUE(Enabled("RprOFC")) << "the league team report";
@@ -120,7 +120,7 @@ TEST_F(TabMenuState, ReprintButtonsFollowTheReportFiles) {
   // The points list stays offered after its file has gone.
   std::filesystem::remove(dir.file("SL1.PTS"));
   std::filesystem::remove(dir.file("SL1.TRN"));
-  shell::RefreshTabMenu(false);
+  shell::RefreshTabMenuRun1ListReady(false);
   EXPECT_TRUE(Enabled("RprPTS"));
   EXPECT_FALSE(Enabled("RprTRN"));
 }
@@ -144,7 +144,7 @@ TEST_F(TabMenuState, TheResultsPageTitleFollowsTheModeAndTheRace) {
     racefile::RaceLevel = c.level;
     racefile::RaceDiscipline = c.discipline;
     racefile::RaceCodex = c.codex;
-    shell::RefreshTabMenu(false);
+    shell::RefreshTabMenuRun1ListReady(false);
     EXPECT_EQ(Caption(shell::TitleControl(12)), c.title);
   }
 }
@@ -192,7 +192,7 @@ TEST_F(TabMenuState, ReportCaptionsFollowTheRaceKind) {
 TEST_F(TabMenuState, TheClassicLookChangesNothing) {
   shell::TabLook = false;
   shell::UnloadForm(MenuForm::frmMenuTab);
-  EXPECT_TRUE(shell::RefreshTabMenu(true));
+  EXPECT_TRUE(shell::RefreshTabMenuRun1ListReady(true));
   shell::SetTabReportButtons();
   EXPECT_TRUE(dialogs.Prompts().empty());
   EXPECT_FALSE(shell::FormState(MenuForm::frmMenuTab).loaded);
