@@ -35,7 +35,6 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "results/ResultsReset.h"
-#include "session/CalcState.h"
 #include "session/SessionReset.h"
 #include "session/ShellState.h"
 #include "skicross/SkiCrossReset.h"
