@@ -6,8 +6,7 @@
 
 namespace startorder {
 
-// Defined and reset with the rest of the draw's state (startorder/DrawState).
-extern int16_t TopSeedCount;
+extern int16_t TopSeedCount;  // racers the last draw put in the top seed
 
 }  // namespace startorder
 
@@ -17,3 +16,10 @@ namespace points {
 extern bool ParaEventActive;
 
 }  // namespace points
+
+namespace session {
+
+// No top seed and no para event, as before the first race.
+void ResetRaceFacts();
+
+}  // namespace session

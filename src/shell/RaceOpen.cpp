@@ -16,9 +16,9 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "league/LeagueFile.h"
+#include "league/LeagueReset.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
-#include "points/ParaFactors.h"
 #include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/FieldText.h"
@@ -26,6 +26,7 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceCopy.h"
+#include "racefile/RaceFileReset.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
@@ -33,11 +34,11 @@
 #include "racefile/RacerGender.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
-#include "results/ResultsState.h"
-#include "session/CalcState.h"
+#include "results/ResultsReset.h"
+#include "session/SessionReset.h"
 #include "session/ShellState.h"
-#include "skicross/SXLadder.h"
-#include "startorder/DrawState.h"
+#include "skicross/SkiCrossReset.h"
+#include "startorder/StartOrderReset.h"
 
 namespace racefile {
 
@@ -303,37 +304,9 @@ bool SetAsideCutRacerFile() {
   return true;
 }
 
-}  // namespace
-
-bool IsKnownRaceExtension(const std::string& path) {
-  static const char* kKnown[] = {"RCR", "WTH", "JRY", "FOR", "HDR", "LST", "PTS", "LBL", "CRD",
-                                 "RN1", "RN2", "RC1", "RC2", "TRN", "CLC", "UFC", "OFC", "SD2",
-                                 "SD3", "SD6", "SD7", "DRW", "INC", "SRT", "MSR"};
-  const std::string ext = common::GetExtension(path);
-  for (const char* k : kKnown)
-    if (ext == k) return true;
-  return false;
-}
-
-void ResetAllRaceState() {
-  ResetRaceData();
-  results::ResetState();
-  startorder::ResetDrawState();
-  points::ResetParaFactors();
-  league::ResetLeagueState();
-  skicross::ResetLadderState();
-  shell::ResetRaceStateValues();
-  entry::GroupWidth = 3;
-  IniFilePath.clear();
-  IniSectionLength = 0;
-}
-
-void OpenRaceFile(const std::string& path, int newRace) {
-  common::ErrState = 0;
-  // Nothing of the race open so far may leak into the next one.
-  ResetAllRaceState();
-
-  // Choosing the racer file.
+// Choosing the racer file: the path given, a new race's path or the race the operator
+// picks (cancelling opens the race opened last again). False when the open fails.
+bool ChooseRacerFile(const std::string& path, int newRace) {
   if (!path.empty()) {
     // A file named on the command line must be a race or report file of a race whose
     // racer file exists; a path that names no file makes a new race there.
@@ -341,8 +314,7 @@ void OpenRaceFile(const std::string& path, int newRace) {
     if (fs::exists(common::NativePath(path), ec)) {
       if (!IsKnownRaceExtension(path) || common::FileExists(common::AddExt(path, "RCR")) == 0) {
         common::ShowMsgNo(29);
-        FailOpen();
-        return;
+        return false;
       }
     }
     LastRaceFile = path;
@@ -351,10 +323,7 @@ void OpenRaceFile(const std::string& path, int newRace) {
     shell::ShowSplash(0);
     const std::string chosen = shell::ChooseRacePath(common::GetResString(1431),
                                                      "Race Files(*.RCR)|*.RCR", "Race Path", true);
-    if (chosen.empty()) {
-      FailOpen();
-      return;
-    }
+    if (chosen.empty()) return false;
     LastRaceFile = common::AddExt(chosen, "RCR");
   } else {
     const std::string chosen = shell::ChooseFileLastPath(
@@ -364,47 +333,48 @@ void OpenRaceFile(const std::string& path, int newRace) {
       // empty race beside it ("sl1.rcr" is not "sl1.RCR" here).
       if (common::FileExists(common::AddExt(chosen, "RCR")) == 0) {
         common::ShowMsgNo(29);
-        FailOpen();
-        return;
+        return false;
       }
       LastRaceFile = chosen;
     }
   }
-  if (LastRaceFile.empty()) {
-    FailOpen();
-    return;
-  }
+  return !LastRaceFile.empty();
+}
 
-  // Naming the race.
-  {
-    std::string drive, folder;
-    const std::string fileName =
-        common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
-    // Every race file is the race name with one extension; a name holding a full stop of
-    // its own, or no name before the extension, cannot name the race's other files.
-    if (fileName.find('.') != fileName.rfind('.') || fileName.find('.') == 0) {
-      common::ShowMsgNo(29);
-      FailOpen();
-      return;
-    }
-    RaceName = fileName.substr(0, fileName.find('.'));
-    RaceFolder = drive + folder;
-    if (!RaceFolder.empty() && RaceFolder.front() != '/') {
-      std::error_code ec;
-      const fs::path absolute = fs::absolute(common::NativePath(RaceFolder), ec);
-      if (!ec) RaceFolder = common::MemoryPath(absolute.string());
-      if (RaceFolder.back() != '/') RaceFolder += '/';
-    } else if (RaceFolder.empty()) {
-      std::error_code ec;
-      RaceFolder = common::MemoryPath(fs::current_path(ec).string()) + "/";
-    }
-    // Every race file is RaceFolder + RaceName with its extension; so is the racer file.
-    LastRaceFile = RaceFilePath("RCR");
+// Naming the race: RaceName and RaceFolder from the racer file, the folder remembered,
+// the race open. False when the file name cannot name the race's other files.
+bool NameRace() {
+  std::string drive, folder;
+  const std::string fileName =
+      common::SplitFilePath(common::AddExt(LastRaceFile, "RCR"), drive, folder);
+  // Every race file is the race name with one extension; a name holding a full stop of
+  // its own, or no name before the extension, cannot name the race's other files.
+  if (fileName.find('.') != fileName.rfind('.') || fileName.find('.') == 0) {
+    common::ShowMsgNo(29);
+    return false;
   }
+  RaceName = fileName.substr(0, fileName.find('.'));
+  RaceFolder = drive + folder;
+  if (!RaceFolder.empty() && RaceFolder.front() != '/') {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(common::NativePath(RaceFolder), ec);
+    if (!ec) RaceFolder = common::MemoryPath(absolute.string());
+    if (RaceFolder.back() != '/') RaceFolder += '/';
+  } else if (RaceFolder.empty()) {
+    std::error_code ec;
+    RaceFolder = common::MemoryPath(fs::current_path(ec).string()) + "/";
+  }
+  // Every race file is RaceFolder + RaceName with its extension; so is the racer file.
+  LastRaceFile = RaceFilePath("RCR");
   platform::SaveSetting(common::kProgramTitle, "Paths", "Last Path", RaceFolder);
   platform::SaveSetting(common::kProgramTitle, "Paths", "Race Path", RaceFolder);
   RaceOpen = true;
+  return true;
+}
 
+// The racer file's length in bytes (the file made when missing), -1 when it cannot be
+// opened.
+long long RacerFileLength() {
   long long length = -1;
   common::TrapErrors(kSource, [&] {
     const int f = common::GetFreeFile();
@@ -412,27 +382,29 @@ void OpenRaceFile(const std::string& path, int newRace) {
     common::OpenFile(f, LastRaceFile, common::FileMode::Random, kRacerRecordLength);
     length = common::FileLength(f);
   });
-  if (length < 0) {
-    FailOpen();
-    return;
-  }
+  return length;
+}
 
-  if (length == 0) {
-    // A race named by its path whose racer file is still empty but whose header holds
-    // records is that race, not a new one: no new-race questions, nothing copied over it.
-    const bool namedRaceWithHeader = !path.empty() && common::FileExists(RaceFilePath("HDR")) == 1;
-    common::ErrState = 0;
-    if (!namedRaceWithHeader) CreateRace();
-  } else {
-    bool current = false;
-    common::TrapErrors(kSource, [&] { current = CheckRacerFileVersion(); });
-    if (!current || !SetAsideCutRacerFile()) {
-      FailOpen();
-      return;
-    }
-  }
+// A new race (the racer file is empty): its options and what it takes from an old race.
+void NewRace(const std::string& path) {
+  // A race named by its path whose racer file is still empty but whose header holds
+  // records is that race, not a new one: no new-race questions, nothing copied over it.
+  const bool namedRaceWithHeader = !path.empty() && common::FileExists(RaceFilePath("HDR")) == 1;
+  common::ErrState = 0;
+  if (!namedRaceWithHeader) CreateRace();
+}
 
-  // Finishing a successful open.
+// An existing race: its racer file current or converted, and whole records only. False
+// when the open fails.
+bool ExistingRace() {
+  bool current = false;
+  common::TrapErrors(kSource, [&] { current = CheckRacerFileVersion(); });
+  return current && SetAsideCutRacerFile();
+}
+
+// Finishing a successful open: menus and toolbar, the league's version and state, the
+// race state file, the caption and status bar, the group width, jury and snow seed.
+void FinishOpen() {
   shell::SetMainMenuEnabled(true);
   shell::SetToolbarButtons(true, CheckRecordFiles("H", "SILENT"));
   LeagueRegVersion.clear();
@@ -451,6 +423,49 @@ void OpenRaceFile(const std::string& path, int newRace) {
     if (common::FileExists(jury) != 0) common::TrapErrors(kSource, [&] { ReadJuryFile(jury); });
     ReadSnowSeedFile();
   }
+}
+
+}  // namespace
+
+bool IsKnownRaceExtension(const std::string& path) {
+  static const char* kKnown[] = {"RCR", "WTH", "JRY", "FOR", "HDR", "LST", "PTS", "LBL", "CRD",
+                                 "RN1", "RN2", "RC1", "RC2", "TRN", "CLC", "UFC", "OFC", "SD2",
+                                 "SD3", "SD6", "SD7", "DRW", "INC", "SRT", "MSR"};
+  const std::string ext = common::GetExtension(path);
+  for (const char* k : kKnown)
+    if (ext == k) return true;
+  return false;
+}
+
+void ResetAllRaceState() {
+  session::ResetRaceState();
+  racefile::ResetRaceState();
+  league::ResetRaceState();
+  skicross::ResetRaceState();
+  results::ResetRaceState();
+  startorder::ResetRaceState();
+}
+
+void OpenRaceFile(const std::string& path, int newRace) {
+  common::ErrState = 0;
+  // Nothing of the race open so far may leak into the next one.
+  ResetAllRaceState();
+  if (!ChooseRacerFile(path, newRace) || !NameRace()) {
+    FailOpen();
+    return;
+  }
+  const long long length = RacerFileLength();
+  if (length < 0) {
+    FailOpen();
+    return;
+  }
+  if (length == 0) {
+    NewRace(path);
+  } else if (!ExistingRace()) {
+    FailOpen();
+    return;
+  }
+  FinishOpen();
 }
 
 std::string ReadLeagueRegVersion() {

@@ -22,8 +22,9 @@ std::string ReadLeagueRegVersion();
 // Reads the open race's snow-seed file into SnowSeedPositions and SnowSeedActive.
 void ReadSnowSeedFile();
 
-// Every piece of race state of every subsystem back to "no race": race and header
-// globals, calculation and draw state, para event, league object, state-file values.
+// The race list: every subsystem's race state back to "no race" (each subsystem's
+// ResetRaceState, floor by floor). Opening a race and the self-test run it; the hooks the
+// upper floors set at start-up, the dialog host and the settings stay.
 void ResetAllRaceState();
 
 // True when a path's extension is one of the race and report files a race is opened by.

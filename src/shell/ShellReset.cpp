@@ -1,8 +1,11 @@
 #include "shell/ShellReset.h"
 
 #include "session/ShellState.h"
+#include "shell/FieldHelp.h"
 #include "shell/MenuState.h"
+#include "shell/StatusCommands.h"
 #include "shell/TabMenuState.h"
+#include "shell/UpdateStatus.h"
 
 namespace shell {
 
@@ -10,6 +13,14 @@ void ResetState() {
   ResetMainWindowState();
   ResetMenuState();
   TabPageMap = {};
+}
+
+void ResetProgramState() {
+  ResetMenuState();
+  TabPageMap = {};
+  ResetStatusCommands();
+  ResetFieldHelp();
+  ResetUpdateStatus();
 }
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 namespace startorder {
 
-int16_t TopSeedCount = 0;
 std::vector<int32_t> DrawNumber;
 std::vector<int32_t> DrawOrder;
 std::vector<std::array<int32_t, 3>> TopSeedTable;
@@ -11,7 +10,6 @@ std::vector<float> SortTieValue;
 std::vector<int32_t> DrawBibs;
 
 void ResetDrawState() {
-  TopSeedCount = 0;
   DrawNumber.clear();
   DrawOrder.clear();
   TopSeedTable.clear();

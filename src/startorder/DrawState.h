@@ -1,6 +1,6 @@
 #pragma once
 // What the draw shares with the rest of the program: the top-seed count the last draw of
-// the open race left (kept in the race state file), the two tables every random
+// the open race left (a race fact, session/RaceFacts), the two tables every random
 // permutation fills, the top seed by points, the sort values of the seed-points re-sort
 // (which the run-2 order and the results writers reuse for their own values) and the bibs
 // by start position that the bib check and the start lists fill. Every table is indexed
@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace startorder {
+#include "session/RaceFacts.h"
 
-extern int16_t TopSeedCount;  // racers the last draw put in the top seed
+namespace startorder {
 
 // Filled by RandomPermutation(n), entries 1..n: DrawNumber(s) is the number drawn for
 // slot s, DrawOrder(k) the slot filled by the k-th pick. Callers take
@@ -30,7 +30,8 @@ extern std::vector<float> SortTieValue;
 // The bib of each start position 0..RacerCount + 10 (0: no racer holds the position).
 extern std::vector<int32_t> DrawBibs;
 
-// Everything above back to "no draw" (opening a race and tests call it).
+// The tables above back to "no draw" (opening a race calls it; the top-seed count is reset
+// with the race facts).
 void ResetDrawState();
 
 }  // namespace startorder

@@ -1,12 +1,13 @@
 #pragma once
-// The one reset list of the tests: every piece of shared state of every subsystem back to
-// its start value, so that no case sees what an earlier one left. A subsystem that adds a
-// global adds its reset here, and every test picks it up.
+// The reset of the tests: the program's one reset list (app::ResetAllState), so that no
+// case sees what an earlier one left, and what only tests have. A subsystem that adds a
+// global resets it in its own ResetRaceState or ResetProgramState, and every test picks it
+// up.
 namespace testsupport {
 
-// Closes every file number, resets the state of every subsystem, the dialog layer, the
-// self-test script, the regional format and the clock, removes the hooks that tests set,
-// loads the English button captions and empties the temporary HOME.
+// Every subsystem's race and program state back to its start value (files closed, the
+// dialog layer and its script, the regional format, the clock and the random source, the
+// hooks that tests set, the English button captions), then the temporary HOME emptied.
 void ResetAllState();
 
 }  // namespace testsupport

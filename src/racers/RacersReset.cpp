@@ -1,0 +1,9 @@
+#include "racers/RacersReset.h"
+
+#include "racers/RacerState.h"
+
+namespace racers {
+
+void ResetProgramState() { ResetState(); }
+
+}  // namespace racers
