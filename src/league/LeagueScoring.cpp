@@ -216,7 +216,7 @@ void CalcLeagueScores() {
 
   const std::string category = league.GetCatagory();
   const bool bestRun = ScoresByBestRun(category);
-  const int16_t sortField = bestRun ? rf::BestOfTime : rf::TotalTime;
+  const int16_t sortField = bestRun ? int16_t{rf::BestOfTime} : int16_t{rf::TotalTime};
   if (!common::TrapErrors("CalcLeagueScores", [&] {
         racefile::LoadSortedRacers(path, sortField, "SORT", "A", {}, -1.0f);
       }))
