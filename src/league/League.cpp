@@ -15,7 +15,10 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
+
+namespace rf = racefile::rf;
 
 namespace league {
 
@@ -419,8 +422,8 @@ bool LGR::ValidateLeagueRace() {
     for (long long recNo = 1; recNo <= count; ++recNo) {
       record.SetBytes(common::GetRecord(file.get(), recNo));
       if (record.IsDeleted()) continue;
-      const bool carded = record.Text(2) != "0000000";
-      if (AddRacer(common::TrimStr(record.Text(35)), carded) == 1) {
+      const bool carded = record.Text(rf::Card) != "0000000";
+      if (AddRacer(common::TrimStr(record.Text(rf::Group)), carded) == 1) {
         known = false;
         return;
       }
@@ -441,7 +444,7 @@ bool LGR::ValidateLeagueRace() {
 void LGR::AddDrawtoFooter() {
   common::TrapErrors("AddDrawtoFooter", [&] {
     if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 1) return;
-    racefile::cFLD[9][1] += " DRAW: " + DrawText;
+    racefile::cFLD[racefile::hf::Footer1][1] += " DRAW: " + DrawText;
     racefile::WriteHeaderFile();
   });
 }

@@ -20,7 +20,10 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
+
+namespace rf = racefile::rf;
 
 namespace league {
 
@@ -165,7 +168,7 @@ void ShowRefusal(int text, const std::vector<std::string>& names) {
 }
 
 std::string Named(const DrawnRacer& racer) {
-  return racer.name + " (" + common::TrimStr(racer.record.Text(35)) + ")";
+  return racer.name + " (" + common::TrimStr(racer.record.Text(rf::Group)) + ")";
 }
 
 // Step 8: every live racer's position and bib, nothing written. False (after a message
@@ -177,8 +180,8 @@ bool WorkOutPositions(std::vector<DrawnRacer>& racers) {
   for (DrawnRacer& racer : racers) {
     racefile::RacerRec = racer.record;
     racefile::UnpackRacerRecord();
-    racer.name = common::TrimStr(racefile::cFLD[1][1]);
-    racer.positionText = racer.record.Text(6);
+    racer.name = common::TrimStr(racefile::cFLD[rf::Name][1]);
+    racer.positionText = racer.record.Text(rf::Run1Start);
     if (field != 0) {
       const int order = OrderWithinTeam(field);
       if (order == 0) {
@@ -186,7 +189,7 @@ bool WorkOutPositions(std::vector<DrawnRacer>& racers) {
         continue;
       }
       racer.positionText =
-          league.ReturnPosition(racer.record.Text(35), static_cast<int16_t>(order));
+          league.ReturnPosition(racer.record.Text(rf::Group), static_cast<int16_t>(order));
     }
     double position = 0;
     racer.position = ReadPlainNumber(racer.positionText, position)
@@ -247,8 +250,8 @@ bool PlaceRacers() {
                                    racefile::kRacerRecordLength, common::FileAccess::ReadWrite);
     for (DrawnRacer& racer : racers) {
       const std::string before = racer.record.Bytes();
-      racer.record.SetText(6, racer.positionText);
-      racer.record.SetText(5, racer.bibText);
+      racer.record.SetText(rf::Run1Start, racer.positionText);
+      racer.record.SetText(rf::Bib, racer.bibText);
       if (racer.record.Bytes() != before)
         common::PutRecord(file.get(), racer.recNo, racer.record.Bytes());
     }
@@ -262,12 +265,12 @@ bool PlaceRacers() {
 
 int LeagueOrderField(const std::string& discipline) {
   const std::string code = common::TrimStr(discipline);
-  if (code == "D") return 27;
-  if (code == "S") return 28;
-  if (code == "G") return 29;
-  if (code == "SG") return 30;
-  if (code == "SC" || code == "AC") return 31;
-  if (code == "KK") return 33;
+  if (code == "D") return rf::SeedDH;
+  if (code == "S") return rf::SeedSL;
+  if (code == "G") return rf::SeedGS;
+  if (code == "SG") return rf::SeedSG;
+  if (code == "SC" || code == "AC") return rf::SeedSC;
+  if (code == "KK") return rf::SeedKK;
   return 0;
 }
 

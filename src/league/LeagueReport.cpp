@@ -17,11 +17,14 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace league {
 
@@ -232,9 +235,11 @@ bool REPORT::PrintLGRReport() {
       racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
       if (racefile::RacerRec.IsDeleted()) continue;
       racefile::UnpackRacerRecord();
-      racers.push_back({cFLD[23][1], cFLD[5][1], cFLD[21][1], cFLD[3][1], cFLD[1][1], cFLD[10][1],
-                        cFLD[11][1], cFLD[12][1], cFLD[13][1], cFLD[15][1], cFLD[16][1],
-                        cFLD[22][1], cFLD[35][1]});
+      racers.push_back({cFLD[rf::Place][1], cFLD[rf::Bib][1], cFLD[rf::Gender][1],
+                        cFLD[rf::Club][1], cFLD[rf::Name][1], cFLD[rf::TotalTime][1],
+                        cFLD[rf::RacePoints][1], cFLD[rf::Run1Status][1], cFLD[rf::Run2Status][1],
+                        cFLD[rf::Run1Time][1], cFLD[rf::Run2Time][1], cFLD[rf::BestOfTime][1],
+                        cFLD[rf::Group][1]});
     }
   }
   std::vector<std::vector<std::string>> order(6, std::vector<std::string>(racers.size() + 1));

@@ -11,7 +11,10 @@
 #include "league/League.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
+
+namespace rf = racefile::rf;
 
 namespace league {
 
@@ -203,17 +206,17 @@ void CalcLeagueScores() {
     for (long long recNo = 1; recNo <= count; ++recNo) {
       record.SetBytes(common::GetRecord(file.get(), recNo));
       float total = kNoTime;
-      if (!VoidsTotal(record.Text(12)) && !VoidsTotal(record.Text(13)))
-        total = static_cast<float>(
-            Hundredths(Hundredths(record.Single(15)) + Hundredths(record.Single(16))));
-      record.SetSingle(10, total);
+      if (!VoidsTotal(record.Text(rf::Run1Status)) && !VoidsTotal(record.Text(rf::Run2Status)))
+        total = static_cast<float>(Hundredths(Hundredths(record.Single(rf::Run1Time)) +
+                                              Hundredths(record.Single(rf::Run2Time))));
+      record.SetSingle(rf::TotalTime, total);
       common::PutRecord(file.get(), recNo, record.Bytes());
     }
   });
 
   const std::string category = league.GetCatagory();
   const bool bestRun = ScoresByBestRun(category);
-  const int16_t sortField = bestRun ? 22 : 10;
+  const int16_t sortField = bestRun ? int16_t{rf::BestOfTime} : int16_t{rf::TotalTime};
   if (!common::TrapErrors("CalcLeagueScores", [&] {
         racefile::LoadSortedRacers(path, sortField, "SORT", "A", {}, -1.0f);
       }))
@@ -229,18 +232,19 @@ void CalcLeagueScores() {
       const int32_t recNo = racefile::SortRecNo.at(static_cast<size_t>(j));
       if (recNo < 1 || recNo > count) continue;
       record.SetBytes(common::GetRecord(file.get(), recNo));
-      if (record.Text(2) == "0000000") {
-        record.SetSingle(11, 0.0f);
+      if (record.Text(rf::Card) == "0000000") {
+        record.SetSingle(rf::RacePoints, 0.0f);
         common::PutRecord(file.get(), recNo, record.Bytes());
         continue;
       }
-      const std::string team = record.Text(35);
-      const std::string gender = common::TrimStr(record.Text(21));
-      const std::string status1 = record.Text(12);
-      const std::string status2 = record.Text(13);
+      const std::string team = record.Text(rf::Group);
+      const std::string gender = common::TrimStr(record.Text(rf::Gender));
+      const std::string status1 = record.Text(rf::Run1Status);
+      const std::string status2 = record.Text(rf::Run2Status);
       const float time = racefile::SortValue.at(static_cast<size_t>(j));
-      const bool realTime = bestRun ? time > 0.0f && time < kNoTime
-                                    : record.Single(15) > 0.0f && record.Single(16) > 0.0f;
+      const bool realTime =
+          bestRun ? time > 0.0f && time < kNoTime
+                  : record.Single(rf::Run1Time) > 0.0f && record.Single(rf::Run2Time) > 0.0f;
       const bool statusesAllow = bestRun ? !(HasStatus(status1) && HasStatus(status2))
                                          : !HasStatus(status1) && !HasStatus(status2);
       float points = 0.0f;
@@ -255,8 +259,8 @@ void CalcLeagueScores() {
         }
         league.SetTeamScore(team, points, gender);
       }
-      record.SetSingle(11, points);
-      record.SetText(23, place);
+      record.SetSingle(rf::RacePoints, points);
+      record.SetText(rf::Place, place);
       common::PutRecord(file.get(), recNo, record.Bytes());
     }
   });

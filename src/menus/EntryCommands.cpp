@@ -12,6 +12,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/PickLists.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
@@ -30,7 +31,7 @@ using racefile::cFLD;
 
 constexpr int kMainMenuText = 1016;
 constexpr int kEntryMenuText = 1032;
-constexpr int kRacerFields = 45;
+constexpr int kRacerFields = racefile::rf::Run2Gate;  // the last field of the record
 
 std::string Res(int number) { return common::GetResString(number); }
 

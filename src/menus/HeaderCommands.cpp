@@ -16,9 +16,12 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/WeatherFile.h"
 #include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
+
+namespace jf = racefile::jf;
 
 namespace menus {
 
@@ -48,18 +51,21 @@ std::string WholeNumberText(double value, int width, int field) {
   return entry::NormaliseNumberText(text.substr(0, static_cast<size_t>(width)), field);
 }
 
-// One course's elevations, vertical drop and length (fields start, start + 3, + 6, + 9),
-// in the unit on screen.
-void ShowCourse(int startField, bool feet) {
+// One course's elevations, vertical drop and length, in the unit on screen; offset 0 takes
+// the first course's fields, 1 the second course's beside them.
+void ShowCourse(int offset, bool feet) {
+  const int startField = jf::StartElevation + offset;
+  const int finishField = jf::FinishElevation + offset;
+  const int dropField = jf::VerticalDrop + offset;
   double start = 0, finish = 0;
-  for (int k = startField; k <= startField + 9; k += 3) {
+  for (int k : {startField, finishField, dropField, jf::CourseLength + offset}) {
     const int width = iFLD[k][3];
     std::string value = entry::FirstWord(cFLD[k][1]);
     if (feet && common::IsNumericText(value, false, false))
       value = WholeNumberText(common::LeadingNumber(value) * kFeetPerMetre, 5, k);
     if (k == startField && !value.empty()) start = common::LeadingNumber(value);
-    if (k == startField + 3 && !value.empty()) finish = common::LeadingNumber(value);
-    if (k == startField + 6) {
+    if (k == finishField && !value.empty()) finish = common::LeadingNumber(value);
+    if (k == dropField) {
       const double drop = start - finish;
       value = drop > 0 ? WholeNumberText(drop, width, k) : "";
     }
@@ -106,15 +112,17 @@ void MenuEnterJury(shell::MenuForm form) {
       racefile::iLBL[n][2] = static_cast<int16_t>(feet ? 79 : 78);
     }
   // Values typed in feet take one digit more.
-  for (int k : {8, 9, 11, 12, 14, 15, 17, 18}) cFLD[k][3] = feet ? "#####" : "####";
+  for (int k : {jf::StartElevation, jf::StartElevation2, jf::FinishElevation, jf::FinishElevation2,
+                jf::VerticalDrop, jf::VerticalDrop2, jf::CourseLength, jf::CourseLength2})
+    cFLD[k][3] = feet ? "#####" : "####";
 
   common::TrapErrors("MenuEnterJury", [] {
     racefile::SetFieldLabels("JRY");
     racefile::DefineRecordFields("JRY");
     racefile::ReadJuryFile(racefile::RaceFilePath("JRY"));
   });
-  ShowCourse(8, feet);
-  if (combined) ShowCourse(9, feet);
+  ShowCourse(0, feet);
+  if (combined) ShowCourse(1, feet);
   shell::ShowEntryForm(kMainMenuText, kHeaderMenuText, 4101, 1028);
 }
 

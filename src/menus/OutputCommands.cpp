@@ -19,11 +19,14 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuNavigation.h"
 #include "skicross/LadderOutput.h"
+
+namespace rf = racefile::rf;
 
 namespace menus {
 
@@ -113,10 +116,10 @@ void MenuOutputCsvFiles(F form) {
 bool OutputRacerCheck() {
   int warning = 0;
   common::TrapErrors("OutputRacerCheck", [&warning] {
-    if (!racefile::AllRacersHaveField(5)) warning = 1435;
+    if (!racefile::AllRacersHaveField(rf::Bib)) warning = 1435;
     else if (points::RaceParaFactors().isParaActive()) {
-      if (!racefile::AllRacersHaveField(35)) warning = 1436;
-      else if (!racefile::AllRacersHaveField(37)) warning = 1437;
+      if (!racefile::AllRacersHaveField(rf::Group)) warning = 1436;
+      else if (!racefile::AllRacersHaveField(rf::ParaFactor)) warning = 1437;
     }
   });
   if (warning == 0) return true;

@@ -12,6 +12,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/PickLists.h"
 #include "racers/RacerIndex.h"
@@ -21,6 +22,8 @@
 #include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
 #include "startorder/BibCheck.h"
+
+namespace rf = racefile::rf;
 
 namespace menus {
 
@@ -48,10 +51,11 @@ bool LoadRacersByBib() {
     for (int32_t n = 1; n <= records; ++n) {
       racefile::RacerRecord record;
       if (!racefile::ReadRacerFileRecord(path, n, record) || record.IsDeleted()) continue;
-      if (record.Single(17) == record.Single(15) && record.Single(18) == record.Single(16))
+      if (record.Single(rf::Run1Entered) == record.Single(rf::Run1Time) &&
+          record.Single(rf::Run2Entered) == record.Single(rf::Run2Time))
         continue;
-      record.SetSingle(17, record.Single(15));
-      record.SetSingle(18, record.Single(16));
+      record.SetSingle(rf::Run1Entered, record.Single(rf::Run1Time));
+      record.SetSingle(rf::Run2Entered, record.Single(rf::Run2Time));
       racefile::WriteRacerFileRecord(path, n, record);
     }
   });

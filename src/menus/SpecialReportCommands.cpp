@@ -11,6 +11,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "reports/DrawLabels.h"
 #include "reports/EntryCards.h"
 #include "reports/ReportOptionFiles.h"
@@ -20,6 +21,8 @@
 #include "reports/ViewerState.h"
 #include "session/ShellState.h"
 #include "shell/MenuNavigation.h"
+
+namespace rf = racefile::rf;
 
 namespace menus {
 
@@ -58,14 +61,14 @@ bool ListingEntries(std::vector<std::string>& entries) {
   for (int32_t n = 1; n <= count; ++n) {
     racefile::RacerRecord record;
     if (!racefile::ReadRacerFileRecord(path, n, record)) break;
-    if (common::TrimStr(record.Text(1)) == racefile::kDeletedRacerName) continue;
-    if (common::TrimStr(record.Text(5)).empty()) {
+    if (common::TrimStr(record.Text(rf::Name)) == racefile::kDeletedRacerName) continue;
+    if (common::TrimStr(record.Text(rf::Bib)).empty()) {
       common::ShowMsgNo(39);
       return false;
     }
-    const std::string code = common::TrimStr(record.Text(fis ? 20 : 3));
-    entries.push_back(record.Text(6) + " " + record.Text(5) + " " + LeftIn(record.Text(1), 21) +
-                      " " + RightIn(code, 5));
+    const std::string code = common::TrimStr(record.Text(fis ? rf::Nation : rf::Club));
+    entries.push_back(record.Text(rf::Run1Start) + " " + record.Text(rf::Bib) + " " +
+                      LeftIn(record.Text(rf::Name), 21) + " " + RightIn(code, 5));
   }
   if (entries.empty()) {
     // Deleted racers only: as an empty racer file.

@@ -18,7 +18,10 @@
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
+
+namespace rf = racefile::rf;
 
 namespace output {
 
@@ -55,7 +58,7 @@ std::string RightTrimmed(std::string text) {
   return text;
 }
 
-bool HasStatus() { return !Trim(12).empty() || !Trim(13).empty(); }
+bool HasStatus() { return !Trim(rf::Run1Status).empty() || !Trim(rf::Run2Status).empty(); }
 
 // The racer file of one run of the writer: every record read once, the live ones in file
 // order, what the field teaches and each racer's working total.
@@ -106,10 +109,10 @@ FieldFlags LearnField(const CsvRun& run) {
   FieldFlags flags;
   for (const size_t r : run.live) {
     Unpack(run.records[r]);
-    if (!Trim(35).empty()) ++flags.groups;
-    if (HasStatus() || Trim(15).empty()) continue;
+    if (!Trim(rf::Group).empty()) ++flags.groups;
+    if (HasStatus() || Trim(rf::Run1Time).empty()) continue;
     flags.noTimes = false;
-    if (Trim(16).empty()) flags.twoRuns = false;
+    if (Trim(rf::Run2Time).empty()) flags.twoRuns = false;
     else flags.runTwo = true;
   }
   return flags;
@@ -126,13 +129,15 @@ void StoreWorkingTotals(CsvRun& run, const std::string& racerPath) {
     double w = 0;
     if (HasStatus()) {
       w = 599.99;
-    } else if (!Trim(15).empty()) {
-      const double t1 = common::LeadingNumber(Fld(15));
-      if (Trim(16).empty() || !run.flags.twoRuns) w = t1;
-      else w = std::floor((t1 + common::LeadingNumber(Fld(16))) * 100.0 + 0.5 + 1e-9) / 100.0;
+    } else if (!Trim(rf::Run1Time).empty()) {
+      const double t1 = common::LeadingNumber(Fld(rf::Run1Time));
+      if (Trim(rf::Run2Time).empty() || !run.flags.twoRuns) w = t1;
+      else
+        w = std::floor((t1 + common::LeadingNumber(Fld(rf::Run2Time))) * 100.0 + 0.5 + 1e-9) /
+            100.0;
     }
     run.working[r] = static_cast<float>(w);
-    run.records[r].SetSingle(38, run.working[r]);
+    run.records[r].SetSingle(rf::UnofficialTotal, run.working[r]);
     common::PutRecord(file.get(), static_cast<long long>(r), run.records[r].Bytes());
     common::StepProgress();
   }
@@ -146,7 +151,7 @@ std::vector<size_t> WritingOrder(const CsvRun& run) {
     std::vector<float> start(run.records.size(), 0.0f);
     for (const size_t r : run.live) {
       Unpack(run.records[r]);
-      start[r] = static_cast<float>(common::LeadingNumber(Fld(6)));
+      start[r] = static_cast<float>(common::LeadingNumber(Fld(rf::Run1Start)));
     }
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return start[a] < start[b]; });
@@ -168,21 +173,21 @@ struct RunColumns {
 };
 
 RunColumns RunColumnsOf(int n, float working, const FieldFlags& flags) {
-  const bool s1 = !Trim(12).empty(), s2 = !Trim(13).empty();
-  const std::string t1 = Fld(15), t2 = Fld(16);
+  const bool s1 = !Trim(rf::Run1Status).empty(), s2 = !Trim(rf::Run2Status).empty();
+  const std::string t1 = Fld(rf::Run1Time), t2 = Fld(rf::Run2Time);
   const double t2Value = common::LeadingNumber(t2);
   const std::string missing = (!flags.twoRuns && flags.runTwo) ? "MISSING" : "";
   RunColumns c;
   if (!s1 && !s2 && !(working > 0)) {
-    c.pos = Fld(6);
+    c.pos = Fld(rf::Run1Start);
   } else if (s2) {
     c.pos = "***";
-    c.time1 = s1 ? Mark(12) : Right8(t1);
-    c.time2 = Mark(13);
+    c.time1 = s1 ? Mark(rf::Run1Status) : Right8(t1);
+    c.time2 = Mark(rf::Run2Status);
     c.total = kStars;
   } else if (s1) {
     c.pos = "***";
-    c.time1 = Mark(12);
+    c.time1 = Mark(rf::Run1Status);
     c.total = kStars;
     if (!(t2Value > 0)) c.time2 = missing.empty() ? kStars : missing;
     else c.time2 = flags.twoRuns ? Right8(t2) : common::TrimStr(t2);
@@ -191,8 +196,8 @@ RunColumns RunColumnsOf(int n, float working, const FieldFlags& flags) {
     c.time1 = Right8(t1);
     if (t2Value > 0) c.time2 = flags.twoRuns ? Right8(t2) : common::TrimStr(t2);
     else c.time2 = missing;
-    c.total = Right8(Trim(38));
-    c.points = Trim(11) == "9999.99" ? "" : Trim(11);
+    c.total = Right8(Trim(rf::UnofficialTotal));
+    c.points = Trim(rf::RacePoints) == "9999.99" ? "" : Trim(rf::RacePoints);
   }
   return c;
 }
@@ -200,19 +205,19 @@ RunColumns RunColumnsOf(int n, float working, const FieldFlags& flags) {
 // The 14 fields of the racer unpacked.
 std::string CsvLine(const RunColumns& c, const FieldFlags& flags, bool para) {
   const std::vector<std::string> fields = {c.pos,
-                                           Trim(5),
-                                           Trim(2),
-                                           Trim(8),
-                                           RightTrimmed(Fld(1)),
-                                           Trim(19),
-                                           Trim(20),
-                                           Trim(3),
+                                           Trim(rf::Bib),
+                                           Trim(rf::Card),
+                                           Trim(rf::Category),
+                                           RightTrimmed(Fld(rf::Name)),
+                                           Trim(rf::BirthYear),
+                                           Trim(rf::Nation),
+                                           Trim(rf::Club),
                                            c.time1,
                                            c.time2,
                                            c.total,
                                            c.points,
-                                           flags.groups > 1 ? Trim(35) : "",
-                                           para ? Trim(37) : ""};
+                                           flags.groups > 1 ? Trim(rf::Group) : "",
+                                           para ? Trim(rf::ParaFactor) : ""};
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ",") + CsvField(fields[i]);
   return line;

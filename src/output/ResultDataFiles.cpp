@@ -17,6 +17,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportTextHelpers.h"
 #include "reports/SortKeys.h"
@@ -26,6 +27,8 @@
 #include "results/ResultLineText.h"
 #include "session/CalcState.h"
 #include "skicross/SkiCrossRanks.h"
+
+namespace rf = racefile::rf;
 
 namespace output {
 
@@ -46,8 +49,8 @@ struct Entry {
 
 std::string BirthYear() {
   std::string year;
-  if (Trim(19).size() == 4) year = common::ExpandBirthYear(Fld(19));
-  if (year.empty()) year = common::ExpandBirthYear(Fld(9));
+  if (Trim(rf::BirthYear).size() == 4) year = common::ExpandBirthYear(Fld(rf::BirthYear));
+  if (year.empty()) year = common::ExpandBirthYear(Fld(rf::BirthYear2));
   return year;
 }
 
@@ -102,7 +105,8 @@ class DataStep {
 
 bool DataStep::Classify(int recNo) {
   if (!recreational_) {
-    if (common::LeadingNumber(Fld(11)) == 0 && racefile::RaceLevel != "SRS") ++zeroPoints_;
+    if (common::LeadingNumber(Fld(rf::RacePoints)) == 0 && racefile::RaceLevel != "SRS")
+      ++zeroPoints_;
     if (zeroPoints_ > 3) {
       if (kind_ == "Y") {
         const int answer = common::QueryBox(common::GetResString(2172), common::GetResString(1100),
@@ -126,10 +130,10 @@ bool DataStep::Classify(int recNo) {
   }
   ++counts_.starters1;
   ++counts_.starters2;
-  Fld(19) = common::TrimStr(entry::BirthYearText());
-  Fld(3) = Trim(3);
-  Fld(20) = Trim(20);
-  Fld(8) = reports::NormaliseCategoryCode(Trim(8));
+  Fld(rf::BirthYear) = common::TrimStr(entry::BirthYearText());
+  Fld(rf::Club) = Trim(rf::Club);
+  Fld(rf::Nation) = Trim(rf::Nation);
+  Fld(rf::Category) = reports::NormaliseCategoryCode(Trim(rf::Category));
   Entry e;
   for (size_t k = 1; k <= 5; ++k) {
     const int field = shell::SortKeyFields[k];
@@ -138,8 +142,9 @@ bool DataStep::Classify(int recNo) {
     key.resize(6, ' ');
     e.keys[k] = key;
   }
-  e.value = static_cast<float>(common::LeadingNumber(Fld(skiCross_ ? 44 : 10)));
-  e.value2 = static_cast<float>(common::LeadingNumber(Fld(6)));
+  e.value =
+      static_cast<float>(common::LeadingNumber(Fld(skiCross_ ? rf::SxRaceRank : rf::TotalTime)));
+  e.value2 = static_cast<float>(common::LeadingNumber(Fld(rf::Run1Start)));
   e.recNo = recNo;
   entries_.push_back(e);
   return true;
@@ -196,9 +201,9 @@ bool DataStep::Run() {
     racefile::RacerRec.SetBytes(common::GetRecord(racers.get(), recNo));
     racefile::UnpackRacerRecord();
     if (racefile::RacerRec.IsDeleted()) continue;
-    if (common::LeadingNumber(Trim(2)) == 0) continue;
-    if (!recreational_ && entry::IsSpecialCategory(Fld(8))) continue;
-    if (Fld(10) == "000.00" && !skicross::IsRankedSkiCrossDnf()) {
+    if (common::LeadingNumber(Trim(rf::Card)) == 0) continue;
+    if (!recreational_ && entry::IsSpecialCategory(Fld(rf::Category))) continue;
+    if (Fld(rf::TotalTime) == "000.00" && !skicross::IsRankedSkiCrossDnf()) {
       int run = 1;
       const std::string line = NotClassifiedLine(run);
       if (!Write(sd7, sd7Path, line)) return Fail();
@@ -254,7 +259,7 @@ std::string NotClassifiedLine(int& statusRun) {
   const bool oneRunSpeed =
       (discipline == " D" || discipline == "SG" || common::TrimStr(discipline) == "D") &&
       !racefile::TwoRunSpeedRace;
-  const std::string status1 = Trim(12);
+  const std::string status1 = Trim(rf::Run1Status);
   std::string code, status;
   if (!status1.empty() && status1[0] == 'D') {
     statusRun = 1;
@@ -262,38 +267,39 @@ std::string NotClassifiedLine(int& statusRun) {
     code = status1 + (oneRunSpeed ? "" : "1");
   } else {
     statusRun = 2;
-    status = Trim(13);
+    status = Trim(rf::Run2Status);
     code = status + "2";
   }
-  const std::string gate = status == "DSQ" ? Trim(statusRun == 1 ? 14 : 45) : "";
+  const std::string gate =
+      status == "DSQ" ? Trim(statusRun == 1 ? rf::Run1Gate : rf::Run2Gate) : "";
   std::string last, first;
-  common::SplitRacerName(Fld(1), last, first);
+  common::SplitRacerName(Fld(rf::Name), last, first);
   std::string points;
   if (!nat) {
-    double value = common::LeadingNumber(Fld(4));
+    double value = common::LeadingNumber(Fld(rf::SeedPoints));
     if (value > 999.99) value = 999;
     points = common::STRNUM(value, -3, 2);
   }
-  const std::string card = Trim(2);
+  const std::string card = Trim(rf::Card);
   const std::vector<std::string> fields = {"1",
-                                           Trim(21),
+                                           Trim(rf::Gender),
                                            code,
                                            gate,
-                                           Trim(5),
-                                           Trim(6),
+                                           Trim(rf::Bib),
+                                           Trim(rf::Run1Start),
                                            nat ? "" : card,
                                            results::Sd6Text(last),
                                            results::Sd6Text(first),
                                            BirthYear(),
-                                           nat ? "" : results::Sd6Text(Trim(20)),
+                                           nat ? "" : results::Sd6Text(Trim(rf::Nation)),
                                            points,
                                            "",
                                            "",
-                                           RunTime(15),
-                                           RunTime(16),
+                                           RunTime(rf::Run1Time),
+                                           RunTime(rf::Run2Time),
                                            nat ? card : "",
                                            "",
-                                           nat ? results::Sd6Text(Trim(3)) : ""};
+                                           nat ? results::Sd6Text(Trim(rf::Club)) : ""};
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ";") + fields[i];
   return line;
@@ -304,7 +310,7 @@ bool WriteResultDataFiles(const std::string& racerPath, const std::string& kind,
   if (results::UnofficialMode) return true;
   if (kind == "T") {
     int groupField = 0;
-    reports::BuildSortKeys("", 6, "A", groupField);
+    reports::BuildSortKeys("", rf::Run1Start, "A", groupField);
     return !results::RptCancel;
   }
   DataStep step(racerPath, kind, runs);

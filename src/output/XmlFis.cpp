@@ -14,8 +14,11 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
+#include "racefile/RecordFields.h"
 #include "reports/OptionDialogs.h"
 #include "session/ShellState.h"
+
+namespace jf = racefile::jf;
 
 namespace output {
 
@@ -158,7 +161,7 @@ void FisRun::AssistantTd() {
   const int button = common::QueryInput(Res(5003), "", 0, 3, 0, number, Res(1100));
   number = common::TrimStr(number);
   if (button == 0 || number.empty()) return;
-  TdElement("Assistant", number, ParseOfficial(jury_[4], Res(4104), 72));
+  TdElement("Assistant", number, ParseOfficial(jury_[jf::TdCandidate], Res(4104), 72));
 }
 
 void FisRun::Header(const std::string& codex, const std::string& nation) {
@@ -168,7 +171,7 @@ void FisRun::Header(const std::string& codex, const std::string& nation) {
   RaceDateLines();
   Elem(2, "Eventname", common::TrimStr(racefile::HeaderTitles[2]));
   Elem(2, "Place", RacePlace());
-  const Official td = ParseOfficial(jury_[1], Res(4104), 72);
+  const Official td = ParseOfficial(jury_[jf::TechnicalDelegate], Res(4104), 72);
   TdElement("Delegate", common::UCase(codex.substr(codex.find('.') + 1)), td);
   AssistantTd();
   Tag(1, "/Raceheader");
@@ -177,7 +180,7 @@ void FisRun::Header(const std::string& codex, const std::string& nation) {
 void FisRun::Course(int run) {
   const std::string d = common::TrimStr(racefile::RaceDiscipline);
   const bool withLength = d == "D" || d == "SG" || d == "AC" || d == "SC" ||
-                          (d == "SX" && !common::TrimStr(jury_[17]).empty());
+                          (d == "SX" && !common::TrimStr(jury_[jf::CourseLength]).empty());
   const CourseFacts c = CourseValues(run, withLength);
   CourseOpening(run, c);
   if (!c.length.empty()) Elem(3, "Length", c.length);

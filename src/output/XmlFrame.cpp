@@ -18,7 +18,12 @@
 #include "racefile/JuryFile.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/WeatherFile.h"
+
+namespace jf = racefile::jf;
+namespace wf = racefile::wf;
+namespace ff = racefile::ff;
 
 namespace output {
 
@@ -239,17 +244,20 @@ bool XmlRun::StartChecks() {
     common::ShowMsgNo(11);
     return false;
   }
-  for (int f = 1; f <= 18; ++f) forerunners_[static_cast<size_t>(f)] = FieldText(f);
+  for (int f = ff::CourseSetterRun1; f <= ff::StartTimeRun2; ++f)
+    forerunners_[static_cast<size_t>(f)] = FieldText(f);
   if (racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) == 1) {
     common::ShowMsgNo(12);
     return false;
   }
-  for (int f = 1; f <= 4; ++f) weather_[static_cast<size_t>(f)] = FieldText(f);
+  for (int f = wf::Weather; f <= wf::TemperatureBottom; ++f)
+    weather_[static_cast<size_t>(f)] = FieldText(f);
   if (racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) {
     common::ShowMsgNo(9);
     return false;
   }
-  for (int f = 1; f <= 30; ++f) jury_[static_cast<size_t>(f)] = FieldText(f);
+  for (int f = jf::TechnicalDelegate; f <= jf::Codex; ++f)
+    jury_[static_cast<size_t>(f)] = FieldText(f);
   return true;
 }
 
@@ -283,12 +291,13 @@ XmlRun::Official XmlRun::ParseOfficial(const std::string& entry, const std::stri
 }
 
 // clang-format off
-const JuryOfficial kJuryOfficials[6] = {{"ChiefRace", 10, 4108, 84, true, false},
-                                        {"Referee", 7, 4106, 82, true, false},
-                                        {"Assistantreferee", 13, 4111, 83, true, true},
-                                        {"ChiefCourse", 22, 4110, 85, false, false},
-                                        {"Startreferee", 16, 4113, 86, false, false},
-                                        {"Finishreferee", 19, 4115, 87, false, false}};
+const JuryOfficial kJuryOfficials[6] = {
+    {"ChiefRace",        jf::ChiefOfRace,      4108, 84, true,  false},
+    {"Referee",          jf::Referee,          4106, 82, true,  false},
+    {"Assistantreferee", jf::AssistantReferee, 4111, 83, true,  true},
+    {"ChiefCourse",      jf::ChiefOfCourse,    4110, 85, false, false},
+    {"Startreferee",     jf::StartReferee,     4113, 86, false, false},
+    {"Finishreferee",    jf::FinishReferee,    4115, 87, false, false}};
 // clang-format on
 
 std::string XmlRun::Ask(const std::string& prompt, float format, int length, bool okayButton,
@@ -365,24 +374,24 @@ XmlRun::CourseFacts XmlRun::CourseValues(int run, bool withLength) const {
   auto given = [&](size_t field) { return !common::TrimStr(j[field]).empty(); };
   const std::string d = common::TrimStr(racefile::RaceDiscipline);
   CourseFacts c;
-  c.homologation = common::TrimStr(j[23]);
-  c.start = PlainNumber(j[8]);
-  c.finish = PlainNumber(j[11]);
-  if (withLength) c.length = PlainNumber(j[17]);
+  c.homologation = common::TrimStr(j[jf::Homologation]);
+  c.start = PlainNumber(j[jf::StartElevation]);
+  c.finish = PlainNumber(j[jf::FinishElevation]);
+  if (withLength) c.length = PlainNumber(j[jf::CourseLength]);
   if (run == 2 && (d == "SC" || d == "AC")) {
-    if (given(24)) c.homologation = common::TrimStr(j[24]);
-    if (given(9)) c.start = PlainNumber(j[9]);
-    if (given(12)) c.finish = PlainNumber(j[12]);
-    if (given(18)) c.length = PlainNumber(j[18]);
-    else if (given(12)) c.length.clear();
+    if (given(jf::Homologation2)) c.homologation = common::TrimStr(j[jf::Homologation2]);
+    if (given(jf::StartElevation2)) c.start = PlainNumber(j[jf::StartElevation2]);
+    if (given(jf::FinishElevation2)) c.finish = PlainNumber(j[jf::FinishElevation2]);
+    if (given(jf::CourseLength2)) c.length = PlainNumber(j[jf::CourseLength2]);
+    else if (given(jf::FinishElevation2)) c.length.clear();
   }
   for (char& ch : c.homologation)
     if (ch == '.') ch = '/';
-  const std::string& gates = forerunners_[static_cast<size_t>(14 + run)];
+  const std::string& gates = forerunners_[static_cast<size_t>(ff::GatesRun1 - 1 + run)];
   const size_t slash = gates.find('/');
   c.gates = gates.substr(0, slash);
   if (slash != std::string::npos) c.turning = common::TrimStr(gates.substr(slash + 1));
-  c.startTime = forerunners_[static_cast<size_t>(16 + run)];
+  c.startTime = forerunners_[static_cast<size_t>(ff::StartTimeRun1 - 1 + run)];
   return c;
 }
 
@@ -400,8 +409,9 @@ void XmlRun::GateAndElevationLines(const CourseFacts& c, bool turning) {
 }
 
 void XmlRun::CourseSetter(int run, bool nationalNumber) {
-  const Official setter = ParseOfficial(forerunners_[static_cast<size_t>(run)],
-                                        Res(4204) + " - " + Res(run == 1 ? 4202 : 4203), 113);
+  const Official setter =
+      ParseOfficial(forerunners_[static_cast<size_t>(ff::CourseSetterRun1 - 1 + run)],
+                    Res(4204) + " - " + Res(run == 1 ? 4202 : 4203), 113);
   Tag(3, "Coursesetter");
   NameLines(4, "", setter, false);
   if (nationalNumber) Elem(4, "NAT_num", setter.number);
@@ -430,12 +440,12 @@ void XmlRun::PenaltyLines(const std::vector<std::string>& sd2) {
 
 void XmlRun::RaceInfoStart() {
   Tag(2, sector_ + "_raceinfo");
-  Elem(3, "Snow", common::TrimStr(weather_[2]));
+  Elem(3, "Snow", common::TrimStr(weather_[wf::Snow]));
   Tag(3, "Weather");
-  Elem(4, "Weather", common::TrimStr(weather_[1]));
+  Elem(4, "Weather", common::TrimStr(weather_[wf::Weather]));
   Tag(3, "/Weather");
-  Elem(3, "Temperaturestart", common::TrimStr(weather_[3]));
-  Elem(3, "Temperaturefinish", common::TrimStr(weather_[4]));
+  Elem(3, "Temperaturestart", common::TrimStr(weather_[wf::TemperatureTop]));
+  Elem(3, "Temperaturefinish", common::TrimStr(weather_[wf::TemperatureBottom]));
   const std::string timer = Ask(Res(4459), 0, 40, true, 20);
   Elem(3, "Timingby", timer);
 }

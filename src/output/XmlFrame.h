@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "racefile/RecordFields.h"
+
 namespace output {
 
 // The document being built: the declaration line, then each element line after CR LF.
@@ -187,9 +189,9 @@ class XmlRun {
   void EndDocument(const std::string& path);
   void WriteFile(const std::string& path);
 
-  std::array<std::string, 31> jury_{};
-  std::array<std::string, 19> forerunners_{};
-  std::array<std::string, 5> weather_{};
+  std::array<std::string, racefile::jf::Codex + 1> jury_{};
+  std::array<std::string, racefile::ff::StartTimeRun2 + 1> forerunners_{};
+  std::array<std::string, racefile::wf::TemperatureBottom + 1> weather_{};
   int lineCount_ = 0;
   // The sector of the element names, and where the variant finds a racer's code and nation.
   std::string sector_ = "AL";

@@ -19,10 +19,15 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "results/ClassifiedRacers.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
+namespace jf = racefile::jf;
+namespace ff = racefile::ff;
 
 namespace output {
 
@@ -69,8 +74,8 @@ void Racers::LoadOnce() {
     racefile::RacerRecord record;
     record.SetBytes(common::GetRecord(file.get(), r));
     l.records.push_back(record);
-    if (common::TrimStr(record.Text(1)) == racefile::kDeletedRacerName) continue;
-    l.byBib.emplace(common::TrimStr(record.Text(5)), static_cast<size_t>(r));
+    if (common::TrimStr(record.Text(rf::Name)) == racefile::kDeletedRacerName) continue;
+    l.byBib.emplace(common::TrimStr(record.Text(rf::Bib)), static_cast<size_t>(r));
   }
   useLoaded_ = true;
 }
@@ -97,8 +102,8 @@ bool Racers::findByBib(const std::string& bib) {
   for (long long r = 1; r <= count; ++r) {
     racefile::RacerRecord record;
     record.SetBytes(common::GetRecord(file.get(), r));
-    if (common::TrimStr(record.Text(1)) == racefile::kDeletedRacerName) continue;
-    if (common::TrimStr(record.Text(5)) == wanted) {
+    if (common::TrimStr(record.Text(rf::Name)) == racefile::kDeletedRacerName) continue;
+    if (common::TrimStr(record.Text(rf::Bib)) == wanted) {
       record_ = record;
       return true;
     }
@@ -106,11 +111,16 @@ bool Racers::findByBib(const std::string& bib) {
   return false;
 }
 
-std::string Racers::getGroup() const { return common::TrimStr(record_.Text(35)); }
-std::string Racers::getAuditRun1Time() const { return AuditTime(DecimalValue(record_.Single(17))); }
-std::string Racers::getAuditRun2Time() const { return AuditTime(DecimalValue(record_.Single(18))); }
+std::string Racers::getGroup() const { return common::TrimStr(record_.Text(rf::Group)); }
+std::string Racers::getAuditRun1Time() const {
+  return AuditTime(DecimalValue(record_.Single(rf::Run1Entered)));
+}
+std::string Racers::getAuditRun2Time() const {
+  return AuditTime(DecimalValue(record_.Single(rf::Run2Entered)));
+}
 std::string Racers::getAuditTotalTime() const {
-  return AuditTime(DecimalValue(record_.Single(17)) + DecimalValue(record_.Single(18)));
+  return AuditTime(DecimalValue(record_.Single(rf::Run1Entered)) +
+                   DecimalValue(record_.Single(rf::Run2Entered)));
 }
 
 namespace {
@@ -186,24 +196,28 @@ void NatRun::Header(const std::string& codex, const std::string& club) {
   Elem(2, "Organizer", common::TrimStr(racefile::HeaderTitles[1]));
   Elem(2, "Eventname", common::TrimStr(racefile::HeaderTitles[2]));
   Elem(2, "Place", RacePlace());
-  OfficialElement("TD", "Delegate", "Td", ParseOfficial(jury_[1], Res(4104), 72), false, true);
+  OfficialElement("TD", "Delegate", "Td",
+                  ParseOfficial(jury_[jf::TechnicalDelegate], Res(4104), 72), false, true);
   if (platform::GetSetting(common::kProgramTitle, "OptJry", "OptTD", "NO") == "YES")
-    OfficialElement("TD", "Assistant", "Td", ParseOfficial(jury_[4], Res(4104), 115), false, true);
+    OfficialElement("TD", "Assistant", "Td", ParseOfficial(jury_[jf::TdCandidate], Res(4104), 115),
+                    false, true);
   Tag(1, "/Raceheader");
 }
 
 // The jury of both files, then the two officials of the national file alone.
 void NatRun::Officials() {
   JuryLines(false, true);
-  OfficialElement("Jury", "Raceadmin", "Jury", ParseOfficial(jury_[25], "RACE ADMINISTRATOR", 0),
-                  false, true);
-  OfficialElement("Jury", "ChiefTiming", "Jury", ParseOfficial(jury_[28], "CHIEF OF TIMING", 0),
-                  false, true);
+  OfficialElement("Jury", "Raceadmin", "Jury",
+                  ParseOfficial(jury_[jf::RaceAdministrator], "RACE ADMINISTRATOR", 0), false,
+                  true);
+  OfficialElement("Jury", "ChiefTiming", "Jury",
+                  ParseOfficial(jury_[jf::ChiefOfTiming], "CHIEF OF TIMING", 0), false, true);
 }
 
 void NatRun::Forerunners(int run) {
   for (int n = 1; n <= 6; ++n) {
-    const std::string& entry = forerunners_[static_cast<size_t>(2 * n + run)];
+    const std::string& entry =
+        forerunners_[static_cast<size_t>(ff::ForerunnerRun1 + 2 * (n - 1) + run - 1)];
     if (common::TrimStr(entry).empty()) break;
     const Official o = ParseOfficial(entry, "FORERUNNER", 114);
     Tag(3, "Forerunner", {{"Order", std::to_string(n)}});
@@ -218,14 +232,16 @@ void NatRun::StartOrder(int run) {
   racefile::RacerCount = static_cast<int32_t>(records.size()) - 1;
   for (size_t r = 1; r < records.size(); ++r) {
     const racefile::RacerRecord& record = records[r];
-    if (common::TrimStr(record.Text(1)) == racefile::kDeletedRacerName) continue;
-    const std::string status = common::TrimStr(record.Text(run == 1 ? 12 : 13));
-    if (status == "DNS" && (run == 1 || !(record.Single(16) > 0))) continue;
+    if (common::TrimStr(record.Text(rf::Name)) == racefile::kDeletedRacerName) continue;
+    const std::string status =
+        common::TrimStr(record.Text(run == 1 ? rf::Run1Status : rf::Run2Status));
+    if (status == "DNS" && (run == 1 || !(record.Single(rf::Run2Time) > 0))) continue;
     // Who did not start run 1 starts no run 2; and a racer without a start position in
     // the run is no starter of it (an empty order would be refused by the receiver).
-    if (run == 2 && common::TrimStr(record.Text(12)) == "DNS") continue;
-    const std::string order = common::TrimStr(record.Text(run == 1 ? 6 : 7));
-    const std::string bib = common::TrimStr(record.Text(5));
+    if (run == 2 && common::TrimStr(record.Text(rf::Run1Status)) == "DNS") continue;
+    const std::string order =
+        common::TrimStr(record.Text(run == 1 ? rf::Run1Start : rf::Run2Start));
+    const std::string bib = common::TrimStr(record.Text(rf::Bib));
     if (order.empty() || bib.empty()) continue;
     XmlText += "\r\n\t\t\t\t<Start order=\"" + XmlValue(order, true) + "\">" +
                XmlValue(bib, false) + "</Start>";
@@ -237,8 +253,8 @@ void NatRun::StartOrder(int run) {
 void NatRun::Course(int run) {
   const std::string d = common::TrimStr(racefile::RaceDiscipline);
   const bool withLength =
-      ((d == "D" || d == "SG" || d == "SX") && !common::TrimStr(jury_[17]).empty()) || d == "SC" ||
-      d == "AC";
+      ((d == "D" || d == "SG" || d == "SX") && !common::TrimStr(jury_[jf::CourseLength]).empty()) ||
+      d == "SC" || d == "AC";
   const CourseFacts c = CourseValues(run, withLength);
   CourseOpening(run, c);
   GateAndElevationLines(c, d != "D");

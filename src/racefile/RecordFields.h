@@ -114,4 +114,17 @@ constexpr int MinimumPenalty = 9;
 constexpr int MaximumPenalty = 10;
 }  // namespace wf
 
+// The forerunner record (FOR) unpacked, run 1 and run 2 of each line side by side.
+namespace ff {
+constexpr int CourseSetterRun1 = 1;
+constexpr int CourseSetterRun2 = 2;
+constexpr int ForerunnerRun1 = 3;  // six forerunners, forerunner n's run r at 2n + r (3..14)
+constexpr int GatesRun1 = 15;
+constexpr int GatesRun2 = 16;
+constexpr int StartTimeRun1 = 17;
+constexpr int StartTimeRun2 = 18;
+constexpr int TurnsRun1 = 19;
+constexpr int TurnsRun2 = 20;
+}  // namespace ff
+
 }  // namespace racefile

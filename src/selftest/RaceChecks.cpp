@@ -22,6 +22,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptionFiles.h"
 #include "reports/ReportOptions.h"
@@ -34,6 +35,8 @@
 #include "session/CalcState.h"
 #include "session/ShellState.h"
 #include "shell/RaceOpen.h"
+
+namespace rf = racefile::rf;
 
 namespace selftest {
 
@@ -269,7 +272,7 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
     for (int rec = 1; rec <= count; ++rec) {
       racefile::RacerRecord record;
       if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
-      record.SetSingle(11, 9999.99f);
+      record.SetSingle(rf::RacePoints, 9999.99f);
       racefile::WriteRacerFileRecord(racerFile, rec, record);
     }
     DeleteFileQuiet(w + r + ".SD2");
@@ -286,13 +289,13 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
     for (int rec = 1; rec <= after; ++rec) {
       racefile::RacerRecord record;
       if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
-      const std::string key = CardKey(record.Text(2));
+      const std::string key = CardKey(record.Text(rf::Card));
       const auto found = expected.find(key);
       if (found == expected.end()) continue;
       ++compared;
-      const double got = record.Single(11);
+      const double got = record.Single(rf::RacePoints);
       if (std::fabs(got - found->second) > 0.011)
-        TestFail("CALC " + r + ": card " + key + " " + common::TrimStr(record.Text(1)) +
+        TestFail("CALC " + r + ": card " + key + " " + common::TrimStr(record.Text(rf::Name)) +
                  " points " + Fixed2(got) + " expected " + Fixed2(found->second));
     }
     if (compared != static_cast<int>(expected.size()))

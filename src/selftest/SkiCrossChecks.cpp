@@ -18,6 +18,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportState.h"
 #include "results/OfficialResults.h"
@@ -28,6 +29,8 @@
 #include "skicross/LadderFile.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/SXRankStore.h"
+
+namespace rf = racefile::rf;
 
 namespace selftest {
 
@@ -142,21 +145,21 @@ void PrepareRankRecords(const std::string& racerFile) {
     racefile::RacerRecord record;
     if (!racefile::ReadRacerFileRecord(racerFile, rec, record))
       throw common::RunError(62, "Input past end of file");
-    record.SetSingle(15, record.Single(10));
-    record.SetSingle(11, static_cast<float>(100 - rec));
-    record.SetText(44, Digits3(rec));
-    if (rec == 1) record.SetText(44, "  3");
+    record.SetSingle(rf::Run1Time, record.Single(rf::TotalTime));
+    record.SetSingle(rf::RacePoints, static_cast<float>(100 - rec));
+    record.SetText(rf::SxRaceRank, Digits3(rec));
+    if (rec == 1) record.SetText(rf::SxRaceRank, "  3");
     if (rec == 3 || rec == 14 || rec == 15 || rec == 16) {
-      record.SetText(12, "DNF");
-      record.SetSingle(10, 0.0f);
-      record.SetSingle(15, 0.0f);
-      record.SetSingle(17, 0.0f);
+      record.SetText(rf::Run1Status, "DNF");
+      record.SetSingle(rf::TotalTime, 0.0f);
+      record.SetSingle(rf::Run1Time, 0.0f);
+      record.SetSingle(rf::Run1Entered, 0.0f);
     }
-    if (rec == 3) record.SetText(44, "  1");
-    if (rec == 14) record.SetText(42, "   ");
+    if (rec == 3) record.SetText(rf::SxRaceRank, "  1");
+    if (rec == 14) record.SetText(rf::LadderBib, "   ");
     if (rec == 11) {
-      record.SetText(44, "999");
-      record.SetSingle(11, 0.0f);
+      record.SetText(rf::SxRaceRank, "999");
+      record.SetSingle(rf::RacePoints, 0.0f);
     }
     racefile::WriteRacerFileRecord(racerFile, rec, record);
   }
@@ -192,8 +195,9 @@ void TestSxLadder(const std::string& raceFolder, const std::string& workRoot) {
     for (int rec = 1; rec <= m; ++rec) {
       racefile::RacerRecord record;
       if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
-      racers.push_back({common::TrimStr(record.Text(1)), common::TrimStr(record.Text(42)),
-                        common::TrimStr(record.Text(23))});
+      racers.push_back({common::TrimStr(record.Text(rf::Name)),
+                        common::TrimStr(record.Text(rf::LadderBib)),
+                        common::TrimStr(record.Text(rf::Place))});
     }
 
     racefile::RaceFolder = w;

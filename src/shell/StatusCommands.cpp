@@ -6,6 +6,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "session/ShellState.h"
 
 namespace shell {
@@ -114,7 +115,7 @@ void ShowHelpState(HelpBox box) {
 
 std::string EnterRacerPoints(const std::string& points) {
   if (!PointsEntryWanted) return points;
-  if (common::TrimStr(racefile::cFLD[1][1]).empty()) return points;
+  if (common::TrimStr(racefile::cFLD[racefile::rf::Name][1]).empty()) return points;
   const std::string level = common::TrimStr(racefile::RaceLevel);
   if (level != "FIS" && level != "NAT" && level != "SRS") return points;
   if (!Entry.showPointsEntry) return points;

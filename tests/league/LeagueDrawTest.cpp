@@ -12,9 +12,12 @@
 #include "platform/Clock.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFixtures.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -39,18 +42,18 @@ struct Entry {
 
 std::string EntryBytes(const Entry& e) {
   racefile::RacerRecord record;
-  record.SetText(1, e.deleted ? racefile::kDeletedRacerName : e.name);
-  record.SetText(2, "1234567");
-  record.SetText(3, "CLB");
-  record.SetText(5, e.bib);
-  record.SetText(6, e.start);
-  record.SetText(7, "44");
-  record.SetText(8, "K1");
-  record.SetText(21, "M");
-  record.SetSingle(10, 61.25f);
-  for (int field = 27; field <= 33; ++field) record.SetSingle(field, e.order);
-  record.SetText(35, e.team);
-  record.SetText(40, "1234567");
+  record.SetText(rf::Name, e.deleted ? racefile::kDeletedRacerName : e.name);
+  record.SetText(rf::Card, "1234567");
+  record.SetText(rf::Club, "CLB");
+  record.SetText(rf::Bib, e.bib);
+  record.SetText(rf::Run1Start, e.start);
+  record.SetText(rf::Run2Start, "44");
+  record.SetText(rf::Category, "K1");
+  record.SetText(rf::Gender, "M");
+  record.SetSingle(rf::TotalTime, 61.25f);
+  for (int field = rf::SeedDH; field <= rf::SeedKK; ++field) record.SetSingle(field, e.order);
+  record.SetText(rf::Group, e.team);
+  record.SetText(rf::AlpineCard, "1234567");
   record.SetVersion(racefile::kRacerRecordVersion);
   record.SetLineEnd();
   return record.Bytes();
@@ -97,7 +100,8 @@ class LeagueDraw : public LeagueTest {
     for (size_t at = 0; at + 243 <= bytes.size(); at += 243) {
       racefile::RacerRecord record;
       record.SetBytes(bytes.substr(at, 243));
-      drawn.push_back({common::TrimStr(record.Text(6)), common::TrimStr(record.Text(5))});
+      drawn.push_back(
+          {common::TrimStr(record.Text(rf::Run1Start)), common::TrimStr(record.Text(rf::Bib))});
     }
     return drawn;
   }
@@ -494,9 +498,10 @@ TEST_F(LeagueDraw, ADamagedRegistrationFileLeavesTheRaceAsItWas) {
 }
 
 TEST_F(LeagueDraw, TheOrderFieldFollowsTheDiscipline) {
-  const std::pair<const char*, int> cases[] = {{" D", 27}, {" S", 28}, {"G", 29},
-                                               {"SG", 30}, {"SC", 31}, {"AC", 31},
-                                               {"KK", 33}, {"SX", 0},  {"", 0}};
+  const std::pair<const char*, int> cases[] = {
+      {" D", rf::SeedDH}, {" S", rf::SeedSL}, {"G", rf::SeedGS},
+      {"SG", rf::SeedSG}, {"SC", rf::SeedSC}, {"AC", rf::SeedSC},
+      {"KK", rf::SeedKK}, {"SX", 0},          {"", 0}};
   for (const auto& [discipline, field] : cases)
     EXPECT_EQ(league::LeagueOrderField(discipline), field) << discipline;
 }

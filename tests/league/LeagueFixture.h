@@ -9,6 +9,7 @@
 #include "league/League.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -28,9 +29,10 @@ struct Racer {
 
 inline std::string RacerBytes(const Racer& r, int n) {
   racefile::RacerRecord record;
-  record.SetText(1, r.deleted ? racefile::kDeletedRacerName : "RACER " + std::to_string(n));
-  record.SetText(2, r.card);
-  record.SetText(35, r.team);
+  record.SetText(racefile::rf::Name,
+                 r.deleted ? racefile::kDeletedRacerName : "RACER " + std::to_string(n));
+  record.SetText(racefile::rf::Card, r.card);
+  record.SetText(racefile::rf::Group, r.team);
   record.SetVersion(racefile::kRacerRecordVersion);
   record.SetLineEnd();
   return record.Bytes();

@@ -11,10 +11,13 @@
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "reports/PageSettings.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -32,21 +35,21 @@ struct ReportRacer {
 
 std::string Record(const ReportRacer& r, int bib) {
   racefile::RacerRecord record;
-  record.SetText(1, r.name);
-  record.SetText(2, r.card);
-  record.SetText(3, r.club);
-  record.SetText(5, std::to_string(bib));
-  record.SetText(6, std::to_string(bib));
-  record.SetText(12, r.status1);
-  record.SetText(13, r.status2);
-  record.SetSingle(15, r.run1);
-  record.SetSingle(16, r.run2);
-  record.SetText(21, r.gender);
+  record.SetText(rf::Name, r.name);
+  record.SetText(rf::Card, r.card);
+  record.SetText(rf::Club, r.club);
+  record.SetText(rf::Bib, std::to_string(bib));
+  record.SetText(rf::Run1Start, std::to_string(bib));
+  record.SetText(rf::Run1Status, r.status1);
+  record.SetText(rf::Run2Status, r.status2);
+  record.SetSingle(rf::Run1Time, r.run1);
+  record.SetSingle(rf::Run2Time, r.run2);
+  record.SetText(rf::Gender, r.gender);
   // The better run, as loading run times keeps it.
   const float a = r.status1 == "   " && r.run1 > 0 ? r.run1 : 999.99f;
   const float b = r.status2 == "   " && r.run2 > 0 ? r.run2 : 999.99f;
-  record.SetSingle(22, std::min(a, b));
-  record.SetText(35, r.team);
+  record.SetSingle(rf::BestOfTime, std::min(a, b));
+  record.SetText(rf::Group, r.team);
   for (int f = 27; f <= 33; ++f) record.SetSingle(f, -1.0f);
   record.SetVersion(racefile::kRacerRecordVersion);
   record.SetLineEnd();

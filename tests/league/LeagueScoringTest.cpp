@@ -9,6 +9,9 @@
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -201,20 +204,20 @@ struct RunRacer {
 
 std::string RunRecord(const RunRacer& r) {
   racefile::RacerRecord record;
-  record.SetText(1, r.deleted ? racefile::kDeletedRacerName : r.name);
-  record.SetText(2, r.card);
-  record.SetText(3, "CLB");
-  record.SetText(5, "1");
-  record.SetSingle(10, 12.5f);  // a total left from before
-  record.SetSingle(11, 77.0f);  // points left from before
-  record.SetText(12, r.status1);
-  record.SetText(13, r.status2);
-  record.SetSingle(15, r.run1);
-  record.SetSingle(16, r.run2);
-  record.SetText(21, r.gender);
-  record.SetSingle(22, r.bestOf);
-  record.SetText(23, "OLD");
-  record.SetText(35, r.team);
+  record.SetText(rf::Name, r.deleted ? racefile::kDeletedRacerName : r.name);
+  record.SetText(rf::Card, r.card);
+  record.SetText(rf::Club, "CLB");
+  record.SetText(rf::Bib, "1");
+  record.SetSingle(rf::TotalTime, 12.5f);   // a total left from before
+  record.SetSingle(rf::RacePoints, 77.0f);  // points left from before
+  record.SetText(rf::Run1Status, r.status1);
+  record.SetText(rf::Run2Status, r.status2);
+  record.SetSingle(rf::Run1Time, r.run1);
+  record.SetSingle(rf::Run2Time, r.run2);
+  record.SetText(rf::Gender, r.gender);
+  record.SetSingle(rf::BestOfTime, r.bestOf);
+  record.SetText(rf::Place, "OLD");
+  record.SetText(rf::Group, r.team);
   for (int f = 27; f <= 33; ++f) record.SetSingle(f, -1.0f);  // blank seed points
   record.SetVersion(racefile::kRacerRecordVersion);
   record.SetLineEnd();
@@ -245,7 +248,7 @@ class ScoringRun : public LeagueScoring {
   }
   Result Of(int n) const {
     const racefile::RacerRecord r = Record(n);
-    return {r.Single(10), r.Single(11), r.Text(23)};
+    return {r.Single(rf::TotalTime), r.Single(rf::RacePoints), r.Text(rf::Place)};
   }
   // Bytes outside fields 10, 11 and 23 are those written.
   void OnlyScoringFieldsChanged() const {
@@ -253,7 +256,7 @@ class ScoringRun : public LeagueScoring {
     ASSERT_EQ(after.size(), before.size());
     std::string was = before;
     for (size_t k = 0; k < after.size() / 243; ++k)
-      for (int field : {10, 11, 23}) {
+      for (int field : {rf::TotalTime, rf::RacePoints, rf::Place}) {
         const auto& l = racefile::RacerFieldLayouts[static_cast<size_t>(field)];
         const size_t at = 243 * k + static_cast<size_t>(l.offset);
         after.replace(at, static_cast<size_t>(l.width), static_cast<size_t>(l.width), '#');

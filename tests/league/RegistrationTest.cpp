@@ -2,8 +2,11 @@
 
 #include "LeagueFixture.h"
 #include "racefile/FieldTables.h"
+#include "racefile/RecordFields.h"
 #include "session/ProgramFacts.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST_F(Registration, ACategoryCodeFindsItsSections) {
   EXPECT_EQ(league::RegistrationSectionPrefix("U8"), "U08");
   EXPECT_EQ(league::RegistrationSectionPrefix("EL"), "EL");
   EXPECT_EQ(league::RegistrationSectionPrefix("U14"), "U14");
-  racefile::cFLD[8][1] = "21";
+  racefile::cFLD[rf::Category][1] = "21";
   EXPECT_EQ(league::RegistrationSectionPrefix("SR"), "U21");
   League().SetGroupCode("8");
   EXPECT_TRUE(league::ReadLeagueGroups(league::RegistrationSectionPrefix("U8") + "-GROUPS", Ini()));

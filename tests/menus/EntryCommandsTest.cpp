@@ -8,7 +8,10 @@
 #include "racefile/FieldTables.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerState.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -94,8 +97,8 @@ TEST_F(EntryCommands, RenameEditAndDeleteOpenTheEntryFormOnTheirMode) {
     EXPECT_EQ(racefile::RacerCount, 3);
     EXPECT_TRUE(racers::PickListActive) << "the pick list is loaded for the entry form";
     // The entry form starts empty and waits for a racer to be chosen.
-    EXPECT_EQ(racefile::cFLD[1][1], "");
-    EXPECT_EQ(racefile::cFLD[2][1], "");
+    EXPECT_EQ(racefile::cFLD[rf::Name][1], "");
+    EXPECT_EQ(racefile::cFLD[rf::Card][1], "");
   }
 }
 
@@ -108,8 +111,8 @@ TEST_F(EntryCommands, EditDerivesCategoriesOnlyWhenTheRaceHoldsAgeClasses) {
 
   racefile::RacerRecord kid;
   kid.SetBytes(testsupport::ReadFileBytes(Path("RCR")).substr(0, racefile::kRacerRecordLength));
-  kid.SetText(1, "PETIT Lea");
-  kid.SetText(8, "U10");
+  kid.SetText(rf::Name, "PETIT Lea");
+  kid.SetText(rf::Category, "U10");
   Write("RCR", testsupport::ReadFileBytes(Path("RCR")) + kid.Bytes());
   menus::MenuEditRacerInformation(MenuForm::frmMenuEnt);
   EXPECT_TRUE(entry::CategoryFromBirthYear);

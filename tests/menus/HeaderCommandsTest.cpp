@@ -7,6 +7,9 @@
 #include "platform/Settings.h"
 #include "racefile/FieldTables.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RecordFields.h"
+
+namespace jf = racefile::jf;
 
 namespace {
 
@@ -124,15 +127,15 @@ class JuryScreen : public HeaderCommands {
  protected:
   void WriteJury(const std::string& drop1) {
     UseHeader();
-    for (int k = 1; k <= 30; ++k) cFLD[k][1].clear();
-    cFLD[8][1] = "1234";
-    cFLD[9][1] = "900";
-    cFLD[11][1] = "1100";
-    cFLD[12][1] = "1000";
-    cFLD[14][1] = drop1;
-    cFLD[17][1] = "1850";
-    cFLD[18][1] = "HOMOLOGATED";
-    cFLD[30][1] = "SUI1234.5678";
+    for (int k = jf::TechnicalDelegate; k <= jf::Codex; ++k) cFLD[k][1].clear();
+    cFLD[jf::StartElevation][1] = "1234";
+    cFLD[jf::StartElevation2][1] = "900";
+    cFLD[jf::FinishElevation][1] = "1100";
+    cFLD[jf::FinishElevation2][1] = "1000";
+    cFLD[jf::VerticalDrop][1] = drop1;
+    cFLD[jf::CourseLength][1] = "1850";
+    cFLD[jf::CourseLength2][1] = "HOMOLOGATED";
+    cFLD[jf::Codex][1] = "SUI1234.5678";
     racefile::WriteJuryFile();
   }
   void Options(bool feet) {
@@ -147,16 +150,16 @@ TEST_F(JuryScreen, MetresRecomputeTheDropAndLabelTheUnits) {
   menus::MenuEnterJury(MenuForm::frmMenuHdr);
   ASSERT_EQ(entryShows, 1);
   EXPECT_EQ(racefile::LengthUnit, "m");
-  EXPECT_EQ(cFLD[8][3], "####");
-  EXPECT_EQ(racefile::iFLD[8][3], 4);
-  EXPECT_EQ(cFLD[8][1], "1234 m");
-  EXPECT_EQ(cFLD[11][1], "1100 m");
-  EXPECT_EQ(cFLD[14][1], " 134 m") << "the drop is recomputed, not read";
-  EXPECT_EQ(cFLD[17][1], "1850 m");
+  EXPECT_EQ(cFLD[jf::StartElevation][3], "####");
+  EXPECT_EQ(racefile::iFLD[jf::StartElevation][3], 4);
+  EXPECT_EQ(cFLD[jf::StartElevation][1], "1234 m");
+  EXPECT_EQ(cFLD[jf::FinishElevation][1], "1100 m");
+  EXPECT_EQ(cFLD[jf::VerticalDrop][1], " 134 m") << "the drop is recomputed, not read";
+  EXPECT_EQ(cFLD[jf::CourseLength][1], "1850 m");
   EXPECT_EQ(racefile::cLBL[25], "m");
   EXPECT_EQ(racefile::iLBL[25][2], 68);
   // A slalom: the second course is shown as read.
-  EXPECT_EQ(cFLD[9][1].substr(0, 3), "900");
+  EXPECT_EQ(cFLD[jf::StartElevation2][1].substr(0, 3), "900");
 }
 
 TEST_F(JuryScreen, FeetConvertEveryValueOfBothCoursesOfACombinedRace) {
@@ -174,19 +177,19 @@ TEST_F(JuryScreen, FeetConvertEveryValueOfBothCoursesOfACombinedRace) {
   ASSERT_EQ(entryShows, 1);
   ASSERT_EQ(racefile::RaceDiscipline, "SC");
   EXPECT_EQ(racefile::LengthUnit, "'");
-  EXPECT_EQ(cFLD[8][3], "#####");
-  EXPECT_EQ(racefile::iFLD[8][3], 5);
+  EXPECT_EQ(cFLD[jf::StartElevation][3], "#####");
+  EXPECT_EQ(racefile::iFLD[jf::StartElevation][3], 5);
   // 1234 m x 3.2808 = 4048.51 ft, rounded half up.
-  EXPECT_EQ(cFLD[8][1], " 4049 '");
-  EXPECT_EQ(cFLD[11][1], " 3609 '");
-  EXPECT_EQ(cFLD[14][1], "  440 '");
-  EXPECT_EQ(cFLD[17][1], " 6069 '");
+  EXPECT_EQ(cFLD[jf::StartElevation][1], " 4049 '");
+  EXPECT_EQ(cFLD[jf::FinishElevation][1], " 3609 '");
+  EXPECT_EQ(cFLD[jf::VerticalDrop][1], "  440 '");
+  EXPECT_EQ(cFLD[jf::CourseLength][1], " 6069 '");
   // Second course: 900 m over 1000 m gives no drop; a word that is no number shows empty,
   // without a unit.
-  EXPECT_EQ(cFLD[9][1], " 2953 '");
-  EXPECT_EQ(cFLD[12][1], " 3281 '");
-  EXPECT_EQ(cFLD[15][1], "");
-  EXPECT_EQ(cFLD[18][1], "");
+  EXPECT_EQ(cFLD[jf::StartElevation2][1], " 2953 '");
+  EXPECT_EQ(cFLD[jf::FinishElevation2][1], " 3281 '");
+  EXPECT_EQ(cFLD[jf::VerticalDrop2][1], "");
+  EXPECT_EQ(cFLD[jf::CourseLength2][1], "");
   EXPECT_EQ(racefile::cLBL[29], "'");
   EXPECT_EQ(racefile::iLBL[29][2], 79);
   EXPECT_EQ(racefile::iLBL[25][2], 69);

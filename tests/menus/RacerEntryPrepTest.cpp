@@ -6,9 +6,12 @@
 #include "menus/DrawCommands.h"
 #include "menus/RaceMenusFixture.h"
 #include "menus/RunTimeCommands.h"
+#include "racefile/RecordFields.h"
 #include "reports/ViewerState.h"
 #include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -125,14 +128,14 @@ TEST_F(RacerEntryPrep, TimeEntrySetsTheTimesAsEnteredToTheRunTimes) {
   r.start1 = "1";
   racefile::RacerRecord rec;
   rec.SetBytes(openfix::CurrentRecord(r));
-  rec.SetSingle(17, 0.0f);
+  rec.SetSingle(rf::Run1Entered, 0.0f);
   Write("RCR", rec.Bytes());
   Write("RN1", "LIST\r\n");
   menus::MenuInputTraining1Times(MenuForm::frmMenuRunD);
   EXPECT_EQ(entryShows, 1);
   racefile::RacerRecord back;
   ASSERT_TRUE(racefile::ReadRacerFileRecord(Path("RCR"), 1, back));
-  EXPECT_FLOAT_EQ(back.Single(17), r.run1);
+  EXPECT_FLOAT_EQ(back.Single(rf::Run1Entered), r.run1);
 }
 
 }  // namespace

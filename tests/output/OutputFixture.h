@@ -18,6 +18,7 @@
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
 #include "support/ResetState.h"
@@ -59,32 +60,32 @@ inline racefile::RacerRecord MakeRecord(const Racer& r, int position) {
     if (racefile::RacerFieldLayouts[f].kind == racefile::RacerFieldKind::Single)
       rec.SetSingle(f, f >= 27 && f <= 33 ? -1.0f : 0.0f);
   const std::string n = std::to_string(position);
-  rec.SetText(1, r.deleted ? racefile::kDeletedRacerName : r.name);
-  rec.SetText(2, r.card.empty() ? std::to_string(100000 + position) : r.card);
-  rec.SetText(3, r.club);
-  rec.SetText(4, r.seed);
-  rec.SetText(5, r.bib.empty() ? n : r.bib);
-  rec.SetText(6, r.start.empty() ? n : r.start);
-  rec.SetText(7, r.start2.empty() ? n : r.start2);
-  rec.SetText(8, r.category);
-  rec.SetText(9, r.year2);
-  rec.SetSingle(10, r.total);
-  rec.SetSingle(11, r.points);
-  rec.SetText(12, r.status1);
-  rec.SetText(13, r.status2);
-  rec.SetText(14, r.gate1);
-  rec.SetSingle(15, r.run1);
-  rec.SetSingle(16, r.run2);
-  rec.SetSingle(17, r.entered1 < 0 ? r.run1 : r.entered1);
-  rec.SetSingle(18, r.entered2 < 0 ? r.run2 : r.entered2);
-  rec.SetText(19, r.year4);
-  rec.SetText(20, r.nation);
-  rec.SetText(21, r.gender);
-  rec.SetText(35, r.group);
-  rec.SetSingle(37, r.factor);
-  rec.SetText(42, r.ladderBib);
-  rec.SetText(44, r.skiCrossRank);
-  rec.SetText(45, r.gate2);
+  rec.SetText(racefile::rf::Name, r.deleted ? racefile::kDeletedRacerName : r.name);
+  rec.SetText(racefile::rf::Card, r.card.empty() ? std::to_string(100000 + position) : r.card);
+  rec.SetText(racefile::rf::Club, r.club);
+  rec.SetText(racefile::rf::SeedPoints, r.seed);
+  rec.SetText(racefile::rf::Bib, r.bib.empty() ? n : r.bib);
+  rec.SetText(racefile::rf::Run1Start, r.start.empty() ? n : r.start);
+  rec.SetText(racefile::rf::Run2Start, r.start2.empty() ? n : r.start2);
+  rec.SetText(racefile::rf::Category, r.category);
+  rec.SetText(racefile::rf::BirthYear2, r.year2);
+  rec.SetSingle(racefile::rf::TotalTime, r.total);
+  rec.SetSingle(racefile::rf::RacePoints, r.points);
+  rec.SetText(racefile::rf::Run1Status, r.status1);
+  rec.SetText(racefile::rf::Run2Status, r.status2);
+  rec.SetText(racefile::rf::Run1Gate, r.gate1);
+  rec.SetSingle(racefile::rf::Run1Time, r.run1);
+  rec.SetSingle(racefile::rf::Run2Time, r.run2);
+  rec.SetSingle(racefile::rf::Run1Entered, r.entered1 < 0 ? r.run1 : r.entered1);
+  rec.SetSingle(racefile::rf::Run2Entered, r.entered2 < 0 ? r.run2 : r.entered2);
+  rec.SetText(racefile::rf::BirthYear, r.year4);
+  rec.SetText(racefile::rf::Nation, r.nation);
+  rec.SetText(racefile::rf::Gender, r.gender);
+  rec.SetText(racefile::rf::Group, r.group);
+  rec.SetSingle(racefile::rf::ParaFactor, r.factor);
+  rec.SetText(racefile::rf::LadderBib, r.ladderBib);
+  rec.SetText(racefile::rf::SxRaceRank, r.skiCrossRank);
+  rec.SetText(racefile::rf::Run2Gate, r.gate2);
   rec.SetVersion(racefile::kRacerRecordVersion);
   rec.SetLineEnd();
   return rec;

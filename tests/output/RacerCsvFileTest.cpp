@@ -6,6 +6,9 @@
 #include "OutputFixture.h"
 #include "common/Errors.h"
 #include "points/ParaFactors.h"
+#include "racefile/RecordFields.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -164,7 +167,7 @@ TEST_F(RacerCsvFileTest, RacerFileChangesInField38Alone) {
   output::OutputCsvFile(true);
   const std::string after = File("RCR");
   ASSERT_EQ(before.size(), after.size());
-  const int offset = racefile::RacerFieldLayouts[38].offset;
+  const int offset = racefile::RacerFieldLayouts[rf::UnofficialTotal].offset;
   for (size_t i = 0; i < before.size(); ++i) {
     const int inRecord = static_cast<int>(i % racefile::kRacerRecordLength);
     if (inRecord >= offset && inRecord < offset + 4 && i < 4 * racefile::kRacerRecordLength)
@@ -173,9 +176,9 @@ TEST_F(RacerCsvFileTest, RacerFileChangesInField38Alone) {
   }
   racefile::RacerRecord record;
   ASSERT_TRUE(racefile::ReadRacerFileRecord(Path("RCR"), 1, record));
-  EXPECT_FLOAT_EQ(record.Single(38), 91.35f);
+  EXPECT_FLOAT_EQ(record.Single(rf::UnofficialTotal), 91.35f);
   ASSERT_TRUE(racefile::ReadRacerFileRecord(Path("RCR"), 4, record));
-  EXPECT_FLOAT_EQ(record.Single(38), 599.99f);
+  EXPECT_FLOAT_EQ(record.Single(rf::UnofficialTotal), 599.99f);
 }
 
 TEST_F(RacerCsvFileTest, EmptyRacerFileOrCancelledFolderWritesNothing) {

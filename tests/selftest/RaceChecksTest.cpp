@@ -1,6 +1,7 @@
 // The race checks: the committed result data checked in themselves, the calculation and
 // the official results redone in a work folder and compared with the committed files, the
 // XML check, and the comparison and dialog report they share.
+#include "racefile/RecordFields.h"
 #include "selftest/RaceChecks.h"
 
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "racefile/RacerRecord.h"
 #include "results/RaceCalcFixture.h"
 #include "shell/RaceOpen.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -309,7 +312,7 @@ class SampleRace : public calctest::CalcTest {
     for (int rec = 1; rec <= static_cast<int>(racers.size()); ++rec) {
       racefile::RacerRecord record;
       racefile::ReadRacerFileRecord(RacerPath(), rec, record);
-      record.SetText(3, "MSA");
+      record.SetText(rf::Club, "MSA");
       racefile::WriteRacerFileRecord(RacerPath(), rec, record);
     }
     selftest::ResultFilePath = out.file("result.txt");
@@ -416,16 +419,16 @@ TEST_F(SampleRace, XmlFileOfAnEarlierRunNeverPasses) {
 TEST_F(SampleRace, ClearingTheRacePointsTouchesNoOtherByte) {
   // A deleted racer, which the calculation leaves alone, with blank seed-points fields.
   racefile::RacerRecord deleted;
-  deleted.SetText(1, racefile::kDeletedRacerName);
-  deleted.SetText(2, "100099");
-  deleted.SetSingle(11, 12.5f);
+  deleted.SetText(rf::Name, racefile::kDeletedRacerName);
+  deleted.SetText(rf::Card, "100099");
+  deleted.SetSingle(rf::RacePoints, 12.5f);
   deleted.SetLineEnd();
   const std::string committed = testsupport::ReadFileBytes(RacerPath()) + deleted.Bytes();
   testsupport::WriteFileBytes(RacerPath(), committed);
   const std::string w = work.folder() + "workSL1/";
   selftest::TestCalc(dir.folder(), "SL1", w);
   EXPECT_TRUE(selftest::CalcPassed);
-  deleted.SetSingle(11, 9999.99f);
+  deleted.SetSingle(rf::RacePoints, 9999.99f);
   const std::string after = testsupport::ReadFileBytes(w + "SL1.RCR");
   ASSERT_EQ(after.size(), committed.size());
   EXPECT_EQ(after.substr(after.size() - racefile::kRacerRecordLength), deleted.Bytes());

@@ -9,6 +9,7 @@
 
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/WeatherFile.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
@@ -70,20 +71,20 @@ inline std::string WeatherRecords(const std::string& weather, const std::string&
                                   const std::string& top, const std::string& bottom,
                                   const std::string& fValue) {
   using racefile::cFLD;
-  for (int k = 1; k <= 10; ++k) cFLD[k][1].clear();
-  cFLD[1][1] = weather;
-  cFLD[2][1] = snow;
-  cFLD[3][1] = top;
-  cFLD[4][1] = bottom;
-  cFLD[5][1] = fValue;
-  cFLD[9][1] = "0";
-  cFLD[10][1] = "999";
+  for (int k = racefile::wf::Weather; k <= racefile::wf::MaximumPenalty; ++k) cFLD[k][1].clear();
+  cFLD[racefile::wf::Weather][1] = weather;
+  cFLD[racefile::wf::Snow][1] = snow;
+  cFLD[racefile::wf::TemperatureTop][1] = top;
+  cFLD[racefile::wf::TemperatureBottom][1] = bottom;
+  cFLD[racefile::wf::FValue][1] = fValue;
+  cFLD[racefile::wf::MinimumPenalty][1] = "0";
+  cFLD[racefile::wf::MaximumPenalty][1] = "999";
   std::string records;
   for (const int16_t key : {int16_t{1}, int16_t{3}, int16_t{5}}) {
     racefile::BuildWeatherRecord(key);
     records += racefile::WeatherRec;
   }
-  for (int k = 1; k <= 10; ++k) cFLD[k][1].clear();
+  for (int k = racefile::wf::Weather; k <= racefile::wf::MaximumPenalty; ++k) cFLD[k][1].clear();
   return records;
 }
 

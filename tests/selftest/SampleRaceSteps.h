@@ -7,6 +7,7 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "support/ScriptedDialogs.h"
 
 namespace samplerace {
@@ -39,7 +40,8 @@ inline std::map<std::string, std::string> BibsByCard(const std::string& racerFil
   for (int rec = 1; rec <= count; ++rec) {
     racefile::RacerRecord record;
     racefile::ReadRacerFileRecord(racerFile, rec, record);
-    bibs[common::TrimStr(record.Text(2))] = common::TrimStr(record.Text(5));
+    bibs[common::TrimStr(record.Text(racefile::rf::Card))] =
+        common::TrimStr(record.Text(racefile::rf::Bib));
   }
   return bibs;
 }

@@ -43,6 +43,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/PickedRacers.h"
 #include "racers/RacerIndex.h"
 #include "reports/ReportOptionFiles.h"
@@ -64,6 +65,10 @@
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+
+namespace rf = racefile::rf;
+
+namespace hf = racefile::hf;
 
 namespace {
 
@@ -304,7 +309,7 @@ class SampleRaceBuilder {
     fs::create_directory(shell::ProgramFolder);
     testsupport::WriteFileBytes(shell::ProgramFolder + "LGR Registration.ini", kRegistration);
     ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "ENTRY"), 0);
-    racefile::cFLD[12][1] = "LGR";
+    racefile::cFLD[hf::Level][1] = "LGR";
     racefile::WriteHeaderFile();
     league::SaveLeagueFile();
     ASSERT_EQ(racefile::RaceLevel, "LGR");
@@ -370,10 +375,10 @@ class SampleRaceBuilder {
       for (int rec = 1; rec <= count; ++rec) {
         racefile::RacerRecord record;
         racefile::ReadRacerFileRecord(Path("RCR"), rec, record);
-        if (common::TrimStr(record.Text(2)) != r.card) continue;
-        record.SetText(13, r.status2);
-        record.SetSingle(16, 0.0f);
-        record.SetSingle(18, 0.0f);
+        if (common::TrimStr(record.Text(rf::Card)) != r.card) continue;
+        record.SetText(rf::Run2Status, r.status2);
+        record.SetSingle(rf::Run2Time, 0.0f);
+        record.SetSingle(rf::Run2Entered, 0.0f);
         racefile::WriteRacerFileRecord(Path("RCR"), rec, record);
       }
     }

@@ -30,6 +30,7 @@
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/PickedRacers.h"
 #include "racers/RacerIndex.h"
 #include "reports/ReportOptionFiles.h"
@@ -56,6 +57,8 @@
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -208,8 +211,8 @@ class SkiCrossRaceBuilder {
     for (size_t i = 0; i < Racers().size(); ++i) {
       racefile::RacerRecord record;
       ASSERT_TRUE(racefile::ReadRacerFileRecord(Path("RCR"), static_cast<int>(i) + 1, record));
-      EXPECT_EQ(Trim(record.Text(1)).rfind(std::string(Racers()[i].last) + " ", 0), 0u)
-          << record.Text(1);
+      EXPECT_EQ(Trim(record.Text(rf::Name)).rfind(std::string(Racers()[i].last) + " ", 0), 0u)
+          << record.Text(rf::Name);
     }
   }
 
@@ -265,10 +268,10 @@ class SkiCrossRaceBuilder {
     for (int rec = 1; rec <= 16; ++rec) {
       racefile::RacerRecord record;
       ASSERT_TRUE(racefile::ReadRacerFileRecord(Path("RCR"), rec, record));
-      const int rank = std::atoi(Trim(record.Text(23)).c_str());
+      const int rank = std::atoi(Trim(record.Text(rf::Place)).c_str());
       ASSERT_TRUE(rank >= 1 && rank <= 16 && !ranked[static_cast<size_t>(rank)]) << rec;
       ranked[static_cast<size_t>(rank)] = true;
-      EXPECT_FALSE(Trim(record.Text(42)).empty()) << rec;
+      EXPECT_FALSE(Trim(record.Text(rf::LadderBib)).empty()) << rec;
     }
     skicross::ShowLadderBibsForm = nullptr;
     results::UnofficialMode = false;
@@ -348,7 +351,7 @@ class SkiCrossRaceBuilder {
     for (int rec = 1; rec <= count; ++rec) {
       racefile::RacerRecord record;
       racefile::ReadRacerFileRecord(Path("RCR"), rec, record);
-      if (Trim(record.Text(12)) == "DNS") return Trim(record.Text(42));
+      if (Trim(record.Text(rf::Run1Status)) == "DNS") return Trim(record.Text(rf::LadderBib));
     }
     return "";
   }

@@ -2,6 +2,7 @@
 // store's DNF and DNS order questions (SXTIE), the ranks of seeding DNF racers in the
 // official results (SXRANK) and the report readers they use; each on copies of the
 // committed ski cross sample race or on small files written here.
+#include "racefile/RecordFields.h"
 #include "selftest/SkiCrossChecks.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "platform/Settings.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -236,7 +239,7 @@ class SkiCrossSample : public selftesttest::SelfTestCase {
   // The record whose heat-slot code (field 24) is the one given.
   int RecordWithSlot(const std::string& code) const {
     for (int rec = 1; rec <= Records(); ++rec)
-      if (common::TrimStr(Record(rec).Text(24)) == code) return rec;
+      if (common::TrimStr(Record(rec).Text(rf::HeatSlot)) == code) return rec;
     ADD_FAILURE() << "no racer in slot " << code;
     return 1;
   }
@@ -245,10 +248,10 @@ class SkiCrossSample : public selftesttest::SelfTestCase {
   // rank (field 23) as his seed.
   void SeedOutsideTheTable(int recNo, const std::string& seed) const {
     racefile::RacerRecord record = Record(recNo);
-    std::string code = common::TrimStr(record.Text(24));
+    std::string code = common::TrimStr(record.Text(rf::HeatSlot));
     code[0] = '8';
-    record.SetText(24, code);
-    record.SetText(23, common::PadLeft(seed, 4));
+    record.SetText(rf::HeatSlot, code);
+    record.SetText(rf::Place, common::PadLeft(seed, 4));
     Put(recNo, record);
   }
   std::vector<std::string> Failures() const { return LinesStartingWith(Result(), "FAIL "); }
@@ -332,7 +335,7 @@ TEST_F(SkiCrossSample, AnExchangeFileOfAnEarlierRunNeverPasses) {
       {"filler slot code",
        [&] {
          racefile::RacerRecord record = Record(RecordWithSlot("4_02_3"));
-         record.SetText(24, "~~~~~~~~");
+         record.SetText(rf::HeatSlot, "~~~~~~~~");
          Put(RecordWithSlot("4_02_3"), record);
        }},
       // A ladder code that names no file stops it before: the old file would stay.
@@ -371,8 +374,8 @@ TEST_F(SkiCrossSample, ASeedInTwoSlotsFailsOnceWithItsCount) {
 
 TEST_F(SkiCrossSample, ASeedThatIsNoNumberReadsNoName) {
   const int rec = RecordWithSlot("4_01_1");
-  const std::string name = common::TrimStr(Record(rec).Text(1));
-  const std::string bib = common::TrimStr(Record(rec).Text(42));
+  const std::string name = common::TrimStr(Record(rec).Text(rf::Name));
+  const std::string bib = common::TrimStr(Record(rec).Text(rf::LadderBib));
   SeedOutsideTheTable(rec, "x1");
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Failures(), (std::vector<std::string>{
@@ -414,7 +417,7 @@ TEST_F(SkiCrossSample, ARacerMissingFromTheHeatsIsCounted) {
   // A deleted racer keeps his record but the output leaves his slot open.
   const int rec = RecordWithSlot("4_03_4");
   racefile::RacerRecord deleted = Record(rec);
-  deleted.SetText(1, "DELETED RECORD");
+  deleted.SetText(rf::Name, "DELETED RECORD");
   Put(rec, deleted);
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(LinesStartingWith(Failures(), "FAIL SXLDR"),
@@ -428,9 +431,9 @@ TEST_F(SkiCrossSample, SxRankFindsTheRanksInTheReportAndTheDataFiles) {
   // The copy was prepared: the last DNF racer has no ladder bib and no time.
   racefile::RacerRecord nadeau;
   ASSERT_TRUE(racefile::ReadRacerFileRecord(w + "SXLADDER.RCR", 14, nadeau));
-  EXPECT_EQ(nadeau.Text(42), "   ");
-  EXPECT_EQ(nadeau.Text(12), "DNF");
-  EXPECT_EQ(nadeau.Single(10), 0.0f);
+  EXPECT_EQ(nadeau.Text(rf::LadderBib), "   ");
+  EXPECT_EQ(nadeau.Text(rf::Run1Status), "DNF");
+  EXPECT_EQ(nadeau.Single(rf::TotalTime), 0.0f);
   EXPECT_EQ(testsupport::ReadFileBytes(w + "SXLADDER.CLC").substr(0, 11), "self-test\r\n");
   // A report with one of the racers twice is caught by the check run on it.
   std::string report = testsupport::ReadFileBytes(w + "SXLADDER.OFC");

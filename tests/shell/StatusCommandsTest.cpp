@@ -6,11 +6,14 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "session/ShellState.h"
 #include "shell/StatusCommands.h"
 #include "support/ResetState.h"
 
 using shell::MainWindow;
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -150,13 +153,13 @@ TEST_F(StatusCommands, SeedPointsWindowOnlyForANamedRacerOfAPointsRace) {
   };
   racefile::RaceDiscipline = "SG";
   racefile::RaceLevel = "LGR";
-  racefile::cFLD[1][1] = "SMITH John";
+  racefile::cFLD[rf::Name][1] = "SMITH John";
   EXPECT_EQ(shell::EnterRacerPoints("12.00"), "12.00");
   racefile::RaceLevel = "FIS";
-  racefile::cFLD[1][1] = "   ";
+  racefile::cFLD[rf::Name][1] = "   ";
   EXPECT_EQ(shell::EnterRacerPoints("12.00"), "12.00");
   EXPECT_EQ(shown, 0);
-  racefile::cFLD[1][1] = "SMITH John";
+  racefile::cFLD[rf::Name][1] = "SMITH John";
   EXPECT_EQ(shell::EnterRacerPoints("12.00"), "  45.10");
   EXPECT_EQ(shown, 1);
   // Switched off in the window for the rest of the command: the points typed in it this
