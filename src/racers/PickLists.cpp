@@ -15,10 +15,13 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "session/EntryModes.h"
+
+namespace rf = racefile::rf;
 
 namespace racers {
 
@@ -78,18 +81,18 @@ std::vector<PickLine> LoadPickList() {
     for (int32_t i = 1; i <= racefile::RacerCount; ++i) {
       const int32_t recordNo = RacerRecNos[static_cast<size_t>(i)];
       ReadIndexed(file.get(), recordNo);
-      LastAutoBib = std::max(LastAutoBib, WholeNumber(cFLD[5][1]));
-      LastAutoStart = std::max(LastAutoStart, WholeNumber(cFLD[6][1]));
+      LastAutoBib = std::max(LastAutoBib, WholeNumber(cFLD[rf::Bib][1]));
+      LastAutoStart = std::max(LastAutoStart, WholeNumber(cFLD[rf::Run1Start][1]));
       const std::string plain =
-          PlainPickLine(racefile::RacerRec.Text(1), racefile::RacerRec.Text(2));
+          PlainPickLine(racefile::RacerRec.Text(rf::Name), racefile::RacerRec.Text(rf::Card));
       if (!numbered) {
         lines.push_back({plain, recordNo});
         continue;
       }
-      const std::string points =
-          racefile::FitRight(common::STRNUM(common::LeadingNumber(cFLD[4][1]), pointsWidth, 2), 7);
-      lines.push_back({points + " " + plain + " " + racefile::RacerRec.Text(5) + " " +
-                           racefile::RacerRec.Text(6),
+      const std::string points = racefile::FitRight(
+          common::STRNUM(common::LeadingNumber(cFLD[rf::SeedPoints][1]), pointsWidth, 2), 7);
+      lines.push_back({points + " " + plain + " " + racefile::RacerRec.Text(rf::Bib) + " " +
+                           racefile::RacerRec.Text(rf::Run1Start),
                        recordNo});
     }
   }
@@ -122,7 +125,7 @@ std::string PickListCaption(size_t lines) {
 }
 
 int ActivatePickList(size_t lines) {
-  if (common::TrimStr(cFLD[1][1]).empty()) PickedRacerName.clear();
+  if (common::TrimStr(cFLD[rf::Name][1]).empty()) PickedRacerName.clear();
   while (PickListPosition >= 0 && PickListPosition >= static_cast<int>(lines)) --PickListPosition;
   PickManyEmpty = false;
   return PickListPosition;
@@ -175,7 +178,8 @@ std::vector<std::string> LoadPickManyList() {
                                  racefile::kRacerRecordLength);
   for (int32_t i = 1; i <= racefile::RacerCount; ++i) {
     ReadIndexed(file.get(), RacerRecNos[static_cast<size_t>(i)]);
-    lines.push_back(PlainPickLine(racefile::RacerRec.Text(1), racefile::RacerRec.Text(2)));
+    lines.push_back(
+        PlainPickLine(racefile::RacerRec.Text(rf::Name), racefile::RacerRec.Text(rf::Card)));
   }
   return lines;
 }

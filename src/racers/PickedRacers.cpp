@@ -10,12 +10,15 @@
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "session/EntryModes.h"
 #include "session/RaceFacts.h"
+
+namespace rf = racefile::rf;
 
 namespace racers {
 
@@ -51,34 +54,36 @@ void AskCombinedSeeding(const std::string& discipline) {
 
 void FillRacerFields(platform::TableRecordset& row, const std::string& discipline) {
   auto text = [&](const char* field) { return row.Value(field).AsText(); };
-  cFLD[1][1] = reports::TildeToBlank(NormaliseBlanks(FormatRacerName(text("Nam"))));
-  cFLD[20][1] = text("Nat");
+  cFLD[rf::Name][1] = reports::TildeToBlank(NormaliseBlanks(FormatRacerName(text("Nam"))));
+  cFLD[rf::Nation][1] = text("Nat");
   const std::string club = "     " + text("Clb");
-  cFLD[3][1] = club.substr(club.size() - 5);
-  cFLD[8][1] = text("Cat");
-  if (!cFLD[8][1].empty() && SetLeagueCategory) SetLeagueCategory(cFLD[8][1]);
-  cFLD[2][1] = text("Crd");
-  cFLD[21][1] = text("Gdr");
-  cFLD[19][1] = text("BYr");
-  const std::string year = common::TrimStr(cFLD[19][1]);
-  cFLD[9][1] = year.size() == 4 ? year.substr(2) : "";
+  cFLD[rf::Club][1] = club.substr(club.size() - 5);
+  cFLD[rf::Category][1] = text("Cat");
+  if (!cFLD[rf::Category][1].empty() && SetLeagueCategory) SetLeagueCategory(cFLD[rf::Category][1]);
+  cFLD[rf::Card][1] = text("Crd");
+  cFLD[rf::Gender][1] = text("Gdr");
+  cFLD[rf::BirthYear][1] = text("BYr");
+  const std::string year = common::TrimStr(cFLD[rf::BirthYear][1]);
+  cFLD[rf::BirthYear2][1] = year.size() == 4 ? year.substr(2) : "";
   static const std::array<const char*, 7> kColumns = {"pDH", "pSL", "pGS", "pSG",
                                                       "pSC", "pSX", "pKK"};
-  for (size_t i = 0; i < kColumns.size(); ++i) cFLD[27 + i][1] = PointsText(row.Value(kColumns[i]));
+  for (size_t i = 0; i < kColumns.size(); ++i)
+    cFLD[static_cast<size_t>(rf::SeedDH) + i][1] = PointsText(row.Value(kColumns[i]));
   if (IsCombined(discipline)) {
-    if (ScSeedDiscipline == " D") cFLD[31][1] = PointsText(row.Value("pDH"));
-    if (ScSeedDiscipline == "SG") cFLD[31][1] = PointsText(row.Value("pSG"));
+    if (ScSeedDiscipline == " D") cFLD[rf::SeedSC][1] = PointsText(row.Value("pDH"));
+    if (ScSeedDiscipline == "SG") cFLD[rf::SeedSC][1] = PointsText(row.Value("pSG"));
   }
-  cFLD[34][1] = text("rSX");
-  cFLD[35][1] = text("Grp");
+  cFLD[rf::SxSeedRank][1] = text("rSX");
+  cFLD[rf::Group][1] = text("Grp");
   const std::string seedColumn = DisciplineSeedPoints(discipline);
-  if (!seedColumn.empty()) cFLD[4][1] = common::STRNUM(row.Value(seedColumn).AsNumber(), 4, 2);
+  if (!seedColumn.empty())
+    cFLD[rf::SeedPoints][1] = common::STRNUM(row.Value(seedColumn).AsNumber(), 4, 2);
   const bool skiCross = discipline == "SX";
-  cFLD[skiCross ? 41 : 40][1] = text("Crd");
-  cFLD[skiCross ? 40 : 41][1] = text("Crd2");
+  cFLD[skiCross ? rf::SxCard : rf::AlpineCard][1] = text("Crd");
+  cFLD[skiCross ? rf::AlpineCard : rf::SxCard][1] = text("Crd2");
   double factor = 0;
-  if (points::ParaEventActive && ParaFactorOf && ParaFactorOf(cFLD[35][1], factor))
-    cFLD[37][1] = common::STRNUM(factor, 2, 7);
+  if (points::ParaEventActive && ParaFactorOf && ParaFactorOf(cFLD[rf::Group][1], factor))
+    cFLD[rf::ParaFactor][1] = common::STRNUM(factor, 2, 7);
 }
 
 }  // namespace

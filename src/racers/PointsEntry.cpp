@@ -5,8 +5,11 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
+
+namespace rf = racefile::rf;
 
 namespace racers {
 
@@ -25,12 +28,13 @@ std::array<std::string, kPointsBoxes + 1> LoadPointsBoxes() {
   if (racefile::LegacySeedPoints) {
     const int field = DisciplinePointsField(racefile::RaceDiscipline);
     if (field > 0 && common::TrimStr(cFLD[field][1]).empty())
-      cFLD[field][1] = common::TrimStr(cFLD[4][1]);
-    if (field == 32 && common::TrimStr(cFLD[34][1]).empty()) cFLD[34][1] = "0";
+      cFLD[field][1] = common::TrimStr(cFLD[rf::SeedPoints][1]);
+    if (field == rf::SeedSX && common::TrimStr(cFLD[rf::SxSeedRank][1]).empty())
+      cFLD[rf::SxSeedRank][1] = "0";
   }
   std::array<std::string, kPointsBoxes + 1> boxes;
   for (int box = 1; box <= 7; ++box) boxes[box] = common::TrimStr(cFLD[PointsBoxField(box)][1]);
-  boxes[8] = common::FormatNumText(cFLD[34][1], 4, 2);
+  boxes[8] = common::FormatNumText(cFLD[rf::SxSeedRank][1], 4, 2);
   return boxes;
 }
 

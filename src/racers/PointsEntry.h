@@ -6,12 +6,16 @@
 #include <array>
 #include <string>
 
+#include "racefile/RecordFields.h"
+
 namespace racers {
 
 constexpr int kPointsBoxes = 8;
 
-// The racer field a box edits.
-constexpr int PointsBoxField(int box) { return 26 + box; }
+// The racer field a box edits: boxes 1 to 7 the seed points from downhill on, box 8 the
+// ski cross seed rank after them.
+constexpr int PointsBoxField(int box) { return racefile::rf::SeedDH - 1 + box; }
+static_assert(PointsBoxField(kPointsBoxes) == racefile::rf::SxSeedRank);
 
 // What the window's boxes start with. When the racer's record was an old one whose
 // per-discipline points were blank (racefile::LegacySeedPoints), the race discipline's

@@ -14,8 +14,11 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
+
+namespace rf = racefile::rf;
 
 namespace racers {
 
@@ -91,8 +94,8 @@ bool BuildRacerIndex(const std::string& path) {
         live = !racefile::RacerRec.IsDeleted();
       });
       if (!live) continue;
-      entries.emplace_back(RacerIndexKey(cFLD[1][1], cFLD[2][1]), r);
-      if (entry::IsSpecialCategory(cFLD[8][1])) special = true;
+      entries.emplace_back(RacerIndexKey(cFLD[rf::Name][1], cFLD[rf::Card][1]), r);
+      if (entry::IsSpecialCategory(cFLD[rf::Category][1])) special = true;
     }
     file.reset(0);
   }
@@ -108,12 +111,12 @@ bool BuildRacerIndex(const std::string& path) {
     SortKey[static_cast<size_t>(k)] = std::move(entries[static_cast<size_t>(k - 1)].first);
     RacerRecNos[static_cast<size_t>(k)] = entries[static_cast<size_t>(k - 1)].second;
   }
-  cFLD[1][1].clear();
+  cFLD[rf::Name][1].clear();
   return special;
 }
 
 void FindRacerInIndex() {
-  const std::string target = RacerIndexKey(cFLD[1][1], cFLD[2][1]);
+  const std::string target = RacerIndexKey(cFLD[rf::Name][1], cFLD[rf::Card][1]);
   const int32_t count = UsableCount();
   auto begin = SortKey.begin() + 1;
   auto found = std::lower_bound(begin, begin + count, target);
@@ -124,7 +127,7 @@ void FindRacerInIndex() {
 void FindRacerByNameOnly() {
   // The key without its card: the name part, then seven places the card fills from the
   // right (blank for no card), then blanks.
-  const std::string key = RacerIndexKey(cFLD[1][1], "");
+  const std::string key = RacerIndexKey(cFLD[rf::Name][1], "");
   const std::string name = key.substr(0, key.find_last_not_of(' ') + 1);
   const int32_t count = UsableCount();
   auto begin = SortKey.begin() + 1;
@@ -150,15 +153,15 @@ void InsertRacerInIndex() {
   const int32_t upperBound = static_cast<int32_t>(SortKey.size()) - 1;
   if (RacerCount > upperBound - 10 || RacerRecNos.size() != SortKey.size() || RacerCount < 1) {
     // The room of the last build is used up: the file already holds the new racer.
-    const std::string name = cFLD[1][1], card = cFLD[2][1];
+    const std::string name = cFLD[rf::Name][1], card = cFLD[rf::Card][1];
     BuildRacerIndex(racefile::RaceFilePath("RCR"));
-    cFLD[1][1] = name;
-    cFLD[2][1] = card;
+    cFLD[rf::Name][1] = name;
+    cFLD[rf::Card][1] = card;
     FindRacerInIndex();
     if (IndexPos > 0) racefile::ReadRacerRecord(RacerRecNos[static_cast<size_t>(IndexPos)]);
     return;
   }
-  const std::string key = RacerIndexKey(cFLD[1][1], cFLD[2][1]);
+  const std::string key = RacerIndexKey(cFLD[rf::Name][1], cFLD[rf::Card][1]);
   // Entries 1..RacerCount - 1 are the racers before this one; equal keys stay in the
   // order they were added.
   auto begin = SortKey.begin() + 1;

@@ -11,10 +11,13 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "session/EntryModes.h"
+
+namespace rf = racefile::rf;
 
 namespace racers {
 
@@ -49,23 +52,24 @@ void ClearRacerValues() {
 
 int DisciplinePointsField(const std::string& discipline) {
   const std::string d = WithoutBlanks(discipline);
-  if (d == "D" || d == "DH") return 27;
-  if (d == "S" || d == "SL") return 28;
-  if (d == "G" || d == "GS") return 29;
-  if (d == "SG") return 30;
-  if (d == "SC" || d == "AC") return 31;
-  if (d == "SX") return 32;
-  if (d == "KK") return 33;
+  if (d == "D" || d == "DH") return rf::SeedDH;
+  if (d == "S" || d == "SL") return rf::SeedSL;
+  if (d == "G" || d == "GS") return rf::SeedGS;
+  if (d == "SG") return rf::SeedSG;
+  if (d == "SC" || d == "AC") return rf::SeedSC;
+  if (d == "SX") return rf::SeedSX;
+  if (d == "KK") return rf::SeedKK;
   return 0;
 }
 
 void SaveRacerRecord() {
   if (!entry::DeleteRacerMode && !entry::ChangeNameMode) {
     const int field = DisciplinePointsField(racefile::RaceDiscipline);
-    if (field > 0) cFLD[field][1] = cFLD[4][1];
-    if (field == 32) {
-      reports::SxSeedRank = common::TrimStr(cFLD[34][1]).empty() ? "0" : cFLD[34][1];
-      cFLD[34][1] = common::STRNUM(common::ToDouble(reports::SxSeedRank), 4, 3);
+    if (field > 0) cFLD[field][1] = cFLD[rf::SeedPoints][1];
+    if (field == rf::SeedSX) {
+      reports::SxSeedRank =
+          common::TrimStr(cFLD[rf::SxSeedRank][1]).empty() ? "0" : cFLD[rf::SxSeedRank][1];
+      cFLD[rf::SxSeedRank][1] = common::STRNUM(common::ToDouble(reports::SxSeedRank), 4, 3);
     }
   }
   racefile::PackRacerRecord();
@@ -111,8 +115,8 @@ bool CheckDuplicateBib(const std::string& text) {
   racefile::RacerRecord record;
   for (long long r = 1; r <= n; ++r) {
     record.SetBytes(common::GetRecord(file.get(), r));
-    if (record.IsDeleted() || bib(record.Text(5)) != wanted) continue;
-    if (record.Text(1) + record.Text(2) == picked) continue;
+    if (record.IsDeleted() || bib(record.Text(rf::Bib)) != wanted) continue;
+    if (record.Text(rf::Name) + record.Text(rf::Card) == picked) continue;
     file.reset(0);
     common::ShowMsgNo(49);
     return true;

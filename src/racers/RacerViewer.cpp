@@ -15,9 +15,12 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "racers/RacerTables.h"
+
+namespace rf = racefile::rf;
 
 namespace racers {
 
@@ -52,42 +55,46 @@ void CopyRacer(platform::TableRecordset& table, const racefile::RacerRecord& r) 
   table.AddNew();
   set(1900, [&] {
     std::string last, first;
-    common::SplitRacerName(r.Text(1), last, first);
+    common::SplitRacerName(r.Text(rf::Name), last, first);
     return DbValue::Text(racefile::Fit(common::UCase(last) + " " + first, 40));
   });
-  set(1901, [&] { return DbValue::Text(r.Text(2)); });
-  set(1921, [&] { return DbValue::Text(r.Text(21)); });
-  set(racefile::FisRules ? 1902 : 1917, [&] { return DbValue::Text(NationShown(r.Text(20))); });
-  set(1903, [&] { return DbValue::Text(r.Text(3)); });
-  set(1904, [&] { return DbValue::Text(r.Text(4)); });
-  set(1905, [&] { return DbValue::Text(r.Text(5)); });
-  set(1906, [&] { return DbValue::Text(r.Text(6)); });
-  set(1907, [&] { return DbValue::Text(r.Text(7)); });
-  set(1915, [&] { return DbValue::Text(r.Text(8)); });
+  set(1901, [&] { return DbValue::Text(r.Text(rf::Card)); });
+  set(1921, [&] { return DbValue::Text(r.Text(rf::Gender)); });
+  set(racefile::FisRules ? 1902 : 1917,
+      [&] { return DbValue::Text(NationShown(r.Text(rf::Nation))); });
+  set(1903, [&] { return DbValue::Text(r.Text(rf::Club)); });
+  set(1904, [&] { return DbValue::Text(r.Text(rf::SeedPoints)); });
+  set(1905, [&] { return DbValue::Text(r.Text(rf::Bib)); });
+  set(1906, [&] { return DbValue::Text(r.Text(rf::Run1Start)); });
+  set(1907, [&] { return DbValue::Text(r.Text(rf::Run2Start)); });
+  set(1915, [&] { return DbValue::Text(r.Text(rf::Category)); });
   set(1920, [&] {
-    return DbValue::Text(racefile::Fit(r.Text(35), static_cast<size_t>(entry::GroupWidth)));
+    return DbValue::Text(racefile::Fit(r.Text(rf::Group), static_cast<size_t>(entry::GroupWidth)));
   });
-  set(1916, [&] { return DbValue::Text(reports::BirthYearDisplay(r.Text(9), r.Text(19))); });
-  if (league || skiCross) set(1922, [&] { return DbValue::Number(r.Single(22)); });
+  set(1916, [&] {
+    return DbValue::Text(reports::BirthYearDisplay(r.Text(rf::BirthYear2), r.Text(rf::BirthYear)));
+  });
+  if (league || skiCross) set(1922, [&] { return DbValue::Number(r.Single(rf::BestOfTime)); });
   if (skiCross)
     set(1923, [&] {
-      const std::string rank = common::TrimStr(r.Text(34));
+      const std::string rank = common::TrimStr(r.Text(rf::SxSeedRank));
       if (rank.empty() || !common::IsNumericText(rank, false, false)) return DbValue::Null();
       return DbValue::Number(common::LeadingNumber(rank));
     });
-  set(1908, [&] { return NumberOrNull(r.Single(15)); });
-  set(1909, [&] { return DbValue::Text(r.Text(12)); });
-  set(1910, [&] { return NumberOrNull(r.Single(16)); });
-  set(1911, [&] { return DbValue::Text(r.Text(13)); });
+  set(1908, [&] { return NumberOrNull(r.Single(rf::Run1Time)); });
+  set(1909, [&] { return DbValue::Text(r.Text(rf::Run1Status)); });
+  set(1910, [&] { return NumberOrNull(r.Single(rf::Run2Time)); });
+  set(1911, [&] { return DbValue::Text(r.Text(rf::Run2Status)); });
   set(1912, [&] {
-    const bool run2Dsq = common::TrimStr(r.Text(13)) == "DSQ";
-    const bool run1Dsq = common::TrimStr(r.Text(12)) == "DSQ";
-    return DbValue::Text(run2Dsq && (!run1Dsq || league) ? r.Text(45) : r.Text(14));
+    const bool run2Dsq = common::TrimStr(r.Text(rf::Run2Status)) == "DSQ";
+    const bool run1Dsq = common::TrimStr(r.Text(rf::Run1Status)) == "DSQ";
+    return DbValue::Text(run2Dsq && (!run1Dsq || league) ? r.Text(rf::Run2Gate)
+                                                         : r.Text(rf::Run1Gate));
   });
-  set(1913, [&] { return NumberOrNull(r.Single(10)); });
+  set(1913, [&] { return NumberOrNull(r.Single(rf::TotalTime)); });
   set(1914, [&] {
-    const float points = r.Single(11);
-    if (points == 9999.99f || r.Single(10) == 0.0f ||
+    const float points = r.Single(rf::RacePoints);
+    if (points == 9999.99f || r.Single(rf::TotalTime) == 0.0f ||
         common::IsRecreationalRace(racefile::RaceCodex))
       return DbValue::Null();
     return DbValue::Number(points);

@@ -6,7 +6,10 @@
 #include "common/NumberText.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -20,7 +23,7 @@ long long KeyAt(int32_t position) {
 }  // namespace
 
 void FindBibInTable() {
-  const long long bib = std::llround(common::LeadingNumber(racefile::cFLD[5][1]));
+  const long long bib = std::llround(common::LeadingNumber(racefile::cFLD[rf::Bib][1]));
   int32_t low = 1;
   racers::IndexBound = racefile::RacerCount;
   racers::IndexPos = 0;

@@ -11,10 +11,13 @@
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RecordFields.h"
 #include "results/RunTimeLines.h"
 #include "results/RunTimeLoad.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -94,7 +97,7 @@ bool CheckFirstLine(const KalvoLine& k, std::string& code, bool& combinedAccepte
   }
   if (!load.CheckStartLists() || !load.PrepareRacerFile()) return false;
   // Run 2 waits until every racer has run 1; the report of those without is shown.
-  if (load.Run() == 2 && ReportMissingTimes("1", 15) != 0) {
+  if (load.Run() == 2 && ReportMissingTimes(1, rf::Run1Time) != 0) {
     load.Abandon();
     return false;
   }

@@ -22,6 +22,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
@@ -33,6 +34,8 @@
 #include "results/ResultsPage.h"
 #include "session/CalcState.h"
 #include "skicross/SkiCrossRanks.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -52,7 +55,7 @@ void Refuse(int text, bool keepFiles) {
 }
 
 // Refusal checks before anything is written; false ends the run.
-bool CheckCalculation(const std::string& kind, const std::string& runs) {
+bool CheckCalculation(const std::string& kind, bool twoRuns) {
   RptCancelKeepFiles = false;
   const bool calculated = racefile::AnyRaceFileExists("CLC");
   const bool recreational = common::IsRecreationalRace(racefile::RaceCodex);
@@ -65,9 +68,9 @@ bool CheckCalculation(const std::string& kind, const std::string& runs) {
       }
     } else if (racefile::TwoRunSpeedRace) {
       if (CalcRunsDone == "0") return Refuse(1424, true), false;
-      if (CalcRunsDone == "1" && runs == "N") return Refuse(1585, true), false;
-      if (CalcRunsDone == "2" && runs == "Y") return Refuse(1586, true), false;
-    } else if (runs == "N") {
+      if (CalcRunsDone == "1" && twoRuns) return Refuse(1585, true), false;
+      if (CalcRunsDone == "2" && !twoRuns) return Refuse(1586, true), false;
+    } else if (twoRuns) {
       return Refuse(1585, true), false;
     }
   } else if (kind == "N") {
@@ -76,8 +79,8 @@ bool CheckCalculation(const std::string& kind, const std::string& runs) {
     } else {
       // The ski cross calculation counts no runs: its report alone is the calculation.
       if (CalcRunsDone == "0" && !skiCross) return Refuse(1424, true), false;
-      if (CalcRunsDone == "1" && runs == "N") return Refuse(1585, true), false;
-      if (CalcRunsDone == "2" && runs == "Y") return Refuse(1586, true), false;
+      if (CalcRunsDone == "1" && twoRuns) return Refuse(1585, true), false;
+      if (CalcRunsDone == "2" && !twoRuns) return Refuse(1586, true), false;
     }
   }
   reports::RptPageLen = reports::RptFirstPageLen + (skiCross ? 1 : 0);
@@ -150,7 +153,7 @@ std::string OfficialRun::RankAndCodeCells(const std::string& rankText, int bib,
   std::string line = Blank();
   if (!training_) line = OverlayText(line, rankText, 1, 3);
   line = OverlayText(line, RightIn(common::RightAlignInt(bib), 3), 5, 3);
-  if (skiCross_) line = OverlayText(line, Fld(42), 9, 3);
+  if (skiCross_) line = OverlayText(line, Fld(rf::LadderBib), 9, 3);
   return OverlayText(line, RightIn(code, 7), codeColumn_, 7);
 }
 
@@ -159,34 +162,34 @@ std::string OfficialRun::RankAndCodeCells(const std::string& rankText, int bib,
 bool OfficialRun::RunCells(std::string& line, Sd6Times& times) {
   const int t1 = columns_.t1;
   const int t2 = columns_.t2;
-  const double r1 = common::LeadingNumber(Fld(15));
+  const double r1 = common::LeadingNumber(Fld(rf::Run1Time));
   if (!training_) {
     times.run1 = common::FormatRunTime(r1);
     line = OverlayText(line, common::FormatMinSec(r1, 2), speedOneRun_ ? t2 : t1, 7);
   } else if (r1 == 0) {
-    line = OverlayText(line, Fit(Fld(12), 3), t1, 3);
+    line = OverlayText(line, Fit(Fld(rf::Run1Status), 3), t1, 3);
   } else {
     times.run1 = common::FormatRunTime(r1);
     line = OverlayText(line, common::FormatMinSec(r1, 2), t1, 7);
   }
   if (!twoRuns_) {
-    if (Fld(10) != Fld(15) && !training_) {
+    if (Fld(rf::TotalTime) != Fld(rf::Run1Time) && !training_) {
       common::ShowMsgNo(44);
       RecalcNeeded = true;
       return Stop();
     }
   } else if (!training_) {
-    const double r2 = common::LeadingNumber(Fld(16));
+    const double r2 = common::LeadingNumber(Fld(rf::Run2Time));
     times.run2 = common::FormatRunTime(r2);
     line = OverlayText(line, common::FormatMinSec(r2, 2), t2, 7);
-    if (Fld(10) == Fld(15) && !skicross::IsRankedSkiCrossDnf()) {
+    if (Fld(rf::TotalTime) == Fld(rf::Run1Time) && !skicross::IsRankedSkiCrossDnf()) {
       common::ShowMsgNo(47);
       RecalcNeeded = true;
       return Stop();
     }
   } else {
-    const double r2 = common::LeadingNumber(Fld(16));
-    if (r2 == 0) line = OverlayText(line, Fit(Fld(13), 3), t2, 3);
+    const double r2 = common::LeadingNumber(Fld(rf::Run2Time));
+    if (r2 == 0) line = OverlayText(line, Fit(Fld(rf::Run2Status), 3), t2, 3);
     else line = OverlayText(line, common::FormatMinSec(r2, 2), t2, 7);
   }
   return true;
@@ -197,11 +200,11 @@ bool OfficialRun::RunCells(std::string& line, Sd6Times& times) {
 bool OfficialRun::TotalAndPoints(std::string& line, Sd6Times& times, double& sd6Points) {
   times.total = times.run1;
   if (!speedOneRun_) {
-    const double total = common::LeadingNumber(Fld(10));
+    const double total = common::LeadingNumber(Fld(rf::TotalTime));
     times.total = common::FormatRunTime(total);
     line = OverlayText(line, common::FormatMinSec(total, 2), columns_.t3, 7);
   }
-  double points = common::LeadingNumber(Fld(11));
+  double points = common::LeadingNumber(Fld(rf::RacePoints));
   sd6Points = points;
   if (level_ == "NAT" && points > 999) points = sd6Points = 999;
   if (points > 999.99) {
@@ -233,10 +236,10 @@ bool OfficialRun::WriteSd6(const std::string& sd6) {
 bool OfficialRun::ClassifiedRacer(int recNo) {
   if (!PageCheck()) return false;
   racers_.Serve(recNo);
-  if (level_ == "SRS" && !training_ && common::LeadingNumber(Fld(10)) == 0) return true;
+  if (level_ == "SRS" && !training_ && common::LeadingNumber(Fld(rf::TotalTime)) == 0) return true;
   ++rank_;
-  double t = common::LeadingNumber(Fld(15));
-  if (twoRuns_) t += common::LeadingNumber(Fld(16));
+  double t = common::LeadingNumber(Fld(rf::Run1Time));
+  if (twoRuns_) t += common::LeadingNumber(Fld(rf::Run2Time));
   // League racers hold national cards: their lines carry the national fields too, or the
   // national XML file could never name them.
   const Sd6Identity id = Sd6IdentityOf(level_ == "NAT" || level_ == "LGR");
@@ -244,12 +247,12 @@ bool OfficialRun::ClassifiedRacer(int recNo) {
   std::string rankText = common::RightAlignInt(rank_);
   const std::string timeText = common::STRNUM(t, 4, 2);
   const bool tie = timeText == previous_ && t > 0;
-  if (tie && !(skiCross_ && !common::TrimStr(Fld(42)).empty())) rankText = " ";
-  const int bib = static_cast<int>(common::LeadingNumber(Fld(5)));
+  if (tie && !(skiCross_ && !common::TrimStr(Fld(rf::LadderBib)).empty())) rankText = " ";
+  const int bib = static_cast<int>(common::LeadingNumber(Fld(rf::Bib)));
   std::string line = IdentityCells(RankAndCodeCells(rankText, bib, id.code));
   std::string sd6 = "1;" + common::TrimStr(racefile::RaceGender) + ";QLF;";
   if (!training_) sd6 += std::to_string(rank_) + ";";
-  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(6)) + ";" + id.fisCode + ";";
+  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(rf::Run1Start)) + ";" + id.fisCode + ";";
   sd6 += Sd6NameFields(id);
 
   Sd6Times times;
@@ -309,13 +312,14 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
     return skicross::IsRankedSkiCrossDnf();
   };
   for (const int recNo : order) {
-    const bool listedNowhere = common::TrimStr(racers_.Text(recNo, 2)) == "0000000" ||
-                               entry::IsSpecialCategory(racers_.Text(recNo, 8)) ||
+    const bool listedNowhere = common::TrimStr(racers_.Text(recNo, rf::Card)) == "0000000" ||
+                               entry::IsSpecialCategory(racers_.Text(recNo, rf::Category)) ||
                                (!runTwo && rankedSkiCrossDnf(recNo));
     const std::string status =
         listedNowhere ? "" : common::TrimStr(racers_.Text(recNo, statusField));
-    const std::string run2Status =
-        listedNowhere && statusField == 13 ? "" : common::TrimStr(racers_.Text(recNo, 13));
+    const std::string run2Status = listedNowhere && statusField == rf::Run2Status
+                                       ? ""
+                                       : common::TrimStr(racers_.Text(recNo, rf::Run2Status));
     if (status == "DNS") dns.racers.push_back(recNo);
     if (status == "DNF") dnf.racers.push_back(recNo);
     if (status == "DSQ") dsq.racers.push_back(recNo);
@@ -337,7 +341,7 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
     std::string count = CountText(section->racers.size());
     if (section == &dsq && !section->racers.empty()) count = Res(2190) + ":";
     Caption(section->textNumber, section == &dnq ? dnqWidth : commonWidth, run, count);
-    const int gateField = section == &dsq ? (runTwo ? 45 : 14) : 0;
+    const int gateField = section == &dsq ? (runTwo ? rf::Run2Gate : rf::Run1Gate) : 0;
     if (!NotClassifiedLines(section->racers, runTwo, level_ == "LGR", gateField, level_ == "FIS"))
       return false;
   }
@@ -366,13 +370,13 @@ void OfficialRun::Run() {
   columns_ = LayRacerColumns(codeColumn_ + 8, nameWidth_, false);
   pointsColumn_ = columns_.t1 + 24;
   if (!StartPage()) return;
-  if (!PrintResultsHeaderBlock(runs_, lineCount_)) return;
+  if (!PrintResultsHeaderBlock(twoRuns_, lineCount_)) return;
   Headings(true);
   if (!ClassifiedRacers(classified)) return;
   if (!LeavePageOne()) return;
   if (!training_) {
-    if (!Sections(6, 12, 4202, false)) return;
-    if (twoRuns_ && !Sections(7, 13, 4203, true)) return;
+    if (!Sections(rf::Run1Start, rf::Run1Status, 4202, false)) return;
+    if (twoRuns_ && !Sections(rf::Run2Start, rf::Run2Status, 4203, true)) return;
   }
   EndLastPage();
 }
@@ -380,7 +384,7 @@ void OfficialRun::Run() {
 }  // namespace
 
 void RACERSLT(const std::string& kind, const std::string& runs) {
-  if (!CheckCalculation(kind, runs)) return;
+  if (!CheckCalculation(kind, runs == "N")) return;
   const bool ok = common::TrapErrors("RACERSLT", [&] {
     OfficialRun run(kind, runs);
     run.Run();

@@ -14,12 +14,15 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/WeatherFile.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "results/PenaltyRanking.h"
 #include "session/CalcState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -77,14 +80,14 @@ void FillDummy(const std::string& name, const std::string& racePoints) {
       "",       "",       "",       "999.00", "999.00", "999.00", "999.00", "999.00",
       "000.00", "999.00", "",       "",       "",       "1.0",    "999.98", "999",
       "999999", "",       "",       "",       "",       ""};
-  for (int f = 1; f <= 45; ++f) Fld(f) = kValues[f];
-  Fld(1) = name;
-  Fld(11) = racePoints;
-  Fld(46) = common::STRNUM(7.1, 3, 2);
+  for (int f = rf::Name; f <= racefile::kRacerFieldCount; ++f) Fld(f) = kValues[f];
+  Fld(rf::Name) = name;
+  Fld(rf::RacePoints) = racePoints;
+  Fld(rf::Version) = common::STRNUM(7.1, 3, 2);
 }
 
-double SeedPoints() { return common::LeadingNumber(Fld(4)); }
-double RacePoints() { return common::LeadingNumber(Fld(11)); }
+double SeedPoints() { return common::LeadingNumber(Fld(rf::SeedPoints)); }
+double RacePoints() { return common::LeadingNumber(Fld(rf::RacePoints)); }
 
 // Seed points in 7, blank in a FIS race from 999 on.
 std::string SeedField(double seed) {
@@ -106,15 +109,15 @@ bool Capped(CalcRun& run, double value, double& counted) {
 std::string RacerColumns(const std::string& rowLabel) {
   std::string line = Blanks(RptWidth);
   line = OverlayText(line, rowLabel, 1, 3);
-  line = OverlayText(line, common::PointsSortKey(common::TrimStr(Fld(2))), 5, 7);
-  if (reports::RptIncCategory) line = OverlayText(line, Fld(8), 13, 3);
-  line = OverlayText(line, Fld(1).substr(0, 40), 17, 40);
+  line = OverlayText(line, common::PointsSortKey(common::TrimStr(Fld(rf::Card))), 5, 7);
+  if (reports::RptIncCategory) line = OverlayText(line, Fld(rf::Category), 13, 3);
+  line = OverlayText(line, Fld(rf::Name).substr(0, 40), 17, 40);
   int column = 58;
   if (reports::RptIncNation) {
-    line = OverlayText(line, Fld(20), column, 5);
+    line = OverlayText(line, Fld(rf::Nation), column, 5);
     column += 6;
   }
-  if (reports::RptIncClub) line = OverlayText(line, Fld(3), column, 5);
+  if (reports::RptIncClub) line = OverlayText(line, Fld(rf::Club), column, 5);
   return line;
 }
 
@@ -226,12 +229,12 @@ void WriteStartersHeading(CalcRun& run) {
 
 // The place field of a starter: a DSQ or DNF status, else the race-points place (blank
 // for none).
-std::string PlaceText(const std::string& runs) {
-  const std::string status1 = common::TrimStr(Fld(12));
+std::string PlaceText(bool twoRuns) {
+  const std::string status1 = common::TrimStr(Fld(rf::Run1Status));
   if (status1 == "DSQ" || status1 == "DNF") return status1;
-  const std::string status2 = common::TrimStr(Fld(13));
-  if (runs != "Y" && (status2 == "DSQ" || status2 == "DNF")) return status2;
-  const long long place = std::llround(common::LeadingNumber(Fld(39)));
+  const std::string status2 = common::TrimStr(Fld(rf::Run2Status));
+  if (twoRuns && (status2 == "DSQ" || status2 == "DNF")) return status2;
+  const long long place = std::llround(common::LeadingNumber(Fld(rf::FinishPlace)));
   if (place == 0) return "";
   std::string text = std::to_string(place);
   return text.size() < 3 ? Blanks(3 - static_cast<int>(text.size())) + text : text;
@@ -239,7 +242,7 @@ std::string PlaceText(const std::string& runs) {
 
 bool WriteStartersTable(CalcRun& run) {
   const int finishers = run.finishers;
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 4, "SORT", "A", {});
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), rf::SeedPoints, "SORT", "A", {});
   common::FileNumberGuard file(common::GetFreeFile());
   common::OpenFile(file.get(), racefile::RaceFilePath("RCR"), common::FileMode::Random,
                    racefile::kRacerRecordLength);
@@ -252,14 +255,15 @@ bool WriteStartersTable(CalcRun& run) {
     bool dummy = true;
     if (k <= racefile::RacerCount) {
       ReadRacer(file.get(), racefile::SortRecNo[static_cast<size_t>(k)]);
-      dummy = common::LeadingNumber(common::TrimStr(Fld(2))) == 0 && finishers < 5;
+      dummy = common::LeadingNumber(common::TrimStr(Fld(rf::Card))) == 0 && finishers < 5;
     }
     if (dummy) FillDummy(dummyName, "999.00");
-    if (!dummy && (common::TrimStr(Fld(12)) == "DNS" || common::TrimStr(Fld(2)) == "0000000"))
+    if (!dummy && (common::TrimStr(Fld(rf::Run1Status)) == "DNS" ||
+                   common::TrimStr(Fld(rf::Card)) == "0000000"))
       continue;
     ++m;
     std::string line = RacerColumns(" " + std::to_string(m) + " ");
-    line = OverlayText(line, PlaceText(run.runs), run.p1 + 2, 3);
+    line = OverlayText(line, PlaceText(run.runs != "Y"), run.p1 + 2, 3);
     const double seed = SeedPoints();
     line = OverlayText(line, SeedField(seed), run.p2, 7);
     if (static_cast<int>(line.size()) < run.p2 + 7)

@@ -10,7 +10,10 @@
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -31,13 +34,14 @@ void RacerSnapshot::Load(const std::string& racerFilePath) {
 
 bool RacerSnapshot::IsDeleted(int recNo) const {
   if (!Has(recNo)) return false;
-  const racefile::RacerFieldLayout& name = racefile::RacerFieldLayouts[1];
+  const racefile::RacerFieldLayout& name = racefile::RacerFieldLayouts[rf::Name];
   return common::TrimStr(std::string(At(recNo) + name.offset, static_cast<size_t>(name.width))) ==
          racefile::kDeletedRacerName;
 }
 
 std::string RacerSnapshot::Text(int recNo, int field) const {
-  if (!Has(recNo) || field == 1 || field == 19 || field < 1 || field > racefile::kRacerFieldCount ||
+  if (!Has(recNo) || field == rf::Name || field == rf::BirthYear || field < rf::Name ||
+      field > racefile::kRacerFieldCount ||
       racefile::RacerFieldLayouts[static_cast<size_t>(field)].kind ==
           racefile::RacerFieldKind::Single)
     throw common::RunError(common::kErrSubscript, "Subscript out of range");

@@ -13,11 +13,14 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 #include "session/CalcState.h"
+
+namespace wf = racefile::wf;
 
 namespace results {
 
@@ -133,9 +136,9 @@ bool JuryLines(const Block& block, BlockWriter& out) {
 }
 
 // A blank line, then the run heads over the forerunner columns of two runs.
-void RunHeads(const Block& block, const std::string& runs, BlockWriter& out) {
+void RunHeads(const Block& block, bool twoRuns, BlockWriter& out) {
   out.Line(" ");
-  if (runs != "N") {
+  if (!twoRuns) {
     out.Line("");
     out.Line("");
     return;
@@ -151,7 +154,7 @@ void RunHeads(const Block& block, const std::string& runs, BlockWriter& out) {
 }
 
 // The course setters and forerunners, a line each. False ends the run.
-bool ForerunnerLines(const std::string& runs, const HeaderBlockOptions& options, BlockWriter& out) {
+bool ForerunnerLines(bool twoRuns, const HeaderBlockOptions& options, BlockWriter& out) {
   const std::vector<std::string> forerunners =
       Records(racefile::RaceFilePath("FOR"), racefile::kForerunnerRecordLength);
   if (forerunners.empty()) return Refuse(11);
@@ -160,7 +163,7 @@ bool ForerunnerLines(const std::string& runs, const HeaderBlockOptions& options,
       out.Line("");
       continue;
     }
-    out.Line(runs == "N" ? forerunners[r] : forerunners[r].substr(0, 40));
+    out.Line(twoRuns ? forerunners[r] : forerunners[r].substr(0, 40));
   }
   out.Line("");
   return true;
@@ -172,20 +175,21 @@ bool WeatherLines(const Block& block, const HeaderBlockOptions& options, BlockWr
   const auto& f = racefile::cFLD;
   std::string weather(79, ' ');
   weather = reports::OverlayText(weather, common::GetResString(4314) + ":", 3, 15);
-  weather = reports::OverlayText(weather, f[1][1], 16, 31);
+  weather = reports::OverlayText(weather, f[wf::Weather][1], 16, 31);
   weather = reports::OverlayText(weather, common::GetResString(4315) + ":", 48, 8);
-  weather = reports::OverlayText(weather, f[2][1], 57, 20);
+  weather = reports::OverlayText(weather, f[wf::Snow][1], 57, 20);
   std::string temperature(79, ' ');
   temperature = reports::OverlayText(temperature, common::GetResString(4316) + ":", 3, 15);
   temperature = reports::OverlayText(temperature, common::GetResString(4317), 16, 6);
-  temperature = reports::OverlayText(temperature, Fit(f[3][1], 3) + " C", 23, 5);
+  temperature = reports::OverlayText(temperature, Fit(f[wf::TemperatureTop][1], 3) + " C", 23, 5);
   temperature = reports::OverlayText(temperature, common::GetResString(4318), 30, 7);
-  temperature = reports::OverlayText(temperature, Fit(f[4][1], 3) + " C", 38, 5);
+  temperature =
+      reports::OverlayText(temperature, Fit(f[wf::TemperatureBottom][1], 3) + " C", 38, 5);
   std::string adder = common::GetResString(4319);
   adder = adder.size() >= 7 ? adder.substr(0, 7) : std::string(7 - adder.size(), ' ') + adder;
-  const std::string category = "  " + f[7][1];
+  const std::string category = "  " + f[wf::CategoryAdder][1];
   std::string factors = adder + " = " + category.substr(category.size() - 2) +
-                        "  Z = " + Fit(f[6][1], 6) + "  F = " + f[5][1];
+                        "  Z = " + Fit(f[wf::ZFactor][1], 6) + "  F = " + f[wf::FValue][1];
   if (!racefile::FisRules) factors.replace(0, 24, std::string(24, ' '));
   if (block.level == "SRS" || options.noFactorText) factors = std::string(37, ' ');
   temperature = reports::OverlayText(temperature, factors, 45, static_cast<int>(factors.size()));
@@ -196,14 +200,13 @@ bool WeatherLines(const Block& block, const HeaderBlockOptions& options, BlockWr
 
 }  // namespace
 
-bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
-                             const HeaderBlockOptions& options) {
+bool PrintResultsHeaderBlock(bool twoRuns, int& lineCount, const HeaderBlockOptions& options) {
   const Block block;
   const int offset = std::max(0, (reports::RptWidth - block.width) / 2);
   BlockWriter out{reports::RptMargin + offset, lineCount};
   if (!JuryLines(block, out)) return false;
-  RunHeads(block, runs, out);
-  return ForerunnerLines(runs, options, out) && WeatherLines(block, options, out);
+  RunHeads(block, twoRuns, out);
+  return ForerunnerLines(twoRuns, options, out) && WeatherLines(block, options, out);
 }
 
 }  // namespace results

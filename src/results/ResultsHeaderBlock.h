@@ -13,11 +13,10 @@ struct HeaderBlockOptions {
   bool noFactorText = false;
 };
 
-// Prints the block into the open report file (reports::RptFileNo) with runs "Y" one run,
-// "N" two runs, raising lineCount by each line. A race without jury records (message 9),
+// Prints the block into the open report file (reports::RptFileNo) for one run or two,
+// raising lineCount by each line. A race without jury records (message 9),
 // forerunner records (message 11) or weather records (no message) sets RptCancel and
 // returns false. A jury file of nine records is rewritten as ten first, its values kept.
-bool PrintResultsHeaderBlock(const std::string& runs, int& lineCount,
-                             const HeaderBlockOptions& options = {});
+bool PrintResultsHeaderBlock(bool twoRuns, int& lineCount, const HeaderBlockOptions& options = {});
 
 }  // namespace results

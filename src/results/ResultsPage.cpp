@@ -11,12 +11,15 @@
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
 #include "results/ResultLineText.h"
 #include "session/CalcState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -57,23 +60,24 @@ RacerColumns LayRacerColumns(int start, int nameWidth, bool withGender) {
 
 Sd6Identity Sd6IdentityOf(bool nationalFields) {
   Sd6Identity id;
-  id.code = common::TrimStr(common::PointsSortKey(common::TrimStr(Fld(2))));
-  double seed = common::LeadingNumber(Fld(4));
+  id.code = common::TrimStr(common::PointsSortKey(common::TrimStr(Fld(rf::Card))));
+  double seed = common::LeadingNumber(Fld(rf::SeedPoints));
   if (seed > 999.99) seed = 999;
   id.seedText = common::STRNUM(seed, -3, 2);
-  id.nation = common::TrimStr(Fld(20));
+  id.nation = common::TrimStr(Fld(rf::Nation));
   if (nationalFields) {
     id.nationalCode = id.code;
-    id.club = common::TrimStr(Fld(3));
+    id.club = common::TrimStr(Fld(rf::Club));
     id.nationalPoints = id.seedText;
     id.nation = "CAN";
     id.seedText.clear();
   } else {
     id.fisCode = id.code;
   }
-  if (common::TrimStr(Fld(19)).size() == 4) id.birthYear = common::ExpandBirthYear(Fld(19));
-  if (id.birthYear.empty()) id.birthYear = common::ExpandBirthYear(Fld(9));
-  common::SplitRacerName(common::TrimStr(Fld(1)), id.lastName, id.firstName);
+  if (common::TrimStr(Fld(rf::BirthYear)).size() == 4)
+    id.birthYear = common::ExpandBirthYear(Fld(rf::BirthYear));
+  if (id.birthYear.empty()) id.birthYear = common::ExpandBirthYear(Fld(rf::BirthYear2));
+  common::SplitRacerName(common::TrimStr(Fld(rf::Name)), id.lastName, id.firstName);
   return id;
 }
 
@@ -182,14 +186,16 @@ void ResultsPage::Headings(bool rule) {
 
 std::string ResultsPage::IdentityCells(std::string line) const {
   const RacerColumns& col = columns_;
-  if (col.category > 0) line = OverlayText(line, Fld(8), col.category, 3);
-  if (col.gender > 0) line = OverlayText(line, Fld(21), col.gender, 1);
+  if (col.category > 0) line = OverlayText(line, Fld(rf::Category), col.category, 3);
+  if (col.gender > 0) line = OverlayText(line, Fld(rf::Gender), col.gender, 1);
   if (col.group > 0)
-    line = OverlayText(line, Fit(Fld(35), static_cast<size_t>(entry::GroupWidth)), col.group,
+    line = OverlayText(line, Fit(Fld(rf::Group), static_cast<size_t>(entry::GroupWidth)), col.group,
                        entry::GroupWidth);
-  line = OverlayText(line, Fit(Fld(1), static_cast<size_t>(nameWidth_)), col.name, nameWidth_);
-  if (col.nation > 0) line = OverlayText(line, Centred(common::TrimStr(Fld(20)), 5), col.nation, 5);
-  if (col.club > 0) line = OverlayText(line, LastChars(Fld(3), 5), col.club, 5);
+  line =
+      OverlayText(line, Fit(Fld(rf::Name), static_cast<size_t>(nameWidth_)), col.name, nameWidth_);
+  if (col.nation > 0)
+    line = OverlayText(line, Centred(common::TrimStr(Fld(rf::Nation)), 5), col.nation, 5);
+  if (col.club > 0) line = OverlayText(line, LastChars(Fld(rf::Club), 5), col.club, 5);
   if (col.birthYear > 0) line = OverlayText(line, Fit(entry::BirthYearText(), 4), col.birthYear, 4);
   return line;
 }
@@ -206,25 +212,26 @@ bool ResultsPage::NotClassifiedLines(const std::vector<int>& racers, bool runTwo
                                      bool listRunOneOuts, int gateField, bool fis) {
   for (const int recNo : racers) {
     racers_.Serve(recNo);
-    if (runTwo && !listRunOneOuts && common::TrimStr(Fld(12)).starts_with("D")) continue;
+    if (runTwo && !listRunOneOuts && common::TrimStr(Fld(rf::Run1Status)).starts_with("D"))
+      continue;
     if (!PageCheck()) return false;
-    std::string card = common::TrimStr(Fld(2));
+    std::string card = common::TrimStr(Fld(rf::Card));
     if (fis && common::LeadingNumber(card) == 999999) card = "      ";
     std::string line = Blank();
-    line = OverlayText(line, Fld(5), 5, 3);
+    line = OverlayText(line, Fld(rf::Bib), 5, 3);
     line = OverlayText(line, RightIn(RightTrim(common::PointsSortKey(card)), 7), 9, 7);
-    if (reports::RptIncCategory) line = OverlayText(line, Fld(8), 17, 3);
-    line = OverlayText(line, Fit(Fld(1), static_cast<size_t>(nameWidth_)), 21, nameWidth_);
+    if (reports::RptIncCategory) line = OverlayText(line, Fld(rf::Category), 17, 3);
+    line = OverlayText(line, Fit(Fld(rf::Name), static_cast<size_t>(nameWidth_)), 21, nameWidth_);
     int c = nameWidth_ + 22;
     if (reports::RptIncBirthYear) {
       line = OverlayText(line, Fit(entry::BirthYearText(), 4), c, 4);
       c += 5;
     }
     if (reports::RptIncNation) {
-      line = OverlayText(line, Centred(common::TrimStr(Fld(20)), 5), c, 5);
+      line = OverlayText(line, Centred(common::TrimStr(Fld(rf::Nation)), 5), c, 5);
       c += 6;
     }
-    if (reports::RptIncClub) line = OverlayText(line, LastChars(Fld(3), 5), c, 5);
+    if (reports::RptIncClub) line = OverlayText(line, LastChars(Fld(rf::Club), 5), c, 5);
     if (gateField > 0) {
       const std::string gate = common::TrimStr(Fld(gateField));
       line = OverlayText(line, gate, columns_.t2, static_cast<int>(gate.size()));

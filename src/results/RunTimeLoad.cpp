@@ -22,6 +22,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "reports/InfoReport.h"
@@ -32,6 +33,8 @@
 #include "session/CalcState.h"
 #include "session/EntryModes.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -239,7 +242,7 @@ bool RunTimeLoad::AskOverwrite() {
 }
 
 int RunTimeLoad::AskGate(std::string& gate) {
-  const std::string prompt = Res(4446) + BibNote(Value(5)) + "\r" + Res(4447);
+  const std::string prompt = Res(4446) + BibNote(Value(rf::Bib)) + "\r" + Res(4447);
   for (;;) {
     std::string answer;
     if (common::QueryInput(prompt, "", 4, 3, 0, answer, Res(1100), common::CapOkay) == 0) return 0;
@@ -257,7 +260,7 @@ bool RunTimeLoad::HandleLine(const LoadLine& line) {
   // 1. The bib as the field table holds it: right-aligned in three.
   std::string bib = common::TrimStr(line.bib);
   if (bib.size() > 3) bib = bib.substr(bib.size() - 3);
-  Value(5) = std::string(3 - bib.size(), ' ') + bib;
+  Value(rf::Bib) = std::string(3 - bib.size(), ' ') + bib;
   // 2. No racer to load into.
   if (racefile::RacerCount == 0) {
     common::ShowMsgNo(3);
@@ -277,15 +280,15 @@ bool RunTimeLoad::HandleLine(const LoadLine& line) {
   const bool described = format_ == LoadFormat::DescribedFile;
   // 5. A described file's run-2 line without time or status, for a racer who has run 1.
   if (described && run_ == 2 && taken.time == "000.00" && common::TrimStr(taken.status).empty() &&
-      Value(12).substr(0, 1) != "D" && Trimmed(13) != "DNQ") {
+      Value(rf::Run1Status).substr(0, 1) != "D" && Trimmed(rf::Run2Status) != "DNQ") {
     if (!SkipOrExit(ReplaceAll(Res(1417), "XbbbX", bib))) return false;
     return true;
   }
   // 6. Run 2 needs the racer's run 1.
   if (run_ == 2) {
-    const std::string run1 = Trimmed(15);
+    const std::string run1 = Trimmed(rf::Run1Time);
     if (run1.empty() || common::LeadingNumber(run1) == 0) {
-      if (Trimmed(12).empty()) {
+      if (Trimmed(rf::Run1Status).empty()) {
         if (racersUpdated_ > 0) {
           common::ShowMsgNo(63);
           Abandon();
@@ -296,13 +299,13 @@ bool RunTimeLoad::HandleLine(const LoadLine& line) {
       } else if (described) {
         taken.status = "   ";
       }
-    } else if ((!Trimmed(16).empty() || !Trimmed(13).empty()) && Trimmed(13) != "DNQ" &&
-               !overwriteConfirmed_ && !AskOverwrite()) {
+    } else if ((!Trimmed(rf::Run2Time).empty() || !Trimmed(rf::Run2Status).empty()) &&
+               Trimmed(rf::Run2Status) != "DNQ" && !overwriteConfirmed_ && !AskOverwrite()) {
       Abandon();
       return false;
     }
-  } else if ((!Trimmed(15).empty() || !Trimmed(12).empty()) && !overwriteConfirmed_ &&
-             !AskOverwrite()) {
+  } else if ((!Trimmed(rf::Run1Time).empty() || !Trimmed(rf::Run1Status).empty()) &&
+             !overwriteConfirmed_ && !AskOverwrite()) {
     // 7. Run 1 replaces what the racer has.
     Abandon();
     return false;
@@ -330,36 +333,40 @@ bool RunTimeLoad::WriteRun(const LoadLine& line, int32_t recNo) {
       std::floor(seconds * 100 + 0.5) >= 100000 ? "999.99" : common::STRNUM(seconds, 3, 2);
   std::string status = LoadedRunStatus(line.status, run_, format_ == LoadFormat::TimingFile);
 
-  const int statusField = run_ == 1 ? 12 : 13;
+  const int statusField = run_ == 1 ? rf::Run1Status : rf::Run2Status;
   if (run_ == 1) {
-    for (const int f : {12, 13, 14, 15, 16, 17, 18, 22, 45}) Value(f) = "";
+    for (const int f : {rf::Run1Status, rf::Run2Status, rf::Run1Gate, rf::Run1Time, rf::Run2Time,
+                        rf::Run1Entered, rf::Run2Entered, rf::BestOfTime, rf::Run2Gate})
+      Value(f) = "";
   } else {
-    if (Trimmed(13) == "DNQ") {
+    if (Trimmed(rf::Run2Status) == "DNQ") {
       time = "000.00";
       status = "DNQ";
     } else {
-      Value(13) = "";
+      Value(rf::Run2Status) = "";
     }
-    for (const int f : {16, 18, 45}) Value(f) = "";
+    for (const int f : {rf::Run2Time, rf::Run2Entered, rf::Run2Gate}) Value(f) = "";
   }
-  Value(10) = "";
-  Value(11) = "";
+  Value(rf::TotalTime) = "";
+  Value(rf::RacePoints) = "";
   int gateField = 0;
   if (!status.empty()) {
     Value(statusField) = status;
     time = "000.00";
-    if (status == "DSQ") gateField = run_ == 1 ? 14 : 45;
+    if (status == "DSQ") gateField = run_ == 1 ? rf::Run1Gate : rf::Run2Gate;
   }
 
-  const int entered = run_ == 1 ? 17 : 18, used = run_ == 1 ? 15 : 16;
+  const int entered = run_ == 1 ? rf::Run1Entered : rf::Run2Entered;
+  const int used = run_ == 1 ? rf::Run1Time : rf::Run2Time;
   const bool storeTime = run_ == 1 || format_ == LoadFormat::TimingFile ||
-                         Value(12).substr(0, 1) != "D" || racefile::RaceLevel == "LGR" ||
-                         common::LeadingNumber(time) > 0;
+                         Value(rf::Run1Status).substr(0, 1) != "D" ||
+                         racefile::RaceLevel == "LGR" || common::LeadingNumber(time) > 0;
   if (storeTime) {
     Value(entered) = time;
-    const std::string factored = entry::ParaFactorText(Value(35), Value(entered), Value(37));
+    const std::string factored =
+        entry::ParaFactorText(Value(rf::Group), Value(entered), Value(rf::ParaFactor));
     if (factored == entry::kFactorError) {
-      common::ShowMsgNo(0, Res(1390) + " " + Value(5) + " " + Value(1));
+      common::ShowMsgNo(0, Res(1390) + " " + Value(rf::Bib) + " " + Value(rf::Name));
       lineState_ = kLoadStop;
       return true;
     }
@@ -382,17 +389,17 @@ bool RunTimeLoad::Finish() {
     for (int32_t k = 1; k <= racefile::RacerCount; ++k) {
       const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(k)];
       if (!ReadRacer(recNo)) return false;
-      Value(7) = "   ";
-      Value(10) = "";
-      Value(11) = "0000.00";
-      Value(13) = "   ";
-      if (Trimmed(12) != "DSQ") Value(14) = "   ";
-      Value(16) = "";
-      Value(18) = "";
+      Value(rf::Run2Start) = "   ";
+      Value(rf::TotalTime) = "";
+      Value(rf::RacePoints) = "0000.00";
+      Value(rf::Run2Status) = "   ";
+      if (Trimmed(rf::Run1Status) != "DSQ") Value(rf::Run1Gate) = "   ";
+      Value(rf::Run2Time) = "";
+      Value(rf::Run2Entered) = "";
       if (!WriteRacer(recNo)) return false;
     }
   }
-  if (ReportMissingTimes(std::to_string(run_), run_ == 1 ? 15 : 16) < 0) {
+  if (ReportMissingTimes(run_, run_ == 1 ? rf::Run1Time : rf::Run2Time) < 0) {
     Abandon();
     return false;
   }
@@ -411,10 +418,10 @@ bool RunTimeLoad::Finish() {
   return true;
 }
 
-int ReportMissingTimes(const std::string& run, int timeField) {
+int ReportMissingTimes(int run, int timeField) {
   RptCancel = false;
   const reports::InfoBanners banners = reports::StandardInfoBanners(points::InfoDateTimeLine());
-  const std::string runLabel = Res(run == "2" ? 4432 : 4431);
+  const std::string runLabel = Res(run == 2 ? 4432 : 4431);
   std::string heading = Res(2112);
   if (heading.size() < 32) heading.resize(32, '.');
   heading = Res(2110) + " " + heading;
@@ -439,18 +446,18 @@ int ReportMissingTimes(const std::string& run, int timeField) {
         racefile::PackRacerRecord();
         common::PutRecord(racefile::RacerFileNo, recNo, racefile::RacerRec.Bytes());
       };
-      if (run == "1" && !Trimmed(12).empty()) {
-        Value(13) = "   ";
-        Value(16) = kBlankTime;
-        Value(18) = kBlankTime;
+      if (run == 1 && !Trimmed(rf::Run1Status).empty()) {
+        Value(rf::Run2Status) = "   ";
+        Value(rf::Run2Time) = kBlankTime;
+        Value(rf::Run2Entered) = kBlankTime;
         step(writeBack);
         continue;
       }
-      if (Trimmed(13) == "DNQ") {
-        Value(10) = "000.00";
-        Value(16) = "000.00";
-        Value(18) = "000.00";
-        Value(45) = "   ";
+      if (Trimmed(rf::Run2Status) == "DNQ") {
+        Value(rf::TotalTime) = "000.00";
+        Value(rf::Run2Time) = "000.00";
+        Value(rf::Run2Entered) = "000.00";
+        Value(rf::Run2Gate) = "   ";
         step(writeBack);
         continue;
       }
@@ -458,8 +465,8 @@ int ReportMissingTimes(const std::string& run, int timeField) {
       if (result == 0) reports::RptId.clear();  // the information report file, TMP
       result = 1;
       RptCancel = true;
-      const std::string line =
-          racefile::FitRight(Trimmed(5), 3) + " " + racefile::Fit(Value(1), 40) + " .. " + runLabel;
+      const std::string line = racefile::FitRight(Trimmed(rf::Bib), 3) + " " +
+                               racefile::Fit(Value(rf::Name), 40) + " .. " + runLabel;
       reports::PrintInfoLine(banners, title, heading, line, page, 5, 74, lineCount);
     }
   }

@@ -108,12 +108,12 @@ class RunTimeLoad {
   std::string racerPath_, workPath_;
 };
 
-// Racers without a time in the run ("1" or "2"; timeField 15 or 16) of the open racer file
+// Racers without a time in the run (1 or 2; timeField its run time) of the open racer file
 // (racefile::RacerFileNo, in bib-table order): 1 when there is one, after the information
 // report "RACERS WITH MISSING TIMES" (code TMP) and RptCancel set; 0 when every racer has a
 // time; -1 when the error dialog ended it. Tidies and writes back racers with a run-1 status
 // (run 1) and "DNQ" racers.
-int ReportMissingTimes(const std::string& run, int timeField);
+int ReportMissingTimes(int run, int timeField);
 
 // The filter pattern that matches the name in any letter case ("Run1.dat" gives
 // "[Rr][Uu][Nn]1.[Dd][Aa][Tt]").

@@ -18,10 +18,13 @@
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "results/RunTimeLoad.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -145,7 +148,7 @@ std::vector<std::string> BuiltInSeriesTable(int province) {
 }
 
 void CalcSeriesPoints(const std::string& racerFilePath) {
-  racefile::LoadSortedRacers(racerFilePath, 10, "SORT", "A", {});
+  racefile::LoadSortedRacers(racerFilePath, rf::TotalTime, "SORT", "A", {});
   RptCancel = false;
   if (racefile::SeriesType == 0 && points::ShowSeriesOptions) points::ShowSeriesOptions();
   const std::string table = ChooseTable();
@@ -177,7 +180,7 @@ void CalcSeriesPoints(const std::string& racerFilePath) {
       racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
       racefile::UnpackRacerRecord();
     });
-    const double t = common::LeadingNumber(racefile::cFLD[10][1]);
+    const double t = common::LeadingNumber(racefile::cFLD[rf::TotalTime][1]);
     if (t > 0) {
       if (!exhausted && next < lines.size()) {
         const std::string& line = lines[next++];
@@ -195,7 +198,7 @@ void CalcSeriesPoints(const std::string& racerFilePath) {
         }
         exhausted = next >= lines.size() || place == "REST";
       }
-      racefile::cFLD[11][1] = points;
+      racefile::cFLD[rf::RacePoints][1] = points;
     }
     common::TrapErrors(kSource, [&] {
       racefile::PackRacerRecord();

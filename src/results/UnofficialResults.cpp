@@ -22,6 +22,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
@@ -36,6 +37,8 @@
 #include "results/ResultsPage.h"
 #include "session/CalcState.h"
 #include "skicross/SXRankStore.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -55,9 +58,9 @@ bool StatusStartsWithD(int field) { return common::TrimStr(Fld(field)).starts_wi
 // The unofficial total of the racer in cFLD: run 1 alone, or both runs ("000.00" when
 // either is), a sum past 999.99 keeping all its digits.
 std::string UnofficialTotal(bool twoRuns) {
-  const std::string& run1 = Fld(15);
+  const std::string& run1 = Fld(rf::Run1Time);
   if (!twoRuns) return run1;
-  const std::string& run2 = Fld(16);
+  const std::string& run2 = Fld(rf::Run2Time);
   if (run1 == "000.00" || run2 == "000.00") return "000.00";
   const double sum = common::LeadingNumber(run1) + common::LeadingNumber(run2);
   return sum < 999.995 ? common::STRNUM(sum, 3, 2) : common::STRNUM(sum, -4, 2);
@@ -67,10 +70,12 @@ std::string UnofficialTotal(bool twoRuns) {
 std::string KeyText(int field) {
   std::string text;
   switch (field) {
-    case 19: text = common::TrimStr(entry::BirthYearText()); break;
-    case 8: text = reports::NormaliseCategoryCode(common::TrimStr(Fld(8))); break;
-    case 3:
-    case 20: text = common::TrimStr(Fld(field)); break;
+    case rf::BirthYear: text = common::TrimStr(entry::BirthYearText()); break;
+    case rf::Category:
+      text = reports::NormaliseCategoryCode(common::TrimStr(Fld(rf::Category)));
+      break;
+    case rf::Club:
+    case rf::Nation: text = common::TrimStr(Fld(field)); break;
     default: text = Fld(field); break;
   }
   return Fit(text, 10);
@@ -79,8 +84,8 @@ std::string KeyText(int field) {
 // The ski cross ranking key of the racer in cFLD: his time of the result, or the time
 // that stands for his status (997.00 DNF, 998.00 DSQ, 999.00 DNS).
 std::string SkiCrossRankKeyOf(bool twoRuns, bool bestOf) {
-  std::string status = common::TrimStr(Fld(twoRuns ? 13 : 12));
-  const std::string run1Status = common::TrimStr(Fld(12));
+  std::string status = common::TrimStr(Fld(twoRuns ? rf::Run2Status : rf::Run1Status));
+  const std::string run1Status = common::TrimStr(Fld(rf::Run1Status));
   if (status.empty() && UfcTotalReport) status = run1Status;
   // A best-of racer out of one run keeps the time of his good run.
   if (!status.empty() && UfcBestOfReport && run1Status.empty()) status.clear();
@@ -88,7 +93,7 @@ std::string SkiCrossRankKeyOf(bool twoRuns, bool bestOf) {
   if (status == "DNF") return "997.00";
   if (status == "DSQ") return "998.00";
   if (status == "DNS") return "999.00";
-  return twoRuns && bestOf ? Fld(22) : Fld(38);
+  return twoRuns && bestOf ? Fld(rf::BestOfTime) : Fld(rf::UnofficialTotal);
 }
 
 struct Row {
@@ -159,15 +164,16 @@ bool UnofficialRun::Prepare() {
     common::OpenFile(file.get(), path_, common::FileMode::Random, racefile::kRacerRecordLength);
     for (const int recNo : byBib) {
       racers_.Serve(recNo);
-      Fld(38) = UnofficialTotal(twoRuns_);
-      if (league_ && twoRuns_ && bestOf_ && !common::TrimStr(Fld(15)).empty() &&
-          !common::TrimStr(Fld(16)).empty())
-        points::UpdateBestRunTime(Fld(16), 16);
+      Fld(rf::UnofficialTotal) = UnofficialTotal(twoRuns_);
+      if (league_ && twoRuns_ && bestOf_ && !common::TrimStr(Fld(rf::Run1Time)).empty() &&
+          !common::TrimStr(Fld(rf::Run2Time)).empty())
+        points::UpdateBestRunTime(Fld(rf::Run2Time), rf::Run2Time);
       racefile::PackRacerRecord();
       common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
       racers_.Replace(recNo, racefile::RacerRec);
       if (skiCross_)
-        ranks.push_back({"", Fld(6), Fld(5), SkiCrossRankKey(), std::to_string(ranks.size())});
+        ranks.push_back({"", Fld(rf::Run1Start), Fld(rf::Bib), SkiCrossRankKey(),
+                         std::to_string(ranks.size())});
     }
   }
   if (skiCross_) {
@@ -196,7 +202,7 @@ void UnofficialRun::Order() {
   for (int recNo = 1; recNo <= racers_.Records(); ++recNo) {
     if (racers_.IsDeleted(recNo)) continue;
     racers_.Serve(recNo);
-    if (!bestOf_ && Fld(38) == "000.00") continue;
+    if (!bestOf_ && Fld(rf::UnofficialTotal) == "000.00") continue;
     Row row;
     row.recNo = recNo;
     for (size_t k = 1; k <= 5; ++k) {
@@ -205,10 +211,11 @@ void UnofficialRun::Order() {
       row.keys[k] = KeyText(field);
       groupField_ = field;
     }
-    double time = Val(38);
-    if (bestOf_) time = twoRuns_ ? Val(22) : (Val(15) == 0 ? 999.99 : Val(15));
-    row.time = static_cast<float>(skiCross_ ? Val(23) : time);
-    row.start = static_cast<float>(skiCross_ ? Val(23) : Val(6));
+    double time = Val(rf::UnofficialTotal);
+    if (bestOf_)
+      time = twoRuns_ ? Val(rf::BestOfTime) : (Val(rf::Run1Time) == 0 ? 999.99 : Val(rf::Run1Time));
+    row.time = static_cast<float>(skiCross_ ? Val(rf::Place) : time);
+    row.start = static_cast<float>(skiCross_ ? Val(rf::Place) : Val(rf::Run1Start));
     rows.push_back(row);
   }
   const int n = static_cast<int>(rows.size()) - 1;
@@ -252,32 +259,33 @@ void UnofficialRun::OwnHeadings(std::string& h1, std::string& h2) const {
 std::string UnofficialRun::TimeCells(std::string line) const {
   const int t1 = columns_.t1;
   const int t2 = columns_.t2;
-  const double r1 = Val(15);
-  const double r2 = Val(16);
+  const double r1 = Val(rf::Run1Time);
+  const double r2 = Val(rf::Run2Time);
   const auto time = [](double seconds) { return common::FormatMinSec(seconds, 2); };
   if (training_) {
-    line = r1 != 0 ? OverlayText(line, time(r1), t1, 7) : OverlayText(line, Fit(Fld(12), 3), t1, 3);
+    line = r1 != 0 ? OverlayText(line, time(r1), t1, 7)
+                   : OverlayText(line, Fit(Fld(rf::Run1Status), 3), t1, 3);
     if (twoRuns_)
-      line =
-          r2 != 0 ? OverlayText(line, time(r2), t2, 7) : OverlayText(line, Fit(Fld(13), 3), t2, 3);
+      line = r2 != 0 ? OverlayText(line, time(r2), t2, 7)
+                     : OverlayText(line, Fit(Fld(rf::Run2Status), 3), t2, 3);
     return line;
   }
   const auto runCell = [&](double value, int statusField) {
     if (bestOf_ && value == 0) return Centred(common::TrimStr(Fld(statusField)), 7);
     return time(value);
   };
-  line = OverlayText(line, runCell(r1, 12), speedOneRun_ ? t2 : t1, 7);
-  if (twoRuns_) line = OverlayText(line, runCell(r2, 13), t2, 7);
+  line = OverlayText(line, runCell(r1, rf::Run1Status), speedOneRun_ ? t2 : t1, 7);
+  if (twoRuns_) line = OverlayText(line, runCell(r2, rf::Run2Status), t2, 7);
   if (speedOneRun_) return line;
-  const double total = Val(38);
+  const double total = Val(rf::UnofficialTotal);
   std::string third;
   if (!bestOf_) {
     third = time(total);
   } else {
-    double best = twoRuns_ ? Val(22) : r1;
+    double best = twoRuns_ ? Val(rf::BestOfTime) : r1;
     if (total != 0) {
       third = time(best);
-    } else if (!(StatusStartsWithD(12) && StatusStartsWithD(13))) {
+    } else if (!(StatusStartsWithD(rf::Run1Status) && StatusStartsWithD(rf::Run2Status))) {
       if (!twoRuns_ && best == 0) best = 999.99;
       if (best < 999) third = time(best);
     }
@@ -289,12 +297,13 @@ std::string UnofficialRun::TimeCells(std::string line) const {
 // racer's own gender, the unofficial total and no points.
 std::string UnofficialRun::Sd6Line(const std::string& rankText) const {
   const Sd6Identity id = Sd6IdentityOf(level_ == "NAT");
-  const int bib = static_cast<int>(Val(5));
-  std::string sd6 = "1;" + Sd6Text(common::TrimStr(Fld(21))) + ";QLF;" + rankText + ";";
-  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(6)) + ";" + id.fisCode + ";";
+  const int bib = static_cast<int>(Val(rf::Bib));
+  std::string sd6 = "1;" + Sd6Text(common::TrimStr(Fld(rf::Gender))) + ";QLF;" + rankText + ";";
+  sd6 += std::to_string(bib) + ";" + common::TrimStr(Fld(rf::Run1Start)) + ";" + id.fisCode + ";";
   sd6 += Sd6NameFields(id);
-  sd6 += common::FormatRunTime(Val(38)) + ";;" + common::FormatRunTime(Val(15)) + ";" +
-         (twoRuns_ ? common::FormatRunTime(Val(16)) : "") + ";";
+  sd6 += common::FormatRunTime(Val(rf::UnofficialTotal)) + ";;" +
+         common::FormatRunTime(Val(rf::Run1Time)) + ";" +
+         (twoRuns_ ? common::FormatRunTime(Val(rf::Run2Time)) : "") + ";";
   sd6 += id.nationalCode + ";" + id.nationalPoints + ";" + Sd6Text(id.club);
   return sd6;
 }
@@ -303,13 +312,14 @@ std::string UnofficialRun::Sd6Line(const std::string& rankText) const {
 bool UnofficialRun::RankedRacer(int recNo) {
   if (!PageCheck()) return false;
   ReadRacer(recNo);
-  if (level_ == "SRS" && !training_ && Val(38) == 0) return true;
+  if (level_ == "SRS" && !training_ && Val(rf::UnofficialTotal) == 0) return true;
   // A racer without a time in a recreational race's results is listed only among his
   // run's racers out, so every data file line has its times and rank.
-  if (recreationalOfficial_ && !training_ && Val(38) == 0) return true;
+  if (recreationalOfficial_ && !training_ && Val(rf::UnofficialTotal) == 0) return true;
   ++rank_;
-  double t = Val(15) + (twoRuns_ ? Val(16) : 0);
-  if (bestOf_) t = twoRuns_ ? Val(22) : (Val(15) == 0 ? 999.99 : Val(15));
+  double t = Val(rf::Run1Time) + (twoRuns_ ? Val(rf::Run2Time) : 0);
+  if (bestOf_)
+    t = twoRuns_ ? Val(rf::BestOfTime) : (Val(rf::Run1Time) == 0 ? 999.99 : Val(rf::Run1Time));
   if (groupField_ > 0) {
     const std::string group = KeyText(groupField_);
     if (group != previousGroup_ && !common::TrimStr(previousGroup_).empty()) {
@@ -326,10 +336,10 @@ bool UnofficialRun::RankedRacer(int recNo) {
 
   std::string line = Blank();
   if (!training_) line = OverlayText(line, rankText, 1, 3);
-  line = OverlayText(line, common::RightAlignInt(static_cast<int>(Val(5))), 5, 3);
+  line = OverlayText(line, common::RightAlignInt(static_cast<int>(Val(rf::Bib))), 5, 3);
   if (reports::RptIncCardNo)
-    line = OverlayText(line, RightIn(RightTrim(common::PointsSortKey(common::TrimStr(Fld(2)))), 7),
-                       9, 7);
+    line = OverlayText(
+        line, RightIn(RightTrim(common::PointsSortKey(common::TrimStr(Fld(rf::Card)))), 7), 9, 7);
   line = IdentityCells(line);
   Line(TimeCells(line));
   if (sd6File_ != 0) {
@@ -353,8 +363,8 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
   if (skiCross_ && !order.empty()) {
     std::vector<std::vector<std::string>> table(1);
     for (const int recNo : order)
-      table.push_back({"", racers_.Text(recNo, startField), racers_.Text(recNo, 5),
-                       racers_.Text(recNo, 23), std::to_string(recNo)});
+      table.push_back({"", racers_.Text(recNo, startField), racers_.Text(recNo, rf::Bib),
+                       racers_.Text(recNo, rf::Place), std::to_string(recNo)});
     common::SortRowsByKeys(table, "3-A");
     for (size_t i = 1; i < table.size(); ++i) order[i - 1] = std::stoi(table[i][4]);
   }
@@ -364,7 +374,7 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
     if (status == "DNS") dns.racers.push_back(recNo);
     if (status == "DNF") dnf.racers.push_back(recNo);
     if (status == "DSQ") dsq.racers.push_back(recNo);
-    if (common::TrimStr(racers_.Text(recNo, 13)) == "DNQ") dnq.racers.push_back(recNo);
+    if (common::TrimStr(racers_.Text(recNo, rf::Run2Status)) == "DNQ") dnq.racers.push_back(recNo);
   }
   std::vector<StatusList*> blocks;
   if (!runTwo && !dnq.racers.empty()) blocks.push_back(&dnq);
@@ -393,7 +403,7 @@ void UnofficialRun::Report() {
     HeaderBlockOptions options;
     options.blankForerunners1And8 = skiCross_ && !twoRuns_;
     options.noFactorText = true;
-    if (!PrintResultsHeaderBlock(runs_, lineCount_, options)) return;
+    if (!PrintResultsHeaderBlock(twoRuns_, lineCount_, options)) return;
   }
   Headings(!league_);
   // Training lines would not have the data file's fields: training writes none.
@@ -416,8 +426,8 @@ void UnofficialRun::Report() {
   if (!ok) return;
   if (!LeavePageOne()) return;
   if (!training_ && !bestOf_) {
-    if (!Section(6, 12, 14, 4202, false)) return;
-    if (twoRuns_ && !Section(7, 13, 45, 4203, true)) return;
+    if (!Section(rf::Run1Start, rf::Run1Status, rf::Run1Gate, 4202, false)) return;
+    if (twoRuns_ && !Section(rf::Run2Start, rf::Run2Status, rf::Run2Gate, 4203, true)) return;
   }
   EndLastPage();
 }

@@ -527,7 +527,7 @@ class HeaderBlockTest : public OfficialResultsTest {
     int lines = 0;
     int page = 1;
     EXPECT_EQ(reports::StartReportPage("T", page, reports::RptMargin, reports::RptWidth, lines), 0);
-    const bool ok = results::PrintResultsHeaderBlock(runs, lines);
+    const bool ok = results::PrintResultsHeaderBlock(runs == "N", lines);
     (void)common::CloseFile(reports::RptFileNo);
     if (!ok) return "";
     const std::string all = File("OFC");
