@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include 
+
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "support/ResetState.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include 
+
 #include "common/FileNumbers.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
