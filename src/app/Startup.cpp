@@ -9,6 +9,7 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
+#include "common/Headless.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "common/ProgramExit.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Startup.h"
+#include "common/Headless.h"
 #include "common/QtDialogHost.h"
 #include "common/TextHelpers.h"
 #include "entry/frmEntry.h"

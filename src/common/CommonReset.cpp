@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/Headless.h"
 #include "common/ProgramExit.h"
 #include "common/Progress.h"
 #include "common/StringTable.h"

@@ -6,6 +6,7 @@
 
 #include "common/DialogScript.h"
 #include "common/Dialogs.h"
+#include "common/Headless.h"
 #include "common/NumberText.h"
 #include "common/ProgramExit.h"
 #include "common/StringTable.h"

@@ -2,6 +2,7 @@
 
 #include "common/DialogHost.h"
 #include "common/Errors.h"
+#include "common/Headless.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 

@@ -1,11 +1,6 @@
 #include "common/TextHelpers.h"
 
-#include <chrono>
-#include <thread>
-
 namespace common {
-
-bool Headless = true;
 
 namespace {
 
@@ -110,12 +105,6 @@ bool HasNoLowerCase(const std::string& text, bool fullStopAllowed) {
   for (char c : text)
     if (c >= 'a' && c <= 'z') return false;
   return true;
-}
-
-bool IsRecreationalRace(const std::string& raceCodex) {
-  if (raceCodex.size() < 3) return false;
-  std::string c = UCase(TrimStr(raceCodex));
-  return c.rfind("REC", 0) == 0 || c.rfind("QVX", 0) == 0;
 }
 
 int CountOccurrences(const std::string& text, const std::string& find) {
@@ -344,11 +333,6 @@ std::string XmlEscape(const std::string& text, bool attribute) {
     }
   }
   return out;
-}
-
-void Pause(float seconds) {
-  if (Headless || !(seconds > 0)) return;
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace common

@@ -1,7 +1,8 @@
 #pragma once
 // Small text routines over Windows-1252 byte texts: trimming, tests, fields and tokens,
 // casing, centring, name splitting, hot keys, the output character set and XML escaping.
-// Positions count from 1; 0 means not found.
+// Positions count from 1; 0 means not found. The headless flag and pauses are in
+// common/Headless, the recreational-race test in common/RecreationalRace.
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,6 @@ std::string CenterText(const std::string& text, int width, int pad);
 std::string PadLeft(const std::string& text, size_t width);
 bool IsNumericText(const std::string& text, bool colonAllowed, bool minusAnywhere);
 bool HasNoLowerCase(const std::string& text, bool fullStopAllowed);
-bool IsRecreationalRace(const std::string& raceCodex);
 int CountOccurrences(const std::string& text, const std::string& find);
 int LastPos(const std::string& text, const std::string& find);
 int LastCharPos(const std::string& character, const std::string& text);
@@ -41,9 +41,5 @@ void SwapValues(T& a, T& b) {
 bool IsAllowedChar(char c);
 std::string KeepAllowedChars(const std::string& text);
 std::string XmlEscape(const std::string& text, bool attribute = false);
-// Blocks for the given seconds; does nothing in a headless run (tests, self-test).
-void Pause(float seconds);
-// Headless runs set this so pauses and progress windows never block.
-extern bool Headless;
 
 }  // namespace common

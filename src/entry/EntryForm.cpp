@@ -23,7 +23,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/EntryFormRacerLoad.h"
 #include "session/CalcState.h"
 #include "session/EntryModes.h"
 #include "session/ShellState.h"

@@ -15,7 +15,7 @@
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/EntryFormRacerLoad.h"
 #include "reports/ViewerState.h"
 #include "session/EntryModes.h"
 #include "session/ShellState.h"

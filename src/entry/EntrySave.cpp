@@ -29,7 +29,7 @@
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/EntryFormRacerLoad.h"
 #include "session/EntryModes.h"
 #include "shell/MenuNavigation.h"
 #include "startorder/DrawState.h"

@@ -21,7 +21,6 @@
 #include "racefile/JuryFile.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
 #include "session/EntryModes.h"
 
 namespace entry {

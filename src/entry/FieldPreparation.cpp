@@ -9,7 +9,6 @@
 #include "racefile/JuryElevations.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
 #include "session/EntryModes.h"
 #include "shell/StatusCommands.h"
 

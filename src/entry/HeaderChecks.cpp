@@ -15,7 +15,7 @@
 #include "racefile/JuryElevations.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/RunTimesEntered.h"
 #include "session/ShellState.h"
 
 namespace entry {

@@ -20,7 +20,6 @@
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
 #include "results/BibTable.h"
 #include "session/CalcState.h"
 #include "session/EntryModes.h"

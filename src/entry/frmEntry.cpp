@@ -32,7 +32,7 @@
 #include "racers/frmPickList.h"
 #include "racers/frmPickRacer.h"
 #include "racers/frmPointsEntry.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/DisciplineSeedPoints.h"
 #include "session/EntryModes.h"
 #include "session/ShellState.h"
 #include "shell/StatusCommands.h"

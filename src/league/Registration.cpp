@@ -3,7 +3,7 @@
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "platform/IniFile.h"
-#include "reports/ReportTextHelpers.h"
+#include "racefile/FieldText.h"
 #include "session/ProgramFacts.h"
 #include "session/ShellState.h"
 

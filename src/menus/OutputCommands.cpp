@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/Paths.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "output/RacerCsvFile.h"

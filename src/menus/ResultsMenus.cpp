@@ -4,6 +4,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "menus/ReportCommands.h"

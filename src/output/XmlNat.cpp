@@ -9,6 +9,7 @@
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "output/ResultDataFiles.h"

@@ -16,13 +16,13 @@
 #include "points/ParaFactors.h"
 #include "points/PointsReports.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
-#include "reports/ReportTextHelpers.h"
 #include "session/EntryModes.h"
 
 namespace points {

@@ -30,6 +30,7 @@ constexpr int Nation = 20;         // division in national races
 constexpr int Gender = 21;         // "M" or "F"
 constexpr int BestOfTime = 22;     // league races
 constexpr int Place = 23;          // league place, or the final ski cross rank
+constexpr int SxQualRank = 23;     // ski cross qualification or seeding rank (same field)
 constexpr int HeatSlot = 24;       // ski cross heat-slot code of the ladder place
 constexpr int LadderColumn8 = 25;  // kept for the ladder's column 8 only
 constexpr int LadderColumn9 = 26;  // kept for the ladder's column 9 only

@@ -17,12 +17,14 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "reports/ReportTextHelpers.h"
 #include "reports/SortOptions.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 
@@ -86,18 +88,18 @@ void OrderByName() {
     racefile::RacerRec.SetBytes(common::GetRecord(file.get(), j));
     racefile::UnpackRacerRecord();
     common::StepProgress();
-    if (Field(1) == racefile::kDeletedRacerName) continue;
+    if (Field(rf::Name) == racefile::kDeletedRacerName) continue;
     ++live;
     std::string key(30, ' ');
-    if (SrtByNation) key = OverlayText(key, common::TrimStr(Field(20)), 1, 5);
-    if (SrtByClub) key = OverlayText(key, common::TrimStr(Field(3)), 6, 6);
+    if (SrtByNation) key = OverlayText(key, common::TrimStr(Field(rf::Nation)), 1, 5);
+    if (SrtByClub) key = OverlayText(key, common::TrimStr(Field(rf::Club)), 6, 6);
     if (SrtByCategory)
-      key = OverlayText(key, common::TrimStr(NormaliseCategoryCode(Field(8))), 12, 3);
-    if (SrtByGroup) key = OverlayText(key, common::TrimStr(Field(35)), 15, 10);
+      key = OverlayText(key, common::TrimStr(NormaliseCategoryCode(Field(rf::Category))), 12, 3);
+    if (SrtByGroup) key = OverlayText(key, common::TrimStr(Field(rf::Group)), 15, 10);
     if (SrtByBirthYear) key = OverlayText(key, RightIn(entry::BirthYearText(), 4), 25, 4);
     const size_t at = static_cast<size_t>(live);
     keys[at] = key;
-    names[at] = LeftIn(Field(1), 40);
+    names[at] = LeftIn(Field(rf::Name), 40);
     SortRecNo[at] = j;
   }
   RacerCount = live;
@@ -129,11 +131,13 @@ void OrderRacers(const std::string& mode) {
   const std::string path = racefile::RaceFilePath("RCR");
   if (mode == "PTS") {
     if (!Series() && !SkiCross())
-      racefile::LoadSortedRacers(path, 4, "SORT", "A", reports::ChosenGrouping(), -1.0f);
+      racefile::LoadSortedRacers(path, rf::SeedPoints, "SORT", "A", reports::ChosenGrouping(),
+                                 -1.0f);
     else
-      racefile::LoadSortedRacers(path, 4, "SORT", "D", reports::ChosenGrouping(), 0.0f, SkiCross());
+      racefile::LoadSortedRacers(path, rf::SeedPoints, "SORT", "D", reports::ChosenGrouping(), 0.0f,
+                                 SkiCross());
   } else if (mode == "BIB") {
-    racefile::LoadSortedRacers(path, 5, "SORT", "A", reports::ChosenGrouping(), -1.0f);
+    racefile::LoadSortedRacers(path, rf::Bib, "SORT", "A", reports::ChosenGrouping(), -1.0f);
   } else {
     OrderByName();
   }
@@ -142,10 +146,10 @@ void OrderRacers(const std::string& mode) {
 // The value of the first chosen key, by which the list leaves an empty line between
 // groups.
 std::string GroupKey() {
-  if (SrtByNation) return RightIn(common::TrimStr(Field(20)), 5);
-  if (SrtByClub) return RightIn(common::TrimStr(Field(3)), 6);
-  if (SrtByCategory) return RightIn(common::TrimStr(Field(8)), 3);
-  if (SrtByGroup) return RightIn(common::TrimStr(Field(35)), 10);
+  if (SrtByNation) return RightIn(common::TrimStr(Field(rf::Nation)), 5);
+  if (SrtByClub) return RightIn(common::TrimStr(Field(rf::Club)), 6);
+  if (SrtByCategory) return RightIn(common::TrimStr(Field(rf::Category)), 3);
+  if (SrtByGroup) return RightIn(common::TrimStr(Field(rf::Group)), 10);
   if (SrtByBirthYear) return RightIn(entry::BirthYearText(), 4);
   return "";
 }
@@ -194,7 +198,7 @@ std::string PointsText(std::string points) {
 }
 
 std::string SeedRankText() {
-  const std::string rank = common::TrimStr(Field(34));
+  const std::string rank = common::TrimStr(Field(rf::SxSeedRank));
   double value = 0;
   if (!rank.empty()) {
     value = common::ToDouble(rank);
@@ -207,21 +211,21 @@ std::string SeedRankText() {
 
 std::string RacerLine(int nameWidth) {
   const int group = entry::GroupWidth;
-  std::string points = Field(4);
+  std::string points = Field(rf::SeedPoints);
   if (RptBlankNoPoints && !Series() && !SkiCross() &&
       common::LeadingNumber(common::TrimStr(points)) == 999)
     points = std::string(7, ' ');
   LineBuilder line(RptWidth);
-  if (RptIncBib) line.Put(RightIn(common::TrimStr(Field(5)), 3), 3, 4);
+  if (RptIncBib) line.Put(RightIn(common::TrimStr(Field(rf::Bib)), 3), 3, 4);
   // A blank card prints as "999999", a card of value 0 as "0000000".
-  if (RptIncCardNo) line.Put(common::PointsSortKey(common::TrimStr(Field(2))), 7, 8);
-  if (RptIncGender) line.Put(common::TrimStr(Field(21)), 2, 2);
-  line.Put(Field(1), nameWidth, nameWidth + 1);
-  if (RptIncNation) line.Put(common::CenterText(Field(20), 5, 1), 5, 6);
-  if (RptIncClub) line.Put(Field(3), 5, 6);
-  if (RptIncCategory) line.Put(common::TrimStr(Field(8)), 3, 4);
+  if (RptIncCardNo) line.Put(common::PointsSortKey(common::TrimStr(Field(rf::Card))), 7, 8);
+  if (RptIncGender) line.Put(common::TrimStr(Field(rf::Gender)), 2, 2);
+  line.Put(Field(rf::Name), nameWidth, nameWidth + 1);
+  if (RptIncNation) line.Put(common::CenterText(Field(rf::Nation), 5, 1), 5, 6);
+  if (RptIncClub) line.Put(Field(rf::Club), 5, 6);
+  if (RptIncCategory) line.Put(common::TrimStr(Field(rf::Category)), 3, 4);
   if (RptIncGroup) {
-    const std::string text = "   " + common::TrimStr(Field(35));
+    const std::string text = "   " + common::TrimStr(Field(rf::Group));
     line.Put(text.substr(text.size() - std::min(text.size(), static_cast<size_t>(group))), group,
              group + 1);
   }

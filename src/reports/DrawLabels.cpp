@@ -9,12 +9,15 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "reports/DrawCardOption.h"
 #include "reports/RacerChoice.h"
 #include "reports/ReportState.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 namespace {
@@ -32,12 +35,12 @@ DrawLabelPrinterHooks DrawLabelPrinter;
 
 std::string DrawLabelPointsLine(const std::string& code) {
   int field = 0;
-  if (code == "DH") field = 27;
-  else if (code == "SL") field = 28;
-  else if (code == "GS") field = 29;
-  else if (code == "SG") field = 30;
-  else if (code == "SC" || code == "AC") field = 31;
-  else if (code == "KK") field = 33;
+  if (code == "DH") field = rf::SeedDH;
+  else if (code == "SL") field = rf::SeedSL;
+  else if (code == "GS") field = rf::SeedGS;
+  else if (code == "SG") field = rf::SeedSG;
+  else if (code == "SC" || code == "AC") field = rf::SeedSC;
+  else if (code == "KK") field = rf::SeedKK;
   if (field == 0) return "";
   // The points text of the record, seven characters (blanks when none).
   std::string points = Field(field);
@@ -52,10 +55,10 @@ void FillDrawLabelBlock(DrawLabelFields& page, int block, const std::string& fir
   page["txtDisc" + k + "(1)"] = DrawLabelPointsLine(first);
   page["txtDisc" + k + "(2)"] = DrawLabelPointsLine(second);
   page["lblCard" + k] = fis ? "FIS#" : "CARD#";
-  page["txtCard" + k] = Field(2);
-  page["txtCountry" + k] = fis ? Field(20) : Field(3);
+  page["txtCard" + k] = Field(rf::Card);
+  page["txtCountry" + k] = fis ? Field(rf::Nation) : Field(rf::Club);
   page["lblName" + k] = "NAME";
-  page["txtName" + k] = Field(1);
+  page["txtName" + k] = Field(rf::Name);
 }
 
 bool RACERLDW() {

@@ -14,6 +14,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
@@ -21,6 +22,8 @@
 #include "reports/PageWriter.h"
 #include "reports/RacerChoice.h"
 #include "reports/ReportState.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 namespace {
@@ -49,29 +52,31 @@ struct CardTexts {
 };
 
 std::vector<std::string> CardLines(const CardTexts& t) {
-  const std::string club = Fit(common::TrimStr(racefile::FisRules ? Field(20) : Field(3)), 5);
+  const std::string club =
+      Fit(common::TrimStr(racefile::FisRules ? Field(rf::Nation) : Field(rf::Club)), 5);
   const std::vector<std::string> body = {
       "",
       " " + t.title,
       "",
-      " " + Caption(2074, 6) + Fit(Field(1), 32),
+      " " + Caption(2074, 6) + Fit(Field(rf::Name), 32),
       "",
-      " " + Caption(2075, 16) + NumberOrLine(Field(6)) + "   " + Caption(2081, 6) +
-          NumberOrLine(Field(5)),
+      " " + Caption(2075, 16) + NumberOrLine(Field(rf::Run1Start)) + "   " + Caption(2081, 6) +
+          NumberOrLine(Field(rf::Bib)),
       "",
       " " + Caption(2076, 10) + club + "   " + Caption(2077, 7) + LevelWord() + "  " +
-          Caption(2078, 5) + Field(8),
+          Caption(2078, 5) + Field(rf::Category),
       "",
       " " + Caption(2079, 5) + racefile::RaceGender + "  " + Caption(2082, 6) +
-          CardCodeText(Field(2)) + "  " + Caption(2080, 8) + CardPointsText(Field(4)),
+          CardCodeText(Field(rf::Card)) + "  " + Caption(2080, 8) +
+          CardPointsText(Field(rf::SeedPoints)),
       "",
       " " + Fit(t.event, 38),
       "",
-      " " + t.date + "  " + Caption(2083, 11) + CardTimeField(15, 15),
+      " " + t.date + "  " + Caption(2083, 11) + CardTimeField(rf::Run1Time, 15),
       "",
-      " " + Caption(2085, 24) + CardTimeField(16, 15),
+      " " + Caption(2085, 24) + CardTimeField(rf::Run2Time, 15),
       "",
-      " " + Caption(2086, 24) + CardTimeField(10, 15),
+      " " + Caption(2086, 24) + CardTimeField(rf::TotalTime, 15),
       "",
       " " + Fit(t.location, 38),
       "",
@@ -119,13 +124,13 @@ std::string CardTimeField(int field, int width) {
   const double seconds = common::LeadingNumber(value);
   if (seconds > 0) {
     text = common::FormatMinSec(seconds, 2);
-  } else if (field == 15) {
-    text = common::TrimStr(Field(12));
-  } else if (field == 16) {
-    text = common::TrimStr(Field(13));
-  } else if (field == 10) {
-    const std::string run1 = common::TrimStr(Field(12));
-    const std::string run2 = common::TrimStr(Field(13));
+  } else if (field == rf::Run1Time) {
+    text = common::TrimStr(Field(rf::Run1Status));
+  } else if (field == rf::Run2Time) {
+    text = common::TrimStr(Field(rf::Run2Status));
+  } else if (field == rf::TotalTime) {
+    const std::string run1 = common::TrimStr(Field(rf::Run1Status));
+    const std::string run2 = common::TrimStr(Field(rf::Run2Status));
     if (!run1.empty() && run1[0] == 'D') text = run1;
     if (!run2.empty() && run2[0] == 'D') text = run2;
   }

@@ -5,6 +5,7 @@
 #include "common/FileNumbers.h"
 #include "common/LineBuffer.h"
 #include "common/Paths.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"

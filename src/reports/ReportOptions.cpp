@@ -1,6 +1,7 @@
 #include "reports/ReportOptions.h"
 
 #include "common/Errors.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Settings.h"

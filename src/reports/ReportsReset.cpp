@@ -5,7 +5,7 @@
 #include "reports/RacerChoice.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportState.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/ReportTextState.h"
 #include "reports/SortKeys.h"
 #include "reports/SortOptions.h"
 #include "reports/SortSettings.h"

@@ -11,12 +11,15 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "reports/CardLabelText.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 namespace {
@@ -49,20 +52,20 @@ std::array<std::string, 5> SmallDrawLabel() {
   const std::string blank(kLabelWidth, ' ');
   std::array<std::string, 5> label = {blank, blank, blank, blank, blank};
   std::string& top = label[0];
-  top = OverlayText(top, common::TrimStr(Field(2)), 1, 7);
-  const std::string gender = " " + Field(21);
+  top = OverlayText(top, common::TrimStr(Field(rf::Card)), 1, 7);
+  const std::string gender = " " + Field(rf::Gender);
   top = OverlayText(top, gender.substr(gender.size() - 1), 12, 1);
-  top = OverlayText(top, RightIn(common::TrimStr(Field(5)), 3), 14, 3);
-  top = OverlayText(top, CardPointsText(Field(4)), 21, 7);
-  label[2] = common::CenterText(Field(1), kLabelWidth, 1);
+  top = OverlayText(top, RightIn(common::TrimStr(Field(rf::Bib)), 3), 14, 3);
+  top = OverlayText(top, CardPointsText(Field(rf::SeedPoints)), 21, 7);
+  label[2] = common::CenterText(Field(rf::Name), kLabelWidth, 1);
   std::string& bottom = label[4];
-  bottom = OverlayText(bottom, common::TrimStr(Field(20)), 1, 5);
-  const std::string group = common::TrimStr(Field(35));
+  bottom = OverlayText(bottom, common::TrimStr(Field(rf::Nation)), 1, 5);
+  const std::string group = common::TrimStr(Field(rf::Group));
   if (!group.empty()) {
     const int length = static_cast<int>(group.size());
     bottom = OverlayText(bottom, group, GroupColumn(length), length);
   }
-  bottom = OverlayText(bottom, RightIn(common::TrimStr(Field(3)), 6), 22, 6);
+  bottom = OverlayText(bottom, RightIn(common::TrimStr(Field(rf::Club)), 6), 22, 6);
   return label;
 }
 
@@ -74,7 +77,7 @@ void RACERSDW(const std::function<void()>& hideMenu, const std::function<void()>
     common::LoadMessageTable();
   });
   const std::string level = common::TrimStr(racefile::RaceLevel);
-  const int16_t field = level == "LGR" ? 5 : 4;
+  const int16_t field = level == "LGR" ? rf::Bib : rf::SeedPoints;
   const std::string direction = level == "SRS" ? "D" : "A";
   const std::string path = racefile::RaceFilePath("RCR");
   racefile::RacerCount = 0;

@@ -13,7 +13,6 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptions.h"
-#include "reports/ReportTextHelpers.h"
 #include "reports/SortSettings.h"
 
 namespace reports {

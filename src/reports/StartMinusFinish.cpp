@@ -15,9 +15,12 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportState.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 namespace {
@@ -106,7 +109,7 @@ std::string RacerLine(const Row& row) {
 // nor status (the race is not calculated).
 bool ReadRows(std::vector<Row>& rows) {
   const std::string path = racefile::RaceFilePath("RCR");
-  racefile::LoadSortedRacers(path, 6, "SORT", "A", {}, -1.0f);
+  racefile::LoadSortedRacers(path, rf::Run1Start, "SORT", "A", {}, -1.0f);
   common::FileNumberGuard file(common::GetFreeFile());
   racefile::OpenRecordsIfPresent(file.get(), path, racefile::kRacerRecordLength);
   for (int i = 1; i <= racefile::RacerCount; ++i) {
@@ -114,13 +117,13 @@ bool ReadRows(std::vector<Row>& rows) {
         common::GetRecord(file.get(), racefile::SortRecNo[static_cast<size_t>(i)]));
     racefile::UnpackRacerRecord();
     Row row;
-    row.start = Field(6);
-    row.name = Field(1);
-    row.club = racefile::RaceLevel == "FIS" ? Field(20) : Field(3);
-    row.timeOrStatus = Field(10);
-    if (!common::TrimStr(Field(12)).empty()) row.timeOrStatus = Field(12);
-    if (!common::TrimStr(Field(13)).empty()) row.timeOrStatus = Field(13);
-    row.bib = Field(5);
+    row.start = Field(rf::Run1Start);
+    row.name = Field(rf::Name);
+    row.club = racefile::RaceLevel == "FIS" ? Field(rf::Nation) : Field(rf::Club);
+    row.timeOrStatus = Field(rf::TotalTime);
+    if (!common::TrimStr(Field(rf::Run1Status)).empty()) row.timeOrStatus = Field(rf::Run1Status);
+    if (!common::TrimStr(Field(rf::Run2Status)).empty()) row.timeOrStatus = Field(rf::Run2Status);
+    row.bib = Field(rf::Bib);
     row.finish = row.difference = row.key = "   ";
     if (common::TrimStr(row.timeOrStatus).empty()) return false;
     row.dStatus = row.timeOrStatus.find('D') != std::string::npos;

@@ -12,6 +12,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
@@ -19,6 +20,8 @@
 #include "reports/PageWriter.h"
 #include "reports/RacerChoice.h"
 #include "reports/ReportState.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 namespace {
@@ -49,15 +52,16 @@ Label BuildLabel(const LabelTexts& t, bool left) {
   const std::string tail = left ? "  " : "";
   const size_t width = left ? 41 : 39;
   const std::string clubCaption = Caption(" " + common::GetResString(t.nation ? 2095 : 2096));
-  const std::string club = Fit(common::TrimStr(t.nation ? Field(20) : Field(3)), 5);
+  const std::string club = Fit(common::TrimStr(t.nation ? Field(rf::Nation) : Field(rf::Club)), 5);
   return {
-      Caption(common::GetResString(2090)) + CardPointsText(Field(4)) + " " + LevelWord() +
-          " Date:" + t.date + " St: " + NumberOrLine(Field(6)) + tail,
-      Caption(common::GetResString(2091)) + CardCodeText(Field(2)) + " " + Field(8) + " Yr: " +
-          Field(9) + " Gen: " + racefile::RaceGender + " Bib:" + NumberOrLine(Field(5)) + tail,
+      Caption(common::GetResString(2090)) + CardPointsText(Field(rf::SeedPoints)) + " " +
+          LevelWord() + " Date:" + t.date + " St: " + NumberOrLine(Field(rf::Run1Start)) + tail,
+      Caption(common::GetResString(2091)) + CardCodeText(Field(rf::Card)) + " " +
+          Field(rf::Category) + " Yr: " + Field(rf::BirthYear2) + " Gen: " + racefile::RaceGender +
+          " Bib:" + NumberOrLine(Field(rf::Bib)) + tail,
       Fit(Caption(common::GetResString(2092)) + t.event, width),
       Fit(Caption(common::GetResString(2093)) + t.location, width),
-      Caption(common::GetResString(2094)) + Fit(Field(1), 22) + clubCaption + club + tail,
+      Caption(common::GetResString(2094)) + Fit(Field(rf::Name), 22) + clubCaption + club + tail,
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Errors.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"

@@ -11,6 +11,7 @@
 #include "common/LineBuffer.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/AgeCategory.h"

@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/CategoryLevel.h"

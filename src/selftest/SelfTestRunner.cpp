@@ -10,6 +10,7 @@
 #include "common/DialogScript.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
+#include "common/Headless.h"
 #include "common/NumberText.h"
 #include "common/ProgramExit.h"
 #include "common/TextHelpers.h"

@@ -19,11 +19,14 @@
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "session/ShellState.h"
 #include "skicross/LadderFile.h"
 #include "skicross/LadderSlots.h"
 #include "skicross/SXLadder.h"
+
+namespace rf = racefile::rf;
 
 namespace skicross {
 
@@ -91,18 +94,18 @@ bool ReadLadderRacers(std::vector<LadderRow>& rows, bool codeWasEmpty, bool& cod
   for (int32_t r = 1; r <= count; ++r) {
     racefile::RacerRecord rec;
     if (!racefile::ReadRacerFileRecord(racerPath, r, rec)) break;
-    const std::string name = common::TrimStr(rec.Text(1));
+    const std::string name = common::TrimStr(rec.Text(rf::Name));
     if (common::UCase(name) == racefile::kDeletedRacerName) continue;
-    if (common::TrimStr(rec.Text(42)).empty()) continue;
+    if (common::TrimStr(rec.Text(rf::LadderBib)).empty()) continue;
     LadderRow row;
     row.name = name;
-    row.seedText = rec.Text(23);
-    row.qualRank = rec.Text(23);
-    row.bib = rec.Text(42);
-    row.slotCode = rec.Text(24);
-    row.category = rec.Text(8);
-    row.nation = common::TrimStr(rec.Text(20));
-    const std::string club = common::TrimStr(rec.Text(3));
+    row.seedText = rec.Text(rf::SxQualRank);
+    row.qualRank = rec.Text(rf::SxQualRank);
+    row.bib = rec.Text(rf::LadderBib);
+    row.slotCode = rec.Text(rf::HeatSlot);
+    row.category = rec.Text(rf::Category);
+    row.nation = common::TrimStr(rec.Text(rf::Nation));
+    const std::string club = common::TrimStr(rec.Text(rf::Club));
     if (!club.empty()) row.nation += "/" + club;
     if (codeWasEmpty && !codeDecided && row.slotCode != kLadderFiller) {
       codeDecided = true;

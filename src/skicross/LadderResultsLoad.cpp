@@ -18,10 +18,13 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "skicross/LadderFile.h"
 #include "skicross/LadderOutput.h"
 #include "skicross/LadderSlots.h"
+
+namespace rf = racefile::rf;
 
 namespace skicross {
 
@@ -91,7 +94,7 @@ std::string CopyPath() {
 // The racer's ladder results from the table: true when his record changed.
 bool StoreRacerResults(const LadderRanking& table, racefile::RacerRecord& rec) {
   const std::string before = rec.Bytes();
-  const std::string bib = common::TrimStr(rec.Text(42));
+  const std::string bib = common::TrimStr(rec.Text(rf::LadderBib));
   int row = 0;
   // A racer without ladder bib ranked beyond the ladder: he is in no row.
   if (!bib.empty()) {
@@ -102,15 +105,15 @@ bool StoreRacerResults(const LadderRanking& table, racefile::RacerRecord& rec) {
     const auto at = [&](int column) {
       return table[static_cast<size_t>(column)][static_cast<size_t>(row)];
     };
-    rec.SetText(43, racefile::Fit(at(4), 3));
-    rec.SetText(44, racefile::Fit(at(6), 3));
-    rec.SetText(24, racefile::Fit(at(7), 8));
-    rec.SetText(25, racefile::Fit(at(8), 8));
-    rec.SetText(26, racefile::Fit(at(9), 8));
+    rec.SetText(rf::LadderColumn4, racefile::Fit(at(4), 3));
+    rec.SetText(rf::SxRaceRank, racefile::Fit(at(6), 3));
+    rec.SetText(rf::HeatSlot, racefile::Fit(at(7), 8));
+    rec.SetText(rf::LadderColumn8, racefile::Fit(at(8), 8));
+    rec.SetText(rf::LadderColumn9, racefile::Fit(at(9), 8));
   } else {
-    const std::string qualRank = common::TrimStr(rec.Text(23));
+    const std::string qualRank = common::TrimStr(rec.Text(rf::SxQualRank));
     if (qualRank.empty()) return false;
-    rec.SetText(44, RightAligned(qualRank, 3));
+    rec.SetText(rf::SxRaceRank, RightAligned(qualRank, 3));
   }
   return rec.Bytes() != before;
 }
@@ -289,7 +292,7 @@ bool LoadLadderResults() {
     common::TrapErrors(source, [&] {
       racefile::RacerRecord rec;
       if (!racefile::ReadRacerFileRecord(racerPath, r, rec)) return;
-      if (common::UCase(common::TrimStr(rec.Text(1))) == racefile::kDeletedRacerName) return;
+      if (common::UCase(common::TrimStr(rec.Text(rf::Name))) == racefile::kDeletedRacerName) return;
       if (!StoreRacerResults(table, rec)) return;
       racefile::WriteRacerFileRecord(racerPath, r, rec);
       changed = true;

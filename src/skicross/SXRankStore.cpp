@@ -15,8 +15,12 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "skicross/LadderBibsModel.h"
 #include "skicross/LadderSlots.h"
+
+namespace hf = racefile::hf;
+namespace rf = racefile::rf;
 
 namespace skicross {
 
@@ -138,14 +142,14 @@ void WriteRanks(const SXRankTable& table, int n, bool seeding,
     const int recNo = racefile::SortRecNo[static_cast<size_t>(m)];
     racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
     racefile::UnpackRacerRecord();
-    const std::string status = common::TrimStr(Fld(12));
+    const std::string status = common::TrimStr(Fld(rf::Run1Status));
     const bool inLadder = (w <= LadderSize && !status.starts_with("D")) ||
                           (seeding && (status == "DNF" || status == "DNS"));
     std::string rank = std::to_string(w);
     if (rank.size() < 4) rank.insert(0, 4 - rank.size(), ' ');
-    Fld(23) = rank;
-    Fld(24) = slots[static_cast<size_t>(w)];
-    Fld(42) = inLadder ? LadderBibs[static_cast<size_t>(w)] : " ";
+    Fld(rf::SxQualRank) = rank;
+    Fld(rf::HeatSlot) = slots[static_cast<size_t>(w)];
+    Fld(rf::LadderBib) = inLadder ? LadderBibs[static_cast<size_t>(w)] : " ";
     racefile::PackRacerRecord();
     common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
   }
@@ -155,7 +159,7 @@ void WriteRanks(const SXRankTable& table, int n, bool seeding,
 bool StoreRanks(SXRankTable& table, int n) {
   // The header goes back as read when the ranks are saved: no title of another record
   // may stand in for one the file lacks.
-  for (int f = 1; f <= 13; ++f) Fld(f).clear();
+  for (int f = hf::Title1; f <= hf::NatRacerPad; ++f) Fld(f).clear();
   if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 1 || n <= 0) return false;
   if (static_cast<int>(table.size()) <= n) common::ThrowSubscriptOutOfRange();
   for (int r = 1; r <= n; ++r) table[static_cast<size_t>(r)].resize(kPosition + 1);

@@ -19,13 +19,16 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "reports/PageWriter.h"
+#include "reports/PointsRounding.h"
 #include "reports/ReportState.h"
-#include "reports/ReportTextHelpers.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace skicross {
 
@@ -94,15 +97,15 @@ struct Run {
   std::string listText;
 };
 
-bool IsNonStarter() { return Trimmed(12) == "DNS"; }
+bool IsNonStarter() { return Trimmed(rf::Run1Status) == "DNS"; }
 
 // Who started for the starters count: the basis best of also counts a racer with run-1
 // "DNS" who holds a best-of time.
 bool StartedForCount() {
-  const bool dns1 = Trimmed(12) == "DNS";
-  if (results::UfcBestOfReport && dns1 && Trimmed(13) == "DNS") return false;
+  const bool dns1 = Trimmed(rf::Run1Status) == "DNS";
+  if (results::UfcBestOfReport && dns1 && Trimmed(rf::Run2Status) == "DNS") return false;
   if (results::UfcTotalReport && dns1) return false;
-  if (results::UfcBestOfReport && Trimmed(22) != "999.99") return true;
+  if (results::UfcBestOfReport && Trimmed(rf::BestOfTime) != "999.99") return true;
   return !dns1;
 }
 
@@ -169,7 +172,8 @@ bool CountStarters(Run& run) {
       run.order,
       [&] {
         if (ladderMissing || !StartedForCount()) return false;
-        if (!Trimmed(42).empty() && Trimmed(44).empty()) ladderMissing = true;
+        if (!Trimmed(rf::LadderBib).empty() && Trimmed(rf::SxRaceRank).empty())
+          ladderMissing = true;
         else ++run.starters;
         return false;
       },
@@ -209,15 +213,16 @@ bool AskLimit(Run& run) {
 
 // Pass 3: the first five starters by seed points, best first.
 void ReadBestFive(Run& run) {
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 4, "SORT", "D", {});
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), rf::SeedPoints, "SORT", "D", {});
   run.best.clear();
   run.seedSum = 0;
   WalkRacers(
       SortedOrder(),
       [&] {
         if (run.best.size() == 5 || IsNonStarter()) return false;
-        run.best.push_back({Fld(5), Fld(42), Fld(2), Fld(1), Fld(20), Fld(4)});
-        const std::string seed = Trimmed(4);
+        run.best.push_back({Fld(rf::Bib), Fld(rf::LadderBib), Fld(rf::Card), Fld(rf::Name),
+                            Fld(rf::Nation), Fld(rf::SeedPoints)});
+        const std::string seed = Trimmed(rf::SeedPoints);
         if (!seed.empty()) run.seedSum += common::ToDouble(seed);
         return false;
       },
@@ -254,7 +259,7 @@ void WriteTotals(const Run& run) {
   WalkRacers(
       run.order,
       [] {
-        Fld(10) = common::STRNUM(RunTime(15) + RunTime(16), 3, 2);
+        Fld(rf::TotalTime) = common::STRNUM(RunTime(rf::Run1Time) + RunTime(rf::Run2Time), 3, 2);
         return true;
       },
       true);
@@ -262,15 +267,15 @@ void WriteTotals(const Run& run) {
 
 // Pass 2: racers beyond the ladder take their qualification or seeding rank.
 void WriteFinalRanks(const Run& run) {
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 23, "SORT", "A", {});
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), rf::SxQualRank, "SORT", "A", {});
   int count = 0;
   WalkRacers(
       SortedOrder(),
       [&] {
         if (IsNonStarter()) {
-          Fld(44) = "999";
+          Fld(rf::SxRaceRank) = "999";
         } else if (++count > run.ladderSize) {
-          Fld(44) = common::PadLeft(Trimmed(23), 3);
+          Fld(rf::SxRaceRank) = common::PadLeft(Trimmed(rf::SxQualRank), 3);
         }
         return true;
       },
@@ -279,24 +284,24 @@ void WriteFinalRanks(const Run& run) {
 
 // Pass 4: points in final-rank order, nothing beyond the limit.
 void WritePoints(const Run& run) {
-  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), 44, "SORT", "A", {});
+  racefile::LoadSortedRacers(racefile::RaceFilePath("RCR"), rf::SxRaceRank, "SORT", "A", {});
   int count = 0;
   WalkRacers(
       SortedOrder(),
       [&] {
         if (IsNonStarter()) {
-          Fld(11) = "";
+          Fld(rf::RacePoints) = "";
           return true;
         }
         ++count;
         double points = 0;
-        const std::string rank = Trimmed(44);
+        const std::string rank = Trimmed(rf::SxRaceRank);
         if (count <= run.limit && common::IsNumericText(rank, false, false)) {
           const double r = std::trunc(common::LeadingNumber(rank));
           const auto rank16 = static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
           points = common::LeadingNumber(SkiCrossRacerPoints(rank16, run.raceValue));
         }
-        Fld(11) = common::PadLeft(common::STRNUM(points, -4, 3), 8);
+        Fld(rf::RacePoints) = common::PadLeft(common::STRNUM(points, -4, 3), 8);
         return true;
       },
       true);

@@ -12,6 +12,7 @@
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
 #include "common/Progress.h"
+#include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/CategoryLevel.h"
@@ -22,7 +23,6 @@
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptions.h"
-#include "reports/ReportTextHelpers.h"
 #include "reports/SortSettings.h"
 #include "session/CalcState.h"
 

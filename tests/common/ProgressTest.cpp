@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "common/Headless.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace common;

@@ -98,13 +98,6 @@ TEST(TextHelpers, CaseTestsAndCasing) {
   EXPECT_EQ(LCase("\xC0\xD7\xDE"), "\xE0\xD7\xFE");
 }
 
-TEST(TextHelpers, RecreationalRace) {
-  EXPECT_TRUE(IsRecreationalRace("rec2024"));
-  EXPECT_TRUE(IsRecreationalRace(" QVX1"));
-  EXPECT_FALSE(IsRecreationalRace("RE"));
-  EXPECT_FALSE(IsRecreationalRace("FIS1234"));
-}
-
 TEST(TextHelpers, CountsAndPositions) {
   EXPECT_EQ(CountOccurrences("aaa", "aa"), 2);
   EXPECT_EQ(CountOccurrences("", "a"), 0);
@@ -219,11 +212,8 @@ TEST(TextHelpers, XmlEscapeNeverMalformed) {
   for (const auto& c : cases) EXPECT_EQ(XmlEscape(c.in, c.attribute), c.out) << c.in;
 }
 
-TEST(TextHelpers, SwapValuesAndPause) {
+TEST(TextHelpers, SwapValues) {
   std::string a = "x", b = "y";
   SwapValues(a, b);
   EXPECT_EQ(a + b, "yx");
-  // Headless it returns at once; a real wait of some eleven days would outlast the test's
-  // timeout, so no clock is read here.
-  Pause(1.0e6f);
 }

@@ -21,7 +21,7 @@
 #include "racefile/JuryFile.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/EntryFormRacerLoad.h"
 #include "reports/ViewerState.h"
 #include "session/ShellState.h"
 #include "shell/MenuNavigation.h"

@@ -10,7 +10,6 @@
 #include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
 #include "racefile/WeatherFile.h"
-#include "reports/ReportTextHelpers.h"
 
 namespace {
 

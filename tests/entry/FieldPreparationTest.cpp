@@ -9,7 +9,6 @@
 #include "racefile/FieldText.h"
 #include "racefile/JuryElevations.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
 #include "shell/StatusCommands.h"
 #include "support/ResetState.h"
 

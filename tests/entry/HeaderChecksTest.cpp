@@ -10,7 +10,6 @@
 #include "racefile/JuryElevations.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
-#include "reports/ReportTextHelpers.h"
 
 namespace {
 

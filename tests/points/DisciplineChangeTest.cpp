@@ -10,9 +10,9 @@
 #include "platform/Clock.h"
 #include "points/ParaFixture.h"
 #include "racefile/FieldTables.h"
+#include "racefile/FieldText.h"
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
-#include "reports/ReportTextHelpers.h"
 #include "session/EntryModes.h"
 
 namespace {

@@ -137,4 +137,43 @@ TEST_F(EntryTextHelpersTest, MaxTextLengthAndStartElevations) {
   EXPECT_EQ(entry::StartElevation2, 0);
 }
 
+TEST_F(EntryTextHelpersTest, NormaliseCategoryCode) {
+  // The category passed and the racer's category field (row 8), as the readers hold it.
+  struct Case {
+    const char* in;
+    const char* field8;
+    const char* out;
+  };
+  const Case cases[] = {{" U6 ", "U6 ", "U06"}, {"R6", "R6 ", "R06"},  {"U8", "U8 ", "U08"},
+                        {"R8", "R8 ", "R08"},   {"SR", "SR", "USR"},   {"SA ", "SA ", "RSA "},
+                        {"SR", "SR ", "USR "},  {"U16", "U16", "U16"}, {" U14 ", "U14", " U14 "}};
+  for (const Case& c : cases) {
+    racefile::cFLD[8][1] = c.field8;
+    EXPECT_EQ(reports::NormaliseCategoryCode(c.in), c.out) << c.in << "/" << c.field8;
+  }
+}
+
+TEST_F(EntryTextHelpersTest, FindFirstNameStart) {
+  // clang-format off
+  struct Case { const char* name; int start; };
+  const Case cases[] = {
+      {"SMITH John", 6},          {"  SMITH John  ", 6},      {"DE LA CRUZ Maria", 11},
+      {"SMITH JOHN", 6},          {"VAN DER BERG JAN", 13},   {"J.SMITH John", 8},
+      {"SMITH", 0},               {"Smith", 0},               {"", 0},
+      {"   ", 0},                 {"O'NEIL Mary-Ann", 7},     {"SMITH JOhn", 6},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(reports::FindFirstNameStart(c.name), c.start) << c.name;
+}
+
+TEST_F(EntryTextHelpersTest, TildeToBlankAndBirthYearDisplay) {
+  EXPECT_EQ(reports::TildeToBlank("DE~LA~CRUZ Maria"), "DE LA CRUZ Maria");
+  EXPECT_EQ(reports::TildeToBlank("SMITH John"), "SMITH John");
+  EXPECT_EQ(reports::TildeToBlank("~~"), "  ");
+  EXPECT_EQ(reports::BirthYearDisplay("85", "19**"), "1985");
+  EXPECT_EQ(reports::BirthYearDisplay("85", "2001"), "2001");
+  EXPECT_EQ(reports::BirthYearDisplay("85", "    "), "1985");
+  EXPECT_EQ(reports::BirthYearDisplay("  ", ""), "    ");
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "racefile/FieldText.h"
-#include "reports/ReportTextHelpers.h"
+#include "reports/ReportTextState.h"
 #include "support/ResetState.h"
 
 namespace {
@@ -38,6 +38,13 @@ TEST_F(JuryElevationsTest, TheModulesResetsClearTheirElevations) {
   EXPECT_DOUBLE_EQ(reports::FinishElevation1, 1000);
   reports::ResetReportTextState();
   EXPECT_DOUBLE_EQ(reports::FinishElevation1, 0);
+  EXPECT_DOUBLE_EQ(reports::FinishElevation2, 0);
+}
+
+TEST_F(JuryElevationsTest, FinishElevations) {
+  reports::SetFinishElevation1(" 1250 ");
+  reports::SetFinishElevation2("   ");
+  EXPECT_DOUBLE_EQ(reports::FinishElevation1, 1250);
   EXPECT_DOUBLE_EQ(reports::FinishElevation2, 0);
 }
 

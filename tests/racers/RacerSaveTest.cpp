@@ -2,10 +2,10 @@
 // save, the stored name form and the duplicate-bib check.
 #include "racers/RacerSave.h"
 
+#include "racefile/FieldText.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
-#include "reports/ReportTextHelpers.h"
 #include "session/EntryModes.h"
 
 using namespace racers;

@@ -6,6 +6,7 @@
 
 #include "common/DialogScript.h"
 #include "common/Dialogs.h"
+#include "common/Headless.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"

@@ -10,6 +10,7 @@
 #include "ModalHelpers.h"
 #include "common/DialogScript.h"
 #include "common/Dialogs.h"
+#include "common/Headless.h"
 #include "common/Progress.h"
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
