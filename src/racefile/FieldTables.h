@@ -53,9 +53,12 @@ class FieldTable {
   void MakeAll() const;
   // Every row empty and nothing owed.
   void Clear();
+  // Row k's column 1 is still owed (never touched since the record was unpacked): its text
+  // is the maker's from OwedBytes(), so a packer may take the value from those bytes.
+  bool IsOwed(size_t k) const { return k < kFieldRows && (owed_ >> k & 1U) != 0; }
+  const std::array<char, kOwedRecordBytes>& OwedBytes() const { return bytes_; }
 
  private:
-  bool IsOwed(size_t k) const { return k < kFieldRows && (owed_ >> k & 1U) != 0; }
   void Make(size_t k) const;
 
   mutable std::array<Row, kFieldRows> rows_;

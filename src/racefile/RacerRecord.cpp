@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -101,7 +102,7 @@ void SingleFormat(int field, int& width, int& decimals) {
 // of 1000 seconds and more) gets the integer digits it needs, so that every reader that
 // unpacks whole files (the racer index, the viewer, the sorts) has the value whole and no
 // operator message; a value that fits comes out exactly as before.
-std::string SingleText(float value, int width, int decimals) {
+std::string ComputeSingleText(float value, int width, int decimals) {
   const int d = decimals > 0 ? decimals : 0;
   const double scaledValue = std::fabs(static_cast<double>(value)) * std::pow(10.0, d);
   if (width == 0 || !(scaledValue < 1e17)) return common::STRNUM(value, width, decimals);
@@ -116,6 +117,46 @@ std::string SingleText(float value, int width, int decimals) {
   }
   const int fitting = digits + sign;
   return common::STRNUM(value, width > 0 ? fitting : -fitting, decimals);
+}
+
+// A single field's text and the single its text packs back to, made once per value and
+// format: the same value always makes the same text (only quiet values are kept).
+struct SingleForm {
+  std::string text;
+  float packed = 0;
+  bool packedKnown = false;
+};
+
+// The forms kept: one slot per value and format, by a hash of them, a newer form taking
+// the slot of an older one.
+constexpr size_t kSingleFormSlots = size_t{1} << 14;
+
+SingleForm& SingleFormOf(float value, int width, int decimals) {
+  struct Slot {
+    uint64_t key = 0;
+    bool used = false;
+    SingleForm form;
+  };
+  static std::vector<Slot> slots(kSingleFormSlots);
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  const uint64_t key = (static_cast<uint64_t>(static_cast<uint8_t>(width)) << 40) |
+                       (static_cast<uint64_t>(static_cast<uint8_t>(decimals)) << 32) | bits;
+  const uint64_t hash = key * 0x9E3779B97F4A7C15ULL;
+  Slot& slot = slots[static_cast<size_t>(hash >> 50) & (kSingleFormSlots - 1)];
+  if (slot.used && slot.key == key) return slot.form;
+  slot.form = SingleForm{ComputeSingleText(value, width, decimals)};
+  slot.key = key;
+  slot.used = true;
+  return slot.form;
+}
+
+// Values this quiet make their text without a message or an error.
+bool KeepsForm(float value) { return std::fabs(value) < 1e6f; }
+
+std::string SingleText(float value, int width, int decimals) {
+  if (!KeepsForm(value)) return ComputeSingleText(value, width, decimals);
+  return SingleFormOf(value, width, decimals).text;
 }
 
 const std::string kBlankTime(6, ' ');
@@ -204,18 +245,6 @@ bool RacerRecord::IsDeleted() const { return common::TrimStr(Text(1)) == kDelete
 
 // --- packing ---------------------------------------------------------------------
 
-void PackRacerRecord() {
-  for (int field = 1; field <= kRacerFieldCount; ++field) {
-    std::string& value = cFLD[field][1];
-    if (IsSeedPointsField(field) && common::TrimStr(value).empty()) value = "-001.00";
-    if (RacerFieldLayouts[field].kind == K::Single)
-      RacerRec.SetSingle(field, ToSingle(common::LeadingNumber(value)));
-    else RacerRec.SetText(field, value);
-  }
-  RacerRec.SetVersion(kRacerRecordVersion);
-  RacerRec.SetLineEnd();
-}
-
 namespace {
 
 // Rows 1..46 of cFLD: the 45 fields and the version.
@@ -244,19 +273,49 @@ std::string BirthYearOf(const std::string& year4, const std::string& year2) {
   return common::TrimStr(y);
 }
 
-// The text of row k of the record, as the unpack of every field at once gives it.
-std::string UnpackedRow(const std::array<char, kRacerRecordLength>& bytes, size_t k) {
-  const int field = static_cast<int>(k);
-  const float version = ReadSingle(&bytes[kRacerVersionOffset]);
-  if (field == kRacerFieldCount + 1) return common::STRNUM(version, 3, 2);
-  const RacerFieldLayout& layout = RacerFieldLayouts[k];
-  auto text = [&](int f) {
+// How a single field of the record reads: blank (a blank time or no seed points) or the
+// text of the value in the field's format.
+struct SingleRow {
+  bool blank = false;
+  float value = 0;
+  int width = 0;
+  int decimals = 0;
+};
+
+SingleRow SingleRowOf(const std::array<char, kRacerRecordLength>& bytes, int field) {
+  auto text = [&](int f, const std::string& blank) {
     const RacerFieldLayout& l = RacerFieldLayouts[static_cast<size_t>(f)];
-    return std::string(&bytes[static_cast<size_t>(l.offset)], static_cast<size_t>(l.width));
+    return std::memcmp(&bytes[static_cast<size_t>(l.offset)], blank.data(), blank.size()) == 0;
   };
   auto single = [&](int f) {
     return ReadSingle(
         &bytes[static_cast<size_t>(RacerFieldLayouts[static_cast<size_t>(f)].offset)]);
+  };
+  SingleRow row;
+  const bool run1Blank = text(12, kBlankStatus);
+  const bool bothBlank = run1Blank && text(13, kBlankStatus);
+  row.blank = ((field == 15 || field == 17) && run1Blank && single(15) == 0.0f) ||
+              ((field == 16 || field == 18) && bothBlank && single(16) == 0.0f) ||
+              (field == 10 && bothBlank && single(10) == 0.0f);
+  if (row.blank) return row;
+  row.value = single(field);
+  SingleFormat(field, row.width, row.decimals);
+  if (IsSeedPointsField(field)) {
+    const float version = ReadSingle(&bytes[kRacerVersionOffset]);
+    row.blank = IsLegacyZero(version, row.value) || row.value == -1.0f;
+  }
+  return row;
+}
+
+// The text of row k of the record, as the unpack of every field at once gives it.
+std::string UnpackedRow(const std::array<char, kRacerRecordLength>& bytes, size_t k) {
+  const int field = static_cast<int>(k);
+  if (field == kRacerFieldCount + 1)
+    return common::STRNUM(ReadSingle(&bytes[kRacerVersionOffset]), 3, 2);
+  const RacerFieldLayout& layout = RacerFieldLayouts[k];
+  auto text = [&](int f) {
+    const RacerFieldLayout& l = RacerFieldLayouts[static_cast<size_t>(f)];
+    return std::string(&bytes[static_cast<size_t>(l.offset)], static_cast<size_t>(l.width));
   };
   if (layout.kind != K::Single) {
     std::string value = text(field);
@@ -264,21 +323,34 @@ std::string UnpackedRow(const std::array<char, kRacerRecordLength>& bytes, size_
     if (field == 19) value = BirthYearOf(value, text(9));
     return value;
   }
-  const bool run1Blank = text(12) == kBlankStatus;
-  const bool bothBlank = run1Blank && text(13) == kBlankStatus;
-  if ((field == 15 || field == 17) && run1Blank && single(15) == 0.0f) return kBlankTime;
-  if ((field == 16 || field == 18) && bothBlank && single(16) == 0.0f) return kBlankTime;
-  if (field == 10 && bothBlank && single(10) == 0.0f) return kBlankTime;
-  float value = single(field);
-  int width, decimals;
-  SingleFormat(field, width, decimals);
-  if (IsSeedPointsField(field)) {
-    if (IsLegacyZero(version, value)) value = -1.0f;
-    if (value == -1.0f) return std::string(7, ' ');
-    // The text of the stored value (a legacy zero was blanked above).
-    return SingleText(single(field), width, decimals);
+  const SingleRow row = SingleRowOf(bytes, field);
+  if (row.blank) return std::string(IsSeedPointsField(field) ? 7 : 6, ' ');
+  return SingleText(row.value, row.width, row.decimals);
+}
+
+// Packs a field whose row is still owed by the unpacked record straight from that record's
+// bytes, to the bytes its text would pack to; false leaves it to the text (blank rows,
+// whose packing may change the row, and the birth year).
+bool PackOwedField(int field) {
+  const auto& bytes = cFLD.OwedBytes();
+  const RacerFieldLayout& layout = RacerFieldLayouts[static_cast<size_t>(field)];
+  if (layout.kind != K::Single) {
+    if (field == 19) return false;
+    // A text field's row is its stored characters (the name less its fill blanks), which
+    // pack back to the same characters.
+    std::memcpy(&RacerRec.bytes[static_cast<size_t>(layout.offset)],
+                &bytes[static_cast<size_t>(layout.offset)], static_cast<size_t>(layout.width));
+    return true;
   }
-  return SingleText(value, width, decimals);
+  const SingleRow row = SingleRowOf(bytes, field);
+  if (row.blank || !KeepsForm(row.value)) return false;
+  SingleForm& form = SingleFormOf(row.value, row.width, row.decimals);
+  if (!form.packedKnown) {
+    form.packed = ToSingle(common::LeadingNumber(form.text));
+    form.packedKnown = true;
+  }
+  RacerRec.SetSingle(field, form.packed);
+  return true;
 }
 
 // Every field at once, in field order: a record with a number that has no quiet text shows
@@ -314,6 +386,19 @@ void UnpackEveryField() {
 }
 
 }  // namespace
+
+void PackRacerRecord() {
+  for (int field = 1; field <= kRacerFieldCount; ++field) {
+    if (cFLD.IsOwed(static_cast<size_t>(field)) && PackOwedField(field)) continue;
+    std::string& value = cFLD[field][1];
+    if (IsSeedPointsField(field) && common::TrimStr(value).empty()) value = "-001.00";
+    if (RacerFieldLayouts[field].kind == K::Single)
+      RacerRec.SetSingle(field, ToSingle(common::LeadingNumber(value)));
+    else RacerRec.SetText(field, value);
+  }
+  RacerRec.SetVersion(kRacerRecordVersion);
+  RacerRec.SetLineEnd();
+}
 
 void UnpackRacerRecord() {
   LegacySeedPoints = false;

@@ -106,8 +106,9 @@ void WriteRacerFileRecord(const std::string& racerFilePath, int recNo, const Rac
 // failure is the routine's own), and its record count, kept up to date as writes extend the
 // file. What a routine wrote is flushed before it returns, so its errors show where they
 // always did. A pass on the same path inside another reuses it; the file is closed when
-// the outermost pass ends. Nothing may write the file under a number of its own or replace
-// it whole while a pass is alive (the pass would read what it read before): end it first.
+// the outermost pass ends. A routine may write records under a number of its own while a
+// pass is alive: numbers on one file share pages (common/FileNumbers), so the pass reads
+// them. Nothing may replace the file whole while a pass is alive: end it first.
 class RacerFilePass {
  public:
   explicit RacerFilePass(const std::string& racerFilePath);

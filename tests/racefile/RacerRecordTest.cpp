@@ -901,6 +901,52 @@ TEST_F(RecRacerRecord, RowsWrittenAfterAnUnpackKeepWhatWasWritten) {
   for (int k = 1; k <= 46; ++k) EXPECT_EQ(cFLD[k][1], "") << k;
 }
 
+TEST_F(RecRacerRecord, PackingUnreadRowsGivesTheBytesAndTextsOfPackingReadOnes) {
+  for (const UnpackCase& c : UnpackCases()) {
+    SCOPED_TRACE(c.name);
+    // Each record twice: the second time its number texts are the ones made before.
+    for (int round = 0; round < 2; ++round) {
+      RacerRec = c.record;
+      try {
+        UnpackRacerRecord();
+      } catch (const common::RunError&) {
+        break;  // nothing to pack
+      }
+      for (int k = 1; k <= 46; ++k) static_cast<void>(cFLD[k][1]);
+      std::string wholeError;
+      try {
+        PackRacerRecord();
+      } catch (const common::RunError& e) {
+        wholeError = std::to_string(e.number);
+      }
+      const std::string wholeBytes = RacerRec.Bytes();
+      std::array<std::string, 47> wholeRows;
+      for (int k = 1; k <= 46; ++k) wholeRows[k] = cFLD[k][1];
+      // Nothing read, one number row read, a row written, the birth year read.
+      for (const int touched : {0, 10, 11, 27, 15, 19, 1}) {
+        SCOPED_TRACE(touched);
+        RacerRec = c.record;
+        UnpackRacerRecord();
+        if (touched == 15) cFLD[15][1] = cFLD[15][1];
+        else if (touched != 0) static_cast<void>(cFLD[touched][1]);
+        // The buffer changed after the unpack is not what is packed.
+        RacerRec.SetSingle(16, 3.0f);
+        RacerRec.SetText(2, "999");
+        std::string error;
+        try {
+          PackRacerRecord();
+        } catch (const common::RunError& e) {
+          error = std::to_string(e.number);
+        }
+        EXPECT_EQ(error, wholeError);
+        if (!error.empty()) continue;
+        EXPECT_EQ(RacerRec.Bytes(), wholeBytes);
+        for (int k = 1; k <= 46; ++k) EXPECT_EQ(cFLD[k][1], wholeRows[k]) << "row " << k;
+      }
+    }
+  }
+}
+
 // --- one open of the racer file for a pass --------------------------------------------
 
 namespace {
