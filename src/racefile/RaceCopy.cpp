@@ -25,6 +25,7 @@
 #include "racefile/RacerConversion.h"
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 
@@ -158,7 +159,7 @@ RacerRecord FromVersionFields(const OldRacerRecordFields& o, const std::string& 
   PutLeft(rec, 24, o.field24);
   PutLeft(rec, 25, o.field25);
   PutLeft(rec, 26, o.field26);
-  for (int i = 0; i < 7; ++i) rec.SetSingle(27 + i, o.seedPoints[static_cast<size_t>(i)]);
+  for (int i = 0; i < 7; ++i) rec.SetSingle(rf::SeedDH + i, o.seedPoints[static_cast<size_t>(i)]);
   PutLeft(rec, 34, o.sxSeedRank);
   PutLeft(rec, 35, o.group);
   PutLeft(rec, 36, o.field36);
