@@ -185,8 +185,8 @@ bool ParaFactors::FactorGroupOkay() {
       if (page == 0) UseInformationReportFile();
       FactorReportPending = true;
       reports::PrintInfoLine(reports::StandardInfoBanners(dateLine), title, "",
-                             record.Text(rf::Bib) + " " + common::TrimStr(record.Text(rf::Name)), page, 5, 74,
-                             lineCount);
+                             record.Text(rf::Bib) + " " + common::TrimStr(record.Text(rf::Name)),
+                             page, 5, 74, lineCount);
     }
   });
   if (page > 0) {
@@ -245,9 +245,8 @@ void ParaFactors::AddFactorFromFile() {
   using racefile::cFLD;
   RewriteLiveRacers(4488, [] {
     for (int run = 0; run < 2; ++run) {
-      const std::string factored =
-          entry::ParaFactorText(cFLD[rf::Group][1], cFLD[rf::Run1Entered + run][1],
-                                cFLD[rf::ParaFactor][1]);
+      const std::string factored = entry::ParaFactorText(
+          cFLD[rf::Group][1], cFLD[rf::Run1Entered + run][1], cFLD[rf::ParaFactor][1]);
       cFLD[rf::Run1Time + run][1] =
           factored == entry::kFactorError ? cFLD[rf::Run1Entered + run][1] : factored;
     }

@@ -186,7 +186,8 @@ std::vector<std::string> UpdateRacerPoints(const std::string& racerFile) {
           {platform::DbValue::Text(cFLD[rf::Name][1]), platform::DbValue::Text(cFLD[rf::Card][1])});
       if (!found) {
         notFound.push_back(NotFoundLine());
-        for (int f : {rf::SeedDH, rf::SeedSL, rf::SeedGS, rf::SeedSG, rf::SeedSC, rf::SeedKK}) cFLD[static_cast<size_t>(f)][1] = "0999.00";
+        for (int f : {rf::SeedDH, rf::SeedSL, rf::SeedGS, rf::SeedSG, rf::SeedSC, rf::SeedKK})
+          cFLD[static_cast<size_t>(f)][1] = "0999.00";
         cFLD[rf::SeedSX][1] = "0000.00";
         cFLD[rf::Group][1] = "   ";
       } else {

@@ -164,7 +164,8 @@ void DefineWeather(int16_t& count) {
   Define(wf::Snow, a + 12, 41, 19, 42, "A", "", "", true, count);
   Define(wf::TemperatureTop, a + 13, 41, 3, 43, "N", "###", "", true, count);
   Define(wf::TemperatureBottom, a + 14, 41, 3, 44, "N", "###", "", true, count);
-  Define(wf::FValue, a + 15, 41, 4, 45, "I", "####", fStart, (fis || RaceLevel == "NAT") && !sx, count);
+  Define(wf::FValue, a + 15, 41, 4, 45, "I", "####", fStart, (fis || RaceLevel == "NAT") && !sx,
+         count);
   Define(wf::ZFactor, a + 16, 41, 6, 46, "N", "###.##", "000.00", fisNotSx, count);
   Define(wf::CategoryAdder, a + 17, 41, 2, 47, "I", "##", "0", fisNotSx, count);
   Define(wf::ClassLevel, a + 18, 41, 2, 90, "A", "", "", sx || fis, count);

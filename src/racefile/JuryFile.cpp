@@ -120,7 +120,8 @@ int16_t ReadJuryFile(const std::string& path) {
   }
   if (older) {
     RaceCodex = common::TrimStr(cFLD[jf::OldCodex][1]);
-    for (int k = jf::RaceAdministrator; k <= jf::ChiefOfTimingValue; ++k) cFLD[static_cast<size_t>(k)][1].clear();
+    for (int k = jf::RaceAdministrator; k <= jf::ChiefOfTimingValue; ++k)
+      cFLD[static_cast<size_t>(k)][1].clear();
     cFLD[jf::Codex][1] = RaceCodex;
   } else if (count == 10) {
     RaceCodex = common::TrimStr(cFLD[jf::Codex][1]);

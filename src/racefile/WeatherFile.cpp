@@ -40,14 +40,19 @@ void BuildWeatherRecord(int16_t key) {
                    Fit(Field(wf::Weather), 30) + "  " + Fit("SNOW:", 9) + Fit(Field(wf::Snow), 19);
       break;
     case 3:
-      WeatherRec =
-          Fit("TEMPERATURE:", 13) + "  " +
-          Fit("START  " + Fit(Field(wf::TemperatureTop), 3) + " C  FINISH  " + Fit(Field(wf::TemperatureBottom), 3) + " C  A", 30) +
-          "DD" + Fit("ER =" + FitRight(common::TrimStr(Field(wf::CategoryAdder)), 2) + "  Z", 9) +
-          Fit(" = " + Fit(Field(wf::ZFactor), 6) + "  F = " + FitRight(common::TrimStr(Field(wf::FValue)), 4), 19);
+      WeatherRec = Fit("TEMPERATURE:", 13) + "  " +
+                   Fit("START  " + Fit(Field(wf::TemperatureTop), 3) + " C  FINISH  " +
+                           Fit(Field(wf::TemperatureBottom), 3) + " C  A",
+                       30) +
+                   "DD" +
+                   Fit("ER =" + FitRight(common::TrimStr(Field(wf::CategoryAdder)), 2) + "  Z", 9) +
+                   Fit(" = " + Fit(Field(wf::ZFactor), 6) +
+                           "  F = " + FitRight(common::TrimStr(Field(wf::FValue)), 4),
+                       19);
       break;
     case 5:
-      WeatherRec = std::string(13, ' ') + "  " + Fit(common::TrimStr(Field(wf::MinimumPenalty)), 30) + "  " +
+      WeatherRec = std::string(13, ' ') + "  " +
+                   Fit(common::TrimStr(Field(wf::MinimumPenalty)), 30) + "  " +
                    Fit(common::TrimStr(Field(wf::MaximumPenalty)), 9) + std::string(19, ' ');
       break;
     default: break;
@@ -97,7 +102,8 @@ int16_t ReadWeatherFile(const std::string& path) {
     bool maximumGiven = false;
     if (count >= 3) {
       readPenalties();
-      if (!Field(wf::MinimumPenalty).empty()) WeatherValue9 = common::LeadingNumber(Field(wf::MinimumPenalty));
+      if (!Field(wf::MinimumPenalty).empty())
+        WeatherValue9 = common::LeadingNumber(Field(wf::MinimumPenalty));
       if (!Field(wf::MaximumPenalty).empty()) {
         WeatherValue10 = common::LeadingNumber(Field(wf::MaximumPenalty));
         maximumGiven = true;
