@@ -138,10 +138,10 @@ void WriteWeather() {
   const std::string old = racefile::RaceDiscipline;
   // The weather record's values are kept while the header is rewritten.
   const auto weather = cFLD;
-  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY");
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry);
   if (points::ChangeRaceDiscipline(found, old, RunNumber)) {
     cFLD = weather;
-    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
     return;
   }
   racefile::RaceDiscipline = found;

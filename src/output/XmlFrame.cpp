@@ -229,7 +229,8 @@ void XmlRun::Origin(int level, const std::string& name, const std::string& value
 
 bool XmlRun::StartChecks() {
   common::LoadMessageTable();
-  const int16_t header = racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  const int16_t header =
+      racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
   if (racefile::RaceLevel == "SRS") {
     common::ShowMsgNo(76);
     return false;

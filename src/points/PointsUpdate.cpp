@@ -269,7 +269,8 @@ void MenuUpdateRacersPoints(const std::function<void(bool visible)>& setCallerVi
   racefile::RaceName = name;
   racefile::LastRaceFile = newRacerFile;
   // A header written from the screen fields needs a header read into them.
-  const bool hasHeader = racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 0;
+  const bool hasHeader =
+      racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry) == 0;
 
   const std::string copiedDiscipline = racefile::RaceDiscipline;
   racefile::RaceDiscipline = AskDiscipline();

@@ -57,9 +57,9 @@ bool ComputeFisRules() {
   return RaceLevel == "FIS" || (RaceLevel == "SRS" && (SeriesType == 1 || SeriesType == 3));
 }
 
-int16_t HDRREAD(const std::string& path, const std::string& mode) {
+int16_t HDRREAD(const std::string& path, HeaderMode mode) {
   const std::string source = "HDRREAD";
-  const bool entry = mode == "ENTRY";
+  const bool entry = mode == HeaderMode::Entry;
   common::FileNumberGuard file;
   int number = 0;
   long long count = 0;

@@ -156,7 +156,8 @@ bool StoreRanks(SXRankTable& table, int n) {
   // The header goes back as read when the ranks are saved: no title of another record
   // may stand in for one the file lacks.
   for (int f = 1; f <= 13; ++f) Fld(f).clear();
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 1 || n <= 0) return false;
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry) == 1 || n <= 0)
+    return false;
   if (static_cast<int>(table.size()) <= n) common::ThrowSubscriptOutOfRange();
   for (int r = 1; r <= n; ++r) table[static_cast<size_t>(r)].resize(kPosition + 1);
   SortRanks(table, n);
