@@ -237,6 +237,7 @@ bool CheckBibField(std::string& bib) {
   results::FindBibInTable();
   if (racers::IndexPos == 0) {
     ClearEntryForm("ALL", 0);
+    // Rows from 2 (kept as a row number: the shown fields are cleared with it anyway).
     ClearFieldValues("2", racefile::ActiveFieldCount);
     ShowEntryFields(1, 1);
     common::ShowMsgNo(50);
