@@ -24,8 +24,8 @@ struct Reader {
 
 // clang-format off
 const Reader kReaders[] = {
-    {"HDR", [](const std::string& p) { racefile::HDRREAD(p, "READ"); }},
-    {"HDR", [](const std::string& p) { racefile::HDRREAD(p, "ENTRY"); }},
+    {"HDR", [](const std::string& p) { racefile::HDRREAD(p, racefile::HeaderMode::Read); }},
+    {"HDR", [](const std::string& p) { racefile::HDRREAD(p, racefile::HeaderMode::Entry); }},
     {"JRY", [](const std::string& p) { racefile::ReadJuryFile(p); }},
     {"FOR", [](const std::string& p) { racefile::ReadForerunnerFile(p); }},
     {"WTH", [](const std::string& p) { racefile::ReadWeatherFile(p); }},

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   racefile::RaceFolder = folder;
   racefile::RaceName = "SL1";
   racefile::RaceOpen = true;
-  racefile::HDRREAD(folder + "SL1.HDR", "READ");
+  racefile::HDRREAD(folder + "SL1.HDR", racefile::HeaderMode::Read);
   racefile::RaceLevel = "NAT";
   racefile::RaceDiscipline = " G";
   racefile::RaceGender = "M";

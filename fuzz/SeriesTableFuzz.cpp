@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   racefile::RaceOpen = true;
   shell::DataFolder = folder;
   shell::ProgramFolder = folder;
-  fuzzsupport::Run([&] { racefile::HDRREAD(folder + "SLNAT.HDR", "READ"); });
+  fuzzsupport::Run([&] { racefile::HDRREAD(folder + "SLNAT.HDR", racefile::HeaderMode::Read); });
   racefile::RaceLevel = "SRS";
   racefile::SeriesType = worldCup ? 1 : 3;
   shell::SetFileDialogHandler([path](const shell::FileDialogRequest&) { return path; });

@@ -169,7 +169,7 @@ int main() {
   for (const int racers : {2000, 20000}) {
     WriteField(folder, racers);
     const double once = LoadOnce(path);
-    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
     racefile::RaceCodex = "NAT1234";
     points::RaceParaFactors().SetParaActive();
     auto start = Clock::now();

@@ -127,7 +127,7 @@ double Calculate() {
                          {"FIS List Used", "7"},
                          {"INFORMATION FOR TECHNICAL DELEGATE", "1"}});
   common::SetDialogHost(&answers);
-  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
   racefile::RaceCodex = "12345";
   points::DisciplineMaxPoints = 500;
   racefile::WeatherValue10 = 500;

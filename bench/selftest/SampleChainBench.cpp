@@ -286,7 +286,7 @@ double RunChain(const fs::path& root, int racers, bool fromDraw) {
   racefile::RaceOpen = true;
   WriteRaceFiles(folder);
   WriteField(folder / "BENCH.RCR", racers, !fromDraw);
-  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
   racefile::ReadJuryFile(racefile::RaceFilePath("JRY"));
   const std::string out = (folder / "out").string() + "/";
   shell::SetFolderPickerHandler([out](const shell::FolderPickerRequest&) { return out; });

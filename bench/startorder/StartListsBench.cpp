@@ -135,7 +135,7 @@ int main() {
   const std::filesystem::path folder = bench::OpenBenchRace();
   platform::SeedRandom(2024);
   WriteRaceFiles(folder);
-  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
   const std::string path = racefile::RaceFilePath("RCR");
 
   constexpr int kRacers = 999;

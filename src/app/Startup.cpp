@@ -274,7 +274,9 @@ void Main(const std::string& commandLine) {
     SetStatusPanel(4, common::GetResString(1127), 2);
     SetToolButton(2, false);
     racefile::TdCandidateLine = false;
-    common::TrapErrors("Main", [] { racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ"); });
+    common::TrapErrors("Main", [] {
+      racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
+    });
     if (!TabLook && Windows.showMainMenu) Windows.showMainMenu();
   }
 

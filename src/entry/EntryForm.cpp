@@ -21,6 +21,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/RaceFileSet.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "reports/EntryFormRacerLoad.h"
@@ -30,6 +31,11 @@
 #include "shell/FieldHelp.h"
 #include "shell/MenuState.h"
 #include "shell/StatusCommands.h"
+
+namespace rf = racefile::rf;
+namespace hf = racefile::hf;
+namespace jf = racefile::jf;
+namespace ff = racefile::ff;
 
 namespace entry {
 
@@ -85,8 +91,10 @@ int16_t Checked16(long value) {
 // The jury's elevations, drops and lengths carry their unit in the record; on screen the
 // box holds the number and the unit caption beside it the unit, so the unit shows once.
 std::string ShownText(int field, const std::string& value) {
-  const bool unitField = field == 8 || field == 9 || field == 11 || field == 12 || field == 14 ||
-                         field == 15 || field == 17 || field == 18;
+  const bool unitField = field == jf::StartElevation || field == jf::StartElevation2 ||
+                         field == jf::FinishElevation || field == jf::FinishElevation2 ||
+                         field == jf::VerticalDrop || field == jf::VerticalDrop2 ||
+                         field == jf::CourseLength || field == jf::CourseLength2;
   if (ScreenKind == EntryScreen::Jury && unitField) return FirstWord(value);
   return value;
 }
@@ -94,10 +102,10 @@ std::string ShownText(int field, const std::string& value) {
 // The jury check may change the finish elevations and drops that the next boxes show.
 void ShowJuryFollowers(int field) {
   std::vector<int> shown;
-  if (field == 8) shown = {11, 14};
-  if (field == 9) shown = {12, 15};
-  if (field == 11) shown = {14};
-  if (field == 12) shown = {15};
+  if (field == jf::StartElevation) shown = {jf::FinishElevation, jf::VerticalDrop};
+  if (field == jf::StartElevation2) shown = {jf::FinishElevation2, jf::VerticalDrop2};
+  if (field == jf::FinishElevation) shown = {jf::VerticalDrop};
+  if (field == jf::FinishElevation2) shown = {jf::VerticalDrop2};
   for (int k : shown)
     if (const int b = BoxOfField(k)) SetBoxText(b, ShownText(k, Trim(Value(k))));
 }
@@ -106,7 +114,7 @@ void ShowJuryFollowers(int field) {
 // follow the new discipline only when the header is saved.
 void DisciplineLeft(int box, const std::string& result) {
   TypedDiscipline = result;
-  const std::string stored = Trim(Value(7));
+  const std::string stored = Trim(Value(hf::Discipline));
   if (stored != Trim(result) && !stored.empty()) DisciplineChanged = true;
   const bool wasTwoRuns = racefile::TwoRunSpeedRace;
   const std::string code = Trim(result);
@@ -230,16 +238,17 @@ void EntryFormLoad() {
     SetStartElevation2("");
     reports::SetFinishElevation1("");
     reports::SetFinishElevation2("");
-    SetStartElevation1(FirstWord(Value(8)));
-    reports::SetFinishElevation1(FirstWord(Value(11)));
+    SetStartElevation1(FirstWord(Value(jf::StartElevation)));
+    reports::SetFinishElevation1(FirstWord(Value(jf::FinishElevation)));
     const std::string d = Trim(racefile::RaceDiscipline);
     if (d == "AC" || d == "SC") {
-      SetStartElevation2(FirstWord(Value(9)));
-      reports::SetFinishElevation2(FirstWord(Value(12)));
+      SetStartElevation2(FirstWord(Value(jf::StartElevation2)));
+      reports::SetFinishElevation2(FirstWord(Value(jf::FinishElevation2)));
     }
   }
   if (ScreenKind == EntryScreen::Forerunner) {
-    for (auto [gates, turning] : {std::pair{15, 19}, std::pair{16, 20}}) {
+    for (auto [gates, turning] :
+         {std::pair{ff::Gates, ff::Turns}, std::pair{ff::Gates2, ff::Turns2}}) {
       const std::string v = Value(gates);
       const size_t slash = v.find('/');
       Value(gates) = Trim(v.substr(0, slash));
@@ -350,7 +359,7 @@ void BoxGotFocus(int box) {
     return;
   }
   bool namePath = false;
-  if (FieldOfBox(box) == 1 && (AddRacerMode || ChangeNameMode) && !NameDialogOpen) {
+  if (FieldOfBox(box) == rf::Name && (AddRacerMode || ChangeNameMode) && !NameDialogOpen) {
     EnteredName = prepared;
     namePath = racers::NameDialogArmed;
   }
@@ -388,7 +397,7 @@ void BoxGotFocus(int box) {
 
 void BoxLostFocus(int box) {
   const int field = FieldOfBox(box);
-  racers::NameDialogArmed = !(field == 1 || HoldFocus);
+  racers::NameDialogArmed = !(field == rf::Name || HoldFocus);
   if (NameDialogOpen || common::QueryBoxLoaded) return;
   if (shell::RacerViewerOpen || common::DialogOpen) return;
   if (ButtonPressed) {
@@ -419,13 +428,13 @@ void BoxLostFocus(int box) {
       Value(field) = result;
       ShowJuryFollowers(field);
     }
-    if (ScreenKind == EntryScreen::Header && field == 12 && !SkipSeriesOptions) {
+    if (ScreenKind == EntryScreen::Header && field == hf::Level && !SkipSeriesOptions) {
       HoldFocus = true;
       racers::SkipNextFocus = true;
       if (points::ShowSeriesOptions) points::ShowSeriesOptions();
       FocusBox(box + 1);
     }
-    if (ScreenKind == EntryScreen::Header && field == 7) DisciplineLeft(box, result);
+    if (ScreenKind == EntryScreen::Header && field == hf::Discipline) DisciplineLeft(box, result);
     SetBoxText(box, ShownText(field, result));
   }
   if (Trim(result) != Trim(stored)) FieldValueChanged = true;
@@ -501,8 +510,8 @@ void BoxDoubleClick(int box) {
     RepaintEntryForm();
     return;
   }
-  if (box == 7 && FieldOfBox(7) == 4) {
-    std::string text = Trim(Value(4));
+  if (box == 7 && FieldOfBox(7) == rf::SeedPoints) {
+    std::string text = Trim(Value(rf::SeedPoints));
     if (!text.empty()) text = common::STRNUM(common::LeadingNumber(text), -4, 2);
     SetBoxText(7, shell::EnterRacerPoints(text));
     RepaintEntryForm();
@@ -520,8 +529,8 @@ void SaveButtonGotFocus() {
 }
 
 void SaveButtonLostFocus() {
-  if (RunNumber == 2 && !Trim(Value(5)).empty() && BlockedRun2Bib != 0 &&
-      static_cast<int>(common::LeadingNumber(Value(5))) != BlockedRun2Bib)
+  if (RunNumber == 2 && !Trim(Value(rf::Bib)).empty() && BlockedRun2Bib != 0 &&
+      static_cast<int>(common::LeadingNumber(Value(rf::Bib))) != BlockedRun2Bib)
     BlockedRun2Bib = 0;
 }
 

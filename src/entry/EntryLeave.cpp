@@ -12,6 +12,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
@@ -106,7 +107,7 @@ void ExitCommand() {
 
 void BlankCommand() {
   if (!AddRacerMode) RacerReloadPending = true;
-  ClearFieldValues("ALL", 45);
+  ClearFieldValues("ALL", racefile::rf::Run2Gate);
   ClearEntryForm("ALL", 0);
   ButtonPressed = false;
   racers::RecordChanged = false;

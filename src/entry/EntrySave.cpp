@@ -24,6 +24,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerIndex.h"
@@ -34,6 +35,10 @@
 #include "shell/MenuNavigation.h"
 #include "startorder/DrawState.h"
 #include "startorder/SnowSeed.h"
+
+namespace rf = racefile::rf;
+namespace hf = racefile::hf;
+namespace ff = racefile::ff;
 
 namespace entry {
 
@@ -57,7 +62,7 @@ std::string WithDiscipline(int textNumber) {
 }
 
 int StartPosition(const racefile::RacerRecord& record) {
-  const std::string text = Trim(record.Text(6));
+  const std::string text = Trim(record.Text(rf::Run1Start));
   return text.empty() ? 0 : static_cast<int>(common::LeadingNumber(text));
 }
 
@@ -75,11 +80,11 @@ void RemoveDrawDerivedFiles() {
 // False when the racers refuse the change (its messages were shown).
 bool SaveDisciplineChange() {
   const std::string oldCode = Trim(racefile::RaceDiscipline);
-  const std::string newCode = Trim(Value(7));
+  const std::string newCode = Trim(Value(hf::Discipline));
   if (oldCode.empty() || oldCode == newCode) return true;
   if (points::ChangeRaceDiscipline(newCode, oldCode, RunNumber)) {
-    Value(7) = oldCode;
-    if (const int box = BoxOfField(7)) {
+    Value(hf::Discipline) = oldCode;
+    if (const int box = BoxOfField(hf::Discipline)) {
       SetBoxText(box, oldCode);
       FocusBox(box);
       CurrentField = static_cast<int16_t>(box);
@@ -87,7 +92,7 @@ bool SaveDisciplineChange() {
     return false;
   }
   DisciplineChanged = false;
-  racefile::RaceDiscipline = Value(7);
+  racefile::RaceDiscipline = Value(hf::Discipline);
   points::ParaFactors& para = points::RaceParaFactors();
   para.ChangeDisc_Factor(racefile::RaceDiscipline);
   if (para.isParaActive()) {
@@ -108,7 +113,8 @@ void WriteHeader() {
 }
 
 void WriteForerunners() {
-  for (auto [gates, turning] : {std::pair{15, 19}, std::pair{16, 20}}) {
+  for (auto [gates, turning] :
+       {std::pair{ff::Gates, ff::Turns}, std::pair{ff::Gates2, ff::Turns2}}) {
     Value(gates) = Trim(Value(gates));
     const std::string d = racefile::RaceDiscipline;
     if (d.find_first_of("SGKAD") != std::string::npos)
@@ -132,14 +138,14 @@ void WriteWeather() {
   const std::string old = racefile::RaceDiscipline;
   // The weather record's values are kept while the header is rewritten.
   const auto weather = cFLD;
-  racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY");
+  racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry);
   if (points::ChangeRaceDiscipline(found, old, RunNumber)) {
     cFLD = weather;
-    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
     return;
   }
   racefile::RaceDiscipline = found;
-  Value(7) = found;
+  Value(hf::Discipline) = found;
   racefile::WriteHeaderFile();
   cFLD = weather;
   DisciplineChanged = true;
@@ -162,17 +168,17 @@ void ClearBoxesAndPickList() {
 }
 
 void WriteRename() {
-  const std::string newName = Value(1);
+  const std::string newName = Value(rf::Name);
   if (Trim(OldName) == Trim(newName)) {
     league::SaveLeagueFile();
     return;
   }
-  Value(1) = OldName;
+  Value(rf::Name) = OldName;
   racers::FindRacerInIndex();
   racers::PickedRacerName = newName;
   if (racers::IndexPos > 0) {
     if (!RenameBlocked) {
-      Value(1) = newName;
+      Value(rf::Name) = newName;
       racefile::PackRacerRecord();
       racefile::WriteRacerFileRecord(racefile::RaceFilePath("RCR"),
                                      racers::RacerRecNos.at(static_cast<size_t>(racers::IndexPos)),
@@ -193,7 +199,7 @@ void WriteDelete() {
     league::SaveLeagueFile();
     return;
   }
-  Value(1) = racers::PickedRacerName;
+  Value(rf::Name) = racers::PickedRacerName;
   racers::FindRacerInIndex();
   if (racers::IndexPos <= 0) {
     common::ShowMsgNo(2);
@@ -204,7 +210,7 @@ void WriteDelete() {
   racefile::RacerRecord record;
   racefile::ReadRacerFileRecord(path, recNo, record);
   const int p = StartPosition(record);
-  record.SetText(1, racefile::kDeletedRacerName);
+  record.SetText(rf::Name, racefile::kDeletedRacerName);
   racefile::WriteRacerFileRecord(path, recNo, record);
   racers::RemoveRacerFromIndex();
   if (EntryLinks.removePickListLine) EntryLinks.removePickListLine(recNo);
@@ -215,20 +221,20 @@ void WriteDelete() {
       if (!racefile::ReadRacerFileRecord(path, n, other)) continue;
       const int position = StartPosition(other);
       if (position <= p) continue;
-      other.SetText(6, common::RightAlignInt(position - 1));
+      other.SetText(rf::Run1Start, common::RightAlignInt(position - 1));
       racefile::WriteRacerFileRecord(path, n, other);
     }
     ResetSnowSeed();
     RemoveDrawDerivedFiles();
   }
-  ClearFieldValues("ALL", 45);
+  ClearFieldValues("ALL", rf::Run2Gate);
   ClearEntryForm("ALL", 0);
 }
 
 void WriteLateEntry() {
-  const int bib = static_cast<int>(common::LeadingNumber(Trim(Value(5))));
-  const int c = static_cast<int>(common::LeadingNumber(Trim(Value(6))));
-  if (!Trim(Value(1)).empty()) {
+  const int bib = static_cast<int>(common::LeadingNumber(Trim(Value(rf::Bib))));
+  const int c = static_cast<int>(common::LeadingNumber(Trim(Value(rf::Run1Start))));
+  if (!Trim(Value(rf::Name)).empty()) {
     racers::SaveRacerRecord();
     const std::string path = racefile::RaceFilePath("RCR");
     const int32_t count = racefile::RacerFileRecordCount(path);
@@ -236,9 +242,9 @@ void WriteLateEntry() {
       racefile::RacerRecord record;
       if (!racefile::ReadRacerFileRecord(path, n, record) || record.IsDeleted()) continue;
       const int position = StartPosition(record);
-      const int recordBib = static_cast<int>(common::LeadingNumber(Trim(record.Text(5))));
+      const int recordBib = static_cast<int>(common::LeadingNumber(Trim(record.Text(rf::Bib))));
       if (position < c || recordBib == bib) continue;
-      record.SetText(6, common::RightAlignInt(position + 1));
+      record.SetText(rf::Run1Start, common::RightAlignInt(position + 1));
       racefile::WriteRacerFileRecord(path, n, record);
     }
     RemoveDrawDerivedFiles();
@@ -251,7 +257,7 @@ void WriteLateEntry() {
 
 void WriteRacer() {
   if (AddRacerMode || EditRacerMode || BibEntryMode || racers::RunTimeSaved) {
-    if (Trim(Value(1)).empty()) {
+    if (Trim(Value(rf::Name)).empty()) {
       league::SaveLeagueFile();
       return;
     }
@@ -269,16 +275,16 @@ void WriteRacer() {
 }  // namespace
 
 std::string BibEntryPickLine(int position) {
-  const std::string stored = Trim(Value(4));
+  const std::string stored = Trim(Value(rf::SeedPoints));
   const double points = common::LeadingNumber(stored);
   const std::string pointsText = Trim(racefile::RaceDiscipline) == "SX" && points == 1000
                                      ? stored
                                      : common::STRNUM(points, 3, 2);
   std::string line = racefile::FitRight(std::to_string(position % 1000), 3) + " " +
-                     racefile::FitRight(pointsText, 7) + " " + racefile::Fit(Value(1), 40) +
-                     racefile::FitRight(Trim(Value(2)), 7) + " " +
-                     racefile::FitRight(Trim(Value(5)), 3) + " " +
-                     racefile::FitRight(Trim(Value(6)), 3);
+                     racefile::FitRight(pointsText, 7) + " " + racefile::Fit(Value(rf::Name), 40) +
+                     racefile::FitRight(Trim(Value(rf::Card)), 7) + " " +
+                     racefile::FitRight(Trim(Value(rf::Bib)), 3) + " " +
+                     racefile::FitRight(Trim(Value(rf::Run1Start)), 3);
   if (racers::PickListByName)
     line = line.substr(12, 47) + " " + line.substr(0, 11) + line.substr(line.size() - 8);
   return line;
@@ -296,7 +302,7 @@ bool ValidateAllFields() {
   const int last = CheckedFieldCount();
   for (int i = 1; i <= last; ++i) {
     const int field = FieldOfBox(i);
-    const std::string result = ValidateEntryField(i, Value(field), Value(2));
+    const std::string result = ValidateEntryField(i, Value(field), Value(rf::Card));
     if (result == kEntryError) {
       ValidatingAllFields = false;
       SkipSeriesOptions = false;
@@ -348,7 +354,7 @@ void SaveCommand(bool fromButton) {
   if (CurrentField == 0) CurrentField = 1;
   SelectOnFocus = true;
   if (!ChangeNameMode) {
-    std::string code = Value(2);
+    std::string code = Value(rf::Card);
     if (AddRacerMode) {
       const std::string padded = "       " + BoxText(3);
       code = padded.substr(padded.size() - 7);
@@ -361,7 +367,7 @@ void SaveCommand(bool fromButton) {
   }
   if (AddRacerMode || EditRacerMode || DeleteRacerMode || ChangeNameMode || BibEntryMode ||
       LateEntryMode)
-    Value(1) = racers::FormatRacerName(Value(1));
+    Value(rf::Name) = racers::FormatRacerName(Value(rf::Name));
   if (RunTimeMode) racers::RunTimeSaved = true;
   LastFieldPassed = false;
   if (!ValidateAllFields()) {

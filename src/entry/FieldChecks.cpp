@@ -19,9 +19,16 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "session/EntryModes.h"
+
+namespace rf = racefile::rf;
+namespace hf = racefile::hf;
+namespace jf = racefile::jf;
+namespace wf = racefile::wf;
+namespace ff = racefile::ff;
 
 namespace entry {
 
@@ -30,7 +37,7 @@ bool FieldValuesSaved = false;
 
 namespace {
 
-constexpr int kSavedFields = 48;
+constexpr int kSavedFields = racefile::kFieldRows - 1;
 
 std::string& Value(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
 
@@ -38,7 +45,10 @@ int WidthOf(int field) { return racefile::iFLD[static_cast<size_t>(field)][3]; }
 
 std::string Level() { return common::TrimStr(racefile::RaceLevel); }
 
-bool IsOfficialField(int field) { return field >= 1 && field <= 28 && field % 3 == 1; }
+// The official opens each three-field jury record.
+bool IsOfficialField(int field) {
+  return field >= jf::TechnicalDelegate && field <= jf::ChiefOfTiming && field % 3 == 1;
+}
 
 // The unit text of a vertical drop in its own field's width.
 std::string DropUnitText(const std::string& drop, int field) {
@@ -46,16 +56,16 @@ std::string DropUnitText(const std::string& drop, int field) {
 }
 
 std::string ValidateHeader(int box, int field, std::string text, int width) {
-  if (field >= 1 && field <= 5) return common::CenterText(text, width, 0);
+  if (field >= hf::Title1 && field <= hf::Title5) return common::CenterText(text, width, 0);
   switch (field) {
-    case 6: {
+    case hf::DateLocation: {
       ShowCheckedValue = false;
       std::string checked = text;
       return league::CheckGroupCode(checked) == 0 ? text : kEntryError;
     }
-    case 7: return CheckDisciplineCode(text, box) ? kEntryError : text;
-    case 8: return CheckRaceGender(text) ? kEntryError : text;
-    case 12:
+    case hf::Discipline: return CheckDisciplineCode(text, box) ? kEntryError : text;
+    case hf::Gender: return CheckRaceGender(text) ? kEntryError : text;
+    case hf::Level:
       if (CheckRaceLevel(text)) return kEntryError;
       racefile::RaceLevel = text;
       return text;
@@ -65,7 +75,8 @@ std::string ValidateHeader(int box, int field, std::string text, int width) {
 
 // The start elevation of a course: its drop recomputed, or finish and drop cleared with it.
 std::string StartElevation(const std::string& text, int width, bool course1) {
-  const int finishField = course1 ? 11 : 12, dropField = course1 ? 14 : 15;
+  const int finishField = course1 ? jf::FinishElevation : jf::FinishElevation2;
+  const int dropField = course1 ? jf::VerticalDrop : jf::VerticalDrop2;
   if (course1) SetStartElevation1(text);
   else SetStartElevation2(text);
   const double start = course1 ? StartElevation1 : StartElevation2;
@@ -82,7 +93,7 @@ std::string StartElevation(const std::string& text, int width, bool course1) {
 }
 
 std::string FinishElevation(const std::string& text, int width, bool course1) {
-  const int dropField = course1 ? 14 : 15;
+  const int dropField = course1 ? jf::VerticalDrop : jf::VerticalDrop2;
   // The stored value carries its unit; the elevation is its number.
   if (course1) reports::SetFinishElevation1(FirstWord(text));
   else reports::SetFinishElevation2(FirstWord(text));
@@ -102,21 +113,27 @@ std::string OfficialName(const std::string& text, int width) {
 std::string ValidateJury(int field, const std::string& text, int width) {
   if (IsOfficialField(field)) return OfficialName(text, width);
   switch (field) {
-    case 8: return StartElevation(text, width, true);
-    case 9: return StartElevation(text, width, false);
-    case 11: return FinishElevation(text, width, true);
-    case 12: return FinishElevation(text, width, false);
-    case 14: Value(14) = FormatUnitText(CalcVerticalDrop1(14, width), width); return Value(14);
-    case 15: Value(15) = FormatUnitText(CalcVerticalDrop2(15, width), width); return Value(15);
-    case 17:
-    case 18: return FormatUnitText(text, width);
-    case 23:
-    case 24:
-      if (Level() == "NAT" && text.empty() && !common::TrimStr(Value(field == 23 ? 2 : 3)).empty())
+    case jf::StartElevation: return StartElevation(text, width, true);
+    case jf::StartElevation2: return StartElevation(text, width, false);
+    case jf::FinishElevation: return FinishElevation(text, width, true);
+    case jf::FinishElevation2: return FinishElevation(text, width, false);
+    case jf::VerticalDrop:
+      Value(jf::VerticalDrop) = FormatUnitText(CalcVerticalDrop1(jf::VerticalDrop, width), width);
+      return Value(jf::VerticalDrop);
+    case jf::VerticalDrop2:
+      Value(jf::VerticalDrop2) = FormatUnitText(CalcVerticalDrop2(jf::VerticalDrop2, width), width);
+      return Value(jf::VerticalDrop2);
+    case jf::CourseLength:
+    case jf::CourseLength2: return FormatUnitText(text, width);
+    case jf::Homologation:
+    case jf::Homologation2:
+      if (Level() == "NAT" && text.empty() &&
+          !common::TrimStr(Value(field == jf::Homologation ? jf::CourseName : jf::CourseName2))
+               .empty())
         return "N/A";
       ShowCheckedValue = false;
       return text;
-    case 30: {
+    case jf::Codex: {
       std::string codex = text;
       if (racefile::CheckCodex(codex, 0) >= 1) {
         ShowCheckedValue = false;
@@ -129,7 +146,7 @@ std::string ValidateJury(int field, const std::string& text, int width) {
 }
 
 std::string ValidateForerunner(int box, int field, const std::string& text, int width) {
-  if (field >= 1 && field <= 14) {
+  if (field >= ff::CourseSetter && field <= ff::Forerunner6Run2) {
     if (!common::TrimStr(text).empty()) {
       std::string last, first, nation;
       if (racefile::ParseOfficialName(common::GetResString(1394), text, last, first, nation, 0) !=
@@ -138,24 +155,25 @@ std::string ValidateForerunner(int box, int field, const std::string& text, int 
     }
     return FormatOfficialName(text, width);
   }
-  if (field == 17 || field == 18) return FormatFieldNumber(text, box);
+  if (field == ff::StartTime || field == ff::StartTime2) return FormatFieldNumber(text, box);
   ShowCheckedValue = false;
   return text;
 }
 
 std::string ValidateWeather(int field, const std::string& text) {
   ShowCheckedValue = false;
-  if (field >= 5 && field <= 7) return CheckRequiredText(text) ? kEntryError : text;
-  if (field == 8) return CheckRaceClass(text) ? kEntryError : text;
+  if (field >= wf::FValue && field <= wf::CategoryAdder)
+    return CheckRequiredText(text) ? kEntryError : text;
+  if (field == wf::ClassLevel) return CheckRaceClass(text) ? kEntryError : text;
   return text;
 }
 
-// A typed run time: field 15 or 16 takes the (factored) time, the best-of time follows.
+// A typed run time: the run's time field takes the (factored) time, the best-of time follows.
 std::string RunTime(int box, int field, std::string text) {
   if (CheckRunTimeEntry(text, box)) return kEntryError;
   const std::string factored = FactoredRunTime(text, box);
   if (factored == kEntryError) return kEntryError;
-  Value(field - 2) = factored;
+  Value(field == rf::Run1Entered ? rf::Run1Time : rf::Run2Time) = factored;
   Value(field) = text;
   points::UpdateBestRunTime(text, field);
   return text;
@@ -171,14 +189,14 @@ std::string Group(const std::string& text) {
                      common::GetResString(1082));
     return kEntryError;
   }
-  Value(37) = common::STRNUM(para.GetFactor(group), 2, 7);
+  Value(rf::ParaFactor) = common::STRNUM(para.GetFactor(group), 2, 7);
   return group;
 }
 
 std::string ValidateRacer(int box, int field, std::string text, const std::string& cardCode) {
   switch (field) {
-    case 1: return CheckRacerName(text, cardCode) ? kEntryError : text;
-    case 2: {
+    case rf::Name: return CheckRacerName(text, cardCode) ? kEntryError : text;
+    case rf::Card: {
       CheckCardCode(text);
       const std::string code = common::TrimStr(text);
       racers::EnteredCardCode = code.size() >= 7 ? code.substr(code.size() - 7)
@@ -186,41 +204,43 @@ std::string ValidateRacer(int box, int field, std::string text, const std::strin
       racers::PickListReload = racers::PickedRacerCode != racers::EnteredCardCode;
       return text;
     }
-    case 4: CheckSeedPoints(text); return text;
-    case 5:
-    case 6: {
+    case rf::SeedPoints: CheckSeedPoints(text); return text;
+    case rf::Bib:
+    case rf::Run1Start: {
       const std::string stored = Value(field);
-      if (field == 5 ? CheckBibField(text) : CheckStartField(text)) return kEntryError;
+      if (field == rf::Bib ? CheckBibField(text) : CheckStartField(text)) return kEntryError;
       AskAutoNumbering(field, text, stored);
       if (BibEntryMode || LateEntryMode) {
-        const bool refused = field == 5 ? racers::CheckDuplicateBib(text)
-                                        : points::CheckStartPosition(text, racers::PickedRacerName,
-                                                                     racers::PickedRacerCode);
+        const bool refused = field == rf::Bib
+                                 ? racers::CheckDuplicateBib(text)
+                                 : points::CheckStartPosition(text, racers::PickedRacerName,
+                                                              racers::PickedRacerCode);
         if (refused) return kEntryError;
       }
       return text;
     }
-    case 12: {
+    case rf::Run1Status: {
       const std::string status = CheckRunStatus(text, box);
       // Only a run-1 status that ends the run clears what run 2 holds; a refused or blank
       // entry leaves the racer's run 2 as it was.
       if (Level() != "LGR" &&
           (status == "DNS" || status == "DNF" || status == "DSQ" || status == "NPS"))
-        for (int k : {7, 13, 16, 18, 45}) Value(k).clear();
+        for (int k : {rf::Run2Start, rf::Run2Status, rf::Run2Time, rf::Run2Entered, rf::Run2Gate})
+          Value(k).clear();
       return status;
     }
-    case 13: return CheckRunStatus(text, box);
-    case 14: return CheckDsqGate(text, box) ? kEntryError : text;
-    case 17:
-    case 18: return RunTime(box, field, text);
-    case 19: {
+    case rf::Run2Status: return CheckRunStatus(text, box);
+    case rf::Run1Gate: return CheckDsqGate(text, box) ? kEntryError : text;
+    case rf::Run1Entered:
+    case rf::Run2Entered: return RunTime(box, field, text);
+    case rf::BirthYear: {
       if (CheckBirthYear(text)) return kEntryError;
-      Value(9) = text.size() == 4 ? text.substr(2) : "";
+      Value(rf::BirthYear2) = text.size() == 4 ? text.substr(2) : "";
       return text;
     }
-    case 20: ShowCheckedValue = false; return CheckNation(text) ? kEntryError : text;
-    case 21: ShowCheckedValue = false; return CheckRacerGender(text) ? kEntryError : text;
-    case 35: return Group(text);
+    case rf::Nation: ShowCheckedValue = false; return CheckNation(text) ? kEntryError : text;
+    case rf::Gender: ShowCheckedValue = false; return CheckRacerGender(text) ? kEntryError : text;
+    case rf::Group: return Group(text);
     default: return text;
   }
 }

@@ -7,10 +7,16 @@
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "session/EntryModes.h"
 #include "shell/StatusCommands.h"
+
+namespace rf = racefile::rf;
+namespace hf = racefile::hf;
+namespace jf = racefile::jf;
+namespace ff = racefile::ff;
 
 namespace entry {
 
@@ -20,7 +26,10 @@ const char* const kError = "!!ERROR!!";
 
 std::string& Value(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
 
-bool IsOfficialField(int field) { return field >= 1 && field <= 28 && field % 3 == 1; }
+// The official opens each three-field jury record.
+bool IsOfficialField(int field) {
+  return field >= jf::TechnicalDelegate && field <= jf::ChiefOfTiming && field % 3 == 1;
+}
 
 // The finish elevation of a course can be typed once its start elevation is known.
 std::string FinishElevationForEdit(double start, const std::string& text) {
@@ -47,7 +56,8 @@ std::string VerticalDropForEdit(double start, double finish, const std::string& 
 // The next automatic number of the bib-entry mode for an empty box of a named racer.
 void HandOutNext(int& last, std::string& text, std::string& r) {
   if (!BibEntryMode) return;
-  if (common::TrimStr(Value(1)).empty() || !common::TrimStr(text).empty() || last <= 0) return;
+  if (common::TrimStr(Value(rf::Name)).empty() || !common::TrimStr(text).empty() || last <= 0)
+    return;
   ++last;
   text = std::to_string(last);
   r = text;
@@ -56,16 +66,16 @@ void HandOutNext(int& last, std::string& text, std::string& r) {
 std::string PrepareRacerField(int box, int field, std::string& text) {
   std::string r = text;
   switch (field) {
-    case 1: return racers::FormatRacerName(text);
-    case 4: {
+    case rf::Name: return racers::FormatRacerName(text);
+    case rf::SeedPoints: {
       r = shell::EnterRacerPoints(text);
       if (common::TrimStr(r).empty()) return kError;
-      Value(4) = r;
+      Value(rf::SeedPoints) = r;
       if (common::TrimStr(racefile::RaceDiscipline) == "SX") {
         if (common::TrimStr(reports::SxSeedRank).empty()) reports::SxSeedRank = "0";
-        Value(34) = common::STRNUM(common::LeadingNumber(reports::SxSeedRank), 4, 3);
+        Value(rf::SxSeedRank) = common::STRNUM(common::LeadingNumber(reports::SxSeedRank), 4, 3);
       } else {
-        Value(34).clear();
+        Value(rf::SxSeedRank).clear();
       }
       // The points are settled: the focus moves on as an Enter in the box would move it,
       // when it came on from the box before. Come back to (Shift+Tab from Save, a click),
@@ -73,13 +83,13 @@ std::string PrepareRacerField(int box, int field, std::string& text) {
       if (CurrentField == 0 || CurrentField == box - 1) SendEnterKey();
       return r;
     }
-    case 5:
+    case rf::Bib:
       HandOutNext(racers::LastAutoBib, text, r);
       if (RunTimeMode) LastFieldPassed = true;
       return r;
-    case 6: HandOutNext(racers::LastAutoStart, text, r); return r;
-    case 17:
-    case 18: TimeFieldFocused = true; return NormaliseNumberText(text, field);
+    case rf::Run1Start: HandOutNext(racers::LastAutoStart, text, r); return r;
+    case rf::Run1Entered:
+    case rf::Run2Entered: TimeFieldFocused = true; return NormaliseNumberText(text, field);
     default: ShowCheckedValue = false; return r;
   }
 }
@@ -93,26 +103,28 @@ std::string PrepareEntryField(int box, std::string& text) {
   TimeFieldFocused = false;
   std::string r = text;
   if (RecType == "HDR") {
-    if (!(field >= 1 && field <= 5)) ShowCheckedValue = false;
+    if (!(field >= hf::Title1 && field <= hf::Title5)) ShowCheckedValue = false;
   } else if (RecType == "JRY") {
     if (IsOfficialField(field)) {
       r = OfficialNameForEdit(text);
-    } else if (field == 8 || field == 9 || field == 17 || field == 18) {
+    } else if (field == jf::StartElevation || field == jf::StartElevation2 ||
+               field == jf::CourseLength || field == jf::CourseLength2) {
       r = FirstWord(text);
-    } else if (field == 11) {
+    } else if (field == jf::FinishElevation) {
       r = FinishElevationForEdit(StartElevation1, text);
-    } else if (field == 12) {
+    } else if (field == jf::FinishElevation2) {
       r = FinishElevationForEdit(StartElevation2, text);
-    } else if (field == 14) {
+    } else if (field == jf::VerticalDrop) {
       r = VerticalDropForEdit(StartElevation1, reports::FinishElevation1, text);
-    } else if (field == 15) {
+    } else if (field == jf::VerticalDrop2) {
       r = VerticalDropForEdit(StartElevation2, reports::FinishElevation2, text);
     } else {
       ShowCheckedValue = false;
     }
   } else if (RecType == "FOR") {
-    if (field >= 1 && field <= 14) r = OfficialNameForEdit(text);
-    else if (field == 17 || field == 18) r = NormaliseNumberText(text, field);
+    if (field >= ff::CourseSetter && field <= ff::Forerunner6Run2) r = OfficialNameForEdit(text);
+    else if (field == ff::StartTime || field == ff::StartTime2)
+      r = NormaliseNumberText(text, field);
     else ShowCheckedValue = false;
   } else if (RecType == "WTH") {
     ShowCheckedValue = false;

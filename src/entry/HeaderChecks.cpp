@@ -13,6 +13,7 @@
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
+#include "racefile/RecordFields.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
 #include "reports/RunTimesEntered.h"
@@ -40,7 +41,7 @@ bool CheckDisciplineCode(std::string& code, int box) {
     common::ShowMsgNo(13);
     return true;
   }
-  const std::string old = common::TrimStr(racefile::cFLD[7][1]);
+  const std::string old = common::TrimStr(racefile::cFLD[racefile::hf::Discipline][1]);
   const bool combined = code == "SC" || code == "AC";
   if (!reports::AnyRunTimeEntered(1)) {
     if (code != old && combined) racers::ScSeedDiscipline = code;

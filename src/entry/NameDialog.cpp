@@ -7,6 +7,7 @@
 #include "common/TextHelpers.h"
 #include "entry/EntryForm.h"
 #include "racefile/FieldTables.h"
+#include "racefile/RecordFields.h"
 
 namespace entry {
 
@@ -60,7 +61,8 @@ void ManualNameEntryChosen() {
     const int k = racefile::iFLD[static_cast<size_t>(i)][0];
     if (k >= 1 && k < racefile::kFieldRows) racefile::cFLD[static_cast<size_t>(k)][1] = " ";
   }
-  for (int k = 27; k <= 34; ++k) racefile::cFLD[static_cast<size_t>(k)][1] = " ";
+  for (int k = racefile::rf::SeedDH; k <= racefile::rf::SxSeedRank; ++k)
+    racefile::cFLD[static_cast<size_t>(k)][1] = " ";
 }
 
 }  // namespace entry

@@ -17,12 +17,15 @@
 #include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
 #include "results/BibTable.h"
 #include "session/CalcState.h"
 #include "session/EntryModes.h"
+
+namespace rf = racefile::rf;
 
 namespace entry {
 
@@ -36,7 +39,7 @@ constexpr int kEarliestBirthYear = 1900;
 
 std::string& Value(int field) { return racefile::cFLD[static_cast<size_t>(field)][1]; }
 
-bool Named() { return !common::TrimStr(Value(1)).empty(); }
+bool Named() { return !common::TrimStr(Value(rf::Name)).empty(); }
 
 std::string Level() { return common::TrimStr(racefile::RaceLevel); }
 
@@ -68,16 +71,16 @@ bool IsRacerLoadingMode() {
 // Add mode: refused only when the racer of this name and card is already in the race.
 bool CheckNewRacerName(const std::string& name, const std::string& cardCode) {
   if (racefile::RacerCount == 0) return false;
-  const std::string oldName = Value(1), oldCode = Value(2);
-  Value(1) = name;
-  Value(2) = Card7(cardCode);
+  const std::string oldName = Value(rf::Name), oldCode = Value(rf::Card);
+  Value(rf::Name) = name;
+  Value(rf::Card) = Card7(cardCode);
   racers::FindRacerInIndex();
-  Value(1) = oldName;
-  Value(2) = oldCode;
+  Value(rf::Name) = oldName;
+  Value(rf::Card) = oldCode;
   if (racers::IndexPos <= 0) return false;
   common::ShowMsgNo(1);
   ClearEntryForm("ALL", 0);
-  ClearFieldValues("ALL", 45);
+  ClearFieldValues("ALL", rf::Run2Gate);
   ShowCheckedValue = false;
   return true;
 }
@@ -110,16 +113,18 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
     ShowCheckedValue = false;
     return true;
   }
-  const std::string oldName = Value(1), oldCode = Value(2);
-  Value(1) = name;
-  Value(2) = cardCode;
+  const std::string oldName = Value(rf::Name), oldCode = Value(rf::Card);
+  Value(rf::Name) = name;
+  Value(rf::Card) = cardCode;
   racers::FindRacerInIndex();
   if (!common::TrimStr(cardCode).empty() && racers::IndexPos <= 0 && racers::PickListReload) {
-    if (racers::EnteredCardCode != racers::PickedRacerCode) Value(2) = racers::PickedRacerCode;
+    if (racers::EnteredCardCode != racers::PickedRacerCode)
+      Value(rf::Card) = racers::PickedRacerCode;
     racers::FindRacerInIndex();
     if (racers::EnteredCardCode != racers::PickedRacerCode) {
-      Value(2) = oldCode;
-      Value(common::TrimStr(racefile::RaceDiscipline) == "SX" ? 41 : 40) = oldCode;
+      Value(rf::Card) = oldCode;
+      Value(common::TrimStr(racefile::RaceDiscipline) == "SX" ? rf::SxCard : rf::AlpineCard) =
+          oldCode;
     }
   }
 
@@ -131,10 +136,10 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
   if (racers::IndexPos <= 0) {
     if (ChangeNameMode) return false;  // the racer's new name
     ClearEntryForm("ALL", 0);
-    ClearFieldValues("ALL", 45);
-    Value(1) = racers::FormatRacerName(name);
+    ClearFieldValues("ALL", rf::Run2Gate);
+    Value(rf::Name) = racers::FormatRacerName(name);
     ShowEntryFields(1, 1);
-    Value(1).clear();
+    Value(rf::Name).clear();
     common::ShowMsgNo(2);
     ShowCheckedValue = false;
     RacerReloadPending = true;
@@ -145,8 +150,8 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
   // A rename may never take the name and card of another racer of the race: loading that
   // racer here would let the save write over its record.
   if (ChangeNameMode && racers::PickedRecordNo > 0 && foundRecord != racers::PickedRecordNo) {
-    Value(1) = oldName;
-    Value(2) = oldCode;
+    Value(rf::Name) = oldName;
+    Value(rf::Card) = oldCode;
     return RefuseOtherRacer();
   }
 
@@ -154,12 +159,13 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
     if (!IsRacerLoadingMode() || ValidatingAllFields) return false;
     bool refused = false;
     if (racefile::ReadRacerRecord(foundRecord) != 0) {
-      Value(1) = oldName;
-      Value(2) = oldCode;
+      Value(rf::Name) = oldName;
+      Value(rf::Card) = oldCode;
       ShowCheckedValue = false;
       refused = true;
     } else {
-      if (common::TrimStr(racefile::RaceDiscipline) == "SX") reports::SxSeedRank = Value(34);
+      if (common::TrimStr(racefile::RaceDiscipline) == "SX")
+        reports::SxSeedRank = Value(rf::SxSeedRank);
       RacerReloadPending = false;
     }
     if (ChangeNameMode || DeleteRacerMode) racers::PickedRacerName = name;
@@ -169,10 +175,10 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
   }
 
   if (!(EditRacerMode && racers::PickListReload)) return false;
-  if (common::UCase(common::TrimStr(Value(1))) !=
+  if (common::UCase(common::TrimStr(Value(rf::Name))) !=
       common::UCase(common::TrimStr(racers::PickedRacerName)))
     return false;
-  if (common::TrimStr(Value(2)) == common::TrimStr(racers::PickedRacerCode)) {
+  if (common::TrimStr(Value(rf::Card)) == common::TrimStr(racers::PickedRacerCode)) {
     racers::PickListReload = false;
     return false;
   }
@@ -226,10 +232,11 @@ bool CheckBibField(std::string& bib) {
   if (!LastFieldPassed) return false;
 
   // The bib starts the next racer: the racer who has it is loaded.
-  Value(5) = bib;
+  Value(rf::Bib) = bib;
   results::FindBibInTable();
   if (racers::IndexPos == 0) {
     ClearEntryForm("ALL", 0);
+    // Rows from 2 (kept as a row number: the shown fields are cleared with it anyway).
     ClearFieldValues("2", racefile::ActiveFieldCount);
     ShowEntryFields(1, 1);
     common::ShowMsgNo(50);
@@ -240,9 +247,9 @@ bool CheckBibField(std::string& bib) {
     for (int box = 2; box <= 4; ++box) EnableBox(box, true);
   racefile::ReadRacerRecord(racefile::SortRecNo[static_cast<size_t>(racers::IndexPos)]);
   if (RunNumber == 2 && Level() != "LGR" && !TrainingRun2Mode &&
-      Value(12).find('D') != std::string::npos) {
-    BlockedRun2Bib = static_cast<int16_t>(std::clamp(WholeValue(Value(5)), 0L, 32767L));
-    Value(45).clear();
+      Value(rf::Run1Status).find('D') != std::string::npos) {
+    BlockedRun2Bib = static_cast<int16_t>(std::clamp(WholeValue(Value(rf::Bib)), 0L, 32767L));
+    Value(rf::Run2Gate).clear();
     for (int box = 2; box <= 4; ++box) EnableBox(box, false);
   }
   ShowEntryFields(1, racefile::ActiveFieldCount);
@@ -267,7 +274,7 @@ bool CheckStartField(std::string& position) {
 
 void AskAutoNumbering(int field, const std::string& accepted, const std::string& storedValue) {
   if (!BibEntryMode || ValidatingAllFields) return;
-  const bool bib = field == 5;
+  const bool bib = field == rf::Bib;
   int& last = bib ? racers::LastAutoBib : racers::LastAutoStart;
   bool& asked = bib ? AutoBibAsked : AutoStartAsked;
   const long value = WholeValue(accepted);
@@ -315,14 +322,14 @@ bool CheckBirthYear(std::string& year) {
     // Set only while the window is open: left set after it, the box reached next would
     // pass over its check and lose what is typed into it (the club).
     common::DialogOpen = true;
-    const SpecialCategoryTicks ticks = AskSpecialCategory(common::TrimStr(Value(8)));
+    const SpecialCategoryTicks ticks = AskSpecialCategory(common::TrimStr(Value(rf::Category)));
     common::DialogOpen = false;
     std::string code = SpecialCategoryStartCode(ticks);
     std::string birthYear = y;
     const std::string category = CategoryByRaceLevel(code, birthYear);
-    Value(8) = category;
-    SetBoxText(BoxOfField(8), category);
-    FocusBox(BoxOfField(3));
+    Value(rf::Category) = category;
+    SetBoxText(BoxOfField(rf::Category), category);
+    FocusBox(BoxOfField(rf::Club));
     RepaintEntryForm();
   }
   ShowCheckedValue = false;

@@ -9,8 +9,11 @@
 #include "points/ParaFactorText.h"
 #include "points/ParaFactors.h"
 #include "racefile/FieldTables.h"
+#include "racefile/RecordFields.h"
 #include "results/RunStatusCodes.h"
 #include "session/EntryModes.h"
+
+namespace rf = racefile::rf;
 
 namespace entry {
 
@@ -82,15 +85,15 @@ std::string CheckRunStatus(const std::string& text, int box) {
 std::string FactoredRunTime(const std::string& timeText, int box) {
   const int field = FieldOfBox(box) - 2;
   if (field < 1) return kError;
-  std::string& factor = Value(37);
+  std::string& factor = Value(rf::ParaFactor);
   if (!points::RaceParaFactors().isParaActive()) {
-    Value(field) = ParaFactorText(Value(35), timeText, factor);
+    Value(field) = ParaFactorText(Value(rf::Group), timeText, factor);
     return Value(field);
   }
   Value(field) = timeText;
   const int label = racefile::FindShownField(static_cast<int16_t>(field));
   if (label == 0) return kError;
-  const std::string result = ParaFactorText(Value(35), timeText, factor);
+  const std::string result = ParaFactorText(Value(rf::Group), timeText, factor);
   if (result != kError) {
     SetLabelText(label, result);
     RepaintEntryForm();
@@ -112,7 +115,7 @@ bool IsPastLastField(int nextBox, bool exact) {
 
 int CheckedFieldCount() {
   const int n = racefile::ActiveFieldCount;
-  if (!RunTimeMode || n != 4 || racefile::iFLD[1][0] != 5) return n;
+  if (!RunTimeMode || n != 4 || racefile::iFLD[1][0] != rf::Bib) return n;
   const std::string bib = common::TrimStr(Value(FieldOfBox(1)));
   std::string time = common::TrimStr(Value(FieldOfBox(2)));
   if (time.empty()) time = "0";

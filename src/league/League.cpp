@@ -443,7 +443,7 @@ bool LGR::ValidateLeagueRace() {
 
 void LGR::AddDrawtoFooter() {
   common::TrapErrors("AddDrawtoFooter", [&] {
-    if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 1) return;
+    if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry) == 1) return;
     racefile::cFLD[racefile::hf::Footer1][1] += " DRAW: " + DrawText;
     racefile::WriteHeaderFile();
   });

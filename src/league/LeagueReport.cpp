@@ -222,7 +222,8 @@ void REPORT::WriteReportFile() {
 }
 
 bool REPORT::PrintLGRReport() {
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return false;
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read) == 1)
+    return false;
 
   // The live racers, in record order, with the order table on their points and gender.
   std::vector<Racer> racers;
@@ -272,7 +273,7 @@ bool REPORT::PrintLGRReport() {
 bool LeagueReport() {
   int16_t header = 1;
   if (!common::TrapErrors("LeagueReport", [&] {
-        header = racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+        header = racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
       }))
     return false;
   if (header == 1) {

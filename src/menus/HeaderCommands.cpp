@@ -80,7 +80,7 @@ void MenuEnterRaceTitles(shell::MenuForm form) {
   common::TrapErrors("MenuEnterRaceTitles", [] {
     racefile::SetFieldLabels("HDR");
     racefile::DefineRecordFields("HDR");
-    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY");
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry);
   });
   shell::UnloadForm(form);
   shell::ShowEntryForm(kMainMenuText, kHeaderMenuText, 4001, 1027);

@@ -70,7 +70,8 @@ void WriteLines(const std::string& target, const std::vector<std::string>& lines
 // and the report's id.
 bool ReportStart(const char* id) {
   common::LoadMessageTable();
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return false;
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read) == 1)
+    return false;
   reports::RptId = id;
   return true;
 }

@@ -234,7 +234,8 @@ void XmlRun::Origin(int level, const std::string& name, const std::string& value
 
 bool XmlRun::StartChecks() {
   common::LoadMessageTable();
-  const int16_t header = racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+  const int16_t header =
+      racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
   if (racefile::RaceLevel == "SRS") {
     common::ShowMsgNo(76);
     return false;
@@ -244,7 +245,7 @@ bool XmlRun::StartChecks() {
     common::ShowMsgNo(11);
     return false;
   }
-  for (int f = ff::CourseSetterRun1; f <= ff::StartTimeRun2; ++f)
+  for (int f = ff::CourseSetter; f <= ff::StartTime2; ++f)
     forerunners_[static_cast<size_t>(f)] = FieldText(f);
   if (racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) == 1) {
     common::ShowMsgNo(12);
@@ -387,11 +388,11 @@ XmlRun::CourseFacts XmlRun::CourseValues(int run, bool withLength) const {
   }
   for (char& ch : c.homologation)
     if (ch == '.') ch = '/';
-  const std::string& gates = forerunners_[static_cast<size_t>(ff::GatesRun1 - 1 + run)];
+  const std::string& gates = forerunners_[static_cast<size_t>(ff::Gates - 1 + run)];
   const size_t slash = gates.find('/');
   c.gates = gates.substr(0, slash);
   if (slash != std::string::npos) c.turning = common::TrimStr(gates.substr(slash + 1));
-  c.startTime = forerunners_[static_cast<size_t>(ff::StartTimeRun1 - 1 + run)];
+  c.startTime = forerunners_[static_cast<size_t>(ff::StartTime - 1 + run)];
   return c;
 }
 
@@ -410,7 +411,7 @@ void XmlRun::GateAndElevationLines(const CourseFacts& c, bool turning) {
 
 void XmlRun::CourseSetter(int run, bool nationalNumber) {
   const Official setter =
-      ParseOfficial(forerunners_[static_cast<size_t>(ff::CourseSetterRun1 - 1 + run)],
+      ParseOfficial(forerunners_[static_cast<size_t>(ff::CourseSetter - 1 + run)],
                     Res(4204) + " - " + Res(run == 1 ? 4202 : 4203), 113);
   Tag(3, "Coursesetter");
   NameLines(4, "", setter, false);

@@ -190,7 +190,7 @@ class XmlRun {
   void WriteFile(const std::string& path);
 
   std::array<std::string, racefile::jf::Codex + 1> jury_{};
-  std::array<std::string, racefile::ff::StartTimeRun2 + 1> forerunners_{};
+  std::array<std::string, racefile::ff::StartTime2 + 1> forerunners_{};
   std::array<std::string, racefile::wf::TemperatureBottom + 1> weather_{};
   int lineCount_ = 0;
   // The sector of the element names, and where the variant finds a racer's code and nation.

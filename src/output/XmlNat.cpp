@@ -218,7 +218,7 @@ void NatRun::Officials() {
 void NatRun::Forerunners(int run) {
   for (int n = 1; n <= 6; ++n) {
     const std::string& entry =
-        forerunners_[static_cast<size_t>(ff::ForerunnerRun1 + 2 * (n - 1) + run - 1)];
+        forerunners_[static_cast<size_t>(ff::Forerunner1 + 2 * (n - 1) + run - 1)];
     if (common::TrimStr(entry).empty()) break;
     const Official o = ParseOfficial(entry, "FORERUNNER", 114);
     Tag(3, "Forerunner", {{"Order", std::to_string(n)}});

@@ -20,11 +20,15 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
+namespace wf = racefile::wf;
 
 namespace points {
 
@@ -176,13 +180,13 @@ bool ParaFactors::FactorGroupOkay() {
       record.SetBytes(common::GetRecord(file.get(), r));
       common::StepProgress();
       if (record.IsDeleted()) continue;
-      if (CheckFactor(record.Text(35))) continue;
+      if (CheckFactor(record.Text(rf::Group))) continue;
       okay = false;
       if (page == 0) UseInformationReportFile();
       FactorReportPending = true;
       reports::PrintInfoLine(reports::StandardInfoBanners(dateLine), title, "",
-                             record.Text(5) + " " + common::TrimStr(record.Text(1)), page, 5, 74,
-                             lineCount);
+                             record.Text(rf::Bib) + " " + common::TrimStr(record.Text(rf::Name)),
+                             page, 5, 74, lineCount);
     }
   });
   if (page > 0) {
@@ -233,7 +237,7 @@ void ParaFactors::ChangeDisc_Factor(const std::string& discIs) {
   else if (d == "SX") f = 0;
   // clang-format on
   if (common::FileExists(weather) != 1) return;
-  racefile::cFLD[5][1] = FValueText(f);
+  racefile::cFLD[wf::FValue][1] = FValueText(f);
   common::TrapErrors(kSource, [] { racefile::WriteWeatherFile(); });
 }
 
@@ -241,9 +245,10 @@ void ParaFactors::AddFactorFromFile() {
   using racefile::cFLD;
   RewriteLiveRacers(4488, [] {
     for (int run = 0; run < 2; ++run) {
-      const std::string factored =
-          entry::ParaFactorText(cFLD[35][1], cFLD[17 + run][1], cFLD[37][1]);
-      cFLD[15 + run][1] = factored == entry::kFactorError ? cFLD[17 + run][1] : factored;
+      const std::string factored = entry::ParaFactorText(
+          cFLD[rf::Group][1], cFLD[rf::Run1Entered + run][1], cFLD[rf::ParaFactor][1]);
+      cFLD[rf::Run1Time + run][1] =
+          factored == entry::kFactorError ? cFLD[rf::Run1Entered + run][1] : factored;
     }
   });
 }
@@ -251,9 +256,9 @@ void ParaFactors::AddFactorFromFile() {
 void ParaFactors::RemoveFactorFromFile() {
   using racefile::cFLD;
   RewriteLiveRacers(4487, [] {
-    cFLD[15][1] = cFLD[17][1];
-    cFLD[16][1] = cFLD[18][1];
-    cFLD[37][1] = "1.0";
+    cFLD[rf::Run1Time][1] = cFLD[rf::Run1Entered][1];
+    cFLD[rf::Run2Time][1] = cFLD[rf::Run2Entered][1];
+    cFLD[rf::ParaFactor][1] = "1.0";
   });
 }
 

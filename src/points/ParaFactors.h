@@ -1,9 +1,10 @@
 #pragma once
 // The para-event mark of the open race and every question about class factors. In a para
-// event every racer's run times are multiplied by the factor of the racer's class (field 35)
-// for the race discipline. The factors live in table "Factors" of the race's FAC database
-// (see FactorFiles.h); the racer file holds the times as entered (fields 17, 18), the
-// factored times (15, 16) and the factor applied (37). Nothing is cached: every look-up
+// event every racer's run times are multiplied by the factor of the racer's class
+// (rf::Group) for the race discipline. The factors live in table "Factors" of the race's FAC
+// database (see FactorFiles.h); the racer file holds the times as entered (rf::Run1Entered,
+// rf::Run2Entered), the factored times (rf::Run1Time, rf::Run2Time) and the factor applied
+// (rf::ParaFactor). Nothing is cached: every look-up
 // opens and closes the FAC database, so a newly imported table is seen at once.
 #include <string>
 

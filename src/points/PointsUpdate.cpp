@@ -25,12 +25,15 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
 
 namespace points {
 
@@ -156,9 +159,9 @@ std::string ClassOf(const std::string& group) {
 
 // The not-found line of the current racer.
 std::string NotFoundLine() {
-  return racefile::Fit(cFLD[1][1], 40) + " " + racefile::Fit(cFLD[2][1], 7) + " " +
-         racefile::Fit(cFLD[20][1], 5) + " " + racefile::FitRight(common::TrimStr(cFLD[3][1]), 5) +
-         " " + cFLD[8][1];
+  return racefile::Fit(cFLD[rf::Name][1], 40) + " " + racefile::Fit(cFLD[rf::Card][1], 7) + " " +
+         racefile::Fit(cFLD[rf::Nation][1], 5) + " " +
+         racefile::FitRight(common::TrimStr(cFLD[rf::Club][1]), 5) + " " + cFLD[rf::Category][1];
 }
 
 // Every live racer of the new race takes the points the list holds for its name and card.
@@ -180,21 +183,22 @@ std::vector<std::string> UpdateRacerPoints(const std::string& racerFile) {
       if (racefile::RacerRec.IsDeleted()) continue;
       racefile::UnpackRacerRecord();
       const bool found = PointsRecordset->Seek(
-          {platform::DbValue::Text(cFLD[1][1]), platform::DbValue::Text(cFLD[2][1])});
+          {platform::DbValue::Text(cFLD[rf::Name][1]), platform::DbValue::Text(cFLD[rf::Card][1])});
       if (!found) {
         notFound.push_back(NotFoundLine());
-        for (int f : {27, 28, 29, 30, 31, 33}) cFLD[static_cast<size_t>(f)][1] = "0999.00";
-        cFLD[32][1] = "0000.00";
-        cFLD[35][1] = "   ";
+        for (int f : {rf::SeedDH, rf::SeedSL, rf::SeedGS, rf::SeedSG, rf::SeedSC, rf::SeedKK})
+          cFLD[static_cast<size_t>(f)][1] = "0999.00";
+        cFLD[rf::SeedSX][1] = "0000.00";
+        cFLD[rf::Group][1] = "   ";
       } else {
         static const char* kColumns[] = {"pDH", "pSL", "pGS", "pSG", "pSC", "pSX", "pKK"};
         for (int i = 0; i < 7; ++i)
-          cFLD[static_cast<size_t>(27 + i)][1] =
+          cFLD[static_cast<size_t>(rf::SeedDH + i)][1] =
               common::STRNUM(PointsRecordset->Value(kColumns[i]).AsNumber(), 4, 2);
-        cFLD[34][1] = PointsRecordset->Value("rSX").AsText();
-        if (ListHasGroup) cFLD[35][1] = ClassOf(PointsRecordset->Value("Grp").AsText());
+        cFLD[rf::SxSeedRank][1] = PointsRecordset->Value("rSX").AsText();
+        if (ListHasGroup) cFLD[rf::Group][1] = ClassOf(PointsRecordset->Value("Grp").AsText());
       }
-      if (seedField != 0) cFLD[4][1] = cFLD[static_cast<size_t>(seedField)][1];
+      if (seedField != 0) cFLD[rf::SeedPoints][1] = cFLD[static_cast<size_t>(seedField)][1];
       racefile::PackRacerRecord();
       common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
     }
@@ -265,11 +269,12 @@ void MenuUpdateRacersPoints(const std::function<void(bool visible)>& setCallerVi
   racefile::RaceName = name;
   racefile::LastRaceFile = newRacerFile;
   // A header written from the screen fields needs a header read into them.
-  const bool hasHeader = racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 0;
+  const bool hasHeader =
+      racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry) == 0;
 
   const std::string copiedDiscipline = racefile::RaceDiscipline;
   racefile::RaceDiscipline = AskDiscipline();
-  cFLD[7][1] = racefile::RaceDiscipline;
+  cFLD[racefile::hf::Discipline][1] = racefile::RaceDiscipline;
   if (hasHeader) common::TrapErrors(kSource, [] { racefile::WriteHeaderFile(); });
   league::SaveLeagueFile();
   common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(newRacerFile); });

@@ -10,6 +10,7 @@
 #include "racefile/CategoryLevel.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 
 namespace entry {
@@ -101,7 +102,7 @@ void CalcGroupWidth() {
   for (long long i = 1; i <= n; ++i) {
     record.SetBytes(common::GetRecord(file.get(), i));
     if (record.IsDeleted()) continue;
-    const int width = static_cast<int>(common::TrimStr(record.Text(35)).size());
+    const int width = static_cast<int>(common::TrimStr(record.Text(racefile::rf::Group)).size());
     if (width > GroupWidth) GroupWidth = width > 10 ? 10 : width;
   }
 }

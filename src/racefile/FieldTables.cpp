@@ -7,6 +7,7 @@
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RecordFields.h"
 #include "session/EntryModes.h"
 #include "session/RaceFacts.h"
 
@@ -57,9 +58,18 @@ void DefineHeader(int16_t& count) {
   // clang-format off
   struct Row { int16_t k; int row, col, width, help; };
   static const Row rows[] = {
-      {1, 5, 21, 40, 52},  {2, 6, 11, 60, 54}, {3, 7, 8, 65, 56},   {4, 8, 8, 65, 57},
-      {5, 9, 8, 65, 58},   {7, 12, 19, 2, 60}, {12, 12, 39, 3, 62}, {8, 12, 61, 1, 61},
-      {6, 15, 19, 43, 59}, {9, 18, 8, 65, 63}, {10, 19, 8, 65, 64}, {11, 20, 8, 65, 65}};
+      {hf::Title1, 5, 21, 40, 52},
+      {hf::Title2, 6, 11, 60, 54},
+      {hf::Title3, 7, 8, 65, 56},
+      {hf::Title4, 8, 8, 65, 57},
+      {hf::Title5, 9, 8, 65, 58},
+      {hf::Discipline, 12, 19, 2, 60},
+      {hf::Level, 12, 39, 3, 62},
+      {hf::Gender, 12, 61, 1, 61},
+      {hf::DateLocation, 15, 19, 43, 59},
+      {hf::Footer1, 18, 8, 65, 63},
+      {hf::Footer2, 19, 8, 65, 64},
+      {hf::Footer3, 20, 8, 65, 65}};
   // clang-format on
   for (const Row& r : rows) Define(r.k, r.row, r.col, r.width, r.help, "A", "", "", true, count);
 }
@@ -79,36 +89,36 @@ void DefineJury(int16_t& count) {
     const std::string mask = cFLD[k][3];
     Define(k, row, col, static_cast<int>(mask.size()), help, "I", mask, "", editable, count);
   };
-  text(1, 7, 19, 25, 21, true);
-  text(4, 8, 19, 25, 66, td);
-  text(10, 9, 19, 25, 26, true);
-  text(7, 10, 19, 25, 26, true);
-  text(13, 11, 19, 25, 26, assist);
-  text(22, 14, 19, 25, 26, true);
-  text(16, 15, 19, 25, 30, true);
-  text(19, 16, 19, 25, 31, true);
-  text(25, 17, 19, 25, 78, true);
-  text(28, 18, 19, 25, 79, true);
-  text(2, 8, comb ? 44 : 62, 16, 22, true);
-  number(8, 10, 62, 25, true);
-  number(11, 11, 62, 27, true);
-  number(14, 12, 62, 29, true);
-  number(17, 13, 62, 50, length);
-  text(23, 16, comb ? 44 : 62, 16, 32, true);
-  text(3, 8, 62, 16, 22, comb);
-  text(5, 9, 23, 4, 50, false);
-  text(6, 9, 23, 4, 50, false);
-  number(9, 10, 72, 25, comb);
-  number(12, 11, 72, 27, comb);
-  number(15, 12, 72, 29, comb);
-  number(18, 13, 72, 50, comb);
-  text(20, 14, 62, 15, 30, false);
-  text(21, 14, 62, 15, 30, false);
-  text(24, 16, 62, 16, 32, comb);
-  text(26, 17, 23, 4, 50, false);
-  text(27, 17, 23, 4, 50, false);
-  text(29, 18, 23, 4, 50, false);
-  text(30, 18, 62, 16, 51, notSrs);
+  text(jf::TechnicalDelegate, 7, 19, 25, 21, true);
+  text(jf::TdCandidate, 8, 19, 25, 66, td);
+  text(jf::ChiefOfRace, 9, 19, 25, 26, true);
+  text(jf::Referee, 10, 19, 25, 26, true);
+  text(jf::AssistantReferee, 11, 19, 25, 26, assist);
+  text(jf::ChiefOfCourse, 14, 19, 25, 26, true);
+  text(jf::StartReferee, 15, 19, 25, 30, true);
+  text(jf::FinishReferee, 16, 19, 25, 31, true);
+  text(jf::RaceAdministrator, 17, 19, 25, 78, true);
+  text(jf::ChiefOfTiming, 18, 19, 25, 79, true);
+  text(jf::CourseName, 8, comb ? 44 : 62, 16, 22, true);
+  number(jf::StartElevation, 10, 62, 25, true);
+  number(jf::FinishElevation, 11, 62, 27, true);
+  number(jf::VerticalDrop, 12, 62, 29, true);
+  number(jf::CourseLength, 13, 62, 50, length);
+  text(jf::Homologation, 16, comb ? 44 : 62, 16, 32, true);
+  text(jf::CourseName2, 8, 62, 16, 22, comb);
+  text(jf::TdCandidateValue, 9, 23, 4, 50, false);
+  text(jf::TdCandidateValue2, 9, 23, 4, 50, false);
+  number(jf::StartElevation2, 10, 72, 25, comb);
+  number(jf::FinishElevation2, 11, 72, 27, comb);
+  number(jf::VerticalDrop2, 12, 72, 29, comb);
+  number(jf::CourseLength2, 13, 72, 50, comb);
+  text(jf::FinishRefereeValue, 14, 62, 15, 30, false);
+  text(jf::FinishRefereeValue2, 14, 62, 15, 30, false);
+  text(jf::Homologation2, 16, 62, 16, 32, comb);
+  text(jf::OldCodex, 17, 23, 4, 50, false);
+  text(jf::RaceAdministratorValue2, 17, 23, 4, 50, false);
+  text(jf::ChiefOfTimingValue, 18, 23, 4, 50, false);
+  text(jf::Codex, 18, 62, 16, 51, notSrs);
 }
 
 void DefineForerunners(int16_t& count) {
@@ -116,19 +126,29 @@ void DefineForerunners(int16_t& count) {
   // clang-format off
   struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
   static const Row rows[] = {
-      {1, 7, 28, 19, 33, "A", ""},      {3, 9, 28, 19, 39, "A", ""},
-      {5, 10, 28, 19, 39, "A", ""},     {7, 11, 28, 19, 39, "A", ""},
-      {9, 12, 28, 19, 39, "A", ""},     {11, 13, 28, 19, 39, "A", ""},
-      {13, 14, 28, 19, 39, "A", ""},    {15, 16, 28, 3, 35, "I", "###"},
-      {19, 16, 33, 3, 76, "I", "###"},  {17, 17, 28, 5, 37, "T", "##.##"},
-      {2, 7, 50, 19, 34, "A", ""},      {4, 9, 50, 19, 40, "A", ""},
-      {6, 10, 50, 19, 40, "A", ""},     {8, 11, 50, 19, 40, "A", ""},
-      {10, 12, 50, 19, 40, "A", ""},    {12, 13, 50, 19, 40, "A", ""},
-      {14, 14, 50, 19, 40, "A", ""},    {16, 16, 50, 3, 36, "I", "###"},
-      {20, 16, 55, 3, 77, "I", "###"},  {18, 17, 50, 5, 38, "T", "##.##"}};
+      {ff::CourseSetter, 7, 28, 19, 33, "A", ""},
+      {ff::Forerunner1, 9, 28, 19, 39, "A", ""},
+      {ff::Forerunner2, 10, 28, 19, 39, "A", ""},
+      {ff::Forerunner3, 11, 28, 19, 39, "A", ""},
+      {ff::Forerunner4, 12, 28, 19, 39, "A", ""},
+      {ff::Forerunner5, 13, 28, 19, 39, "A", ""},
+      {ff::Forerunner6, 14, 28, 19, 39, "A", ""},
+      {ff::Gates, 16, 28, 3, 35, "I", "###"},
+      {ff::Turns, 16, 33, 3, 76, "I", "###"},
+      {ff::StartTime, 17, 28, 5, 37, "T", "##.##"},
+      {ff::CourseSetter2, 7, 50, 19, 34, "A", ""},
+      {ff::Forerunner1Run2, 9, 50, 19, 40, "A", ""},
+      {ff::Forerunner2Run2, 10, 50, 19, 40, "A", ""},
+      {ff::Forerunner3Run2, 11, 50, 19, 40, "A", ""},
+      {ff::Forerunner4Run2, 12, 50, 19, 40, "A", ""},
+      {ff::Forerunner5Run2, 13, 50, 19, 40, "A", ""},
+      {ff::Forerunner6Run2, 14, 50, 19, 40, "A", ""},
+      {ff::Gates2, 16, 50, 3, 36, "I", "###"},
+      {ff::Turns2, 16, 55, 3, 77, "I", "###"},
+      {ff::StartTime2, 17, 50, 5, 38, "T", "##.##"}};
   // clang-format on
   for (const Row& r : rows) {
-    bool editable = !(skiCross && (r.k == 19 || r.k == 20));
+    bool editable = !(skiCross && (r.k == ff::Turns || r.k == ff::Turns2));
     Define(r.k, r.row, r.col, r.width, r.help, r.type, r.mask, "", editable, count);
   }
 }
@@ -140,16 +160,17 @@ void DefineWeather(int16_t& count) {
   std::string fStart;
   if (DisciplineFValue > 0) fStart = common::STRNUM(DisciplineFValue, -4, -1);
   const bool fisNotSx = fis && !sx;
-  Define(1, a + 11, 41, 30, 41, "A", "", "", true, count);
-  Define(2, a + 12, 41, 19, 42, "A", "", "", true, count);
-  Define(3, a + 13, 41, 3, 43, "N", "###", "", true, count);
-  Define(4, a + 14, 41, 3, 44, "N", "###", "", true, count);
-  Define(5, a + 15, 41, 4, 45, "I", "####", fStart, (fis || RaceLevel == "NAT") && !sx, count);
-  Define(6, a + 16, 41, 6, 46, "N", "###.##", "000.00", fisNotSx, count);
-  Define(7, a + 17, 41, 2, 47, "I", "##", "0", fisNotSx, count);
-  Define(8, a + 18, 41, 2, 90, "A", "", "", sx || fis, count);
-  Define(9, a + 19, 41, 2, 47, "I", "##", "", fisNotSx, count);
-  Define(10, a + 20, 41, 3, 47, "I", "###", "", fisNotSx, count);
+  Define(wf::Weather, a + 11, 41, 30, 41, "A", "", "", true, count);
+  Define(wf::Snow, a + 12, 41, 19, 42, "A", "", "", true, count);
+  Define(wf::TemperatureTop, a + 13, 41, 3, 43, "N", "###", "", true, count);
+  Define(wf::TemperatureBottom, a + 14, 41, 3, 44, "N", "###", "", true, count);
+  Define(wf::FValue, a + 15, 41, 4, 45, "I", "####", fStart, (fis || RaceLevel == "NAT") && !sx,
+         count);
+  Define(wf::ZFactor, a + 16, 41, 6, 46, "N", "###.##", "000.00", fisNotSx, count);
+  Define(wf::CategoryAdder, a + 17, 41, 2, 47, "I", "##", "0", fisNotSx, count);
+  Define(wf::ClassLevel, a + 18, 41, 2, 90, "A", "", "", sx || fis, count);
+  Define(wf::MinimumPenalty, a + 19, 41, 2, 47, "I", "##", "", fisNotSx, count);
+  Define(wf::MaximumPenalty, a + 20, 41, 3, 47, "I", "###", "", fisNotSx, count);
 }
 
 void DefineRacer(int16_t& count, int16_t& shown) {
@@ -159,36 +180,36 @@ void DefineRacer(int16_t& count, int16_t& shown) {
   // clang-format off
   struct Row { int16_t k; int row, col, width, help; const char* type; const char* mask; };
   const Row rows[] = {
-      {1, 6, 4, 40, 1, "A", ""},
-      {20, 6, 49, 5, 16, "A", ""},
-      {2, 6, 59, 7, 17, "A", ""},
-      {21, 9, 12, 1, 80, "A", ""},
-      {19, 9, 23, 4, 48, "I", "####"},
-      {3, 9, 36, 5, 19, "A", ""},
-      {8, 9, 51, 3, 18, "A", ""},
-      {35, 9, 61, 10, 8, "A", ""},
-      {4, 6, 71, 7, 20, "D", "####.##"},
-      {5, s + 13, p + l + 25, 3, 71, "I", "###"},
-      {6, s + 15, p + l + 25, 3, 72, "I", "###"},
-      {17, s + 16, p + l + 25, 7, 73, "T", "#:##.##"},
-      {15, s + 16, l + 34, 6, 73, "D", "###.##"},
-      {12, s + 17, p + l + 25, 3, 74, "A", ""},
-      {7, s + 15, l + 42, 3, 0, "I", "###"},
-      {18, s + 16, l + 42, 7, 73, "T", "#:##.##"},
-      {16, s + 16, l + 51, 6, 73, "D", "###.##"},
-      {13, s + 17, l + 42, 3, 74, "A", ""},
-      {14, s + 18, p + l + 25, 3, 75, "I", "###"},
-      {45, s + 18, l + 42, 3, 0, "I", "###"},
-      {22, s + 16, 58, 7, 0, "D", "####.##"},
-      {10, s + 16, 68, 7, 0, "D", "####.##"},
-      {11, s + 18, 68, 7, 0, "D", "####.##"}};
+      {rf::Name, 6, 4, 40, 1, "A", ""},
+      {rf::Nation, 6, 49, 5, 16, "A", ""},
+      {rf::Card, 6, 59, 7, 17, "A", ""},
+      {rf::Gender, 9, 12, 1, 80, "A", ""},
+      {rf::BirthYear, 9, 23, 4, 48, "I", "####"},
+      {rf::Club, 9, 36, 5, 19, "A", ""},
+      {rf::Category, 9, 51, 3, 18, "A", ""},
+      {rf::Group, 9, 61, 10, 8, "A", ""},
+      {rf::SeedPoints, 6, 71, 7, 20, "D", "####.##"},
+      {rf::Bib, s + 13, p + l + 25, 3, 71, "I", "###"},
+      {rf::Run1Start, s + 15, p + l + 25, 3, 72, "I", "###"},
+      {rf::Run1Entered, s + 16, p + l + 25, 7, 73, "T", "#:##.##"},
+      {rf::Run1Time, s + 16, l + 34, 6, 73, "D", "###.##"},
+      {rf::Run1Status, s + 17, p + l + 25, 3, 74, "A", ""},
+      {rf::Run2Start, s + 15, l + 42, 3, 0, "I", "###"},
+      {rf::Run2Entered, s + 16, l + 42, 7, 73, "T", "#:##.##"},
+      {rf::Run2Time, s + 16, l + 51, 6, 73, "D", "###.##"},
+      {rf::Run2Status, s + 17, l + 42, 3, 74, "A", ""},
+      {rf::Run1Gate, s + 18, p + l + 25, 3, 75, "I", "###"},
+      {rf::Run2Gate, s + 18, l + 42, 3, 0, "I", "###"},
+      {rf::BestOfTime, s + 16, 58, 7, 0, "D", "####.##"},
+      {rf::TotalTime, s + 16, 68, 7, 0, "D", "####.##"},
+      {rf::RacePoints, s + 18, 68, 7, 0, "D", "####.##"}};
   // clang-format on
   for (const Row& r : rows) {
     int16_t before = count;
     SelectEntryField(r.k, count, shown);
     if (count == before) iFLD[r.k][5] = 0;
     SetLayout(r.k, r.row, r.col, r.width, r.help, r.type, r.mask, "");
-    if (r.k == 5 && entry::RunNumber == 2) iFLD[5][2] = static_cast<int16_t>(l + 42);
+    if (r.k == rf::Bib && entry::RunNumber == 2) iFLD[rf::Bib][2] = static_cast<int16_t>(l + 42);
   }
 }
 
@@ -201,37 +222,39 @@ void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount
   const bool bibModes = BibEntryMode || LateEntryMode || ChangeStartMode;
   switch (field) {
     // clang-format off
-    case 1:
+    case rf::Name:
       place = (AddRacerMode || EditRacerMode || DeleteRacerMode || ChangeNameMode ||
                BibEntryMode || LateEntryMode) ? kEditable : kShown;
       break;
-    case 2: case 3: case 4: case 8: case 19: case 20: case 21: case 35:
+    case rf::Card: case rf::Club: case rf::SeedPoints: case rf::Category:
+    case rf::BirthYear: case rf::Nation: case rf::Gender: case rf::Group:
       place = addOrEdit ? kEditable : kShown;
       break;
-    case 5:
+    case rf::Bib:
       place = (RunNumber > 0 || bibModes) ? kEditable : kShown;
       break;
-    case 6:
+    case rf::Run1Start:
       place = bibModes ? kEditable : kShown;
       break;
-    case 12: case 14: case 17:
+    case rf::Run1Status: case rf::Run1Gate: case rf::Run1Entered:
       place = RunNumber == 1 ? kEditable : kShown;
       break;
-    case 13: case 18: case 45:
+    case rf::Run2Status: case rf::Run2Entered: case rf::Run2Gate:
       place = RunNumber == 2 ? kEditable : kShown;
       break;
-    case 7: case 10: case 11:
+    case rf::Run2Start: case rf::TotalTime: case rf::RacePoints:
       place = kShown;
       break;
-    case 15: case 16:
+    case rf::Run1Time: case rf::Run2Time:
       place = points::ParaEventActive ? kShown : kNeither;
       break;
-    case 22:
+    case rf::BestOfTime:
       place = racefile::RaceLevel == "LGR" ? kShown : kNeither;
       break;
     // clang-format on
     default:
-      if (field == 9 || (field >= 23 && field <= 34) || (field >= 36 && field <= 44))
+      if (field == rf::BirthYear2 || (field >= rf::Place && field <= rf::SxSeedRank) ||
+          (field >= rf::SeedDiscipline && field <= rf::SxRaceRank))
         place = kNeither;
       break;
   }
@@ -246,6 +269,7 @@ void SelectEntryField(int16_t field, int16_t& editableCount, int16_t& shownCount
 void DefineRecordFields(const std::string& recType) {
   ActiveFieldCount = 0;
   ShownFieldCount = 0;
+  // Rows up to 42 only: the rows above keep what an earlier screen set (see Define).
   for (int k = 1; k <= 42; ++k) iFLD[k].fill(0);
   if (recType == "HDR") {
     DefineHeader(ActiveFieldCount);
@@ -258,6 +282,7 @@ void DefineRecordFields(const std::string& recType) {
   } else if (recType == "RCR") {
     DefineRacer(ActiveFieldCount, ShownFieldCount);
   } else if (recType == "STR2") {
+    // The start-number screen has one field and no record; it takes row 1.
     Define(1, 12, 40, 3, 0, "I", "###", "", true, ActiveFieldCount);
   }
   iFLD[kCommonField][1] = 22;

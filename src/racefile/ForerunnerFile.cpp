@@ -6,6 +6,7 @@
 #include "common/StringTable.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 
 namespace racefile {
@@ -28,10 +29,10 @@ void BuildForerunnerRecord(int16_t index) {
   std::string run2 = cFLD[static_cast<size_t>(index + 1)][1];
   std::string caption = " ";
   switch (index) {
-    case 1: caption = common::GetResString(4204) + ":"; break;
-    case 3: caption = common::GetResString(4205) + ":"; break;
-    case 15: caption = common::GetResString(4206) + ":"; break;
-    case 17:
+    case ff::CourseSetter: caption = common::GetResString(4204) + ":"; break;
+    case ff::Forerunner1: caption = common::GetResString(4205) + ":"; break;
+    case ff::Gates: caption = common::GetResString(4206) + ":"; break;
+    case ff::StartTime:
       caption = common::GetResString(4207) + ":";
       run1 = StartTime(run1);
       run2 = StartTime(run2);
@@ -58,7 +59,7 @@ int16_t ReadForerunnerFile(const std::string& path) {
     cFLD[static_cast<size_t>(2 * k - 1)][1] = RightTrim(ForerunnerRec.substr(21, 19));
     cFLD[static_cast<size_t>(2 * k)][1] = RightTrim(ForerunnerRec.substr(42, 19));
   }
-  cFLD[20][1].clear();
+  cFLD[ff::Turns2][1].clear();
   return 0;
 }
 

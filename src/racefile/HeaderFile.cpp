@@ -10,6 +10,7 @@
 #include "racefile/FValues.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "session/RaceFacts.h"
 
@@ -56,9 +57,9 @@ bool ComputeFisRules() {
   return RaceLevel == "FIS" || (RaceLevel == "SRS" && (SeriesType == 1 || SeriesType == 3));
 }
 
-int16_t HDRREAD(const std::string& path, const std::string& mode) {
+int16_t HDRREAD(const std::string& path, HeaderMode mode) {
   const std::string source = "HDRREAD";
-  const bool entry = mode == "ENTRY";
+  const bool entry = mode == HeaderMode::Entry;
   common::FileNumberGuard file;
   int number = 0;
   long long count = 0;
@@ -106,11 +107,11 @@ int16_t HDRREAD(const std::string& path, const std::string& mode) {
   if (common::TrimStr(provinceText).empty()) provinceText = "00";
 
   if (entry) {
-    cFLD[6][1] = RightTrim(RaceDateLocation);
-    cFLD[7][1] = LeftTrim(RaceDiscipline);
-    cFLD[8][1] = LeftTrim(RaceGender);
-    cFLD[12][1] = LeftTrim(RaceLevel);
-    cFLD[13][1] = common::STRNUM(common::LeadingNumber(NatRacerPad), 4, 2);
+    cFLD[hf::DateLocation][1] = RightTrim(RaceDateLocation);
+    cFLD[hf::Discipline][1] = LeftTrim(RaceDiscipline);
+    cFLD[hf::Gender][1] = LeftTrim(RaceGender);
+    cFLD[hf::Level][1] = LeftTrim(RaceLevel);
+    cFLD[hf::NatRacerPad][1] = common::STRNUM(common::LeadingNumber(NatRacerPad), 4, 2);
   }
 
   DisciplineName = std::string(12, ' ');
@@ -131,7 +132,7 @@ int16_t HDRREAD(const std::string& path, const std::string& mode) {
       step([&] { HeaderRec = GetRecordBlankFilled(number, recNo); });
       if (after <= 3) {
         HeaderFooters[static_cast<size_t>(after)] = HeaderRec;
-        if (entry) cFLD[static_cast<size_t>(8 + after)][1] = RightTrim(HeaderRec);
+        if (entry) cFLD[static_cast<size_t>(hf::Footer1 - 1 + after)][1] = RightTrim(HeaderRec);
       } else if (after == 4) {
         LadderCode = Fit(common::TrimStr(HeaderRec).substr(0, 3), 3);
         ladder = true;
@@ -152,12 +153,12 @@ namespace {
 
 // The parameter record, from the header screen's fields; sets the header globals it holds.
 std::string BuildParameterRecord() {
-  RaceDateLocation = cFLD[6][1];
-  RaceDiscipline = cFLD[7][1];
-  RaceGender = cFLD[8][1];
-  RaceLevel = cFLD[12][1];
+  RaceDateLocation = cFLD[hf::DateLocation][1];
+  RaceDiscipline = cFLD[hf::Discipline][1];
+  RaceGender = cFLD[hf::Gender][1];
+  RaceLevel = cFLD[hf::Level][1];
   DisciplineFValue = points::DefaultFValue(RaceDiscipline, points::ParaEventActive);
-  cFLD[13][1] = NatRacerPad = "0000.00";
+  cFLD[hf::NatRacerPad][1] = NatRacerPad = "0000.00";
   std::string gender = " " + RaceGender;
   std::string province = std::to_string(SeriesProvince);
   if (province.size() < 2) province.insert(0, 2 - province.size(), '0');
@@ -177,7 +178,7 @@ void WriteHeaderFile() {
     } else if (record == 6) {
       text = BuildParameterRecord();
     } else if (record <= 9) {
-      text = HeaderFooters[r - 6] = cFLD[r + 2][1];
+      text = HeaderFooters[r - 6] = cFLD[r - 7 + hf::Footer1][1];
     } else {
       text = LadderCode;
     }

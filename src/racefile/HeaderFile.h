@@ -29,10 +29,13 @@ extern std::string RaceCodex;         // the codex of the jury file (set by Read
 extern bool TwoRunSpeedRace;          // a downhill or super-G run in two runs
 // clang-format on
 
-// Reads the header file at path. Mode "READ" or "CHECK" sets the header globals, "ENTRY"
-// also fills the header screen's fields 1..13 of cFLD. 1 when the file holds no record
-// (a missing file stays missing; no global changes), 0 otherwise.
-int16_t HDRREAD(const std::string& path, const std::string& mode);
+// What a header read fills: Read and Check set the header globals, Entry also the header
+// screen's fields (hf::Title1 .. hf::NatRacerPad) of cFLD.
+enum class HeaderMode { Read, Check, Entry };
+
+// Reads the header file at path as the mode says. 1 when the file holds no record (a missing
+// file stays missing; no global changes), 0 otherwise.
+int16_t HDRREAD(const std::string& path, HeaderMode mode);
 // Writes the open race's header file from cFLD fields 1..12 and SeriesType,
 // SeriesProvince and LadderCode.
 void WriteHeaderFile();

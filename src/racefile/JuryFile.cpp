@@ -10,6 +10,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 
 namespace racefile {
@@ -71,11 +72,13 @@ void BuildJuryRecord(int16_t index) {
     name = name.substr(0, 19);
     number = number.substr(0, 19);
   }
-  if (index == 7 || index == 10 || index == 13 || index == 16) {
+  const int value = index + 1;  // the record's first value field
+  if (value == jf::StartElevation || value == jf::FinishElevation || value == jf::VerticalDrop ||
+      value == jf::CourseLength) {
     first = UnitValue(index + 1, first);
     second = UnitValue(index + 2, second);
   }
-  if (index == 28 && RaceCodex != second) RaceCodex = second;
+  if (index + 2 == jf::Codex && RaceCodex != second) RaceCodex = second;
   JuryRec = Fit(number, 19) + "  " + Fit(name, 19) + "  " + Fit(first, 16) + " " + Fit(second, 16);
 }
 
@@ -116,11 +119,12 @@ int16_t ReadJuryFile(const std::string& path) {
     }
   }
   if (older) {
-    RaceCodex = common::TrimStr(cFLD[26][1]);
-    for (int k = 25; k <= 29; ++k) cFLD[static_cast<size_t>(k)][1].clear();
-    cFLD[30][1] = RaceCodex;
+    RaceCodex = common::TrimStr(cFLD[jf::OldCodex][1]);
+    for (int k = jf::RaceAdministrator; k <= jf::ChiefOfTimingValue; ++k)
+      cFLD[static_cast<size_t>(k)][1].clear();
+    cFLD[jf::Codex][1] = RaceCodex;
   } else if (count == 10) {
-    RaceCodex = common::TrimStr(cFLD[30][1]);
+    RaceCodex = common::TrimStr(cFLD[jf::Codex][1]);
   } else {
     RaceCodex.clear();
   }

@@ -25,6 +25,7 @@
 #include "racefile/RacerConversion.h"
 #include "racefile/RacerFileVersions.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racefile/WeatherFile.h"
 
@@ -117,17 +118,17 @@ bool IsLeagueCategory(const std::string& c) {
 // The current record from a record of version 6.7 or later.
 RacerRecord FromVersionFields(const OldRacerRecordFields& o, const std::string& option) {
   RacerRecord rec;
-  PutLeft(rec, 1, o.name);
-  PutLeft(rec, 2, o.card);
-  PutLeft(rec, 3, o.club);
-  PutLeft(rec, 4, o.seedPointsText);
+  PutLeft(rec, rf::Name, o.name);
+  PutLeft(rec, rf::Card, o.card);
+  PutLeft(rec, rf::Club, o.club);
+  PutLeft(rec, rf::SeedPoints, o.seedPointsText);
   std::string bibs = Fit(o.bibAndStarts, 9);
   if (option == "O") bibs = bibs.substr(0, 6) + "   ";
   if (option == "S") bibs = bibs.substr(0, 3) + "      ";
   if (option == "Y") bibs = std::string(9, ' ');
-  PutLeft(rec, 5, bibs.substr(0, 3));
-  PutLeft(rec, 6, bibs.substr(3, 3));
-  PutLeft(rec, 7, bibs.substr(6, 3));
+  PutLeft(rec, rf::Bib, bibs.substr(0, 3));
+  PutLeft(rec, rf::Run1Start, bibs.substr(3, 3));
+  PutLeft(rec, rf::Run2Start, bibs.substr(6, 3));
 
   std::string category = common::UCase(common::TrimStr(o.category));
   if (!IsLeagueCategory(category)) {
@@ -135,42 +136,42 @@ RacerRecord FromVersionFields(const OldRacerRecordFields& o, const std::string& 
     std::string level = RaceLevel;  // the rule must not change the header global
     category = entry::CalcAgeCategory(birthYear, category, level);
   }
-  PutLeft(rec, 8, category);
-  PutLeft(rec, 9, o.birthYear2);
+  PutLeft(rec, rf::Category, category);
+  PutLeft(rec, rf::BirthYear2, o.birthYear2);
 
   const bool blank = option == "Y" || option == "O" || option == "S";
   const std::string statuses = blank ? std::string(6, ' ') : Fit(o.runStatuses, 6);
-  rec.SetSingle(10, blank ? 0.0f : o.totalTime);
-  rec.SetSingle(11, blank ? 0.0f : o.racePoints);
-  PutLeft(rec, 12, statuses.substr(0, 3));
-  PutLeft(rec, 13, statuses.substr(3, 3));
-  PutLeft(rec, 14, blank ? "" : o.run1Gate);
-  rec.SetSingle(15, blank ? 0.0f : o.run1Time);
-  rec.SetSingle(16, blank ? 0.0f : o.run2Time);
-  rec.SetSingle(17, blank ? 0.0f : o.run1Entered);
-  rec.SetSingle(18, blank ? 0.0f : o.run2Entered);
+  rec.SetSingle(rf::TotalTime, blank ? 0.0f : o.totalTime);
+  rec.SetSingle(rf::RacePoints, blank ? 0.0f : o.racePoints);
+  PutLeft(rec, rf::Run1Status, statuses.substr(0, 3));
+  PutLeft(rec, rf::Run2Status, statuses.substr(3, 3));
+  PutLeft(rec, rf::Run1Gate, blank ? "" : o.run1Gate);
+  rec.SetSingle(rf::Run1Time, blank ? 0.0f : o.run1Time);
+  rec.SetSingle(rf::Run2Time, blank ? 0.0f : o.run2Time);
+  rec.SetSingle(rf::Run1Entered, blank ? 0.0f : o.run1Entered);
+  rec.SetSingle(rf::Run2Entered, blank ? 0.0f : o.run2Entered);
   const std::string byn = Fit(o.birthYearAndNation, 9);
-  PutLeft(rec, 19, byn.substr(0, 4));
-  PutLeft(rec, 20, byn.substr(4, 5));
-  PutLeft(rec, 21, o.gender);
-  rec.SetSingle(22, blank ? 0.0f : o.bestOfTime);
-  PutLeft(rec, 23, o.place);
-  PutLeft(rec, 24, o.field24);
-  PutLeft(rec, 25, o.field25);
-  PutLeft(rec, 26, o.field26);
-  for (int i = 0; i < 7; ++i) rec.SetSingle(27 + i, o.seedPoints[static_cast<size_t>(i)]);
-  PutLeft(rec, 34, o.sxSeedRank);
-  PutLeft(rec, 35, o.group);
-  PutLeft(rec, 36, o.field36);
-  rec.SetSingle(37, o.field37);
-  rec.SetSingle(38, blank ? 0.0f : o.field38);
-  rec.SetSingle(39, blank ? 0.0f : o.field39);
-  PutLeft(rec, 40, o.alpineCard);
-  PutLeft(rec, 41, o.sxCard);
-  PutLeft(rec, 42, o.field42);
-  PutLeft(rec, 43, o.field43);
-  PutLeft(rec, 44, o.field44);
-  PutLeft(rec, 45, blank ? "" : o.run2Gate);
+  PutLeft(rec, rf::BirthYear, byn.substr(0, 4));
+  PutLeft(rec, rf::Nation, byn.substr(4, 5));
+  PutLeft(rec, rf::Gender, o.gender);
+  rec.SetSingle(rf::BestOfTime, blank ? 0.0f : o.bestOfTime);
+  PutLeft(rec, rf::Place, o.place);
+  PutLeft(rec, rf::HeatSlot, o.field24);
+  PutLeft(rec, rf::LadderColumn8, o.field25);
+  PutLeft(rec, rf::LadderColumn9, o.field26);
+  for (int i = 0; i < 7; ++i) rec.SetSingle(rf::SeedDH + i, o.seedPoints[static_cast<size_t>(i)]);
+  PutLeft(rec, rf::SxSeedRank, o.sxSeedRank);
+  PutLeft(rec, rf::Group, o.group);
+  PutLeft(rec, rf::SeedDiscipline, o.field36);
+  rec.SetSingle(rf::ParaFactor, o.field37);
+  rec.SetSingle(rf::UnofficialTotal, blank ? 0.0f : o.field38);
+  rec.SetSingle(rf::FinishPlace, blank ? 0.0f : o.field39);
+  PutLeft(rec, rf::AlpineCard, o.alpineCard);
+  PutLeft(rec, rf::SxCard, o.sxCard);
+  PutLeft(rec, rf::LadderBib, o.field42);
+  PutLeft(rec, rf::LadderColumn4, o.field43);
+  PutLeft(rec, rf::SxRaceRank, o.field44);
+  PutLeft(rec, rf::Run2Gate, blank ? "" : o.run2Gate);
   rec.SetVersion(kRacerRecordVersion);
   rec.SetLineEnd();
   return rec;

@@ -43,7 +43,7 @@ bool CheckRecordFiles(const std::string& letters, const std::string& mode) {
   if (asked('H')) {
     const bool silent = !mode.empty();
     if (!HasData("HDR")) return Fail(8, silent);
-    HDRREAD(RaceFilePath("HDR"), "READ");
+    HDRREAD(RaceFilePath("HDR"), racefile::HeaderMode::Read);
     if (common::TrimStr(RaceLevel).empty() || common::TrimStr(RaceDiscipline).empty() ||
         common::TrimStr(RaceGender).empty())
       return Fail(8, silent);

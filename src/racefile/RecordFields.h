@@ -79,6 +79,8 @@ constexpr int TechnicalDelegate = 1;
 constexpr int CourseName = 2;
 constexpr int CourseName2 = 3;
 constexpr int TdCandidate = 4;
+constexpr int TdCandidateValue = 5;  // the TD candidate record's unused value columns
+constexpr int TdCandidateValue2 = 6;
 constexpr int Referee = 7;
 constexpr int StartElevation = 8;
 constexpr int StartElevation2 = 9;
@@ -92,12 +94,16 @@ constexpr int StartReferee = 16;
 constexpr int CourseLength = 17;
 constexpr int CourseLength2 = 18;
 constexpr int FinishReferee = 19;
+constexpr int FinishRefereeValue = 20;  // the finish referee record's unused value columns
+constexpr int FinishRefereeValue2 = 21;
 constexpr int ChiefOfCourse = 22;
 constexpr int Homologation = 23;
 constexpr int Homologation2 = 24;
 constexpr int RaceAdministrator = 25;
-constexpr int OldCodex = 26;  // where older jury files kept the codex
+constexpr int OldCodex = 26;                 // where older jury files kept the codex
+constexpr int RaceAdministratorValue2 = 27;  // unused
 constexpr int ChiefOfTiming = 28;
+constexpr int ChiefOfTimingValue = 29;  // unused; the codex is the record's second value
 constexpr int Codex = 30;
 }  // namespace jf
 
@@ -115,17 +121,28 @@ constexpr int MinimumPenalty = 9;
 constexpr int MaximumPenalty = 10;
 }  // namespace wf
 
-// The forerunner record (FOR) unpacked, run 1 and run 2 of each line side by side.
+// The forerunner record (FOR): record k holds fields 2k-1 (run 1) and 2k (run 2).
 namespace ff {
-constexpr int CourseSetterRun1 = 1;
-constexpr int CourseSetterRun2 = 2;
-constexpr int ForerunnerRun1 = 3;  // six forerunners, forerunner n's run r at 2n + r (3..14)
-constexpr int GatesRun1 = 15;
-constexpr int GatesRun2 = 16;
-constexpr int StartTimeRun1 = 17;
-constexpr int StartTimeRun2 = 18;
-constexpr int TurnsRun1 = 19;
-constexpr int TurnsRun2 = 20;
+constexpr int CourseSetter = 1;
+constexpr int CourseSetter2 = 2;  // run 2, as every even field
+constexpr int Forerunner1 = 3;
+constexpr int Forerunner1Run2 = 4;
+constexpr int Forerunner2 = 5;
+constexpr int Forerunner2Run2 = 6;
+constexpr int Forerunner3 = 7;
+constexpr int Forerunner3Run2 = 8;
+constexpr int Forerunner4 = 9;
+constexpr int Forerunner4Run2 = 10;
+constexpr int Forerunner5 = 11;
+constexpr int Forerunner5Run2 = 12;
+constexpr int Forerunner6 = 13;
+constexpr int Forerunner6Run2 = 14;
+constexpr int Gates = 15;  // "gates/turns" in the file, gates alone on the screen
+constexpr int Gates2 = 16;
+constexpr int StartTime = 17;
+constexpr int StartTime2 = 18;
+constexpr int Turns = 19;  // screen only; saved inside the gates field
+constexpr int Turns2 = 20;
 }  // namespace ff
 
 }  // namespace racefile

@@ -7,6 +7,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 
 namespace racefile {
@@ -35,19 +36,24 @@ std::string AfterWord(const std::string& part, const std::string& word) {
 void BuildWeatherRecord(int16_t key) {
   switch (key) {
     case 1:
-      WeatherRec = Fit("WEATHER:", 13) + FitRight(common::TrimStr(Field(8)), 2) +
-                   Fit(Field(1), 30) + "  " + Fit("SNOW:", 9) + Fit(Field(2), 19);
+      WeatherRec = Fit("WEATHER:", 13) + FitRight(common::TrimStr(Field(wf::ClassLevel)), 2) +
+                   Fit(Field(wf::Weather), 30) + "  " + Fit("SNOW:", 9) + Fit(Field(wf::Snow), 19);
       break;
     case 3:
-      WeatherRec =
-          Fit("TEMPERATURE:", 13) + "  " +
-          Fit("START  " + Fit(Field(3), 3) + " C  FINISH  " + Fit(Field(4), 3) + " C  A", 30) +
-          "DD" + Fit("ER =" + FitRight(common::TrimStr(Field(7)), 2) + "  Z", 9) +
-          Fit(" = " + Fit(Field(6), 6) + "  F = " + FitRight(common::TrimStr(Field(5)), 4), 19);
+      WeatherRec = Fit("TEMPERATURE:", 13) + "  " +
+                   Fit("START  " + Fit(Field(wf::TemperatureTop), 3) + " C  FINISH  " +
+                           Fit(Field(wf::TemperatureBottom), 3) + " C  A",
+                       30) +
+                   "DD" +
+                   Fit("ER =" + FitRight(common::TrimStr(Field(wf::CategoryAdder)), 2) + "  Z", 9) +
+                   Fit(" = " + Fit(Field(wf::ZFactor), 6) +
+                           "  F = " + FitRight(common::TrimStr(Field(wf::FValue)), 4),
+                       19);
       break;
     case 5:
-      WeatherRec = std::string(13, ' ') + "  " + Fit(common::TrimStr(Field(9)), 30) + "  " +
-                   Fit(common::TrimStr(Field(10)), 9) + std::string(19, ' ');
+      WeatherRec = std::string(13, ' ') + "  " +
+                   Fit(common::TrimStr(Field(wf::MinimumPenalty)), 30) + "  " +
+                   Fit(common::TrimStr(Field(wf::MaximumPenalty)), 9) + std::string(19, ' ');
       break;
     default: break;
   }
@@ -71,34 +77,35 @@ int16_t ReadWeatherFile(const std::string& path) {
     return 1;
   }
   WeatherRec = GetRecordBlankFilled(file.get(), 1);
-  cFLD[8][1] = common::TrimStr(WeatherRec.substr(13, 2));
-  RaceClassLevel = RaceLevel == "FIS" ? cFLD[8][1] : "";
-  cFLD[1][1] = common::TrimStr(WeatherRec.substr(15, 30));
-  cFLD[2][1] = common::TrimStr(WeatherRec.substr(56, 19));
+  cFLD[wf::ClassLevel][1] = common::TrimStr(WeatherRec.substr(13, 2));
+  RaceClassLevel = RaceLevel == "FIS" ? cFLD[wf::ClassLevel][1] : "";
+  cFLD[wf::Weather][1] = common::TrimStr(WeatherRec.substr(15, 30));
+  cFLD[wf::Snow][1] = common::TrimStr(WeatherRec.substr(56, 19));
 
   WeatherRec = GetRecordBlankFilled(file.get(), 2);
   const std::string temperatures = WeatherRec.substr(15, 30);
-  cFLD[3][1] = AfterWord(temperatures, "START");
-  cFLD[4][1] = AfterWord(temperatures, "FINISH");
-  cFLD[5][1] = common::TrimStr(WeatherRec.substr(71, 4));
-  cFLD[6][1] = common::TrimStr(WeatherRec.substr(59, 6));
-  cFLD[7][1] = common::TrimStr(WeatherRec.substr(51, 2));
+  cFLD[wf::TemperatureTop][1] = AfterWord(temperatures, "START");
+  cFLD[wf::TemperatureBottom][1] = AfterWord(temperatures, "FINISH");
+  cFLD[wf::FValue][1] = common::TrimStr(WeatherRec.substr(71, 4));
+  cFLD[wf::ZFactor][1] = common::TrimStr(WeatherRec.substr(59, 6));
+  cFLD[wf::CategoryAdder][1] = common::TrimStr(WeatherRec.substr(51, 2));
 
   ZFactor = CategoryAdder = WeatherValue9 = 0;
   auto readPenalties = [&] {
     WeatherRec = GetRecordBlankFilled(file.get(), 3);
-    cFLD[9][1] = common::TrimStr(WeatherRec.substr(15, 30));
-    cFLD[10][1] = common::TrimStr(WeatherRec.substr(47, 9));
+    cFLD[wf::MinimumPenalty][1] = common::TrimStr(WeatherRec.substr(15, 30));
+    cFLD[wf::MaximumPenalty][1] = common::TrimStr(WeatherRec.substr(47, 9));
   };
   if (FisRules) {
-    ZFactor = common::LeadingNumber(Field(6));
-    CategoryAdder = common::LeadingNumber(Field(7));
+    ZFactor = common::LeadingNumber(Field(wf::ZFactor));
+    CategoryAdder = common::LeadingNumber(Field(wf::CategoryAdder));
     bool maximumGiven = false;
     if (count >= 3) {
       readPenalties();
-      if (!Field(9).empty()) WeatherValue9 = common::LeadingNumber(Field(9));
-      if (!Field(10).empty()) {
-        WeatherValue10 = common::LeadingNumber(Field(10));
+      if (!Field(wf::MinimumPenalty).empty())
+        WeatherValue9 = common::LeadingNumber(Field(wf::MinimumPenalty));
+      if (!Field(wf::MaximumPenalty).empty()) {
+        WeatherValue10 = common::LeadingNumber(Field(wf::MaximumPenalty));
         maximumGiven = true;
       }
     }

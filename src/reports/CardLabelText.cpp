@@ -39,7 +39,8 @@ std::string NumberOrLine(const std::string& text) {
 }
 
 bool HeaderDateAndLocation(std::string& date, std::string& location) {
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "CHECK") == 1) return false;
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Check) == 1)
+    return false;
   const std::string& text = racefile::RaceDateLocation;
   const size_t slash = text.find('/');
   date = common::TrimStr(text.substr(0, slash));

@@ -88,7 +88,7 @@ int StartReportPage(const std::string& title, int page, int margin, int width, i
   lineCount = 3;  // the top lines are not counted
   if (page == 1) {
     const std::string header = common::AddExt(racefile::RaceFolder + racefile::RaceName, "HDR");
-    if (racefile::HDRREAD(header, "READ") == 1) {
+    if (racefile::HDRREAD(header, racefile::HeaderMode::Read) == 1) {
       common::DiscardFile(RptFileNo);
       racefile::DeleteFileQuietly(RptPath);
       return 1;

@@ -9,8 +9,11 @@
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 
@@ -76,8 +79,8 @@ bool TakePickedRacer(int& p, int racerFile) {
       ++p;
     }
     if (chosen.empty() || racefile::RacerCount == 0) return false;
-    cFLD[1][1] = chosen.substr(0, 40);
-    cFLD[2][1] = chosen.size() >= 7 ? chosen.substr(chosen.size() - 7) : chosen;
+    cFLD[rf::Name][1] = chosen.substr(0, 40);
+    cFLD[rf::Card][1] = chosen.size() >= 7 ? chosen.substr(chosen.size() - 7) : chosen;
     racers::FindRacerInIndex();
     if (racers::IndexPos == 0) {
       common::ShowMsgNo(2);

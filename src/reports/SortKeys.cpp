@@ -11,9 +11,12 @@
 #include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/ReportOptions.h"
 #include "reports/SortSettings.h"
+
+namespace rf = racefile::rf;
 
 namespace reports {
 
@@ -66,15 +69,15 @@ void BuildSortKeys(const std::string& /*unused*/, int indexField, const std::str
     racefile::UnpackRacerRecord();
     common::StepProgress();
     if (RacerRec.IsDeleted()) continue;
-    if (!RptIncZeroCards && (common::LeadingNumber(common::TrimStr(cFLD[2][1])) == 0 ||
-                             entry::IsSpecialCategory(cFLD[8][1])))
+    if (!RptIncZeroCards && (common::LeadingNumber(common::TrimStr(cFLD[rf::Card][1])) == 0 ||
+                             entry::IsSpecialCategory(cFLD[rf::Category][1])))
       continue;
     ++kept;
-    cFLD[19][1] = entry::BirthYearText();
-    cFLD[3][1] = common::TrimStr(cFLD[3][1]);
-    cFLD[8][1] = common::TrimStr(cFLD[8][1]);
-    cFLD[20][1] = common::TrimStr(cFLD[20][1]);
-    cFLD[8][1] = NormaliseCategoryCode(cFLD[8][1]);
+    cFLD[rf::BirthYear][1] = entry::BirthYearText();
+    cFLD[rf::Club][1] = common::TrimStr(cFLD[rf::Club][1]);
+    cFLD[rf::Category][1] = common::TrimStr(cFLD[rf::Category][1]);
+    cFLD[rf::Nation][1] = common::TrimStr(cFLD[rf::Nation][1]);
+    cFLD[rf::Category][1] = NormaliseCategoryCode(cFLD[rf::Category][1]);
     const size_t at = static_cast<size_t>(kept);
     for (size_t k = 1; k <= 5; ++k)
       if (fields[k] > 0 && fields[k] < racefile::kFieldRows)

@@ -241,7 +241,8 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
     racefile::RaceFolder = w;
     racefile::RaceName = r;
     racefile::RaceOpen = true;
-    const int16_t header = racefile::HDRREAD(common::AddExt(w + r, "HDR"), "READ");
+    const int16_t header =
+        racefile::HDRREAD(common::AddExt(w + r, "HDR"), racefile::HeaderMode::Read);
     if (header != 0) {
       TestFail("CALC " + r + ": HDRREAD returned " + std::to_string(header));
       return;

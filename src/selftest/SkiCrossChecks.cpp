@@ -340,7 +340,8 @@ void TestSxRank(const std::string& raceFolder, const std::string& workRoot) {
     racefile::RaceFolder = w;
     racefile::RaceName = r;
     racefile::RaceOpen = true;
-    const int16_t header = racefile::HDRREAD(common::AddExt(w + r, "HDR"), "READ");
+    const int16_t header =
+        racefile::HDRREAD(common::AddExt(w + r, "HDR"), racefile::HeaderMode::Read);
     if (header != 0) {
       TestFail("SXRANK: HDRREAD returned " + std::to_string(header));
       return;

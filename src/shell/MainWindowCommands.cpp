@@ -173,8 +173,9 @@ void MainMenuCommand() {
   SetToolButton(2, false);
   racefile::TdCandidateLine = false;
   if (racefile::RaceOpen)
-    common::TrapErrors("MainMenuCommand",
-                       [] { racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ"); });
+    common::TrapErrors("MainMenuCommand", [] {
+      racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
+    });
   if (Windows.showMainMenu) Windows.showMainMenu();
 }
 

@@ -121,7 +121,8 @@ bool Convert138() {
 bool ConvertVersion(int recordLength) {
   if (!AnswerYes(2005)) return false;
   const std::string header = RaceFilePath("HDR");
-  const bool headerHasRecords = common::FileExists(header) == 1 && HDRREAD(header, "CHECK") == 0;
+  const bool headerHasRecords =
+      common::FileExists(header) == 1 && HDRREAD(header, racefile::HeaderMode::Check) == 0;
   if (headerHasRecords) {
     ConversionGender = RaceGender;
   } else {

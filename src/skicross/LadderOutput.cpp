@@ -288,7 +288,7 @@ void LdrOut(bool memoryOnly) {
   if (common::TrimStr(racefile::RaceDiscipline) != "SX") return;
   // A missing header leaves its globals and the screen's fields as they were; writing the
   // header from them would spoil it.
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") != 0) {
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry) != 0) {
     common::ShowMsgNo(8);
     return;
   }

@@ -260,7 +260,7 @@ void SXLadder::LoadFileTexts(const std::string& path) {
 }
 
 void SXLadder::LoadLadderHeader() {
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ") == 1) return;
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read) == 1) return;
   for (size_t i = 1; i <= 5; ++i) TitleLines[i] = common::TrimStr(racefile::HeaderTitles[i]);
   for (size_t i = 1; i <= 3; ++i) FooterLines[i] = common::TrimStr(racefile::HeaderFooters[i]);
   VersionText = shell::VersionText;

@@ -160,7 +160,8 @@ bool StoreRanks(SXRankTable& table, int n) {
   // The header goes back as read when the ranks are saved: no title of another record
   // may stand in for one the file lacks.
   for (int f = hf::Title1; f <= hf::NatRacerPad; ++f) Fld(f).clear();
-  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), "ENTRY") == 1 || n <= 0) return false;
+  if (racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Entry) == 1 || n <= 0)
+    return false;
   if (static_cast<int>(table.size()) <= n) common::ThrowSubscriptOutOfRange();
   for (int r = 1; r <= n; ++r) table[static_cast<size_t>(r)].resize(kPosition + 1);
   SortRanks(table, n);

@@ -36,7 +36,7 @@ class EntryLeave : public entrytest::EntryTest {
     testsupport::WriteFileBytes(
         dir.file("SL1.HDR"), Fit("ALPINE SKI CLUB", 65) + Fit("SPRING CUP", 65) + Fit("", 65 * 3) +
                                  Fit(parameters, 65) + Fit("FOOTER 1", 65) + Fit("", 65 * 3));
-    racefile::HDRREAD(dir.file("SL1.HDR"), "READ");
+    racefile::HDRREAD(dir.file("SL1.HDR"), racefile::HeaderMode::Read);
     WriteRacers({{"SMITH John", "1234567"}});
     racefile::RaceCodex = "NAT26.0001";
   }

@@ -68,7 +68,7 @@ class EntrySave : public entrytest::EntryTest {
   void WriteHeader(const std::string& discipline = " S") {
     testsupport::WriteFileBytes(Path("HDR"),
                                 HeaderBytes("ALPINE SKI CLUB", Parameters(discipline)));
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   // Twenty racers, racer n with bib n and start position n.
   void WriteTwentyRacers() {

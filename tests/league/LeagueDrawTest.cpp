@@ -78,7 +78,7 @@ class LeagueDraw : public LeagueTest {
   std::string Ini() const { return program.file("LGR Registration.ini"); }
   void Header(const std::string& discipline) {
     testsupport::WriteFileBytes(Path("HDR"), openfix::HeaderFile(discipline, "M", "LGR"));
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   void Racers(const std::vector<Entry>& entries) {
     std::string bytes;

@@ -29,7 +29,7 @@ class LadderReportCommandTest : public menustest::RaceMenusTest {
     std::string header = openfix::HeaderFile("SX", gender, "FIS");
     header.replace(9 * 65, ladderCode.size(), ladderCode);
     Write("HDR", header);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   void CopyAs(const std::string& name) {
     fs::copy_file(std::string(TRIV_TEST_DATA) + "/skicross/report/SX1-M32.MRC", dir.file(name));

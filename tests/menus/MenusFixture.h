@@ -45,7 +45,7 @@ class MenusTest : public ::testing::Test {
   // The fixture's header (and racers), read as opening the race would.
   void UseHeader() {
     std::filesystem::copy_file(FixtureRace() + "SL1.HDR", Path("HDR"));
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   void UseRacers() { std::filesystem::copy_file(FixtureRace() + "SL1.RCR", Path("RCR")); }
   void Write(const std::string& extension, const std::string& bytes) {

@@ -16,7 +16,7 @@ class RaceMenusTest : public MenusTest {
   void Header(const std::string& discipline, const std::string& level = "FIS",
               const std::string& gender = "M") {
     Write("HDR", openfix::HeaderFile(discipline, gender, level));
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   // One racer per entry: name, bib, run-1 start position, club, nation.
   struct Entry {

@@ -136,7 +136,7 @@ class OutputTest : public ::testing::Test {
     bytes.replace(325 + 48, 1, gender);
     bytes.replace(325 + 49, 3, level);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
 
   // Ten jury records: officials 1, 4, ..., 28 with their two values, the codex last.

@@ -75,7 +75,7 @@ TEST_F(RecHeaderFile, ReadBackInEntryMode) {
   WriteHeaderFile();
   ResetHeaderState();
   ResetFieldTables();
-  EXPECT_EQ(HDRREAD(Path("HDR"), "ENTRY"), 0);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Entry), 0);
   EXPECT_EQ(HeaderTitles[1], Left("ALPINE SKI CLUB", 65));
   EXPECT_EQ(cFLD[1][1], Left("ALPINE SKI CLUB", 65));  // the whole record
   EXPECT_EQ(RaceDateLocation, Left("12-03-2026 / MONT TREMBLANT", 43));
@@ -103,7 +103,7 @@ TEST_F(RecHeaderFile, ReadBackInEntryMode) {
 TEST_F(RecHeaderFile, MissingHeaderIsNotCreatedAndChangesNothing) {
   RaceLevel = "FIS";
   RaceDiscipline = " G";
-  EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 1);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 1);
   EXPECT_FALSE(std::filesystem::exists(Path("HDR")));
   EXPECT_FALSE(dialogs.WasAsked("HDRREAD"));  // no error either
   EXPECT_EQ(RaceLevel, "FIS");
@@ -111,14 +111,14 @@ TEST_F(RecHeaderFile, MissingHeaderIsNotCreatedAndChangesNothing) {
   EXPECT_EQ(common::OpenFileCount(), 0);
   // An empty header reads the same and stays as it is.
   testsupport::WriteFileBytes(Path("HDR"), "");
-  EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 1);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 1);
   EXPECT_TRUE(std::filesystem::exists(Path("HDR")));
   EXPECT_EQ(RaceLevel, "FIS");
 }
 
 TEST_F(RecHeaderFile, BlankLevelAndPad) {
   testsupport::WriteFileBytes(Path("HDR"), HeaderBytes("XXX" + Left("", 43) + "SG" + "M", "   "));
-  EXPECT_EQ(HDRREAD(Path("HDR"), "ENTRY"), 0);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Entry), 0);
   EXPECT_EQ(RaceLevel, "NAT");
   EXPECT_EQ(NatRacerPad, "1000.00");
   EXPECT_EQ(cFLD[13][1], "1000.00");
@@ -132,14 +132,14 @@ TEST_F(RecHeaderFile, LadderCodeNeedsATenthRecord) {
   std::string bytes = HeaderBytes("XXX" + Left("", 43) + " G" + "M" + "FIS", "  M16 xyz");
   testsupport::WriteFileBytes(Path("HDR"), bytes.substr(0, 9 * 65));
   LadderCode = "OLD";
-  HDRREAD(Path("HDR"), "READ");
+  HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   EXPECT_EQ(LadderCode, "");
   testsupport::WriteFileBytes(Path("HDR"), bytes);
-  HDRREAD(Path("HDR"), "READ");
+  HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   EXPECT_EQ(LadderCode, "M16");
   // Records after the ladder code are ignored.
   testsupport::WriteFileBytes(Path("HDR"), bytes + Left("EXTRA", 65));
-  HDRREAD(Path("HDR"), "READ");
+  HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   EXPECT_EQ(LadderCode, "M16");
 }
 
@@ -154,7 +154,7 @@ TEST_F(RecHeaderFile, DisciplineNames) {
   for (const Case& c : cases) {
     testsupport::WriteFileBytes(Path("HDR"),
                                 HeaderBytes("XXX" + Left("", 43) + c.code + "M" + "NAT", ""));
-    HDRREAD(Path("HDR"), "READ");
+    HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
     EXPECT_EQ(DisciplineName, c.name) << c.code;
   }
 }
@@ -172,7 +172,7 @@ TEST_F(RecHeaderFile, FisRulesByLevelAndSeriesType) {
     testsupport::WriteFileBytes(
         Path("HDR"),
         HeaderBytes("XXX" + Left("", 43) + " S" + "M" + c.level + "0000.00 " + c.type + " 00", ""));
-    HDRREAD(Path("HDR"), "CHECK");
+    HDRREAD(Path("HDR"), racefile::HeaderMode::Check);
     EXPECT_EQ(FisRules, c.fis) << c.level << " " << c.type;
   }
 }
@@ -183,7 +183,7 @@ TEST_F(RecHeaderFile, ParameterRecordThirdKeepsLaterTitles) {
   testsupport::WriteFileBytes(Path("HDR"), Left("ONE", 65) + Left("TWO", 65) +
                                                Left("XXX" + Left("", 43) + " S" + "M" + "FIS", 65) +
                                                Left("F1", 65));
-  EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 0);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   EXPECT_EQ(HeaderTitles[1], Left("ONE", 65));
   EXPECT_EQ(HeaderTitles[2], Left("TWO", 65));
   EXPECT_EQ(HeaderTitles[3], "OLD 3");
@@ -195,7 +195,7 @@ TEST_F(RecHeaderFile, ParameterRecordThirdKeepsLaterTitles) {
 TEST_F(RecHeaderFile, HeaderWithoutParameterRecordUsesItsLastRecord) {
   testsupport::WriteFileBytes(
       Path("HDR"), Left("ONE", 65) + Left("ABC" + Left("", 43) + " G" + "M" + "FIS", 65));
-  EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 0);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   EXPECT_EQ(RaceLevel, "FIS");
   EXPECT_EQ(RaceDiscipline, " G");
   EXPECT_EQ(LadderCode, "");
@@ -207,7 +207,7 @@ TEST_F(RecHeaderFile, SixthTitleGoesToTheErrorDialog) {
   bytes += Left("XXX" + Left("", 43) + " S" + "M" + "NAT", 65);
   testsupport::WriteFileBytes(Path("HDR"), bytes);
   // The error dialog answered with its cancel button: Ignore.
-  EXPECT_EQ(HDRREAD(Path("HDR"), "READ"), 0);
+  EXPECT_EQ(HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   EXPECT_TRUE(dialogs.WasAsked("HDRREAD"));
   EXPECT_EQ(HeaderTitles[5], Left("T5", 65));
   EXPECT_EQ(RaceDiscipline, " S");
@@ -218,10 +218,10 @@ TEST_F(RecHeaderFile, FValueFromTheWeatherFile) {
                               HeaderBytes("XXX" + Left("", 43) + " S" + "M" + "NAT", ""));
   std::string record2 = Left("TEMPERATURE:", 71) + "1100";
   testsupport::WriteFileBytes(Path("WTH"), Left("WEATHER:", 75) + record2 + Left("", 75));
-  HDRREAD(Path("HDR"), "READ");
+  HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   EXPECT_DOUBLE_EQ(DisciplineFValue, 1100);
   testsupport::WriteFileBytes(Path("WTH"), Left("WEATHER:", 75) + Left("TEMPERATURE:", 75));
-  HDRREAD(Path("HDR"), "READ");
+  HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   EXPECT_DOUBLE_EQ(DisciplineFValue, 730);
 }
 

@@ -40,9 +40,9 @@ TEST_F(ReadersCreateNothing, EveryReaderLeavesAnEmptyRaceFolderEmpty) {
     long long expected;
   };
   const Case cases[] = {
-      {"HDRREAD READ", [&] { return HDRREAD(Path("HDR"), "READ"); }, 1},
-      {"HDRREAD ENTRY", [&] { return HDRREAD(Path("HDR"), "ENTRY"); }, 1},
-      {"HDRREAD CHECK", [&] { return HDRREAD(Path("HDR"), "CHECK"); }, 1},
+      {"HDRREAD READ", [&] { return HDRREAD(Path("HDR"), racefile::HeaderMode::Read); }, 1},
+      {"HDRREAD ENTRY", [&] { return HDRREAD(Path("HDR"), racefile::HeaderMode::Entry); }, 1},
+      {"HDRREAD CHECK", [&] { return HDRREAD(Path("HDR"), racefile::HeaderMode::Check); }, 1},
       {"ReadJuryFile", [&] { return ReadJuryFile(Path("JRY")); }, 1},
       {"ReadForerunnerFile", [&] { return ReadForerunnerFile(Path("FOR")); }, 1},
       {"ReadWeatherFile", [&] { return ReadWeatherFile(Path("WTH")); }, 1},

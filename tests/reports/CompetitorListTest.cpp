@@ -48,7 +48,7 @@ class CompetitorListTest : public reportstest::ReportsTest {
   // The race's header as the open race has it read.
   void UseRace(const std::string& discipline, const std::string& level) {
     reportstest::SetRaceHeader(Path("HDR"), discipline, "M", level);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   // Writes the list and compares it with its expected file.
   void ExpectGolden(const std::string& mode, const std::string& extension,

@@ -42,7 +42,7 @@ class DrawLabelsTest : public reportstest::ReportsTest {
   }
   void UseRace(const std::string& discipline, const std::string& level) {
     reportstest::SetRaceHeader(Path("HDR"), discipline, "M", level);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   std::string Text(size_t page, const std::string& field) {
     const auto it = pages.at(page).find(field);

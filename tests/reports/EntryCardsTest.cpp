@@ -43,7 +43,7 @@ class EntryCardsTest : public reportstest::ReportsTest {
     std::string bytes = ReadFileBytes(Path("HDR"));
     bytes[5 * 65 + 60] = static_cast<char>('0' + seriesType);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   void AnswerAll(const std::string& order = "3", const std::string& all = "2") {
     dialogs.Answer("CARD SIZE", "1");

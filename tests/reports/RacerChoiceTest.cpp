@@ -30,7 +30,7 @@ class RacerChoiceTest : public reportstest::ReportsTest {
   void SetUp() override {
     ReportsTest::SetUp();
     reportstest::WriteRacers(Path("RCR"), kRacers);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   // The names of SortRecNo(1 .. RacerCount).
   std::vector<std::string> OrderedNames() {

@@ -159,7 +159,7 @@ class PrintedListsTest : public ReportPrintingTest {
       racers.push_back({"RACER" + n + " Rita", "1000" + n, "CLB", "00" + n + ".00", n, n});
     }
     reportstest::WriteRacers(Path("RCR"), racers);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
     dialogs.Answer("CARD SIZE", "1");
     dialogs.Answer("LABEL SIZE", "2");
     dialogs.Answer("ENTER", "X");

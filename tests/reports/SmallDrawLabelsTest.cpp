@@ -35,7 +35,7 @@ class SmallDrawLabelsTest : public reportstest::ReportsTest {
   }
   void UseLevel(const std::string& level) {
     reportstest::SetRaceHeader(Path("HDR"), " S", "M", level);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   std::string File() { return ReadFileBytes(Path("SDW")); }
   int viewerShown = 0;

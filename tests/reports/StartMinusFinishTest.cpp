@@ -30,7 +30,7 @@ class StartMinusFinishTest : public reportstest::ReportsTest {
   }
   void UseLevel(const std::string& level) {
     reportstest::SetRaceHeader(Path("HDR"), " S", "M", level);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   void WriteRace(const std::vector<RacerRun>& runs) {
     std::vector<FixtureRacer> racers;

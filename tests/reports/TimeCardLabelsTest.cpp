@@ -43,7 +43,7 @@ class TimeCardLabelsTest : public reportstest::ReportsTest {
   }
   void UseLevel(const std::string& level) {
     reportstest::SetRaceHeader(Path("HDR"), " S", "M", level);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "READ"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read), 0);
   }
   void AnswerAll(const std::string& layout) {
     dialogs.Answer("LABEL SIZE", layout);

@@ -96,7 +96,7 @@ class LoadTest : public ::testing::Test {
     std::string bytes =
         testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/reports/SL1.HDR");
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
     SetRace("NAT", " G", "M");
     platform::SetClockOverride({2025, 12, 1, 9, 30, 15});
     shell::SetFileDialogHandler([this](const shell::FileDialogRequest& request) {

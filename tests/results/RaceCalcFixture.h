@@ -84,7 +84,7 @@ class CalcTest : public loadtest::LoadTest {
     bytes.replace(325 + 46, 2, discipline);
     bytes.replace(325 + 49, 3, level);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
     racefile::RaceCodex = "12345";
   }
 

@@ -243,7 +243,7 @@ class SampleRaceBuilder {
     header.replace(param + 48, 1, "M");
     header.replace(param + 49, 3, race_.level);
     testsupport::WriteFileBytes(Path("HDR"), header);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
 
     testsupport::WriteFileBytes(
         Path("JRY"), samplerace::JuryRecords(10100, 500, 300, "12345.01.12", race_.codex));
@@ -308,7 +308,7 @@ class SampleRaceBuilder {
     shell::ProgramFolder = folder_ + "program/";
     fs::create_directory(shell::ProgramFolder);
     testsupport::WriteFileBytes(shell::ProgramFolder + "LGR Registration.ini", kRegistration);
-    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), "ENTRY"), 0);
+    ASSERT_EQ(racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Entry), 0);
     racefile::cFLD[hf::Level][1] = "LGR";
     racefile::WriteHeaderFile();
     league::SaveLeagueFile();

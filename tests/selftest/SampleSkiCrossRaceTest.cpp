@@ -173,7 +173,7 @@ class SkiCrossRaceBuilder {
     // Record 10, the ladder code: none until the qualification results set it.
     header.replace(9 * 65, 65, std::string(65, ' '));
     testsupport::WriteFileBytes(Path("HDR"), header);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
 
     testsupport::WriteFileBytes(Path("JRY"),
                                 samplerace::JuryRecords(10200, 600, 400, "23456.02.08", "NAT6120"));

@@ -62,7 +62,7 @@ class LadderRaceTest : public SkiCrossTest {
     bytes.replace(585, 65, std::string(65, ' '));
     bytes.replace(585, ladderCode.size(), ladderCode);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   // The ladder code in the header file as stored (record 10, trimmed).
   std::string StoredLadderCode() const {

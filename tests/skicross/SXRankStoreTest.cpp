@@ -47,7 +47,7 @@ class SXRankStoreTest : public sxtest::SkiCrossTest {
     std::string header = openfix::HeaderFile("SX", "M", "FIS");
     header.replace(9 * 65, ladderCode.size(), ladderCode);
     testsupport::WriteFileBytes(racefile::RaceFilePath("HDR"), header);
-    racefile::HDRREAD(racefile::RaceFilePath("HDR"), "READ");
+    racefile::HDRREAD(racefile::RaceFilePath("HDR"), racefile::HeaderMode::Read);
   }
 
   // The racer file (record i for entrant i, in the racer order) and the table the

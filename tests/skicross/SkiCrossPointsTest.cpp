@@ -135,7 +135,7 @@ class SkiCrossPointsTest : public sxtest::SkiCrossTest {
     bytes.replace(585, 65, std::string(65, ' '));
     bytes.replace(585, ladderCode.size(), ladderCode);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
   void Jury() {
     std::string bytes;

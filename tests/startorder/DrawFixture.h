@@ -110,7 +110,7 @@ class DrawTest : public ::testing::Test {
     bytes.replace(325 + 46, 2, discipline);
     bytes.replace(325 + 49, 3, level);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
 
   void WriteRacers(const std::vector<Racer>& racers) {

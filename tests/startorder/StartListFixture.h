@@ -139,7 +139,7 @@ class StartListTest : public ::testing::Test {
     bytes.replace(325 + 48, 1, gender);
     bytes.replace(325 + 49, 3, level);
     testsupport::WriteFileBytes(Path("HDR"), bytes);
-    racefile::HDRREAD(Path("HDR"), "READ");
+    racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
   }
 
   // Jury records: official number, name and two values per row; row 10 holds the codex.

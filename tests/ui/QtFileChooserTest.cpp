@@ -54,7 +54,7 @@ class QtFileChooserTest : public QObject {
     testsupport::WriteFileBytes(dir.file("SX1.RCR"), racer.Bytes());
     racefile::RaceFolder = dir.folder();
     racefile::RaceName = "SX1";
-    racefile::HDRREAD(dir.file("SX1.HDR"), "READ");
+    racefile::HDRREAD(dir.file("SX1.HDR"), racefile::HeaderMode::Read);
     const std::string kalvo = dir.file("kalvo");
     std::filesystem::create_directories(kalvo);
     const std::string result =

@@ -43,7 +43,7 @@ class DrawLabelsPageTest : public QObject {
           {"RACER" + n + " Rita", "10000" + n, "CL" + n, "0010.00", "", "", "", "", "NA" + n});
     }
     reportstest::WriteRacers(dir->file("SL1.RCR"), racers);
-    racefile::HDRREAD(dir->file("SL1.HDR"), "READ");  // an international slalom
+    racefile::HDRREAD(dir->file("SL1.HDR"), racefile::HeaderMode::Read);  // an international slalom
     pdf = dir->file("labels.pdf");
     setenv("TRIV_PRINT_PDF", pdf.c_str(), 1);
     reports::InstallPrintedLists();
