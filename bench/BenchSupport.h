@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/Headless.h"
 #include "common/DialogHost.h"
 #include "common/TextHelpers.h"
 #include "racefile/RaceState.h"

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "common/Headless.h"
 #include "common/Errors.h"
 #include "common/ProgramExit.h"
 #include "common/TextHelpers.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Headless.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "league/League.h"

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/Headless.h"
 #include "common/TextHelpers.h"
 #include "league/LeagueFile.h"
 #include "racefile/RaceState.h"

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/Headless.h"
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "league/Registration.h"

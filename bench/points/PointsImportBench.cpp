@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/Headless.h"
 #include "BenchSupport.h"
 
 #include "common/DialogHost.h"

@@ -5,6 +5,7 @@
 #include "app/ResetAll.h"
 #include "common/DialogScript.h"
 #include "common/FileNumbers.h"
+#include "common/Headless.h"
 #include "common/TextHelpers.h"
 #include "entry/RacerChecks.h"
 #include "platform/Settings.h"
