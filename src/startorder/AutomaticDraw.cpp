@@ -17,6 +17,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "startorder/DrawRun.h"
 #include "startorder/DrawState.h"
@@ -24,6 +25,8 @@
 #include "startorder/SnowSeed.h"
 
 namespace startorder {
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -125,7 +128,7 @@ bool ChooseMethod(DrawRun& run) {
 
 // Step 6: earlier run times. False when the operator stops (nothing changed then).
 bool CheckPreviousResults(DrawRun& run) {
-  racefile::LoadSortedRacers(run.path, 6, "SORT", IsSkiCross() ? "D" : "A", {});
+  racefile::LoadSortedRacers(run.path, rf::Run1Start, "SORT", IsSkiCross() ? "D" : "A", {});
   OpenRacerFile(run);
   bool found = false;
   {
@@ -133,7 +136,7 @@ bool CheckPreviousResults(DrawRun& run) {
     for (int32_t i = 1; i <= RacerCount && !found; ++i) {
       common::StepProgress();
       ReadSeedRacer(ListedRecNo(i));
-      found = !common::TrimStr(cFLD[15][1]).empty();
+      found = !common::TrimStr(cFLD[rf::Run1Time][1]).empty();
     }
   }
   if (!found) return true;
@@ -145,8 +148,12 @@ bool CheckPreviousResults(DrawRun& run) {
       common::StepProgress();
       const int32_t recNo = ListedRecNo(i);
       racefile::RacerRec.SetBytes(common::GetRecord(racefile::RacerFileNo, recNo));
-      for (const int field : {7, 12, 13, 14, 45}) racefile::RacerRec.SetText(field, "");
-      for (const int field : {10, 11, 15, 16, 17, 18}) racefile::RacerRec.SetSingle(field, 0.0f);
+      for (const int field :
+           {rf::Run2Start, rf::Run1Status, rf::Run2Status, rf::Run1Gate, rf::Run2Gate})
+        racefile::RacerRec.SetText(field, "");
+      for (const int field : {rf::TotalTime, rf::RacePoints, rf::Run1Time, rf::Run2Time,
+                              rf::Run1Entered, rf::Run2Entered})
+        racefile::RacerRec.SetSingle(field, 0.0f);
       common::PutRecord(racefile::RacerFileNo, recNo, racefile::RacerRec.Bytes());
     }
   }
@@ -273,20 +280,20 @@ SeedRacer ReadSeedRacer(int32_t recNo) {
   racefile::UnpackRacerRecord();
   SeedRacer racer;
   racer.recNo = recNo;
-  racer.name = cFLD[1][1];
-  racer.points = cFLD[4][1];
+  racer.name = cFLD[rf::Name][1];
+  racer.points = cFLD[rf::SeedPoints][1];
   racer.value = common::LeadingNumber(common::TrimStr(racer.points));
-  racer.start = cFLD[6][1];
-  racer.bib = cFLD[5][1];
+  racer.start = cFLD[rf::Run1Start][1];
+  racer.bib = cFLD[rf::Bib][1];
   return racer;
 }
 
 void WriteDrawFields(int32_t recNo, const std::string* bib, const std::string* start,
                      bool clearStart2) {
   racefile::RacerRec.SetBytes(common::GetRecord(racefile::RacerFileNo, recNo));
-  if (bib) racefile::RacerRec.SetText(5, *bib);
-  if (start) racefile::RacerRec.SetText(6, *start);
-  if (clearStart2) racefile::RacerRec.SetText(7, "");
+  if (bib) racefile::RacerRec.SetText(rf::Bib, *bib);
+  if (start) racefile::RacerRec.SetText(rf::Run1Start, *start);
+  if (clearStart2) racefile::RacerRec.SetText(rf::Run2Start, "");
   common::PutRecord(racefile::RacerFileNo, recNo, racefile::RacerRec.Bytes());
 }
 
@@ -316,7 +323,7 @@ int AssignStartPositions(const std::string& path) {
     if (reverse == 0) return EarlyEnd(files);
     if (reverse == 1) run.direction = run.direction == "A" ? "D" : "A";
   }
-  racefile::LoadSortedRacers(path, 4, "SORT", run.direction, {});
+  racefile::LoadSortedRacers(path, rf::SeedPoints, "SORT", run.direction, {});
 
   if (run.method == 1 && run.skipCount == 0 && run.withBib == run.cut - 1 &&
       run.withinTop == run.cut - 1 && run.cut - 1 > 0) {
@@ -342,7 +349,7 @@ int AssignStartPositions(const std::string& path) {
   DrawNumber.clear();
   DrawOrder.clear();
   TopSeedTable.clear();
-  cFLD[1][1].clear();
+  cFLD[rf::Name][1].clear();
   return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "common/StringTable.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "session/EntryModes.h"
@@ -22,6 +23,8 @@
 #include "startorder/DrawWorkFiles.h"
 
 namespace startorder {
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -64,8 +67,8 @@ int CheckBibsAndStartPositions() {
         common::GetRecord(racefile::RacerFileNo, list[static_cast<size_t>(i)]));
     racefile::UnpackRacerRecord();
     if (racefile::RacerRec.IsDeleted()) continue;
-    const double position = WholeValue(racefile::cFLD[6][1]);
-    const double bib = WholeValue(racefile::cFLD[5][1]);
+    const double position = WholeValue(racefile::cFLD[rf::Run1Start][1]);
+    const double bib = WholeValue(racefile::cFLD[rf::Bib][1]);
     if (position < 0 || position > n + 10 || bib < 0 || bib > kMaxBib) {
       outOfRange.push_back(Res(2257) + " " + NumberText(position) + " .. " + Res(2259) + " " +
                            NumberText(bib) + " " + Res(2296));

@@ -10,6 +10,7 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
@@ -19,6 +20,8 @@
 #include "startorder/BibCheck.h"
 
 namespace startorder {
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -48,9 +51,9 @@ void WriteDrawFile() {
       racefile::RacerRec.SetBytes(
           common::GetRecord(racerFile.get(), racers::RacerRecNos.at(static_cast<size_t>(i))));
       racefile::UnpackRacerRecord();
-      common::WriteLine(drawFile.get(), common::TrimStr(Field(1)) + "," +
-                                            common::TrimStr(Field(2)) + "," + Field(6) + "," +
-                                            Field(5));
+      common::WriteLine(drawFile.get(), common::TrimStr(Field(rf::Name)) + "," +
+                                            common::TrimStr(Field(rf::Card)) + "," +
+                                            Field(rf::Run1Start) + "," + Field(rf::Bib));
     }
   });
   // A draw file that could not be written whole leaves the old one and stops the list.
@@ -77,15 +80,15 @@ int RestoreDrawnOrder() {
       std::string name, card;
       int position = 0, bib = 0;
       if (!reports::ParseDrawLine(line, name, card, position, bib)) continue;
-      cFLD[1][1] = name;
-      cFLD[2][1] = card;
+      cFLD[rf::Name][1] = name;
+      cFLD[rf::Card][1] = card;
       racers::FindRacerInIndex();
       if (racers::IndexPos <= 0) continue;
       const int32_t recNo = racers::RacerRecNos.at(static_cast<size_t>(racers::IndexPos));
       racefile::RacerRec.SetBytes(common::GetRecord(racerFile.get(), recNo));
       racefile::UnpackRacerRecord();
-      cFLD[6][1] = common::RightAlignInt(position);
-      cFLD[5][1] = common::RightAlignInt(bib);
+      cFLD[rf::Run1Start][1] = common::RightAlignInt(position);
+      cFLD[rf::Bib][1] = common::RightAlignInt(bib);
       racefile::PackRacerRecord();
       common::PutRecord(racerFile.get(), recNo, racefile::RacerRec.Bytes());
     }

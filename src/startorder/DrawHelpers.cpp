@@ -15,11 +15,14 @@
 #include "platform/Random.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "startorder/DrawState.h"
 #include "startorder/DrawWorkFiles.h"
 
 namespace startorder {
+
+namespace rf = racefile::rf;
 
 namespace {
 
@@ -42,7 +45,7 @@ void ReadRacerAt(int32_t recNo) {
   racefile::UnpackRacerRecord();
 }
 
-double PointsValue() { return common::LeadingNumber(common::TrimStr(cFLD[4][1])); }
+double PointsValue() { return common::LeadingNumber(common::TrimStr(cFLD[rf::SeedPoints][1])); }
 
 // A field's number as a single; beyond the single range it stays at the range's end.
 float SingleOf(const std::string& text) {
@@ -98,8 +101,8 @@ void SortRacersBySeedPoints(const std::string& path, const std::string& directio
     ReadRacerAt(i);
     if (racefile::RacerRec.IsDeleted()) continue;
     ++live;
-    SortKeyValue[static_cast<size_t>(live)] = SingleOf(cFLD[4][1]);
-    SortTieValue[static_cast<size_t>(live)] = SingleOf(cFLD[6][1]);
+    SortKeyValue[static_cast<size_t>(live)] = SingleOf(cFLD[rf::SeedPoints][1]);
+    SortTieValue[static_cast<size_t>(live)] = SingleOf(cFLD[rf::Run1Start][1]);
     SortRecNo[static_cast<size_t>(live)] = i;
   }
   reading.Unload();
@@ -156,9 +159,9 @@ void DrawTiedRacers(int32_t topEnd, const std::string& invert, int& listFile, in
       const int32_t place = DrawNumber[static_cast<size_t>(drawn)];
       TopSeedTable[static_cast<size_t>(first - 1 + j)][1] = base + place * step;
       ReadRacerAt(recNo(first - 1 + j));
-      std::string points = common::TrimStr(cFLD[4][1]);
-      WriteComputedDrawLine(listFile, listLines, 7, racefile::Fit(cFLD[1][1], 21), points, drawn,
-                            common::RightAlignInt(place), "");
+      std::string points = common::TrimStr(cFLD[rf::SeedPoints][1]);
+      WriteComputedDrawLine(listFile, listLines, 7, racefile::Fit(cFLD[rf::Name][1], 21), points,
+                            drawn, common::RightAlignInt(place), "");
     }
     base += size * step;
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptionFiles.h"
@@ -45,6 +47,7 @@ namespace startorder {
 namespace {
 
 using racefile::cFLD;
+namespace rf = racefile::rf;
 using reports::RptFileNo;
 using reports::RptMargin;
 using reports::RptPageLen;
@@ -66,8 +69,8 @@ std::string LastIn(const std::string& text, size_t width) {
 // The value by which a re-sorted list starts a new group, as its sort key reads it.
 std::string GroupValue(int field) {
   if (field <= 0 || field >= racefile::kFieldRows) return "";
-  if (field == 19) return common::TrimStr(entry::BirthYearText());
-  if (field == 8) return reports::NormaliseCategoryCode(common::TrimStr(Field(8)));
+  if (field == rf::BirthYear) return common::TrimStr(entry::BirthYearText());
+  if (field == rf::Category) return reports::NormaliseCategoryCode(common::TrimStr(Field(field)));
   return common::TrimStr(Field(field));
 }
 
@@ -116,7 +119,7 @@ void NumberLeftOutRacers(int file, int32_t listed, const std::vector<int>& drawB
     racefile::RacerRec.SetBytes(common::GetRecord(file, static_cast<long long>(recNo)));
     if (racefile::RacerRec.IsDeleted()) continue;
     racefile::UnpackRacerRecord();
-    leftOut.emplace_back(Value(6), static_cast<int32_t>(recNo));
+    leftOut.emplace_back(Value(rf::Run1Start), static_cast<int32_t>(recNo));
   }
   std::stable_sort(leftOut.begin(), leftOut.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -126,20 +129,249 @@ void NumberLeftOutRacers(int file, int32_t listed, const std::vector<int>& drawB
     racefile::RacerRec.SetBytes(common::GetRecord(file, recNo));
     racefile::UnpackRacerRecord();
     const size_t at = static_cast<size_t>(position);
-    cFLD[6][1] = common::RightAlignInt(position);
-    cFLD[5][1] = common::RightAlignInt(at < drawBibs.size() ? drawBibs[at] : 0);
+    cFLD[rf::Run1Start][1] = common::RightAlignInt(position);
+    cFLD[rf::Bib][1] = common::RightAlignInt(at < drawBibs.size() ? drawBibs[at] : 0);
     racefile::PackRacerRecord();
     common::PutRecord(file, recNo, racefile::RacerRec.Bytes());
   }
 }
 
+StartListOutcome Cancelled() {
+  results::RptCancel = true;
+  ReleaseTables();
+  return StartListOutcome::kCancelled;
+}
+
+// The racer order of the list: the drawn order (inverted on request), or re-sorted by the
+// chosen report fields with the bibs the draw gave each position.
+struct ListOrder {
+  bool resorted = false;
+  bool inverted = false;
+  std::vector<int> drawBibs;
+  int groupField = 0;
+};
+
+// A re-sorted order, after the operator's consent and the sort window; false when cancelled.
+bool ResortRacers(const std::string& path, ListOrder& order) {
+  if (common::QueryBox(Res(2150), Res(1100), Res(2152)) != 1) return false;
+  reports::ShowSortOrder();
+  if (results::RptCancel) return false;
+  shell::LoadSortSettings();
+  int32_t live = 0;
+  common::TrapErrors(kSource, [&] {
+    reports::BuildSortKeys("", rf::Run1Start, "A", order.groupField);
+    live = LiveRacerCount(path);
+  });
+  order.drawBibs.assign(static_cast<size_t>(std::max(live, racefile::RacerCount)) + 11, 0);
+  reports::ReadDrawFile(order.drawBibs);
+  return !results::RptCancel;
+}
+
+// SortRecNo and RacerCount in list order; false when cancelled.
+bool OrderRacers(const std::string& path, ListOrder& order) {
+  order.resorted = reports::SrtByNation || reports::SrtByClub || reports::SrtByCategory ||
+                   reports::SrtByGroup || reports::SrtByBirthYear;
+  if (order.resorted) return ResortRacers(path, order);
+  if (racefile::RaceLevel == "NAT")
+    order.inverted =
+        common::QueryButtons(Res(1589), Res(1101), common::CapYes, common::CapNo) == common::CapYes;
+  common::TrapErrors(kSource, [&] {
+    racefile::LoadSortedRacers(path, rf::Run1Start, "SORT", order.inverted ? "D" : "A", {}, -1.0f);
+  });
+  return true;
+}
+
+bool AskSnowSeedFlag(const ListOrder& order) {
+  if (!racefile::SnowSeedActive || racefile::RaceDiscipline == "SX" || order.resorted ||
+      order.inverted)
+    return false;
+  return common::QueryButtons(Res(4526), Res(1101), common::CapYes, common::CapNo) ==
+         common::CapYes;
+}
+
+// What the writing steps share once the order is set.
+struct Run1List {
+  std::string title;
+  ListOrder order;
+  bool snowFlag = false;
+  StartListColumns columns;
+  common::FileNumberGuard racerFile;
+  int32_t listed = 0;
+  int page = 1;
+  int lineCount = 0;
+  bool stopped = false;  // a page could not be started
+  std::string heading1;
+  std::string heading2;
+  int skipped = 0;  // racers left off the printed list so far
+  std::string previousGroup;
+};
+
+// The racer file opened and checked; an outcome when the run ends here.
+std::optional<StartListOutcome> OpenAndCheck(const std::string& path, Run1List& list) {
+  if (racefile::RacerCount <= 0) {
+    common::ShowMsgNo(3);
+    return Cancelled();
+  }
+  racefile::DeleteRaceFiles("RN1,RC1,RN2,RC2,TRN,CLC,UFC,SD2,SD3,SD6,SD7,OFC");
+  const bool opened = common::TrapErrors(kSource, [&] {
+    list.racerFile.reset(common::GetFreeFile());
+    racefile::OpenRecordsIfPresent(list.racerFile.get(), path, racefile::kRacerRecordLength,
+                                   common::FileAccess::ReadWrite);
+  });
+  if (!opened || !common::IsFileOpen(list.racerFile.get())) return Cancelled();
+  list.listed = racefile::RacerCount;
+
+  // The check sees every live racer by start position, whatever the list leaves out.
+  int checked = 0;
+  common::TrapErrors(kSource, [&] {
+    std::vector<int32_t> order = racefile::SortRecNo;
+    if (list.order.resorted)
+      racefile::LoadSortedRacers(path, rf::Run1Start, "SORT", "A", {}, -1.0f);
+    racefile::RacerFileNo = static_cast<int16_t>(list.racerFile.get());
+    checked = CheckBibsAndStartPositions();
+    racefile::RacerFileNo = 0;
+    racefile::SortRecNo = std::move(order);
+    racefile::RacerCount = list.listed;
+  });
+  if (checked == 0) return std::nullopt;
+  list.racerFile.reset(0);
+  results::RptCancel = true;
+  ReleaseTables();
+  return StartListOutcome::kCheckFailed;
+}
+
+// Page 1 with its header block (not in league races); false when the run ends.
+bool StartFirstPage(Run1List& list, const std::string& training, const std::string& twoRun) {
+  int started = 1;
+  racefile::TdCandidateLine = racefile::LoadJuryOptions().tdCandidate;
+  bool headerWritten = true;
+  common::TrapErrors(kSource, [&] {
+    started = reports::StartReportPage(list.title, list.page, RptMargin, RptWidth, list.lineCount);
+    if (started != 0 || League()) return;
+    RunHeading heading = RunHeading::kNothing;
+    if (training == "N" && twoRun == "Y") heading = RunHeading::kFirstRun;
+    else if (racefile::RaceLevel != "FIS") heading = RunHeading::kBlankLines;
+    headerWritten = WriteStartListHeader(heading, false, list.lineCount);
+  });
+  if (started != 0 || !headerWritten) {
+    if (started == 0) common::DiscardFile(RptFileNo);
+    return false;
+  }
+  return true;
+}
+
+void WriteHeadings(Run1List& list) {
+  WriteStartListHeadings(list.page, list.heading1, list.heading2, list.lineCount);
+}
+
+// A full page ends and the next starts with its headings.
+void NewPageIfFull(Run1List& list) {
+  if (list.lineCount < RptPageLen) return;
+  reports::EndReportPage(reports::RptId, list.page, RptMargin, RptWidth, list.lineCount);
+  if (reports::StartReportPage(list.title, list.page, RptMargin, RptWidth, list.lineCount) != 0) {
+    list.stopped = true;
+    return;
+  }
+  WriteHeadings(list);
+}
+
+// Zero cards and, outside recreational races, special categories need option Z.
+bool LeftOffList() {
+  return !reports::RptIncZeroCards &&
+         (Value(rf::Card) == 0 || (entry::IsSpecialCategory(Field(rf::Category)) &&
+                                   !common::IsRecreationalRace(racefile::RaceCodex)));
+}
+
+// The i-th racer of a re-sorted list starts i-th with the bib the draw gave that position;
+// a change of group puts an empty line before it.
+void RenumberResorted(Run1List& list, int32_t i, int32_t recNo) {
+  const size_t at = static_cast<size_t>(i);
+  const std::vector<int>& drawBibs = list.order.drawBibs;
+  cFLD[rf::Run1Start][1] = common::RightAlignInt(i);
+  cFLD[rf::Bib][1] = common::RightAlignInt(at < drawBibs.size() ? drawBibs[at] : 0);
+  racefile::PackRacerRecord();
+  common::PutRecord(list.racerFile.get(), recNo, racefile::RacerRec.Bytes());
+  const std::string group = GroupValue(list.order.groupField);
+  if (group != list.previousGroup && !list.previousGroup.empty()) {
+    reports::WriteReportLine(RptFileNo, RptMargin, "");
+    ++list.lineCount;
+    NewPageIfFull(list);
+  }
+  list.previousGroup = group;
+}
+
+std::string StartText(const Run1List& list, int32_t i) {
+  const int stored = static_cast<int>(Value(rf::Run1Start));
+  const std::string startText = common::RightAlignInt(
+      list.order.inverted ? i : stored - (list.order.resorted ? 0 : list.skipped));
+  if (!list.snowFlag) return startText;
+  std::string mark = "  ";
+  if (stored >= 1 && static_cast<size_t>(stored) < racefile::SnowSeedPositions.size())
+    mark = racefile::SnowSeedPositions[static_cast<size_t>(stored)];
+  mark.resize(2, ' ');
+  return mark + startText;
+}
+
+void PutCompressedEntry(CompressedList& compressed, const StartListColumns& columns,
+                        const std::string& startText) {
+  const int startWidth = columns.StartWidth();
+  const int e = compressed.EntryColumn();
+  compressed.Put(startText, e, startWidth);
+  compressed.Put(common::RightAlignInt(static_cast<int>(Value(rf::Bib))), e + startWidth + 1, 3);
+  compressed.Put(Field(rf::Name), e + startWidth + 5, 24);
+  compressed.Put(racefile::RaceLevel == "FIS"
+                     ? common::CenterText(common::TrimStr(Field(rf::Nation)), 5, 1)
+                     : LastIn(Field(rf::Club), 5),
+                 e + startWidth + 34, 5);
+  if (reports::RptIncSeedPoints) {
+    int column = e + startWidth + 40, width = 6;
+    const std::string points = SeedPointsText(column, width);
+    compressed.Put(points, column, width);
+  }
+  compressed.Next();
+}
+
+// The i-th racer of the order onto the list and into the compressed list.
+void WriteRacer(Run1List& list, CompressedList& compressed, int32_t i) {
+  NewPageIfFull(list);
+  if (list.stopped) return;
+  const int32_t recNo = racefile::SortRecNo.at(static_cast<size_t>(i));
+  racefile::RacerRec.SetBytes(common::GetRecord(list.racerFile.get(), recNo));
+  racefile::UnpackRacerRecord();
+  if (LeftOffList()) {
+    ++list.skipped;
+    common::StepProgress();
+    return;
+  }
+  if (list.order.resorted) {
+    RenumberResorted(list, i, recNo);
+    if (list.stopped) return;
+  }
+  const std::string startText = StartText(list, i);
+  reports::WriteReportLine(RptFileNo, RptMargin, StartListRacerLine(list.columns, startText));
+  ++list.lineCount;
+  PutCompressedEntry(compressed, list.columns, startText);
+  common::StepProgress();
+}
+
+// The last page ends and the compressed list is written.
+void FinishList(Run1List& list, const CompressedList& compressed,
+                const std::string& compressedHeading) {
+  reports::EndReportPage(reports::RptId, list.page, RptMargin, RptWidth, list.lineCount);
+  common::CloseChecked(RptFileNo);
+  const std::string date = CompressedTitleDate();
+  const std::string time = TimeOfDay();
+  compressed.Write(racefile::RaceFilePath("RC1"), compressedHeading, std::string(10, ' '),
+                   [&](int p, int count) {
+                     return date + " " + time + " - " + Res(2261) + " - " + Res(2255) + " " +
+                            std::to_string(p) + " " + Res(2263) + " " + std::to_string(count);
+                   });
+}
+
 }  // namespace
 
 StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun) {
-  using reports::RptIncZeroCards;
   results::RptCancel = false;
-  bool inverted = false;
-  bool snowFlag = false;
   RptPageLen = reports::RptFirstPageLen + (racefile::RaceDiscipline == "SX" ? 1 : 0);
   if (League()) RptPageLen = reports::RptNextPageLen;
   const std::string compressedHeading = CompressedHeading();
@@ -149,204 +381,161 @@ StartListOutcome RACESTR1(const std::string& training, const std::string& twoRun
     common::LoadMessageTable();
   });
   const std::string path = racefile::RaceFilePath("RCR");
-  const std::string title = Title(training, twoRun);
+  Run1List list;
+  list.title = Title(training, twoRun);
+  if (!OrderRacers(path, list.order)) return Cancelled();
+  list.snowFlag = AskSnowSeedFlag(list.order);
+  list.columns = SizeStartList(list.snowFlag, true, false);
+  if (const auto ended = OpenAndCheck(path, list)) return *ended;
+  if (!StartFirstPage(list, training, twoRun)) return Cancelled();
 
-  auto cancel = [] {
-    results::RptCancel = true;
-    ReleaseTables();
-    return StartListOutcome::kCancelled;
-  };
-
-  // Racer order.
-  const bool resorted = reports::SrtByNation || reports::SrtByClub || reports::SrtByCategory ||
-                        reports::SrtByGroup || reports::SrtByBirthYear;
-  std::vector<int> drawBibs;
-  int groupField = 0;
-  if (resorted) {
-    if (common::QueryBox(Res(2150), Res(1100), Res(2152)) != 1) return cancel();
-    reports::ShowSortOrder();
-    if (results::RptCancel) return cancel();
-    shell::LoadSortSettings();
-    int32_t live = 0;
-    common::TrapErrors(kSource, [&] {
-      reports::BuildSortKeys("", 6, "A", groupField);
-      live = LiveRacerCount(path);
-    });
-    drawBibs.assign(static_cast<size_t>(std::max(live, racefile::RacerCount)) + 11, 0);
-    reports::ReadDrawFile(drawBibs);
-    if (results::RptCancel) return cancel();
-  } else {
-    if (racefile::RaceLevel == "NAT")
-      inverted = common::QueryButtons(Res(1589), Res(1101), common::CapYes, common::CapNo) ==
-                 common::CapYes;
-    common::TrapErrors(kSource, [&] {
-      racefile::LoadSortedRacers(path, 6, "SORT", inverted ? "D" : "A", {}, -1.0f);
-    });
-  }
-
-  if (racefile::SnowSeedActive && racefile::RaceDiscipline != "SX" && !resorted && !inverted)
-    snowFlag =
-        common::QueryButtons(Res(4526), Res(1101), common::CapYes, common::CapNo) == common::CapYes;
-
-  const StartListColumns columns = SizeStartList(snowFlag, true, false);
-
-  if (racefile::RacerCount <= 0) {
-    common::ShowMsgNo(3);
-    return cancel();
-  }
-  racefile::DeleteRaceFiles("RN1,RC1,RN2,RC2,TRN,CLC,UFC,SD2,SD3,SD6,SD7,OFC");
-
-  common::FileNumberGuard racerFile;
-  bool opened = common::TrapErrors(kSource, [&] {
-    racerFile.reset(common::GetFreeFile());
-    racefile::OpenRecordsIfPresent(racerFile.get(), path, racefile::kRacerRecordLength,
-                                   common::FileAccess::ReadWrite);
-  });
-  if (!opened || !common::IsFileOpen(racerFile.get())) return cancel();
-  const int32_t listed = racefile::RacerCount;
-
-  // The check sees every live racer by start position, whatever the list leaves out.
-  int checked = 0;
-  common::TrapErrors(kSource, [&] {
-    std::vector<int32_t> order = racefile::SortRecNo;
-    if (resorted) racefile::LoadSortedRacers(path, 6, "SORT", "A", {}, -1.0f);
-    racefile::RacerFileNo = static_cast<int16_t>(racerFile.get());
-    checked = CheckBibsAndStartPositions();
-    racefile::RacerFileNo = 0;
-    racefile::SortRecNo = std::move(order);
-    racefile::RacerCount = listed;
-  });
-  if (checked != 0) {
-    racerFile.reset(0);
-    results::RptCancel = true;
-    ReleaseTables();
-    return StartListOutcome::kCheckFailed;
-  }
-
-  int page = 1;
-  int lineCount = 0;
-  int started = 1;
-  racefile::TdCandidateLine = racefile::LoadJuryOptions().tdCandidate;
-  bool headerWritten = true;
-  common::TrapErrors(kSource, [&] {
-    started = reports::StartReportPage(title, page, RptMargin, RptWidth, lineCount);
-    if (started != 0 || League()) return;
-    RunHeading heading = RunHeading::kNothing;
-    if (training == "N" && twoRun == "Y") heading = RunHeading::kFirstRun;
-    else if (racefile::RaceLevel != "FIS") heading = RunHeading::kBlankLines;
-    headerWritten = WriteStartListHeader(heading, false, lineCount);
-  });
-  if (started != 0 || !headerWritten) {
-    if (started == 0) common::DiscardFile(RptFileNo);
-    return cancel();
-  }
-
-  const std::string heading1 = StartListHeading1(columns);
-  const std::string heading2 = StartListHeading2(columns);
-  auto headings = [&] { WriteStartListHeadings(page, heading1, heading2, lineCount); };
-  bool stopped = false;
-  auto newPage = [&] {
-    reports::EndReportPage(reports::RptId, page, RptMargin, RptWidth, lineCount);
-    if (reports::StartReportPage(title, page, RptMargin, RptWidth, lineCount) != 0) {
-      stopped = true;
-      return;
-    }
-    headings();
-  };
-  common::TrapErrors(kSource, headings);
-
-  const bool fis = racefile::RaceLevel == "FIS";
-  const bool recreational = common::IsRecreationalRace(racefile::RaceCodex);
-  const int startWidth = columns.StartWidth();
-  CompressedList compressed(kStartListWidth, snowFlag ? 1 : 3, listed / 120 + 1);
-  int skipped = 0;
-  std::string previousGroup;
-  common::ProgressGuard progress(0, listed, 1148, "None");
-  for (int32_t i = 1; i <= listed && !stopped; ++i) {
-    common::TrapErrors(kSource, [&] {
-      if (lineCount >= RptPageLen) newPage();
-      if (stopped) return;
-      const int32_t recNo = racefile::SortRecNo.at(static_cast<size_t>(i));
-      racefile::RacerRec.SetBytes(common::GetRecord(racerFile.get(), recNo));
-      racefile::UnpackRacerRecord();
-      if (!RptIncZeroCards &&
-          (Value(2) == 0 || (entry::IsSpecialCategory(Field(8)) && !recreational))) {
-        ++skipped;
-        common::StepProgress();
-        return;
-      }
-      if (resorted) {
-        const size_t at = static_cast<size_t>(i);
-        cFLD[6][1] = common::RightAlignInt(i);
-        cFLD[5][1] = common::RightAlignInt(at < drawBibs.size() ? drawBibs[at] : 0);
-        racefile::PackRacerRecord();
-        common::PutRecord(racerFile.get(), recNo, racefile::RacerRec.Bytes());
-        const std::string group = GroupValue(groupField);
-        if (group != previousGroup && !previousGroup.empty()) {
-          reports::WriteReportLine(RptFileNo, RptMargin, "");
-          ++lineCount;
-          if (lineCount >= RptPageLen) newPage();
-          if (stopped) return;
-        }
-        previousGroup = group;
-      }
-      const int stored = static_cast<int>(Value(6));
-      std::string startText =
-          common::RightAlignInt(inverted ? i : stored - (resorted ? 0 : skipped));
-      if (snowFlag) {
-        std::string mark = "  ";
-        if (stored >= 1 && static_cast<size_t>(stored) < racefile::SnowSeedPositions.size())
-          mark = racefile::SnowSeedPositions[static_cast<size_t>(stored)];
-        mark.resize(2, ' ');
-        startText = mark + startText;
-      }
-      reports::WriteReportLine(RptFileNo, RptMargin, StartListRacerLine(columns, startText));
-      ++lineCount;
-
-      const int e = compressed.EntryColumn();
-      compressed.Put(startText, e, startWidth);
-      compressed.Put(common::RightAlignInt(static_cast<int>(Value(5))), e + startWidth + 1, 3);
-      compressed.Put(Field(1), e + startWidth + 5, 24);
-      compressed.Put(
-          fis ? common::CenterText(common::TrimStr(Field(20)), 5, 1) : LastIn(Field(3), 5),
-          e + startWidth + 34, 5);
-      if (reports::RptIncSeedPoints) {
-        int column = e + startWidth + 40, width = 6;
-        const std::string points = SeedPointsText(column, width);
-        compressed.Put(points, column, width);
-      }
-      compressed.Next();
-      common::StepProgress();
-    });
-  }
+  list.heading1 = StartListHeading1(list.columns);
+  list.heading2 = StartListHeading2(list.columns);
+  common::TrapErrors(kSource, [&] { WriteHeadings(list); });
+  CompressedList compressed(kStartListWidth, list.snowFlag ? 1 : 3, list.listed / 120 + 1);
+  common::ProgressGuard progress(0, list.listed, 1148, "None");
+  for (int32_t i = 1; i <= list.listed && !list.stopped; ++i)
+    common::TrapErrors(kSource, [&] { WriteRacer(list, compressed, i); });
   progress.Unload();
-  if (stopped) {
-    racerFile.reset(0);
-    return cancel();
+  if (list.stopped) {
+    list.racerFile.reset(0);
+    return Cancelled();
   }
   common::TrapErrors(kSource, [&] {
-    if (resorted) NumberLeftOutRacers(racerFile.get(), listed, drawBibs);
+    if (list.order.resorted)
+      NumberLeftOutRacers(list.racerFile.get(), list.listed, list.order.drawBibs);
   });
-  common::TrapErrors(kSource, [&] {
-    reports::EndReportPage(reports::RptId, page, RptMargin, RptWidth, lineCount);
-    common::CloseChecked(RptFileNo);
-    const std::string date = CompressedTitleDate();
-    const std::string time = TimeOfDay();
-    compressed.Write(racefile::RaceFilePath("RC1"), compressedHeading, std::string(10, ' '),
-                     [&](int p, int count) {
-                       return date + " " + time + " - " + Res(2261) + " - " + Res(2255) + " " +
-                              std::to_string(p) + " " + Res(2263) + " " + std::to_string(count);
-                     });
-  });
-  racerFile.reset(0);
+  common::TrapErrors(kSource, [&] { FinishList(list, compressed, compressedHeading); });
+  list.racerFile.reset(0);
   ReleaseTables();
   return StartListOutcome::kWritten;
 }
 
+namespace {
+
+// Later reports go after the operator's consent; false when declined.
+bool DeleteLaterReports() {
+  if (!racefile::AnyRaceFileExists("RN2,RC2,TRN,CLC,UFC,OFC")) return true;
+  if (common::QueryBox(Res(2151), Res(1100), Res(2152)) != 1) return false;
+  racefile::DeleteRaceFiles("RN2,RC2,TRN,CLC,UFC,OFC,SD2,SD3,SD6,SD7");
+  results::RecalcNeeded = true;
+  return true;
+}
+
+void PresetOptionDialogs(bool league) {
+  using namespace reports;
+  RptWidth = 73;
+  RptMargin = 1;
+  RptIncNation = RptIncClub = RptIncCategory = RptIncBirthYear = true;
+  RptIncZeroCards = RptOfferZeroCards = true;
+  RptIncGroup = RptIncGender = league;
+  SrtOfferName = true;
+  SrtOfferPoints = SrtOfferBib = false;
+  SrtAllowNation = SrtAllowClub = SrtAllowCategory = SrtAllowGroup = SrtAllowBirthYear = false;
+}
+
+enum class DrawFileStep { kDone, kLeave, kShowCheck };
+
+// The draw file written, or the drawn order restored after a re-sorted list.
+DrawFileStep WriteOrRestoreDrawFile() {
+  if (common::FileExists(racefile::RaceFilePath("DRW")) < 1) {
+    WriteDrawFile();
+    return results::RptCancel ? DrawFileStep::kLeave : DrawFileStep::kDone;
+  }
+  if (common::FileExists(racefile::RaceFilePath("SRT")) == 1 && RestoreDrawnOrder() != 0) {
+    results::RptCancel = true;
+    return DrawFileStep::kShowCheck;
+  }
+  return DrawFileStep::kDone;
+}
+
+// The INC file keeps the key letter and loses "P"; false when it cannot be written.
+bool PresetIncludeLetters(const char* title, const std::string& key) {
+  platform::SaveSetting(title, "OptRpt", "Options", key);
+  if (common::FileExists(racefile::RaceFilePath("INC")) == 0) return true;
+  std::string letters = reports::ReadIncludeOptions();
+  if (letters.find('P') != std::string::npos) {
+    letters.erase(std::remove(letters.begin(), letters.end(), 'P'), letters.end());
+    if (!common::TrapErrors("StartList1Report", [&] { reports::WriteIncludeOptions(letters); }))
+      return false;
+  }
+  if (letters.find(key) == std::string::npos) {
+    if (!common::TrapErrors("StartList1Report", [&] { reports::WriteIncludeOptions(key); }))
+      return false;
+    reports::WriteSortOptions("", "");
+  }
+  platform::SaveSetting(title, "OptRpt", "Options", reports::ReadIncludeOptions());
+  return true;
+}
+
+void PresetSortLetters(const char* title) {
+  platform::SaveSetting(title, "OptSrt", "Options", "");
+  platform::SaveSetting(title, "OptSrt", "SrtByFirst", "");
+  if (common::FileExists(racefile::RaceFilePath("SRT")) != 0) {
+    std::string directions;
+    platform::SaveSetting(title, "OptSrt", "Options", reports::ReadSortOptions(directions));
+    if (!common::TrimStr(directions).empty())
+      platform::SaveSetting(title, "OptSrt", "SrtByFirst", directions);
+  }
+  common::ErrState = 0;
+  platform::SaveSetting(title, "OptSrt", "SrtBy", "STR");
+}
+
+// Z always; G and Y in league races, Y in recreational races of both genders.
+void AdjustReportLetters(const char* title, bool league) {
+  std::string letters = common::TrimStr(platform::GetSetting(title, "OptRpt", "Options", ""));
+  if (letters.find('Z') == std::string::npos) letters += "Z";
+  letters.erase(std::remove(letters.begin(), letters.end(), 'Y'), letters.end());
+  if (league) {
+    if (letters.find('G') == std::string::npos) letters += "G";
+    reports::RptIncGroup = false;
+    letters += "Y";
+  }
+  if (common::IsRecreationalRace(racefile::RaceCodex) && racefile::RaceGender == "B" &&
+      letters.find('Y') == std::string::npos)
+    letters += "Y";
+  platform::SaveSetting(title, "OptRpt", "Options", letters);
+}
+
+// False when the INC file cannot be written.
+bool PresetColumnOptions(bool league) {
+  const char* title = common::kProgramTitle;
+  reports::RptOfferBlankNoPoints = false;
+  if (!PresetIncludeLetters(title, racefile::FisRules ? "N" : "C")) return false;
+  common::ErrState = 0;
+  PresetSortLetters(title);
+  if (racefile::FisRules) reports::RptIncNation = false;
+  AdjustReportLetters(title, league);
+  reports::RptOfferSeedPoints = true;
+  return true;
+}
+
+// The report options and, except in league races, the sort options; false when cancelled.
+bool ShowOptionDialogs(bool league) {
+  reports::ShowReportOptions();
+  if (results::RptCancel) return false;
+  if (league) return true;
+  reports::ShowSortOptions();
+  return !results::RptCancel;
+}
+
+// The compressed list when the operator asks for it, else the full one.
+void OfferCompressedList() {
+  using reports::RptPath;
+  if (common::QueryBox(Res(2160), Res(1100), Res(2142)) != 1) return;
+  const std::string compressed = common::AddExt(RptPath, "RC1");
+  const std::string full = common::AddExt(RptPath, "RN1");
+  if (common::FileExists(compressed) == 1) RptPath = compressed;
+  else if (common::FileExists(full) == 1) RptPath = full;
+}
+
+}  // namespace
+
 void StartList1Report(const std::function<void()>& hideCaller,
                       const std::function<void()>& backToMenu, const std::string& training,
                       const std::string& twoRun) {
-  using namespace reports;
+  using reports::RptActive;
+  using reports::ShowReportViewer;
   if (hideCaller) hideCaller();
   RptActive = true;
   auto leave = [&] {
@@ -359,87 +548,17 @@ void StartList1Report(const std::function<void()>& hideCaller,
   };
   const bool league = racefile::RaceLevel == "LGR";
 
-  if (racefile::AnyRaceFileExists("RN2,RC2,TRN,CLC,UFC,OFC")) {
-    if (common::QueryBox(Res(2151), Res(1100), Res(2152)) != 1) return leave();
-    racefile::DeleteRaceFiles("RN2,RC2,TRN,CLC,UFC,OFC,SD2,SD3,SD6,SD7");
-    results::RecalcNeeded = true;
-  }
-
-  RptWidth = 73;
-  RptMargin = 1;
-  RptIncNation = RptIncClub = RptIncCategory = RptIncBirthYear = true;
-  RptIncZeroCards = RptOfferZeroCards = true;
-  RptIncGroup = RptIncGender = league;
-  SrtOfferName = true;
-  SrtOfferPoints = SrtOfferBib = false;
-  SrtAllowNation = SrtAllowClub = SrtAllowCategory = SrtAllowGroup = SrtAllowBirthYear = false;
-
-  const std::string srtPath = racefile::RaceFilePath("SRT");
-  if (common::FileExists(racefile::RaceFilePath("DRW")) < 1) {
-    WriteDrawFile();
-    if (results::RptCancel) return leave();
-  } else if (common::FileExists(srtPath) == 1) {
-    if (RestoreDrawnOrder() != 0) {
-      results::RptCancel = true;
-      return showCheckReport();
-    }
-  }
+  if (!DeleteLaterReports()) return leave();
+  PresetOptionDialogs(league);
+  const DrawFileStep drawFile = WriteOrRestoreDrawFile();
+  if (drawFile == DrawFileStep::kLeave) return leave();
+  if (drawFile == DrawFileStep::kShowCheck) return showCheckReport();
   common::ErrState = 0;
-
-  const char* title = common::kProgramTitle;
-  RptOfferBlankNoPoints = false;
-  const std::string key = racefile::FisRules ? "N" : "C";
-  platform::SaveSetting(title, "OptRpt", "Options", key);
-  if (common::FileExists(racefile::RaceFilePath("INC")) != 0) {
-    std::string letters = ReadIncludeOptions();
-    if (letters.find('P') != std::string::npos) {
-      letters.erase(std::remove(letters.begin(), letters.end(), 'P'), letters.end());
-      if (!common::TrapErrors("StartList1Report", [&] { WriteIncludeOptions(letters); })) {
-        results::RptCancel = true;
-        return leave();
-      }
-    }
-    if (letters.find(key) == std::string::npos) {
-      if (!common::TrapErrors("StartList1Report", [&] { WriteIncludeOptions(key); })) {
-        results::RptCancel = true;
-        return leave();
-      }
-      WriteSortOptions("", "");
-    }
-    platform::SaveSetting(title, "OptRpt", "Options", ReadIncludeOptions());
+  if (!PresetColumnOptions(league)) {
+    results::RptCancel = true;
+    return leave();
   }
-  common::ErrState = 0;
-  platform::SaveSetting(title, "OptSrt", "Options", "");
-  platform::SaveSetting(title, "OptSrt", "SrtByFirst", "");
-  if (common::FileExists(srtPath) != 0) {
-    std::string directions;
-    platform::SaveSetting(title, "OptSrt", "Options", ReadSortOptions(directions));
-    if (!common::TrimStr(directions).empty())
-      platform::SaveSetting(title, "OptSrt", "SrtByFirst", directions);
-  }
-  common::ErrState = 0;
-  platform::SaveSetting(title, "OptSrt", "SrtBy", "STR");
-  if (racefile::FisRules) RptIncNation = false;
-  std::string letters = common::TrimStr(platform::GetSetting(title, "OptRpt", "Options", ""));
-  if (letters.find('Z') == std::string::npos) letters += "Z";
-  letters.erase(std::remove(letters.begin(), letters.end(), 'Y'), letters.end());
-  if (league) {
-    if (letters.find('G') == std::string::npos) letters += "G";
-    RptIncGroup = false;
-    letters += "Y";
-  }
-  if (common::IsRecreationalRace(racefile::RaceCodex) && racefile::RaceGender == "B" &&
-      letters.find('Y') == std::string::npos)
-    letters += "Y";
-  platform::SaveSetting(title, "OptRpt", "Options", letters);
-  RptOfferSeedPoints = true;
-
-  ShowReportOptions();
-  if (results::RptCancel) return leave();
-  if (!league) {
-    ShowSortOptions();
-    if (results::RptCancel) return leave();
-  }
+  if (!ShowOptionDialogs(league)) return leave();
 
   racefile::DeleteRaceFiles("RN1,RC1");
   const StartListOutcome outcome = RACESTR1(training, twoRun);
@@ -448,13 +567,7 @@ void StartList1Report(const std::function<void()>& hideCaller,
     if (outcome == StartListOutcome::kCheckFailed) return showCheckReport();
     return leave();
   }
-
-  if (common::QueryBox(Res(2160), Res(1100), Res(2142)) == 1) {
-    const std::string compressed = common::AddExt(RptPath, "RC1");
-    const std::string full = common::AddExt(RptPath, "RN1");
-    if (common::FileExists(compressed) == 1) RptPath = compressed;
-    else if (common::FileExists(full) == 1) RptPath = full;
-  }
+  OfferCompressedList();
   common::ErrState = 0;
   RptActive = false;
   if (ShowReportViewer) ShowReportViewer();

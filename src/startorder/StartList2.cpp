@@ -18,6 +18,7 @@
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptionFiles.h"
@@ -35,6 +36,7 @@ namespace startorder {
 namespace {
 
 using racefile::cFLD;
+namespace rf = racefile::rf;
 using reports::RptFileNo;
 using reports::RptMargin;
 using reports::RptPageLen;
@@ -72,6 +74,7 @@ struct Run2Writer {
   bool stopped = false;
   double previousTime = 0;
   std::string heading1, heading2;
+  std::string previousGroup;  // group key of the ordered racer printed before
 
   void Headings() { WriteStartListHeadings(page, heading1, heading2, lineCount); }
 
@@ -87,31 +90,100 @@ struct Run2Writer {
 
   // The racer in cFLD: its line and compressed entry.
   void Racer() {
-    std::string startText = common::RightAlignInt(static_cast<int>(Value(7)));
-    const std::string timeText = common::TrimStr(Field(15));
+    std::string startText = common::RightAlignInt(static_cast<int>(Value(rf::Run2Start)));
+    const std::string timeText = common::TrimStr(Field(rf::Run1Time));
     const double time = common::LeadingNumber(timeText);
     if (!League() && !timeText.empty() && common::IsNumericText(timeText, false, false)) {
       if (time == previousTime) startText = " ";
-      if (time == 0) startText = common::TrimStr(Field(12));
+      if (time == 0) startText = common::TrimStr(Field(rf::Run1Status));
     }
     previousTime = time;
     std::string run1 = common::FormatMinSec(time, 2);
-    if (Run2AppendNonFinishers && run1 == "0:00.00") run1 = "  " + Field(12) + "  ";
+    if (Run2AppendNonFinishers && run1 == "0:00.00") run1 = "  " + Field(rf::Run1Status) + "  ";
     reports::WriteReportLine(RptFileNo, RptMargin, StartListRacerLine(columns, startText, run1));
     ++lineCount;
 
     const int e = compressed.EntryColumn();
     compressed.Put(startText, e, 3);
-    compressed.Put(common::RightAlignInt(static_cast<int>(Value(5))), e + 4, 3);
-    compressed.Put(Field(1), e + 8, 28);
+    compressed.Put(common::RightAlignInt(static_cast<int>(Value(rf::Bib))), e + 4, 3);
+    compressed.Put(Field(rf::Name), e + 8, 28);
     compressed.Put(racefile::RaceLevel == "FIS"
-                       ? common::CenterText(common::TrimStr(Field(20)), 5, 1)
-                       : LastIn(Field(3), 5),
+                       ? common::CenterText(common::TrimStr(Field(rf::Nation)), 5, 1)
+                       : LastIn(Field(rf::Club), 5),
                    e + 37, 5);
     compressed.Put(LastIn(run1, 7), e + 43, 7);
     compressed.Next();
   }
+  // The i-th racer of the order, after an empty line at a change of group; racers beyond
+  // the jury's cut are not printed.
+  void OrderedRacer(int file, int32_t i) {
+    BreakPageWhenFull();
+    if (stopped) return;
+    racefile::RacerRec.SetBytes(
+        common::GetRecord(file, racefile::SortRecNo.at(static_cast<size_t>(i))));
+    racefile::UnpackRacerRecord();
+    if (Run2JuryCut && i > Run2Cut) return;
+    const std::string group = Run2GroupKeys.at(static_cast<size_t>(i));
+    if (group != previousGroup && !common::TrimStr(previousGroup).empty()) {
+      reports::WriteReportLine(RptFileNo, RptMargin, "");
+      ++lineCount;
+      BreakPageWhenFull();
+      if (stopped) return;
+    }
+    previousGroup = group;
+    Racer();
+  }
+
+  // The racers of the scratch file, by bib, after the ordered ones.
+  void NonFinishers(const std::string& scratchPath) {
+    if (common::FileExists(scratchPath) != 1) return;
+    racefile::LoadSortedRacers(scratchPath, rf::Bib, "SORT", "A", {}, -1.0f);
+    common::FileNumberGuard scratch(common::GetFreeFile());
+    racefile::OpenRecordsIfPresent(scratch.get(), scratchPath, racefile::kRacerRecordLength);
+    for (int32_t i = 1; i <= racefile::RacerCount && !stopped; ++i) {
+      BreakPageWhenFull();
+      if (stopped) return;
+      racefile::RacerRec.SetBytes(
+          common::GetRecord(scratch.get(), racefile::SortRecNo.at(static_cast<size_t>(i))));
+      racefile::UnpackRacerRecord();
+      Racer();
+    }
+  }
+
+  // The last page ends and the compressed list is written.
+  void Finish(const std::string& compressedHeading) {
+    reports::EndReportPage(reports::RptId, page, RptMargin, RptWidth, lineCount);
+    common::CloseChecked(RptFileNo);
+    const std::string date = CompressedTitleDate();
+    compressed.Write(racefile::RaceFilePath("RC2"), compressedHeading, "", [&](int p, int count) {
+      return date + " - " + Res(2265) + " - " + Res(2255) + " " + std::to_string(p) + " " +
+             Res(2263) + " " + std::to_string(count);
+    });
+  }
 };
+
+// The racer file opened and page 1 with its header block (not in league races); false
+// when the run ends.
+bool StartFirstPage(Run2Writer& writer, common::FileNumberGuard& racerFile,
+                    const std::string& path) {
+  int started = 1;
+  bool headerWritten = true;
+  writer.title = Res(2165);
+  RptMargin = std::max((kStartListWidth - RptWidth) / 2 + 1, 1);
+  racefile::TdCandidateLine = racefile::LoadJuryOptions().tdCandidate;
+  common::TrapErrors(kSource, [&] {
+    racerFile.reset(common::GetFreeFile());
+    racefile::OpenRecordsIfPresent(racerFile.get(), path, racefile::kRacerRecordLength);
+    started = reports::StartReportPage(writer.title, 1, RptMargin, RptWidth, writer.lineCount);
+    if (started != 0 || League()) return;
+    headerWritten = WriteStartListHeader(RunHeading::kBothRuns, true, writer.lineCount);
+  });
+  if (started != 0 || !headerWritten) {
+    if (started == 0) common::DiscardFile(RptFileNo);
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -144,82 +216,25 @@ void RACESTR2() {
   };
 
   common::FileNumberGuard racerFile;
-  int started = 1;
-  bool headerWritten = true;
-  writer.title = Res(2165);
-  RptMargin = std::max((kStartListWidth - RptWidth) / 2 + 1, 1);
-  racefile::TdCandidateLine = racefile::LoadJuryOptions().tdCandidate;
-  common::TrapErrors(kSource, [&] {
-    racerFile.reset(common::GetFreeFile());
-    racefile::OpenRecordsIfPresent(racerFile.get(), path, racefile::kRacerRecordLength);
-    started = reports::StartReportPage(writer.title, 1, RptMargin, RptWidth, writer.lineCount);
-    if (started != 0 || League()) return;
-    headerWritten = WriteStartListHeader(RunHeading::kBothRuns, true, writer.lineCount);
-  });
-  if (started != 0 || !headerWritten) {
-    if (started == 0) common::DiscardFile(RptFileNo);
-    return cancel();
-  }
+  if (!StartFirstPage(writer, racerFile, path)) return cancel();
   writer.heading1 = StartListHeading1(writer.columns);
   writer.heading2 = StartListHeading2(writer.columns);
   common::TrapErrors(kSource, [&] { writer.Headings(); });
-
   {
     common::ProgressGuard progress(0, ordered, 1148, "None");
-    std::string previousGroup;
     for (int32_t i = 1; i <= ordered && !writer.stopped; ++i) {
-      common::TrapErrors(kSource, [&] {
-        writer.BreakPageWhenFull();
-        if (writer.stopped) return;
-        racefile::RacerRec.SetBytes(
-            common::GetRecord(racerFile.get(), racefile::SortRecNo.at(static_cast<size_t>(i))));
-        racefile::UnpackRacerRecord();
-        if (Run2JuryCut && i > Run2Cut) return;
-        const std::string group = Run2GroupKeys.at(static_cast<size_t>(i));
-        if (group != previousGroup && !common::TrimStr(previousGroup).empty()) {
-          reports::WriteReportLine(RptFileNo, RptMargin, "");
-          ++writer.lineCount;
-          writer.BreakPageWhenFull();
-          if (writer.stopped) return;
-        }
-        previousGroup = group;
-        writer.Racer();
-      });
+      common::TrapErrors(kSource, [&] { writer.OrderedRacer(racerFile.get(), i); });
       common::StepProgress();
     }
   }
   if (writer.stopped) return cancel();
-
   if (Run2AppendNonFinishers && !League() && racefile::RaceDiscipline != "SX") {
-    common::TrapErrors(kSource, [&] {
-      if (common::FileExists(scratchPath) != 1) return;
-      racefile::LoadSortedRacers(scratchPath, 5, "SORT", "A", {}, -1.0f);
-      common::FileNumberGuard scratch(common::GetFreeFile());
-      racefile::OpenRecordsIfPresent(scratch.get(), scratchPath, racefile::kRacerRecordLength);
-      for (int32_t i = 1; i <= racefile::RacerCount && !writer.stopped; ++i) {
-        writer.BreakPageWhenFull();
-        if (writer.stopped) return;
-        racefile::RacerRec.SetBytes(
-            common::GetRecord(scratch.get(), racefile::SortRecNo.at(static_cast<size_t>(i))));
-        racefile::UnpackRacerRecord();
-        writer.Racer();
-      }
-    });
+    common::TrapErrors(kSource, [&] { writer.NonFinishers(scratchPath); });
     if (writer.stopped) return cancel();
   }
   racefile::DeleteFileQuietly(scratchPath);
   common::ErrState = 0;
-
-  common::TrapErrors(kSource, [&] {
-    reports::EndReportPage(reports::RptId, writer.page, RptMargin, RptWidth, writer.lineCount);
-    common::CloseChecked(RptFileNo);
-    const std::string date = CompressedTitleDate();
-    writer.compressed.Write(
-        racefile::RaceFilePath("RC2"), compressedHeading, "", [&](int p, int count) {
-          return date + " - " + Res(2265) + " - " + Res(2255) + " " + std::to_string(p) + " " +
-                 Res(2263) + " " + std::to_string(count);
-        });
-  });
+  common::TrapErrors(kSource, [&] { writer.Finish(compressedHeading); });
   racerFile.reset(0);
   ReleaseTables();
 }

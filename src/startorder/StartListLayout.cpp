@@ -17,6 +17,7 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
@@ -28,6 +29,8 @@ namespace startorder {
 namespace {
 
 using racefile::cFLD;
+namespace jf = racefile::jf;
+namespace rf = racefile::rf;
 using reports::RptIncBirthYear;
 using reports::RptIncCardNo;
 using reports::RptIncCategory;
@@ -157,7 +160,7 @@ std::string StartListHeading2(const StartListColumns& c) {
 }
 
 std::string SeedPointsText(int& column, int& width) {
-  const std::string points = common::TrimStr(Field(4));
+  const std::string points = common::TrimStr(Field(rf::SeedPoints));
   if (SkiCross() && common::LeadingNumber(points) == 1000.0) {
     --column;
     width = 7;
@@ -189,14 +192,15 @@ std::string StartListRacerLine(const StartListColumns& c, const std::string& sta
   LineBuilder b(reports::RptWidth);
   b.Put(startText, c.StartWidth(), c.StartWidth() + 1);
   MiddleTexts t;
-  t.bib = common::RightAlignInt(static_cast<int>(common::LeadingNumber(common::TrimStr(Field(5)))));
-  t.card = LastIn(common::PointsSortKey(common::TrimStr(Field(2))), 7);
-  t.category = Field(8);
-  t.gender = Field(21);
-  t.group = Field(35);
-  t.name = Field(1);
-  t.nation = Centred(common::TrimStr(Field(20)), 5);
-  t.club = LastIn(Field(3), 5);
+  t.bib = common::RightAlignInt(
+      static_cast<int>(common::LeadingNumber(common::TrimStr(Field(rf::Bib)))));
+  t.card = LastIn(common::PointsSortKey(common::TrimStr(Field(rf::Card))), 7);
+  t.category = Field(rf::Category);
+  t.gender = Field(rf::Gender);
+  t.group = Field(rf::Group);
+  t.name = Field(rf::Name);
+  t.nation = Centred(common::TrimStr(Field(rf::Nation)), 5);
+  t.club = LastIn(Field(rf::Club), 5);
   t.birthYear = entry::BirthYearText();
   PutMiddle(b, c, t);
   if (c.seedPoints && reports::RptIncSeedPoints) {
@@ -212,47 +216,71 @@ std::string StartListRacerLine(const StartListColumns& c, const std::string& sta
   return RightTrimmed(b.line);
 }
 
-bool WriteStartListHeader(RunHeading heading, bool bothRunValues, int& lineCount) {
-  const int file = reports::RptFileNo;
-  const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
-  const bool combined = discipline == "SC" || discipline == "AC";
-  const bool speed = discipline == "D" || discipline == "SG" || combined;
-  const bool fis = racefile::RaceLevel == "FIS";
-  const int blockWidth = combined ? 85 : 68;
-  const int at = std::max(reports::RptMargin + FloorHalf(reports::RptWidth - blockWidth), 1);
-  auto line = [&](const std::string& text) {
-    reports::WriteReportLine(file, at, RightTrimmed(text));
-  };
+namespace {
 
-  LineBuilder title(blockWidth);
+// Where the header block's lines go: centred in the list, block width 85 in combined races.
+struct HeaderBlock {
+  int file = reports::RptFileNo;
+  bool combined = false;
+  int blockWidth = 68;
+  int at = 1;
+
+  HeaderBlock() {
+    const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
+    combined = discipline == "SC" || discipline == "AC";
+    blockWidth = combined ? 85 : 68;
+    at = std::max(reports::RptMargin + FloorHalf(reports::RptWidth - blockWidth), 1);
+  }
+  void Line(const std::string& text) const {
+    reports::WriteReportLine(file, at, RightTrimmed(text));
+  }
+};
+
+void WriteJuryTitle(const HeaderBlock& block, int& lineCount) {
+  LineBuilder title(block.blockWidth);
   title.PutAt(Res(4102) + ":", 1, 20);
   title.PutAt(Res(4103) + ":", 43, 26);
-  line(title.line);
-  reports::WriteEmptyLine(file);
+  block.Line(title.line);
+  reports::WriteEmptyLine(block.file);
   lineCount += 2;
+}
 
+void ClearJuryFields() {
+  for (int k = jf::TechnicalDelegate; k <= jf::Codex; ++k) cFLD[static_cast<size_t>(k)][1].clear();
+}
+
+// The jury file opened as jury, an older one of nine records rewritten with its tenth
+// first; its record count, 0 after message 9.
+long long OpenJuryFile(common::FileNumberGuard& jury) {
   const std::string juryPath = racefile::RaceFilePath("JRY");
-  for (int k = 1; k <= 30; ++k) cFLD[static_cast<size_t>(k)][1].clear();
+  ClearJuryFields();
   if (racefile::ReadJuryFile(juryPath) == 1) {
     common::ShowMsgNo(9);
-    return false;
+    return 0;
   }
-  common::FileNumberGuard jury(common::GetFreeFile());
+  jury.reset(common::GetFreeFile());
   long long records =
       racefile::OpenRecordsIfPresent(jury.get(), juryPath, racefile::kJuryRecordLength);
   if (records == 0) {
     common::ShowMsgNo(9);
-    return false;
+    return 0;
   }
   if (records == 9) {
-    // An older jury file of nine records is rewritten with its tenth.
     jury.reset(0);
-    for (int k = 1; k <= 30; ++k) cFLD[static_cast<size_t>(k)][1].clear();
+    ClearJuryFields();
     racefile::ReadJuryFile(juryPath);
     racefile::WriteJuryFile();
     jury.reset(common::GetFreeFile());
     records = racefile::OpenRecordsIfPresent(jury.get(), juryPath, racefile::kJuryRecordLength);
   }
+  return records;
+}
+
+// One line per jury record 1..10: two labelled values, a third in combined races.
+void WriteJuryLines(const HeaderBlock& block, int file, long long records, int& lineCount) {
+  const std::string discipline = common::TrimStr(racefile::RaceDiscipline);
+  const bool speed = discipline == "D" || discipline == "SG" || block.combined;
+  const bool fis = racefile::RaceLevel == "FIS";
   // clang-format off
   struct Row { int labelA, labelB; bool blankFirst, blankSecond, blankThird; };
   const bool td = racefile::TdCandidateLine;
@@ -270,7 +298,7 @@ bool WriteStartListHeader(RunHeading heading, bool bothRunValues, int& lineCount
   };
   // clang-format on
   for (int r = 1; r <= 10; ++r) {
-    std::string record = r <= records ? BlankFilled(common::GetRecord(jury.get(), r)) : "";
+    std::string record = r <= records ? BlankFilled(common::GetRecord(file, r)) : "";
     record.resize(racefile::kJuryRecordLength, ' ');
     const Row& row = rows[r - 1];
     const std::string first = row.blankFirst ? Blanks(19) : record.substr(21, 19);
@@ -278,31 +306,35 @@ bool WriteStartListHeader(RunHeading heading, bool bothRunValues, int& lineCount
     const std::string third = row.blankThird ? Blanks(16) : record.substr(59, 16);
     std::string text =
         Label(row.labelA, 19) + "  " + first + "  " + Label(row.labelB, 15) + "  " + second + " ";
-    if (combined) text += third;
-    line(text);
+    if (block.combined) text += third;
+    block.Line(text);
     ++lineCount;
   }
-  jury.reset(0);
+}
 
-  reports::WriteReportLine(file, at, " ");
+void WriteRunHeadings(const HeaderBlock& block, RunHeading heading, int& lineCount) {
+  reports::WriteReportLine(block.file, block.at, " ");
   if (heading == RunHeading::kFirstRun || heading == RunHeading::kBothRuns) {
     const std::string run1 = Res(4202);
     const std::string run2 = Res(4203);
-    LineBuilder names(blockWidth), rules(blockWidth);
+    LineBuilder names(block.blockWidth), rules(block.blockWidth);
     names.PutAt(run1, 22, static_cast<int>(run1.size()));
     rules.PutAt(std::string(run1.size(), '-'), 22, static_cast<int>(run1.size()));
     if (heading == RunHeading::kBothRuns) {
       names.PutAt(run2, 43, static_cast<int>(run2.size()));
       rules.PutAt(std::string(run2.size(), '-'), 43, static_cast<int>(run2.size()));
     }
-    line(names.line);
-    line(rules.line);
+    block.Line(names.line);
+    block.Line(rules.line);
   } else if (heading == RunHeading::kBlankLines) {
-    reports::WriteReportLine(file, at, " ");
-    reports::WriteReportLine(file, at, " ");
+    reports::WriteReportLine(block.file, block.at, " ");
+    reports::WriteReportLine(block.file, block.at, " ");
   }
   lineCount += 3;
+}
 
+// The course setters and forerunners; false after message 11 when there is none.
+bool WriteForerunners(const HeaderBlock& block, bool bothRunValues, int& lineCount) {
   common::FileNumberGuard setters(common::GetFreeFile());
   const long long forerunners = racefile::OpenRecordsIfPresent(
       setters.get(), racefile::RaceFilePath("FOR"), racefile::kForerunnerRecordLength);
@@ -312,12 +344,27 @@ bool WriteStartListHeader(RunHeading heading, bool bothRunValues, int& lineCount
   }
   for (long long r = 1; r <= forerunners; ++r) {
     const std::string record = BlankFilled(common::GetRecord(setters.get(), r));
-    line(bothRunValues ? record.substr(0, 61) : record.substr(0, 40));
+    block.Line(bothRunValues ? record.substr(0, 61) : record.substr(0, 40));
     ++lineCount;
   }
-  reports::WriteEmptyLine(file);
+  reports::WriteEmptyLine(block.file);
   ++lineCount;
   return true;
+}
+
+}  // namespace
+
+bool WriteStartListHeader(RunHeading heading, bool bothRunValues, int& lineCount) {
+  const HeaderBlock block;
+  WriteJuryTitle(block, lineCount);
+  {
+    common::FileNumberGuard jury;
+    const long long records = OpenJuryFile(jury);
+    if (records == 0) return false;
+    WriteJuryLines(block, jury.get(), records, lineCount);
+  }
+  WriteRunHeadings(block, heading, lineCount);
+  return WriteForerunners(block, bothRunValues, lineCount);
 }
 
 CompressedList::CompressedList(int rowWidth, int firstColumn, int pages)
