@@ -19,11 +19,14 @@
 #include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "racers/RacerState.h"
 #include "reports/InfoReport.h"
 #include "reports/ReportState.h"
 #include "session/EntryModes.h"
+
+namespace rf = racefile::rf;
 
 namespace points {
 
@@ -158,16 +161,18 @@ void SeedFromNewDiscipline(const std::string& path, int field, const std::string
       if (racers::ScSeedDiscipline == " D" || racers::ScSeedDiscipline == "DH") from = 27;
       if (racers::ScSeedDiscipline == "SG") from = 30;
     }
-    if (next == "SX" && previous != "SX") record.SetText(2, TrimmedOr(record.Text(41), "0000000"));
+    if (next == "SX" && previous != "SX")
+      record.SetText(rf::Card, TrimmedOr(record.Text(rf::SxCard), "0000000"));
     const float value = from == 0 ? -1.0f : record.Single(from);
     if (value == -1.0f) {
-      record.SetText(4, "");
+      record.SetText(rf::SeedPoints, "");
     } else {
-      if (previous == "SX") record.SetText(2, TrimmedOr(record.Text(40), "0000000"));
-      record.SetText(4, common::STRNUM(value, 4, 2));
-      if (combined && entryRun < 2) record.SetSingle(31, value);
+      if (previous == "SX")
+        record.SetText(rf::Card, TrimmedOr(record.Text(rf::AlpineCard), "0000000"));
+      record.SetText(rf::SeedPoints, common::STRNUM(value, 4, 2));
+      if (combined && entryRun < 2) record.SetSingle(rf::SeedSC, value);
       const std::string code = "  " + newCode;
-      record.SetText(36, code.substr(code.size() - 2));
+      record.SetText(rf::SeedDiscipline, code.substr(code.size() - 2));
     }
     common::PutRecord(file.get(), r, record.Bytes());
     common::StepProgress();
@@ -197,11 +202,11 @@ void ReportRacersWithoutPoints(const std::string& path, int field, const std::st
       if (!HasPoints(record, field)) {
         if (page == 0) UseInformationReportFile();
         reports::PrintInfoLine(reports::StandardInfoBanners(dateLine), title, heading,
-                               record.Text(1), page, 5, 74, lineCount);
+                               record.Text(rf::Name), page, 5, 74, lineCount);
       }
       if (oldField == 0) continue;
       // The points of the old discipline are what field 4 held; a blank one is no points.
-      const std::string seed = common::TrimStr(record.Text(4));
+      const std::string seed = common::TrimStr(record.Text(rf::SeedPoints));
       record.SetSingle(oldField,
                        seed.empty() ? -1.0f : static_cast<float>(common::LeadingNumber(seed)));
       common::PutRecord(file.get(), r, record.Bytes());
@@ -243,13 +248,14 @@ void StoreDisciplinePoints(const std::string& raceCode, std::string& points) {
   const int field = DisciplinePointsField(raceCode);
   if (field == 0) return;
   cFLD[static_cast<size_t>(field)][1] = points;
-  if (raceCode == "SX") cFLD[34][1] = reports::SxSeedRank;
+  if (raceCode == "SX") cFLD[rf::SxSeedRank][1] = reports::SxSeedRank;
 }
 
 void UpdateBestRunTime(const std::string& newTime, int field) {
   std::string time = newTime;
   if (field == 17 || field == 18)
-    time = entry::ParaFactorText(cFLD[35][1], cFLD[static_cast<size_t>(field)][1], cFLD[37][1]);
+    time = entry::ParaFactorText(cFLD[rf::Group][1], cFLD[static_cast<size_t>(field)][1],
+                                 cFLD[rf::ParaFactor][1]);
   const auto form = [](const std::string& text) {
     const std::string t = common::TrimStr(text);
     if (t.empty()) return t;
@@ -257,14 +263,15 @@ void UpdateBestRunTime(const std::string& newTime, int field) {
     return s == "000.00" ? std::string("999.99") : s;
   };
   const std::string fresh = form(time);
-  const std::string run1 = form(cFLD[15][1]);
-  const std::string run2 = form(cFLD[16][1]);
+  const std::string run1 = form(cFLD[rf::Run1Time][1]);
+  const std::string run2 = form(cFLD[rf::Run2Time][1]);
   if (field < 15 || field > 18) {
-    cFLD[22][1] = "";
+    cFLD[rf::BestOfTime][1] = "";
     return;
   }
   const std::string& partner = field == 15 || field == 17 ? run2 : run1;
-  cFLD[22][1] = partner.empty() || (!fresh.empty() && fresh < partner) ? fresh : partner;
+  cFLD[rf::BestOfTime][1] =
+      partner.empty() || (!fresh.empty() && fresh < partner) ? fresh : partner;
 }
 
 bool CheckStartPosition(const std::string& position, const std::string& racerName,
@@ -284,11 +291,11 @@ bool CheckStartPosition(const std::string& position, const std::string& racerNam
     RacerRecord record;
     record.SetBytes(common::GetRecord(file.get(), r));
     if (record.IsDeleted()) continue;
-    const double held = whole(record.Text(6));
+    const double held = whole(record.Text(rf::Run1Start));
     highest = std::max(highest, held);
     if (entry::LateEntryMode || held != wanted) continue;
-    const std::string holder =
-        racefile::Fit(record.Text(1), 40) + racefile::FitRight(common::TrimStr(record.Text(2)), 7);
+    const std::string holder = racefile::Fit(record.Text(rf::Name), 40) +
+                               racefile::FitRight(common::TrimStr(record.Text(rf::Card)), 7);
     if (holder != onForm) {
       common::ShowMsgNo(111);
       return true;

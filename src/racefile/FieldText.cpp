@@ -12,13 +12,16 @@
 #include "racefile/FieldTables.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
+#include "racefile/RecordFields.h"
+
+namespace rf = racefile::rf;
 
 namespace entry {
 
 std::string BirthYearText() {
-  std::string y = common::TrimStr(racefile::cFLD[19][1]);
+  std::string y = common::TrimStr(racefile::cFLD[rf::BirthYear][1]);
   if (y.empty() || y.find('*') != std::string::npos) {
-    const std::string& twoDigit = racefile::cFLD[9][1];
+    const std::string& twoDigit = racefile::cFLD[rf::BirthYear2][1];
     y = common::TrimStr(twoDigit).empty() ? "" : "19" + twoDigit;
   }
   return common::TrimStr(y);
@@ -184,8 +187,8 @@ std::string NormaliseCategoryCode(const std::string& category) {
   const std::string code = common::TrimStr(category);
   // Seniors sort after the age classes: the racer's own category field follows the
   // letter as it stands (fill blanks included), whatever text was passed.
-  if (code == "SR") return "U" + racefile::cFLD[8][1];
-  if (code == "SA") return "R" + racefile::cFLD[8][1];
+  if (code == "SR") return "U" + racefile::cFLD[rf::Category][1];
+  if (code == "SA") return "R" + racefile::cFLD[rf::Category][1];
   if (code == "U6") return "U06";
   if (code == "R6") return "R06";
   if (code == "U8") return "U08";

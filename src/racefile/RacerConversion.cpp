@@ -5,7 +5,10 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "racefile/RacerFileVersions.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
+
+namespace rf = racefile::rf;
 
 namespace racefile {
 namespace {
@@ -166,47 +169,47 @@ RacerRecord NewRacerRecord(OldRacer o, const std::string& option) {
   const std::string gate3 = FitRight(o.gate, 3);
   const bool run2Dsq = o.statuses.substr(3, 3) == "DSQ";
   RacerRecord rec;
-  PutLeft(rec, 1, Fit(o.name, 40));
-  PutLeft(rec, 2, FitRight(o.card, 7));
-  PutLeft(rec, 3, Fit(o.club, 5));
-  PutLeft(rec, 4, FitRight(o.seedText, 7));
+  PutLeft(rec, rf::Name, Fit(o.name, 40));
+  PutLeft(rec, rf::Card, FitRight(o.card, 7));
+  PutLeft(rec, rf::Club, Fit(o.club, 5));
+  PutLeft(rec, rf::SeedPoints, FitRight(o.seedText, 7));
   std::string gate1Out = run2Dsq ? "   " : gate3;
   std::string gate2Out = run2Dsq ? gate3 : "   ";
   if (option == "Y") ClearRaceData(o, gate1Out, gate2Out);
-  PutLeft(rec, 5, o.bibs.substr(0, 3));
-  PutLeft(rec, 6, o.bibs.substr(3, 3));
-  PutLeft(rec, 7, o.bibs.substr(6, 3));
-  PutLeft(rec, 8, Fit(o.category, 3));
-  PutLeft(rec, 9, o.birthYear2);
-  rec.SetSingle(10, static_cast<float>(o.total));
-  rec.SetSingle(11, static_cast<float>(o.points));
-  PutLeft(rec, 12, o.statuses.substr(0, 3));
-  PutLeft(rec, 13, o.statuses.substr(3, 3));
-  PutLeft(rec, 14, gate1Out);
-  rec.SetSingle(15, static_cast<float>(o.run1));
-  rec.SetSingle(16, static_cast<float>(o.run2));
-  rec.SetSingle(17, o.run1Entered);
-  rec.SetSingle(18, o.run2Entered);
+  PutLeft(rec, rf::Bib, o.bibs.substr(0, 3));
+  PutLeft(rec, rf::Run1Start, o.bibs.substr(3, 3));
+  PutLeft(rec, rf::Run2Start, o.bibs.substr(6, 3));
+  PutLeft(rec, rf::Category, Fit(o.category, 3));
+  PutLeft(rec, rf::BirthYear2, o.birthYear2);
+  rec.SetSingle(rf::TotalTime, static_cast<float>(o.total));
+  rec.SetSingle(rf::RacePoints, static_cast<float>(o.points));
+  PutLeft(rec, rf::Run1Status, o.statuses.substr(0, 3));
+  PutLeft(rec, rf::Run2Status, o.statuses.substr(3, 3));
+  PutLeft(rec, rf::Run1Gate, gate1Out);
+  rec.SetSingle(rf::Run1Time, static_cast<float>(o.run1));
+  rec.SetSingle(rf::Run2Time, static_cast<float>(o.run2));
+  rec.SetSingle(rf::Run1Entered, o.run1Entered);
+  rec.SetSingle(rf::Run2Entered, o.run2Entered);
   const std::string byn = Fit(o.birthYearNation, 9);
-  PutLeft(rec, 19, byn.substr(0, 4));
-  PutLeft(rec, 20, byn.substr(4, 5));
-  PutLeft(rec, 21, "");
-  rec.SetSingle(22, 0);
-  for (int f = 23; f <= 26; ++f) PutLeft(rec, f, "");
-  for (int i = 0; i < 4; ++i) rec.SetSingle(27 + i, o.seeds[i]);
-  rec.SetSingle(31, 999);
-  rec.SetSingle(32, 0);
-  rec.SetSingle(33, 999);
+  PutLeft(rec, rf::BirthYear, byn.substr(0, 4));
+  PutLeft(rec, rf::Nation, byn.substr(4, 5));
+  PutLeft(rec, rf::Gender, "");
+  rec.SetSingle(rf::BestOfTime, 0);
+  for (int f = rf::Place; f <= rf::LadderColumn9; ++f) PutLeft(rec, f, "");
+  for (int i = 0; i < 4; ++i) rec.SetSingle(rf::SeedDH + i, o.seeds[i]);
+  rec.SetSingle(rf::SeedSC, 999);
+  rec.SetSingle(rf::SeedSX, 0);
+  rec.SetSingle(rf::SeedKK, 999);
   const std::string group = Fit(o.groupText, 9);
-  PutLeft(rec, 34, group.substr(3, 3));
-  PutLeft(rec, 35, group.substr(0, 3));
-  PutLeft(rec, 36, group.substr(6, 3));
-  rec.SetSingle(37, o.f37);
-  rec.SetSingle(38, o.f38);
-  rec.SetSingle(39, o.f39);
-  PutLeft(rec, 40, FitRight(o.card, 7));
-  for (int f = 41; f <= 44; ++f) PutLeft(rec, f, "");
-  PutLeft(rec, 45, gate2Out);
+  PutLeft(rec, rf::SxSeedRank, group.substr(3, 3));
+  PutLeft(rec, rf::Group, group.substr(0, 3));
+  PutLeft(rec, rf::SeedDiscipline, group.substr(6, 3));
+  rec.SetSingle(rf::ParaFactor, o.f37);
+  rec.SetSingle(rf::UnofficialTotal, o.f38);
+  rec.SetSingle(rf::FinishPlace, o.f39);
+  PutLeft(rec, rf::AlpineCard, FitRight(o.card, 7));
+  for (int f = rf::SxCard; f <= rf::SxRaceRank; ++f) PutLeft(rec, f, "");
+  PutLeft(rec, rf::Run2Gate, gate2Out);
   rec.SetVersion(kRacerRecordVersion);
   // A current racer file always ends its records with CR LF, whatever the old record held
   // there; the readers recognise the file by it.

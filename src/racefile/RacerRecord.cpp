@@ -18,8 +18,11 @@
 #include "racefile/FieldTables.h"
 #include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
+#include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
 #include "session/RaceFacts.h"
+
+namespace rf = racefile::rf;
 
 namespace racefile {
 
@@ -376,13 +379,15 @@ void UnpackEveryField() {
       if (value == -1.0f) cFLD[field][1] = std::string(7, ' ');
     }
   }
-  cFLD[46][1] = common::STRNUM(version, 3, 2);
-  cFLD[19][1] = entry::BirthYearText();
-  const bool run1Blank = cFLD[12][1] == kBlankStatus;
-  const bool bothBlank = run1Blank && cFLD[13][1] == kBlankStatus;
-  if (run1Blank && RacerRec.Single(15) == 0.0f) cFLD[15][1] = cFLD[17][1] = kBlankTime;
-  if (bothBlank && RacerRec.Single(16) == 0.0f) cFLD[16][1] = cFLD[18][1] = kBlankTime;
-  if (bothBlank && RacerRec.Single(10) == 0.0f) cFLD[10][1] = kBlankTime;
+  cFLD[rf::Version][1] = common::STRNUM(version, 3, 2);
+  cFLD[rf::BirthYear][1] = entry::BirthYearText();
+  const bool run1Blank = cFLD[rf::Run1Status][1] == kBlankStatus;
+  const bool bothBlank = run1Blank && cFLD[rf::Run2Status][1] == kBlankStatus;
+  if (run1Blank && RacerRec.Single(rf::Run1Time) == 0.0f)
+    cFLD[rf::Run1Time][1] = cFLD[rf::Run1Entered][1] = kBlankTime;
+  if (bothBlank && RacerRec.Single(rf::Run2Time) == 0.0f)
+    cFLD[rf::Run2Time][1] = cFLD[rf::Run2Entered][1] = kBlankTime;
+  if (bothBlank && RacerRec.Single(rf::TotalTime) == 0.0f) cFLD[rf::TotalTime][1] = kBlankTime;
 }
 
 }  // namespace
@@ -706,18 +711,19 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
     ++k;
     if (grouped) {
       std::string key(20, ' ');
-      if (grouping.nation) key = reports::OverlayText(key, common::TrimStr(cFLD[20][1]), 1, 5);
-      if (grouping.club) key = reports::OverlayText(key, common::TrimStr(cFLD[3][1]), 6, 5);
+      if (grouping.nation)
+        key = reports::OverlayText(key, common::TrimStr(cFLD[rf::Nation][1]), 1, 5);
+      if (grouping.club) key = reports::OverlayText(key, common::TrimStr(cFLD[rf::Club][1]), 6, 5);
       if (grouping.category)
-        key = reports::OverlayText(key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[8][1])),
-                                   12, 3);
+        key = reports::OverlayText(
+            key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[rf::Category][1])), 12, 3);
       if (grouping.birthYear) key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
       key.resize(30, ' ');
       keys[static_cast<size_t>(k)] = key;
     }
     SortValue[static_cast<size_t>(k)] = FieldValue(field);
     SortRecNo[static_cast<size_t>(k)] = j;
-    if (tieBreak) names[static_cast<size_t>(k)] = cFLD[1][1];
+    if (tieBreak) names[static_cast<size_t>(k)] = cFLD[rf::Name][1];
     if (!ranks.empty()) ranks[static_cast<size_t>(k)] = FieldValue(34);
   }
   RacerCount -= deleted;
@@ -776,8 +782,8 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
       ++deleted;
       continue;
     }
-    if ((!timeRule.empty() && cFLD[15][1] == kBlankTime) ||
-        (!timeRule.empty() && timeRule != "Y" && cFLD[16][1] == kBlankTime)) {
+    if ((!timeRule.empty() && cFLD[rf::Run1Time][1] == kBlankTime) ||
+        (!timeRule.empty() && timeRule != "Y" && cFLD[rf::Run2Time][1] == kBlankTime)) {
       common::ErrNum = 10;
       progress.Unload();
       common::ShowMsgNo(10);
@@ -786,19 +792,19 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
       break;
     }
     ++k;
-    std::string key = cFLD[5][1];
+    std::string key = cFLD[rf::Bib][1];
     key.resize(68, ' ');
     SortKey[static_cast<size_t>(k)] = key;
-    SortValue[static_cast<size_t>(k)] = static_cast<float>(common::LeadingNumber(cFLD[5][1]));
+    SortValue[static_cast<size_t>(k)] = static_cast<float>(common::LeadingNumber(cFLD[rf::Bib][1]));
     SortRecNo[static_cast<size_t>(k)] = i;
     if (!paraEvent) {
       // The times as entered follow the run times, copied as stored: a repack through the
       // field texts would cut totals of 1000 seconds and more and round the factors.
-      RacerRec.SetSingle(17, RacerRec.Single(15));
-      RacerRec.SetSingle(18, RacerRec.Single(16));
+      RacerRec.SetSingle(rf::Run1Entered, RacerRec.Single(rf::Run1Time));
+      RacerRec.SetSingle(rf::Run2Entered, RacerRec.Single(rf::Run2Time));
       RacerRec.SetLineEnd();
-      cFLD[17][1] = cFLD[15][1];
-      cFLD[18][1] = cFLD[16][1];
+      cFLD[rf::Run1Entered][1] = cFLD[rf::Run1Time][1];
+      cFLD[rf::Run2Entered][1] = cFLD[rf::Run2Time][1];
       file.Put(i, RacerRec.Bytes());
     }
   }
@@ -814,7 +820,7 @@ int16_t SortRacersByValue(const std::string& racerFilePath, const std::string& t
                              });
     }
   }
-  if (timeRule.empty()) cFLD[5][1] = "";
+  if (timeRule.empty()) cFLD[rf::Bib][1] = "";
   return static_cast<int16_t>(common::ErrNum);
 }
 

@@ -10,6 +10,9 @@
 #include "racefile/FieldTables.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -84,7 +87,8 @@ void RankRacersForPenalty() {
       for (int32_t i = 1; i <= count; ++i) {
         common::StepProgress();
         ReadRecord(file.get(), i);
-        if (common::TrimStr(cFLD[1][1]) == racefile::kDeletedRacerName || cFLD[11][1] == "9999.99")
+        if (common::TrimStr(cFLD[rf::Name][1]) == racefile::kDeletedRacerName ||
+            cFLD[rf::RacePoints][1] == "9999.99")
           continue;
         ++finishers;
         const auto j = static_cast<size_t>(finishers);
@@ -118,10 +122,10 @@ void RankRacersForPenalty() {
   const int32_t deepest = finishers < 14 ? finishers : 14;
   if (finishers > 9) {
     ReadRecord(file.get(), SortRecNo[10]);
-    const std::string tenth = cFLD[11][1];
+    const std::string tenth = cFLD[rf::RacePoints][1];
     for (int32_t place = 11; place <= deepest; ++place) {
       ReadRecord(file.get(), SortRecNo[static_cast<size_t>(place)]);
-      if (cFLD[11][1] == tenth) ++n;
+      if (cFLD[rf::RacePoints][1] == tenth) ++n;
     }
   }
   if (n > finishers) n = finishers;

@@ -21,6 +21,7 @@
 #include "racefile/RaceState.h"
 #include "racefile/RaceStateFile.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "racefile/WeatherFile.h"
 #include "reports/PageWriter.h"
 #include "reports/ReportOptions.h"
@@ -31,6 +32,9 @@
 #include "results/SeriesPoints.h"
 #include "session/CalcState.h"
 #include "session/ShellState.h"
+
+namespace rf = racefile::rf;
+namespace wf = racefile::wf;
 
 namespace results {
 
@@ -80,18 +84,18 @@ void RacePointsPass(const std::string& path) {
   double best = 0;
   FinisherPointsCount = 0;
   RewriteSorted(path, 1162, [&](int) {
-    const double total = common::LeadingNumber(Fld(10));
-    const bool leftOut = entry::IsSpecialCategory(Fld(8)) && RecRacersRemoved;
-    if (leftOut || common::LeadingNumber(common::TrimStr(Fld(2))) == 0 || total == 0) {
-      Fld(11) = "9999.99";
+    const double total = common::LeadingNumber(Fld(rf::TotalTime));
+    const bool leftOut = entry::IsSpecialCategory(Fld(rf::Category)) && RecRacersRemoved;
+    if (leftOut || common::LeadingNumber(common::TrimStr(Fld(rf::Card))) == 0 || total == 0) {
+      Fld(rf::RacePoints) = "9999.99";
       return;
     }
     if (!winner) {
       winner = true;
       best = total;
-      Fld(11) = "0000.00";
+      Fld(rf::RacePoints) = "0000.00";
     } else {
-      Fld(11) = RacePointsText(f, total, best);
+      Fld(rf::RacePoints) = RacePointsText(f, total, best);
     }
     ++FinisherPointsCount;
   });
@@ -101,7 +105,8 @@ void FinishOrderPass(const std::string& path) {
   racefile::LoadSortedRacers(path, 11, "SORT", "A", {});
   RewriteSorted(path, 1163, [](int i) {
     // A racer without race points has no place: no earlier calculation's place stays.
-    Fld(39) = common::LeadingNumber(Fld(11)) < 9999.98 ? std::to_string(i) : "0";
+    Fld(rf::FinishPlace) =
+        common::LeadingNumber(Fld(rf::RacePoints)) < 9999.98 ? std::to_string(i) : "0";
   });
 }
 
@@ -250,8 +255,8 @@ void RACECALC(const std::string& runs) {
       RptCancel = true;
       return;
     }
-    if (!common::TrimStr(Fld(5)).empty())
-      racefile::DisciplineFValue = common::LeadingNumber(common::TrimStr(Fld(5)));
+    if (!common::TrimStr(Fld(wf::FValue)).empty())
+      racefile::DisciplineFValue = common::LeadingNumber(common::TrimStr(Fld(wf::FValue)));
     if (racefile::DisciplineFValue == 0) {
       common::QueryBox(common::GetResString(2229), common::GetResString(1100), common::CapOkay);
       RptCancel = true;

@@ -12,7 +12,10 @@
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "session/CalcState.h"
+
+namespace rf = racefile::rf;
 
 namespace results {
 
@@ -40,13 +43,13 @@ bool SetRacerTotals(std::string& path, const std::string& runs) {
     const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(k)];
     racefile::RacerRec.SetBytes(common::GetRecord(file.get(), recNo));
     racefile::UnpackRacerRecord();
-    if (!announced && !recreational && entry::IsSpecialCategory(cFLD[8][1])) {
+    if (!announced && !recreational && entry::IsSpecialCategory(cFLD[rf::Category][1])) {
       announced = true;
       common::QueryBox(common::GetResString(2267), common::GetResString(1100), "", common::CapOkay);
       RecRacersRemoved = true;
     }
-    const std::string& run1 = cFLD[15][1];
-    const std::string& run2 = cFLD[16][1];
+    const std::string& run1 = cFLD[rf::Run1Time][1];
+    const std::string& run2 = cFLD[rf::Run2Time][1];
     std::string total = run1;
     if (runs == "N") {
       const double sum = common::LeadingNumber(run1) + common::LeadingNumber(run2);
@@ -54,7 +57,7 @@ bool SetRacerTotals(std::string& path, const std::string& runs) {
       if (run1 == "000.00" || run2 == "000.00") total = "000.00";
       else total = sum < 999.995 ? common::STRNUM(sum, 3, 2) : common::STRNUM(sum, -4, 2);
     }
-    cFLD[10][1] = total;
+    cFLD[rf::TotalTime][1] = total;
     racefile::PackRacerRecord();
     common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
   }
