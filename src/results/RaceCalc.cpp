@@ -208,6 +208,107 @@ std::string RacePointsText(double f, double t, double t0) {
   return common::ZeroPadNumber(common::STRNUM(p, 4, 2), 7);
 }
 
+namespace {
+
+// The totals, the race points and the finish order in the racer file (one open of it).
+bool RacerFilePasses(std::string& path, const std::string& runs,
+                     std::optional<racefile::RacerFilePass>& pass) {
+  bool juryEmpty = true;
+  if (!Step([&] { juryEmpty = racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) != 0; }))
+    return false;
+  if (juryEmpty) {
+    common::ShowMsgNo(9);
+    RptCancel = true;
+    return false;
+  }
+  bool totals = false;
+  if (!Step([&] { totals = SetRacerTotals(path, runs); })) return false;
+  if (!totals) {
+    RptCancel = true;
+    return false;
+  }
+  if (common::TrimStr(racefile::RaceLevel) == "SRS") {
+    Step([&] { CalcSeriesPoints(path); });
+    return false;
+  }
+  // One open of the racer file for the totals' order, the race points and the places;
+  // what follows reads it under numbers of its own.
+  pass.emplace(path);
+  if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", {}); })) return false;
+  bool weatherEmpty = true;
+  if (!Step([&] { weatherEmpty = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0; }))
+    return false;
+  if (weatherEmpty) {
+    RptCancel = true;
+    return false;
+  }
+  if (!common::TrimStr(Fld(wf::FValue)).empty())
+    racefile::DisciplineFValue = common::LeadingNumber(common::TrimStr(Fld(wf::FValue)));
+  if (racefile::DisciplineFValue == 0) {
+    common::QueryBox(common::GetResString(2229), common::GetResString(1100), common::CapOkay);
+    RptCancel = true;
+    return false;
+  }
+  if (!Step([&] { RacePointsPass(path); })) return false;
+  if (!Step([&] { FinishOrderPass(path); })) return false;
+  if (!Step([&] { pass->End(); })) return false;
+
+  return true;
+}
+
+// The report's first page under the seeding list's heading.
+bool BeginCalculationReport(CalcRun& run) {
+  run.page = 1;
+  run.lineCount = 0;
+  std::string subtitle(static_cast<size_t>(reports::RptWidth), ' ');
+  const std::string heading = common::GetResString(2230);
+  subtitle = reports::OverlayText(subtitle, heading, 1, static_cast<int>(heading.size()));
+  std::string answer;
+  if (!AskSeedingList(answer)) {
+    RptCancel = true;
+    return false;
+  }
+  const std::string listText =
+      common::GetResString(2232) + ": " + racefile::RaceLevel + " # " + answer + " ";
+  subtitle = reports::RightJustify(subtitle, listText, 0);
+
+  int started = 1;
+  if (!Step([&] {
+        started = reports::StartReportPage(subtitle, run.page, reports::RptMargin,
+                                           reports::RptWidth, run.lineCount);
+      }))
+    return false;
+  if (started != 0) {
+    RptCancel = true;
+    return false;
+  }
+  return true;
+}
+
+// The penalty ranking, SD2 and the report's sections.
+bool WritePenaltyReport(CalcRun& run) {
+  if (!Step([] { RankRacersForPenalty(); })) return false;
+  racefile::DeleteRaceFiles("SD3,SD6,SD7,OFC");
+  std::string empty;
+  run.sd2FileNo = common::GetFreeFile();
+  if (common::RWFILE(run.sd2FileNo, run.sd2Path, "OW", empty) > 0) {
+    RptCancel = true;
+    run.writeFailed = true;
+    return false;
+  }
+  bool done = false;
+  if (!Step([&] {
+        WriteFinishersHeading(run);
+        run.finishers = FinisherPointsCount;
+        done = WritePenaltyTables(run) && WritePenaltySection(run);
+      }))
+    return false;
+  if (!done) RptCancel = true;
+  return true;
+}
+
+}  // namespace
+
 void RACECALC(const std::string& runs) {
   RptCancel = false;
   StepWriteFailed = false;
@@ -224,91 +325,10 @@ void RACECALC(const std::string& runs) {
   std::string path;
   std::optional<racefile::RacerFilePass> pass;
 
-  [&] {
-    bool juryEmpty = true;
-    if (!Step([&] { juryEmpty = racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) != 0; }))
-      return;
-    if (juryEmpty) {
-      common::ShowMsgNo(9);
-      RptCancel = true;
-      return;
-    }
-    bool totals = false;
-    if (!Step([&] { totals = SetRacerTotals(path, runs); })) return;
-    if (!totals) {
-      RptCancel = true;
-      return;
-    }
-    if (common::TrimStr(racefile::RaceLevel) == "SRS") {
-      Step([&] { CalcSeriesPoints(path); });
-      return;
-    }
-    // One open of the racer file for the totals' order, the race points and the places;
-    // what follows reads it under numbers of its own.
-    pass.emplace(path);
-    if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", {}); })) return;
-    bool weatherEmpty = true;
-    if (!Step(
-            [&] { weatherEmpty = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0; }))
-      return;
-    if (weatherEmpty) {
-      RptCancel = true;
-      return;
-    }
-    if (!common::TrimStr(Fld(wf::FValue)).empty())
-      racefile::DisciplineFValue = common::LeadingNumber(common::TrimStr(Fld(wf::FValue)));
-    if (racefile::DisciplineFValue == 0) {
-      common::QueryBox(common::GetResString(2229), common::GetResString(1100), common::CapOkay);
-      RptCancel = true;
-      return;
-    }
-    if (!Step([&] { RacePointsPass(path); })) return;
-    if (!Step([&] { FinishOrderPass(path); })) return;
-    if (!Step([&] { pass->End(); })) return;
-
-    run.page = 1;
-    run.lineCount = 0;
-    std::string subtitle(static_cast<size_t>(reports::RptWidth), ' ');
-    const std::string heading = common::GetResString(2230);
-    subtitle = reports::OverlayText(subtitle, heading, 1, static_cast<int>(heading.size()));
-    std::string answer;
-    if (!AskSeedingList(answer)) {
-      RptCancel = true;
-      return;
-    }
-    const std::string listText =
-        common::GetResString(2232) + ": " + racefile::RaceLevel + " # " + answer + " ";
-    subtitle = reports::RightJustify(subtitle, listText, 0);
-
-    int started = 1;
-    if (!Step([&] {
-          started = reports::StartReportPage(subtitle, run.page, reports::RptMargin,
-                                             reports::RptWidth, run.lineCount);
-        }))
-      return;
-    if (started != 0) {
-      RptCancel = true;
-      return;
-    }
+  if (RacerFilePasses(path, runs, pass) && BeginCalculationReport(run)) {
     reportBegun = true;
-    if (!Step([] { RankRacersForPenalty(); })) return;
-    racefile::DeleteRaceFiles("SD3,SD6,SD7,OFC");
-    std::string empty;
-    run.sd2FileNo = common::GetFreeFile();
-    if (common::RWFILE(run.sd2FileNo, run.sd2Path, "OW", empty) > 0) {
-      RptCancel = true;
-      run.writeFailed = true;
-      return;
-    }
-    bool done = false;
-    if (!Step([&] {
-          WriteFinishersHeading(run);
-          run.finishers = FinisherPointsCount;
-          done = WritePenaltyTables(run) && WritePenaltySection(run);
-        }))
-      return;
-    if (!done) RptCancel = true;
-  }();
+    WritePenaltyReport(run);
+  }
 
   // Close-down on every way out.
   if (pass) Step([&] { pass->End(); });
