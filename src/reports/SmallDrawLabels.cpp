@@ -77,7 +77,7 @@ void RACERSDW(const std::function<void()>& hideMenu, const std::function<void()>
     common::LoadMessageTable();
   });
   const std::string level = common::TrimStr(racefile::RaceLevel);
-  const int16_t field = level == "LGR" ? rf::Bib : rf::SeedPoints;
+  const auto field = static_cast<int16_t>(level == "LGR" ? rf::Bib : rf::SeedPoints);
   const std::string direction = level == "SRS" ? "D" : "A";
   const std::string path = racefile::RaceFilePath("RCR");
   racefile::RacerCount = 0;
