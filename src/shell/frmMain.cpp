@@ -54,6 +54,17 @@ void Caption(QAction* action) {
 
 QString Res(int number) { return platform::ToQString(common::GetResString(number)); }
 
+const struct {
+  const char* key;
+  QStyle::StandardPixmap icon;
+  int tip;
+} kToolbarButtonTable[kToolbarButtons] = {{"Open", QStyle::SP_DialogOpenButton, 1399},
+                                          {"Main Menu", QStyle::SP_FileDialogDetailedView, 1015},
+                                          {"Sub Menu", QStyle::SP_FileDialogContentsView, 1056},
+                                          {"Run Times Menu", QStyle::SP_BrowserReload, 1043},
+                                          {"Print", QStyle::SP_DialogSaveButton, 1145},
+                                          {"ExitTriv", QStyle::SP_DialogCloseButton, 1401}};
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
@@ -168,24 +179,14 @@ void frmMain::BuildToolbar() {
   toolbar_->setFixedHeight(Px(kToolbarHeight));
   toolbar_->setIconSize(QSize(Px(kToolbarHeight) - 8, Px(kToolbarHeight) - 8));
   addToolBar(Qt::TopToolBarArea, toolbar_);
-  const struct {
-    const char* key;
-    QStyle::StandardPixmap icon;
-    int tip;
-  } buttons[6] = {{"Open", QStyle::SP_DialogOpenButton, 1399},
-                  {"Main Menu", QStyle::SP_FileDialogDetailedView, 1015},
-                  {"Sub Menu", QStyle::SP_FileDialogContentsView, 1056},
-                  {"Run Times Menu", QStyle::SP_BrowserReload, 1043},
-                  {"Print", QStyle::SP_DialogSaveButton, 1145},
-                  {"ExitTriv", QStyle::SP_DialogCloseButton, 1401}};
-  for (int i = 0; i < 6; ++i) {
-    QAction* action = toolbar_->addAction(style()->standardIcon(buttons[i].icon), "");
-    action->setObjectName(buttons[i].key);
-    action->setProperty(kTextNumber, buttons[i].tip);
+  for (int i = 0; i < kToolbarButtons; ++i) {
+    QAction* action = toolbar_->addAction("");
+    action->setObjectName(kToolbarButtonTable[i].key);
+    action->setProperty(kTextNumber, kToolbarButtonTable[i].tip);
     toolButtons_[i] = action;
   }
   for (int i = 0; i < 5; ++i) {
-    const std::string key = buttons[i].key;
+    const std::string key = kToolbarButtonTable[i].key;
     connect(toolButtons_[i], &QAction::triggered, this, [key] { ToolbarButtonClick(key); });
   }
   connect(toolButtons_[5], &QAction::triggered, this, [this] {
@@ -273,7 +274,15 @@ void frmMain::Follow() {
   mnuFile_->menuAction()->setVisible(!s.tabLook);
   mnuPref_->setVisible(!s.tabLook);
   mnuFiles_->menuAction()->setVisible(s.tabLook);
-  toolbar_->setVisible(s.toolbarVisible && !s.tabLook);
+  const bool toolbarShown = s.toolbarVisible && !s.tabLook;
+  // The icon theme is searched only once the toolbar shows: the tab look never does, and the
+  // search is a good part of a start.
+  if (toolbarShown && !toolbarIcons_) {
+    for (int i = 0; i < kToolbarButtons; ++i)
+      toolButtons_[i]->setIcon(style()->standardIcon(kToolbarButtonTable[i].icon));
+    toolbarIcons_ = true;
+  }
+  toolbar_->setVisible(toolbarShown);
   toolbar_->setEnabled(s.toolbarEnabled);
   // A button whose menu window is not part of the program yet is shown disabled.
   const bool targets[kToolbarButtons + 1] = {false,

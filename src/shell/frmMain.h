@@ -62,6 +62,7 @@ class frmMain : public QMainWindow {
   std::array<QAction*, 10> mnuTab_{};
   QToolBar* toolbar_ = nullptr;
   std::array<QAction*, 6> toolButtons_{};
+  bool toolbarIcons_ = false;
   QWidget* panelStrip_ = nullptr;
   std::array<QLabel*, 7> panels_{};
   QTimer* timer_;

@@ -59,6 +59,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.ToolButton(2)->isVisible());
     QCOMPARE(window.ToolButton(1)->toolTip(), QString("Open Race File"));
     QCOMPARE(window.ToolButton(6)->toolTip(), QString("Exit Trivenko"));
+    // The icons come with the toolbar's first showing, every button's at once.
+    for (int b = 1; b <= 6; ++b) QVERIFY(!window.ToolButton(b)->icon().isNull());
     // 12500 by 8600 twips, 15 to a pixel.
     QCOMPARE(window.size(), QSize(833, 573));
     // The tab look shows its own File menu instead.
