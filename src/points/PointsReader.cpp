@@ -951,11 +951,9 @@ std::string JoinLine(const RacerLine& line, const std::string& delim) {
   return text;
 }
 
-// Steps C and D: the racer completed, cleaned up and built into its line. Drop means the
-// racer yields no line and a delimited list reads on.
-// outDelim null builds no line: a racer read answers kRacerRead.
-Outcome Complete(Racer& r, bool delimited, const std::string* outDelim, RacerLine* out,
-                 std::string& answer) {
+// The whole name split into last and first names, and the nation taken out of a club
+// column that carries both as "nation/club" (or "club/nation" without a nation column).
+void SplitNameAndClub(Racer& r) {
   auto& v = r.v;
   if (S.Columns[kSlotWholeName][0] > 0)
     common::SplitRacerName(v[kSlotWholeName], v[kSlotLastName], v[kSlotFirstName]);
@@ -977,18 +975,24 @@ Outcome Complete(Racer& r, bool delimited, const std::string* outDelim, RacerLin
       v[kSlotNation] = pos == -1 ? "" : common::NextField(pos, text, slash, "");
     }
   }
+}
 
-  if (S.FirstRead) {
-    if (S.CalcCategory) {
-      const int pressed =
-          common::QueryBox(common::GetResString(2007) + kNewLine + common::GetResString(3054),
-                           common::GetResString(1100), common::GetResString(2143));
-      if (pressed == 1) S.CalcCategory = false;
-    }
-    S.FirstRead = false;
+// The first racer read asks once whether categories are worked out from the birth year.
+void AskCategoryOnFirstRead() {
+  if (!S.FirstRead) return;
+  if (S.CalcCategory) {
+    const int pressed =
+        common::QueryBox(common::GetResString(2007) + kNewLine + common::GetResString(3054),
+                         common::GetResString(1100), common::GetResString(2143));
+    if (pressed == 1) S.CalcCategory = false;
   }
+  S.FirstRead = false;
+}
 
-  // A birth year of one or two characters gets its century; a zero year stays.
+// A birth year of one or two characters gets its century (a zero year stays); the category
+// follows the age for international lists, or the race level when asked for.
+void CompleteBirthYearAndCategory(Racer& r, bool delimited) {
+  auto& v = r.v;
   bool zeroYear = false;
   if (delimited) {
     const std::string& raw = SlotField(kSlotBirthYear);
@@ -1005,11 +1009,16 @@ Outcome Complete(Racer& r, bool delimited, const std::string* outDelim, RacerLin
     entry::CalcAgeCategory(v[kSlotBirthYear], v[kSlotCategory], level);
   }
   if (S.CalcCategory) entry::CategoryByRaceLevel(v[kSlotCategory], v[kSlotBirthYear]);
+}
 
-  std::string& gender = v[kSlotGender];
+// A missing gender from the card number, the list's default or the operator; "L" and "W"
+// read as "F". Anything but "M" or "F" is a racer error: a numeric one drops the racer (or
+// answers empty for a fixed list), any other ends the list with "*ERR*".
+std::optional<Outcome> SettleGender(Racer& r, bool delimited, std::string& answer) {
+  std::string& gender = r.v[kSlotGender];
   if (gender.empty()) {
     if (S.DefaultGender == "B") {
-      const std::string& card = v[kSlotCard];
+      const std::string& card = r.v[kSlotCard];
       if (card.size() > 4) {
         const std::string padded = std::string(card.size() < 6 ? 6 - card.size() : 0, '0') + card;
         const char third = padded[padded.size() - 6 + 2];
@@ -1030,31 +1039,45 @@ Outcome Complete(Racer& r, bool delimited, const std::string* outDelim, RacerLin
     }
   }
   if (gender == "L" || gender == "W") gender = "F";
-  if (gender != "M" && gender != "F") {
-    ShowRacerError(r);
-    if (common::IsNumericText(gender, false, false)) {
-      if (delimited) return Outcome::Drop;
-      answer.clear();
-      return Outcome::Answer;
-    }
-    CloseList();
-    answer = "*ERR*";
+  if (gender == "M" || gender == "F") return std::nullopt;
+  ShowRacerError(r);
+  if (common::IsNumericText(gender, false, false)) {
+    if (delimited) return Outcome::Drop;
+    answer.clear();
     return Outcome::Answer;
   }
+  CloseList();
+  answer = "*ERR*";
+  return Outcome::Answer;
+}
 
-  for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotSC, kSlotSX, kSlotKK})
-    if (v[slot] == "---") v[slot].clear();
-
-  // The racer's values are not needed after this: each moves into the line, trimmed.
+// The racer's values, trimmed, move into its line: they are not needed after this.
+RacerLine MoveIntoLine(Racer& r) {
   RacerLine line;
   for (int f = 1; f < kSlotCount; ++f) {
-    std::string& value = v[f];
+    std::string& value = r.v[f];
     const std::string_view kept = TrimmedView(value);
     if (kept.size() != value.size()) value = std::string(kept);
     line.Field[f] = std::move(value);
   }
   line.Field[kSlotLastName] = common::UCase(std::move(line.Field[kSlotLastName]));
   line.Field[kSlotFirstName] = common::ProperCase(line.Field[kSlotFirstName]);
+  return line;
+}
+
+// Steps C and D: the racer completed, cleaned up and built into its line. Drop means the
+// racer yields no line and a delimited list reads on.
+// outDelim null builds no line: a racer read answers kRacerRead.
+Outcome Complete(Racer& r, bool delimited, const std::string* outDelim, RacerLine* out,
+                 std::string& answer) {
+  SplitNameAndClub(r);
+  AskCategoryOnFirstRead();
+  CompleteBirthYearAndCategory(r, delimited);
+  if (const std::optional<Outcome> refused = SettleGender(r, delimited, answer)) return *refused;
+  for (int slot : {kSlotDH, kSlotSL, kSlotGS, kSlotSG, kSlotSC, kSlotSX, kSlotKK})
+    if (r.v[slot] == "---") r.v[slot].clear();
+
+  RacerLine line = MoveIntoLine(r);
   if (delimited && line.Field[kSlotLastName].empty()) return Outcome::Drop;
   answer = outDelim ? JoinLine(line, *outDelim) : kRacerRead;
   if (out) *out = std::move(line);

@@ -244,7 +244,7 @@ void RacerRecord::SetBytes(const std::string& data) {
   std::memcpy(bytes.data(), data.data(), std::min(data.size(), bytes.size()));
 }
 
-bool RacerRecord::IsDeleted() const { return common::TrimStr(Text(1)) == kDeletedRacerName; }
+bool RacerRecord::IsDeleted() const { return common::TrimStr(Text(rf::Name)) == kDeletedRacerName; }
 
 // --- packing ---------------------------------------------------------------------
 
@@ -295,11 +295,13 @@ SingleRow SingleRowOf(const std::array<char, kRacerRecordLength>& bytes, int fie
         &bytes[static_cast<size_t>(RacerFieldLayouts[static_cast<size_t>(f)].offset)]);
   };
   SingleRow row;
-  const bool run1Blank = text(12, kBlankStatus);
-  const bool bothBlank = run1Blank && text(13, kBlankStatus);
-  row.blank = ((field == 15 || field == 17) && run1Blank && single(15) == 0.0f) ||
-              ((field == 16 || field == 18) && bothBlank && single(16) == 0.0f) ||
-              (field == 10 && bothBlank && single(10) == 0.0f);
+  const bool run1Blank = text(rf::Run1Status, kBlankStatus);
+  const bool bothBlank = run1Blank && text(rf::Run2Status, kBlankStatus);
+  row.blank = ((field == rf::Run1Time || field == rf::Run1Entered) && run1Blank &&
+               single(rf::Run1Time) == 0.0f) ||
+              ((field == rf::Run2Time || field == rf::Run2Entered) && bothBlank &&
+               single(rf::Run2Time) == 0.0f) ||
+              (field == rf::TotalTime && bothBlank && single(rf::TotalTime) == 0.0f);
   if (row.blank) return row;
   row.value = single(field);
   SingleFormat(field, row.width, row.decimals);
@@ -322,8 +324,8 @@ std::string UnpackedRow(const std::array<char, kRacerRecordLength>& bytes, size_
   };
   if (layout.kind != K::Single) {
     std::string value = text(field);
-    if (field == 1) value.erase(value.find_last_not_of(' ') + 1);
-    if (field == 19) value = BirthYearOf(value, text(9));
+    if (field == rf::Name) value.erase(value.find_last_not_of(' ') + 1);
+    if (field == rf::BirthYear) value = BirthYearOf(value, text(rf::BirthYear2));
     return value;
   }
   const SingleRow row = SingleRowOf(bytes, field);
@@ -724,7 +726,7 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
     SortValue[static_cast<size_t>(k)] = FieldValue(field);
     SortRecNo[static_cast<size_t>(k)] = j;
     if (tieBreak) names[static_cast<size_t>(k)] = cFLD[rf::Name][1];
-    if (!ranks.empty()) ranks[static_cast<size_t>(k)] = FieldValue(34);
+    if (!ranks.empty()) ranks[static_cast<size_t>(k)] = FieldValue(rf::SxSeedRank);
   }
   RacerCount -= deleted;
   progress.Unload();
