@@ -17,7 +17,6 @@
 #include "points/PointsImport.h"
 #include "points/SeriesOptions.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/RaceFileSet.h"

@@ -1,6 +1,7 @@
 #include "entry/EntryLeave.h"
 
 #include "common/Dialogs.h"
+#include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/StringTable.h"
@@ -8,7 +9,6 @@
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntrySave.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -65,7 +65,8 @@ void ShowLastMenu() {
     return;
   }
   if (RecType != "RCR") {
-    ShowErrorMessage("frmEntry General ShowLastMenu ERROR - Unknow RecType <" + RecType + ">");
+    common::ShowErrorMessage("frmEntry General ShowLastMenu ERROR - Unknow RecType <" + RecType +
+                             ">");
     return;
   }
   if (BibEntryMode || LateEntryMode || ChangeStartMode) CheckTypedDraw();

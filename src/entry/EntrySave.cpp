@@ -1,6 +1,7 @@
 #include "entry/EntrySave.h"
 
 #include "common/Dialogs.h"
+#include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
@@ -16,7 +17,6 @@
 #include "points/ParaFactors.h"
 #include "racefile/FValues.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
@@ -268,7 +268,7 @@ void WriteRacer() {
   if (ChangeNameMode) return WriteRename();
   if (DeleteRacerMode) return WriteDelete();
   if (LateEntryMode) return WriteLateEntry();
-  ShowErrorMessage("WriteEntryFields Under Construction");
+  common::ShowErrorMessage("WriteEntryFields Under Construction");
   league::SaveLeagueFile();
 }
 
@@ -321,7 +321,8 @@ void WriteEntryFlds() {
   if (RecType == "FOR") return WriteForerunners();
   if (RecType == "WTH") return WriteWeather();
   if (RecType == "RCR") return WriteRacer();
-  ShowErrorMessage("frmEntry General WriteEntryFlds ERROR - Unknown RecType <" + RecType + ">");
+  common::ShowErrorMessage("frmEntry General WriteEntryFlds ERROR - Unknown RecType <" + RecType +
+                           ">");
 }
 
 void SaveCommand(bool fromButton) {

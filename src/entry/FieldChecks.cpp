@@ -14,11 +14,12 @@
 #include "league/GroupCode.h"
 #include "points/DisciplineChange.h"
 #include "points/ParaFactors.h"
+#include "racefile/FieldNumberText.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
+#include "racefile/OfficialName.h"
 #include "racefile/RecordFields.h"
 #include "racers/RacerSave.h"
 #include "racers/RacerState.h"
@@ -52,7 +53,7 @@ bool IsOfficialField(int field) {
 
 // The unit text of a vertical drop in its own field's width.
 std::string DropUnitText(const std::string& drop, int field) {
-  return FormatUnitText(drop, WidthOf(field));
+  return racefile::FormatUnitText(drop, WidthOf(field));
 }
 
 std::string ValidateHeader(int box, int field, std::string text, int width) {
@@ -86,10 +87,10 @@ std::string StartElevation(const std::string& text, int width, bool course1) {
     Value(dropField) = DropUnitText(drop, dropField);
   } else {
     (course1 ? reports::FinishElevation1 : reports::FinishElevation2) = 0;
-    Value(finishField) = FormatUnitText("", WidthOf(finishField));
-    Value(dropField) = FormatUnitText("", WidthOf(dropField));
+    Value(finishField) = racefile::FormatUnitText("", WidthOf(finishField));
+    Value(dropField) = racefile::FormatUnitText("", WidthOf(dropField));
   }
-  return FormatUnitText(text, width);
+  return racefile::FormatUnitText(text, width);
 }
 
 std::string FinishElevation(const std::string& text, int width, bool course1) {
@@ -100,14 +101,14 @@ std::string FinishElevation(const std::string& text, int width, bool course1) {
   const std::string drop = course1 ? CalcVerticalDrop1(dropField, WidthOf(dropField))
                                    : CalcVerticalDrop2(dropField, WidthOf(dropField));
   Value(dropField) = DropUnitText(drop, dropField);
-  return FormatUnitText(text, width);
+  return racefile::FormatUnitText(text, width);
 }
 
 std::string OfficialName(const std::string& text, int width) {
   std::string last, first, nation;
   if (racefile::ParseOfficialName(common::GetResString(1394), text, last, first, nation, 0) != 0)
     return kEntryError;
-  return FormatOfficialName(text, width);
+  return racefile::FormatOfficialName(text, width);
 }
 
 std::string ValidateJury(int field, const std::string& text, int width) {
@@ -118,13 +119,15 @@ std::string ValidateJury(int field, const std::string& text, int width) {
     case jf::FinishElevation: return FinishElevation(text, width, true);
     case jf::FinishElevation2: return FinishElevation(text, width, false);
     case jf::VerticalDrop:
-      Value(jf::VerticalDrop) = FormatUnitText(CalcVerticalDrop1(jf::VerticalDrop, width), width);
+      Value(jf::VerticalDrop) =
+          racefile::FormatUnitText(CalcVerticalDrop1(jf::VerticalDrop, width), width);
       return Value(jf::VerticalDrop);
     case jf::VerticalDrop2:
-      Value(jf::VerticalDrop2) = FormatUnitText(CalcVerticalDrop2(jf::VerticalDrop2, width), width);
+      Value(jf::VerticalDrop2) =
+          racefile::FormatUnitText(CalcVerticalDrop2(jf::VerticalDrop2, width), width);
       return Value(jf::VerticalDrop2);
     case jf::CourseLength:
-    case jf::CourseLength2: return FormatUnitText(text, width);
+    case jf::CourseLength2: return racefile::FormatUnitText(text, width);
     case jf::Homologation:
     case jf::Homologation2:
       if (Level() == "NAT" && text.empty() &&
@@ -153,9 +156,10 @@ std::string ValidateForerunner(int box, int field, const std::string& text, int 
           0)
         return kEntryError;
     }
-    return FormatOfficialName(text, width);
+    return racefile::FormatOfficialName(text, width);
   }
-  if (field == ff::StartTime || field == ff::StartTime2) return FormatFieldNumber(text, box);
+  if (field == ff::StartTime || field == ff::StartTime2)
+    return racefile::FormatFieldNumber(text, box);
   ShowCheckedValue = false;
   return text;
 }

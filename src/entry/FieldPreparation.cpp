@@ -1,10 +1,11 @@
 #include "entry/FieldPreparation.h"
 
+#include "common/ErrorMessageBox.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
+#include "racefile/FieldNumberText.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/RecordFields.h"
@@ -34,7 +35,7 @@ bool IsOfficialField(int field) {
 // The finish elevation of a course can be typed once its start elevation is known.
 std::string FinishElevationForEdit(double start, const std::string& text) {
   if (start == 0) {
-    ShowErrorMessage(1134);
+    common::ShowErrorMessage(1134);
     return kError;
   }
   return FirstWord(text);
@@ -43,11 +44,11 @@ std::string FinishElevationForEdit(double start, const std::string& text) {
 // The drop follows from both elevations; it is refused while they are missing or reversed.
 std::string VerticalDropForEdit(double start, double finish, const std::string& text) {
   if (start == 0 || finish == 0) {
-    ShowErrorMessage(1135);
+    common::ShowErrorMessage(1135);
     return kError;
   }
   if (!(start > finish)) {
-    ShowErrorMessage(1136);
+    common::ShowErrorMessage(1136);
     return kError;
   }
   return FirstWord(text);
@@ -72,8 +73,8 @@ std::string PrepareRacerField(int box, int field, std::string& text) {
       if (common::TrimStr(r).empty()) return kError;
       Value(rf::SeedPoints) = r;
       if (common::TrimStr(racefile::RaceDiscipline) == "SX") {
-        if (common::TrimStr(reports::SxSeedRank).empty()) reports::SxSeedRank = "0";
-        Value(rf::SxSeedRank) = common::STRNUM(common::LeadingNumber(reports::SxSeedRank), 4, 3);
+        if (common::TrimStr(racers::SxSeedRank).empty()) racers::SxSeedRank = "0";
+        Value(rf::SxSeedRank) = common::STRNUM(common::LeadingNumber(racers::SxSeedRank), 4, 3);
       } else {
         Value(rf::SxSeedRank).clear();
       }
@@ -89,7 +90,9 @@ std::string PrepareRacerField(int box, int field, std::string& text) {
       return r;
     case rf::Run1Start: HandOutNext(racers::LastAutoStart, text, r); return r;
     case rf::Run1Entered:
-    case rf::Run2Entered: TimeFieldFocused = true; return NormaliseNumberText(text, field);
+    case rf::Run2Entered:
+      TimeFieldFocused = true;
+      return racefile::NormaliseNumberText(text, field);
     default: ShowCheckedValue = false; return r;
   }
 }
@@ -124,7 +127,7 @@ std::string PrepareEntryField(int box, std::string& text) {
   } else if (RecType == "FOR") {
     if (field >= ff::CourseSetter && field <= ff::Forerunner6Run2) r = OfficialNameForEdit(text);
     else if (field == ff::StartTime || field == ff::StartTime2)
-      r = NormaliseNumberText(text, field);
+      r = racefile::NormaliseNumberText(text, field);
     else ShowCheckedValue = false;
   } else if (RecType == "WTH") {
     ShowCheckedValue = false;

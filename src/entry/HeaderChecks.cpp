@@ -9,8 +9,8 @@
 #include "entry/FieldPreparation.h"
 #include "league/League.h"
 #include "points/ParaFactors.h"
+#include "racefile/FieldNumberText.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/RecordFields.h"
@@ -26,8 +26,8 @@ namespace {
 std::string DropText(double drop, int field, int width) {
   if (!(drop > 0)) return "";
   if (width < 0) width = 0;
-  return NormaliseNumberText(common::STRNUM(drop, width, 0).substr(0, static_cast<size_t>(width)),
-                             field);
+  return racefile::NormaliseNumberText(
+      common::STRNUM(drop, width, 0).substr(0, static_cast<size_t>(width)), field);
 }
 
 }  // namespace

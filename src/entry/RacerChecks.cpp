@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
+#include "common/RacerTexts.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "entry/EntryFormState.h"
@@ -13,8 +14,8 @@
 #include "points/DisciplineChange.h"
 #include "racefile/AgeCategory.h"
 #include "racefile/CategoryLevel.h"
+#include "racefile/FieldNumberText.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFields.h"
@@ -105,7 +106,7 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
     ShowCheckedValue = false;
     return true;
   }
-  name = reports::TildeToBlank(name);
+  name = common::TildeToBlank(name);
   if (AddRacerMode) return CheckNewRacerName(name, cardCode);
 
   if (racefile::RacerCount == 0) {
@@ -165,7 +166,7 @@ bool CheckRacerName(std::string& name, const std::string& cardCode) {
       refused = true;
     } else {
       if (common::TrimStr(racefile::RaceDiscipline) == "SX")
-        reports::SxSeedRank = Value(rf::SxSeedRank);
+        racers::SxSeedRank = Value(rf::SxSeedRank);
       RacerReloadPending = false;
     }
     if (ChangeNameMode || DeleteRacerMode) racers::PickedRacerName = name;
@@ -382,7 +383,7 @@ bool CheckRunTimeEntry(std::string& time, int box) {
     RepaintEntryForm();
     return true;
   }
-  time = FormatFieldNumber(time, box);
+  time = racefile::FormatFieldNumber(time, box);
   const double value = common::LeadingNumber(time);
   const int statusField = FieldOfBox(box + 1);
   if (value > 0) {

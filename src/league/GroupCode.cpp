@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DateTexts.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "league/League.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 
 namespace league {
@@ -40,7 +40,7 @@ bool IsGroupCode(const std::string& code) {
 
 int16_t CheckGroupCode(std::string& text) {
   text = common::TrimStr(text);
-  if (entry::CheckDateText(text.substr(0, 10), "DD-MM-YYYY")) return 1;
+  if (common::CheckDateText(text.substr(0, 10), "DD-MM-YYYY")) return 1;
   const size_t slash = text.find('/');
   if (slash == std::string::npos) {
     common::ShowMsgNo(23);

@@ -3,7 +3,7 @@
 #include "common/TextHelpers.h"
 #include "league/League.h"
 #include "platform/IniFile.h"
-#include "racefile/FieldText.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "session/ProgramFacts.h"
 #include "session/ShellState.h"
 
@@ -41,7 +41,7 @@ bool OfLeagueGroup(const std::vector<std::string>& fields) {
 std::string RegistrationFilePath() { return shell::ProgramFolder + "LGR Registration.ini"; }
 
 std::string RegistrationSectionPrefix(const std::string& category) {
-  return reports::NormaliseCategoryCode(category);
+  return racefile::NormaliseCategoryCode(category);
 }
 
 bool ReadLeagueGroups(const std::string& section, const std::string& path, bool* refused) {

@@ -9,8 +9,8 @@
 #include "common/TextHelpers.h"
 #include "entry/FieldPreparation.h"
 #include "racefile/FValues.h"
+#include "racefile/FieldNumberText.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
@@ -48,7 +48,7 @@ bool LeagueRefused() {
 // A whole number in at most width digits, without leading zeros.
 std::string WholeNumberText(double value, int width, int field) {
   const std::string text = common::STRNUM(value, width, 0);
-  return entry::NormaliseNumberText(text.substr(0, static_cast<size_t>(width)), field);
+  return racefile::NormaliseNumberText(text.substr(0, static_cast<size_t>(width)), field);
 }
 
 // One course's elevations, vertical drop and length, in the unit on screen; offset 0 takes
@@ -69,7 +69,7 @@ void ShowCourse(int offset, bool feet) {
       const double drop = start - finish;
       value = drop > 0 ? WholeNumberText(drop, width, k) : "";
     }
-    cFLD[k][1] = entry::FormatUnitText(value, width);
+    cFLD[k][1] = racefile::FormatUnitText(value, width);
   }
 }
 

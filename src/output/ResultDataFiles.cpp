@@ -13,8 +13,8 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/CategoryLevel.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -130,10 +130,10 @@ bool DataStep::Classify(int recNo) {
   }
   ++counts_.starters1;
   ++counts_.starters2;
-  Fld(rf::BirthYear) = common::TrimStr(entry::BirthYearText());
+  Fld(rf::BirthYear) = common::TrimStr(racefile::BirthYearText());
   Fld(rf::Club) = Trim(rf::Club);
   Fld(rf::Nation) = Trim(rf::Nation);
-  Fld(rf::Category) = reports::NormaliseCategoryCode(Trim(rf::Category));
+  Fld(rf::Category) = racefile::NormaliseCategoryCode(Trim(rf::Category));
   Entry e;
   for (size_t k = 1; k <= 5; ++k) {
     const int field = shell::SortKeyFields[k];

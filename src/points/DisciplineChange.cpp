@@ -16,7 +16,6 @@
 #include "points/ParaFactors.h"
 #include "points/PointsReports.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFields.h"
@@ -248,7 +247,7 @@ void StoreDisciplinePoints(const std::string& raceCode, std::string& points) {
   const int field = DisciplinePointsField(raceCode);
   if (field == 0) return;
   cFLD[static_cast<size_t>(field)][1] = points;
-  if (raceCode == "SX") cFLD[rf::SxSeedRank][1] = reports::SxSeedRank;
+  if (raceCode == "SX") cFLD[rf::SxSeedRank][1] = racers::SxSeedRank;
 }
 
 void UpdateBestRunTime(const std::string& newTime, int field) {

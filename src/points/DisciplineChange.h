@@ -26,7 +26,7 @@ int DisciplinePointsField(const std::string& raceCode);
 
 // The typed points become "####.##" (blank gives "0000.00") and go into the current racer's
 // field of the trimmed race code in racefile::cFLD; for "SX" field 34 takes the seed rank
-// (reports::SxSeedRank). Any other code stores nothing.
+// (racers::SxSeedRank). Any other code stores nothing.
 void StoreDisciplinePoints(const std::string& raceCode, std::string& points);
 
 // Sets the current racer's best-of time (field 22 in racefile::cFLD) after a run-time field

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
@@ -21,7 +22,6 @@
 #include "platform/Text.h"
 #include "points/ParaFactors.h"
 #include "points/SeriesOptions.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
@@ -84,14 +84,14 @@ std::string ChooseListFile(bool& seriesPermission) {
     const int state = common::FileExists(path);
     common::ErrState = 0;
     if (state == -1) {
-      entry::ShowErrorMessage(1115);
+      common::ShowErrorMessage(1115);
       continue;
     }
     std::string drive, folder;
     const std::string name = common::SplitFilePath(path, drive, folder);
     if (state != 1) {
       // Missing, a folder, or unreadable: named, and chosen again.
-      entry::ShowErrorMessage(common::GetResString(2006) + "\r\n" + name);
+      common::ShowErrorMessage(common::GetResString(2006) + "\r\n" + name);
       continue;
     }
     // Only a copy of the name is upper-cased; the path keeps its real case for opening.

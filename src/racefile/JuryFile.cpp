@@ -7,8 +7,8 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/Settings.h"
+#include "racefile/FieldNumberText.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
@@ -35,10 +35,10 @@ std::string UnitValue(int field, const std::string& value) {
   if (LengthUnit == "'" && !common::TrimStr(value).empty()) {
     const double metres = common::LeadingNumber(value) / 3.2808;
     std::string whole = common::STRNUM(metres, 4, 0).substr(0, 4);
-    whole = entry::NormaliseNumberText(whole, field);
+    whole = racefile::NormaliseNumberText(whole, field);
     LengthUnit = "m";
     // Right-aligned in the field's own width, as a value typed in metres is stored.
-    result = entry::FormatUnitText(whole, iFLD[static_cast<size_t>(field)][3]);
+    result = racefile::FormatUnitText(whole, iFLD[static_cast<size_t>(field)][3]);
     LengthUnit = "'";
   }
   // A unit alone, once or more (as an earlier save may have left it), is no value.

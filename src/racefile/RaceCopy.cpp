@@ -5,6 +5,7 @@
 #include "common/DialogHost.h"
 #include "common/DialogScript.h"
 #include "common/Dialogs.h"
+#include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
@@ -17,7 +18,6 @@
 #include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
@@ -72,7 +72,7 @@ bool WriteRecords(const std::string& to, const std::string& bytes, long long rec
 }
 
 void ShowCopyError(const std::string& sourceName, const std::string& text) {
-  entry::ShowErrorMessage(common::GetResString(1125) + " <" + sourceName + "> " + text);
+  common::ShowErrorMessage(common::GetResString(1125) + " <" + sourceName + "> " + text);
 }
 
 void NoRecords(const std::string& sourceName) {

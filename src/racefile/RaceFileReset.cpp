@@ -2,7 +2,7 @@
 
 #include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
-#include "racefile/FieldText.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceDialogs.h"
@@ -26,7 +26,7 @@ void ResetProgramState() {
   ShowCopyOptionsDialog = nullptr;
   entry::ShowGenderDialog = nullptr;
   entry::ShowSpecialCategoryDialog = nullptr;
-  entry::ResetEntryTextState();
+  entry::ResetStartElevations();
   shell::SetFileDialogHandler(nullptr);
   shell::SetFolderPickerHandler(nullptr);
 }

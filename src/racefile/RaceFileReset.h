@@ -8,7 +8,7 @@ namespace racefile {
 // state, the race state file's values, the group width.
 void ResetRaceState();
 
-// The race opened last, the jury state, the copy options, the field texts' elevations
+// The race opened last, the jury state, the copy options, the start elevations
 // and every dialog hook and chooser handler, as at start-up.
 void ResetProgramState();
 

@@ -15,8 +15,8 @@
 #include "common/NumberText.h"
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
@@ -268,7 +268,7 @@ bool UnpacksQuietly(const RacerRecord& record) {
 
 bool IsLegacyZero(float version, float value) { return version == 0.0f && value == 0.0f; }
 
-// Field 19 as entry::BirthYearText makes it from the stored four- and two-digit years.
+// Field 19 as racefile::BirthYearText makes it from the stored four- and two-digit years.
 std::string BirthYearOf(const std::string& year4, const std::string& year2) {
   std::string y = common::TrimStr(year4);
   if (y.empty() || y.find('*') != std::string::npos)
@@ -382,7 +382,7 @@ void UnpackEveryField() {
     }
   }
   cFLD[rf::Version][1] = common::STRNUM(version, 3, 2);
-  cFLD[rf::BirthYear][1] = entry::BirthYearText();
+  cFLD[rf::BirthYear][1] = racefile::BirthYearText();
   const bool run1Blank = cFLD[rf::Run1Status][1] == kBlankStatus;
   const bool bothBlank = run1Blank && cFLD[rf::Run2Status][1] == kBlankStatus;
   if (run1Blank && RacerRec.Single(rf::Run1Time) == 0.0f)
@@ -718,8 +718,8 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
       if (grouping.club) key = reports::OverlayText(key, common::TrimStr(cFLD[rf::Club][1]), 6, 5);
       if (grouping.category)
         key = reports::OverlayText(
-            key, common::TrimStr(reports::NormaliseCategoryCode(cFLD[rf::Category][1])), 12, 3);
-      if (grouping.birthYear) key = reports::OverlayText(key, entry::BirthYearText(), 15, 4);
+            key, common::TrimStr(racefile::NormaliseCategoryCode(cFLD[rf::Category][1])), 12, 3);
+      if (grouping.birthYear) key = reports::OverlayText(key, racefile::BirthYearText(), 15, 4);
       key.resize(30, ' ');
       keys[static_cast<size_t>(k)] = key;
     }

@@ -4,10 +4,10 @@
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
+#include "common/RacerTexts.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFields.h"
@@ -54,7 +54,7 @@ void AskCombinedSeeding(const std::string& discipline) {
 
 void FillRacerFields(platform::TableRecordset& row, const std::string& discipline) {
   auto text = [&](const char* field) { return row.Value(field).AsText(); };
-  cFLD[rf::Name][1] = reports::TildeToBlank(NormaliseBlanks(FormatRacerName(text("Nam"))));
+  cFLD[rf::Name][1] = common::TildeToBlank(NormaliseBlanks(FormatRacerName(text("Nam"))));
   cFLD[rf::Nation][1] = text("Nat");
   const std::string club = "     " + text("Clb");
   cFLD[rf::Club][1] = club.substr(club.size() - 5);

@@ -5,9 +5,9 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
+#include "common/RacerTexts.h"
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -67,9 +67,9 @@ void SaveRacerRecord() {
     const int field = DisciplinePointsField(racefile::RaceDiscipline);
     if (field > 0) cFLD[field][1] = cFLD[rf::SeedPoints][1];
     if (field == rf::SeedSX) {
-      reports::SxSeedRank =
+      racers::SxSeedRank =
           common::TrimStr(cFLD[rf::SxSeedRank][1]).empty() ? "0" : cFLD[rf::SxSeedRank][1];
-      cFLD[rf::SxSeedRank][1] = common::STRNUM(common::ToDouble(reports::SxSeedRank), 4, 3);
+      cFLD[rf::SxSeedRank][1] = common::STRNUM(common::ToDouble(racers::SxSeedRank), 4, 3);
     }
   }
   racefile::PackRacerRecord();
@@ -93,7 +93,7 @@ void SaveRacerRecord() {
 std::string FormatRacerName(const std::string& name) {
   const std::string s = common::TrimStr(name);
   if (s.empty() || common::CountOccurrences(s, " ") <= 1) return s;
-  const int p = reports::FindFirstNameStart(s);
+  const int p = common::FindFirstNameStart(s);
   if (p <= 0 || p > static_cast<int>(s.size())) return s;
   std::string last = s.substr(0, static_cast<size_t>(p - 1));
   for (char& c : last)

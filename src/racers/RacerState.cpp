@@ -22,6 +22,7 @@ bool PickListByName = false;
 bool RacersPicked = false;
 bool NameDialogArmed = false;
 std::string ScSeedDiscipline;
+std::string SxSeedRank;
 
 bool RunTimeSaved = false;
 bool RecordChanged = false;
@@ -49,6 +50,7 @@ void ResetState() {
   RacersPicked = false;
   NameDialogArmed = false;
   ScSeedDiscipline.clear();
+  SxSeedRank.clear();
   RunTimeSaved = false;
   RecordChanged = false;
   SkipNextFocus = false;

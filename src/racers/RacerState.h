@@ -36,6 +36,8 @@ extern bool RacersPicked;     // a racer was actually added at the picker's Exit
 extern bool NameDialogArmed;  // the entry form's name box opens the name dialog next
 // Which points seed a combined race: "" not chosen, the race's own "SC"/"AC", "SG", " D".
 extern std::string ScSeedDiscipline;
+// The ski cross seed rank of the racer being entered.
+extern std::string SxSeedRank;
 
 // Entry-form flags the racer routines read or leave (the entry form owns their meaning).
 extern bool RunTimeSaved;   // the entry form's save in run-time entry: write by SortRecNo

@@ -8,11 +8,11 @@
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/NumberText.h"
+#include "common/RacerTexts.h"
 #include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/AgeCategory.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -73,7 +73,7 @@ void CopyRacer(platform::TableRecordset& table, const racefile::RacerRecord& r) 
     return DbValue::Text(racefile::Fit(r.Text(rf::Group), static_cast<size_t>(entry::GroupWidth)));
   });
   set(1916, [&] {
-    return DbValue::Text(reports::BirthYearDisplay(r.Text(rf::BirthYear2), r.Text(rf::BirthYear)));
+    return DbValue::Text(common::BirthYearDisplay(r.Text(rf::BirthYear2), r.Text(rf::BirthYear)));
   });
   if (league || skiCross) set(1922, [&] { return DbValue::Number(r.Single(rf::BestOfTime)); });
   if (skiCross)

@@ -12,8 +12,8 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/AgeCategory.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -94,9 +94,10 @@ void OrderByName() {
     if (SrtByNation) key = OverlayText(key, common::TrimStr(Field(rf::Nation)), 1, 5);
     if (SrtByClub) key = OverlayText(key, common::TrimStr(Field(rf::Club)), 6, 6);
     if (SrtByCategory)
-      key = OverlayText(key, common::TrimStr(NormaliseCategoryCode(Field(rf::Category))), 12, 3);
+      key = OverlayText(key, common::TrimStr(racefile::NormaliseCategoryCode(Field(rf::Category))),
+                        12, 3);
     if (SrtByGroup) key = OverlayText(key, common::TrimStr(Field(rf::Group)), 15, 10);
-    if (SrtByBirthYear) key = OverlayText(key, RightIn(entry::BirthYearText(), 4), 25, 4);
+    if (SrtByBirthYear) key = OverlayText(key, RightIn(racefile::BirthYearText(), 4), 25, 4);
     const size_t at = static_cast<size_t>(live);
     keys[at] = key;
     names[at] = LeftIn(Field(rf::Name), 40);
@@ -150,7 +151,7 @@ std::string GroupKey() {
   if (SrtByClub) return RightIn(common::TrimStr(Field(rf::Club)), 6);
   if (SrtByCategory) return RightIn(common::TrimStr(Field(rf::Category)), 3);
   if (SrtByGroup) return RightIn(common::TrimStr(Field(rf::Group)), 10);
-  if (SrtByBirthYear) return RightIn(entry::BirthYearText(), 4);
+  if (SrtByBirthYear) return RightIn(racefile::BirthYearText(), 4);
   return "";
 }
 
@@ -229,7 +230,7 @@ std::string RacerLine(int nameWidth) {
     line.Put(text.substr(text.size() - std::min(text.size(), static_cast<size_t>(group))), group,
              group + 1);
   }
-  if (RptIncBirthYear) line.Put(entry::BirthYearText(), 4, 5);
+  if (RptIncBirthYear) line.Put(racefile::BirthYearText(), 4, 5);
   line.Put(PointsText(points), 7, 8);
   if (SkiCross()) line.Put(SeedRankText(), 8, 0);
   return line.Trimmed();

@@ -1,8 +1,8 @@
 #include "reports/DisciplineSeedPoints.h"
 
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/RecordFields.h"
+#include "racers/RacerState.h"
 
 namespace rf = racefile::rf;
 
@@ -18,7 +18,7 @@ std::string GetDisciplinePoints(const std::string& discipline) {
   else if (discipline == "SX") field = rf::SeedSX;
   else if (discipline == "KK") field = rf::SeedKK;
   if (field == 0) return "";
-  if (field == rf::SeedSX) SxSeedRank = racefile::cFLD[rf::SxSeedRank][1];
+  if (field == rf::SeedSX) racers::SxSeedRank = racefile::cFLD[rf::SxSeedRank][1];
   return racefile::cFLD[static_cast<size_t>(field)][1];
 }
 

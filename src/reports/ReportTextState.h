@@ -3,7 +3,7 @@
 
 namespace reports {
 
-// SxSeedRank, the finish elevations and the entry-form hook back to their start (tests).
+// The finish elevations and the entry-form hook back to their start (tests).
 void ResetReportTextState();
 
 }  // namespace reports

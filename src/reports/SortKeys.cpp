@@ -7,8 +7,8 @@
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
 #include "racefile/CategoryLevel.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racefile/RecordFields.h"
@@ -73,11 +73,11 @@ void BuildSortKeys(const std::string& /*unused*/, int indexField, const std::str
                              entry::IsSpecialCategory(cFLD[rf::Category][1])))
       continue;
     ++kept;
-    cFLD[rf::BirthYear][1] = entry::BirthYearText();
+    cFLD[rf::BirthYear][1] = racefile::BirthYearText();
     cFLD[rf::Club][1] = common::TrimStr(cFLD[rf::Club][1]);
     cFLD[rf::Category][1] = common::TrimStr(cFLD[rf::Category][1]);
     cFLD[rf::Nation][1] = common::TrimStr(cFLD[rf::Nation][1]);
-    cFLD[rf::Category][1] = NormaliseCategoryCode(cFLD[rf::Category][1]);
+    cFLD[rf::Category][1] = racefile::NormaliseCategoryCode(cFLD[rf::Category][1]);
     const size_t at = static_cast<size_t>(kept);
     for (size_t k = 1; k <= 5; ++k)
       if (fields[k] > 0 && fields[k] < racefile::kFieldRows)

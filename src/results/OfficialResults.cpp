@@ -10,6 +10,7 @@
 #include "common/FileNumbers.h"
 #include "common/LineBuffer.h"
 #include "common/LineFiles.h"
+#include "common/LongestText.h"
 #include "common/NumberText.h"
 #include "common/RecreationalRace.h"
 #include "common/StringTable.h"
@@ -17,7 +18,6 @@
 #include "racefile/AgeCategory.h"
 #include "racefile/CategoryLevel.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFileSet.h"
 #include "racefile/RaceState.h"
@@ -331,9 +331,9 @@ bool OfficialRun::Sections(int startField, int statusField, int runText, bool ru
   std::vector<StatusList*> sections;
   if (!runTwo && !dnq.racers.empty()) sections.push_back(&dnq);
   sections.insert(sections.end(), {&dns, &dnf, &nps, &dsq});
-  const int commonWidth = entry::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2196), "", "");
+  const int commonWidth = common::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2196), "", "");
   const int dnqWidth =
-      entry::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2195), Res(2196), "");
+      common::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2195), Res(2196), "");
   const std::string run = kind_ == "N" ? "(" + Res(runText) + ")" : "";
   for (StatusList* section : sections) {
     Empty();

@@ -8,8 +8,8 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/AgeCategory.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RecordFields.h"
 #include "racefile/RecordFiles.h"
@@ -196,7 +196,8 @@ std::string ResultsPage::IdentityCells(std::string line) const {
   if (col.nation > 0)
     line = OverlayText(line, Centred(common::TrimStr(Fld(rf::Nation)), 5), col.nation, 5);
   if (col.club > 0) line = OverlayText(line, LastChars(Fld(rf::Club), 5), col.club, 5);
-  if (col.birthYear > 0) line = OverlayText(line, Fit(entry::BirthYearText(), 4), col.birthYear, 4);
+  if (col.birthYear > 0)
+    line = OverlayText(line, Fit(racefile::BirthYearText(), 4), col.birthYear, 4);
   return line;
 }
 
@@ -224,7 +225,7 @@ bool ResultsPage::NotClassifiedLines(const std::vector<int>& racers, bool runTwo
     line = OverlayText(line, Fit(Fld(rf::Name), static_cast<size_t>(nameWidth_)), 21, nameWidth_);
     int c = nameWidth_ + 22;
     if (reports::RptIncBirthYear) {
-      line = OverlayText(line, Fit(entry::BirthYearText(), 4), c, 4);
+      line = OverlayText(line, Fit(racefile::BirthYearText(), 4), c, 4);
       c += 5;
     }
     if (reports::RptIncNation) {

@@ -10,14 +10,15 @@
 #include "common/FileNumbers.h"
 #include "common/LineBuffer.h"
 #include "common/LineFiles.h"
+#include "common/LongestText.h"
 #include "common/NumberText.h"
 #include "common/RecreationalRace.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "points/DisciplineChange.h"
 #include "racefile/AgeCategory.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
@@ -70,9 +71,9 @@ std::string UnofficialTotal(bool twoRuns) {
 std::string KeyText(int field) {
   std::string text;
   switch (field) {
-    case rf::BirthYear: text = common::TrimStr(entry::BirthYearText()); break;
+    case rf::BirthYear: text = common::TrimStr(racefile::BirthYearText()); break;
     case rf::Category:
-      text = reports::NormaliseCategoryCode(common::TrimStr(Fld(rf::Category)));
+      text = racefile::NormaliseCategoryCode(common::TrimStr(Fld(rf::Category)));
       break;
     case rf::Club:
     case rf::Nation: text = common::TrimStr(Fld(field)); break;
@@ -379,8 +380,8 @@ bool UnofficialRun::Section(int startField, int statusField, int gateField, int 
   std::vector<StatusList*> blocks;
   if (!runTwo && !dnq.racers.empty()) blocks.push_back(&dnq);
   blocks.insert(blocks.end(), {&dns, &dnf, &dsq});
-  const int width = entry::MaxTextLength(Res(2187), Res(2188), Res(2189), "", "", "");
-  const int dnqWidth = entry::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2195), "", "");
+  const int width = common::MaxTextLength(Res(2187), Res(2188), Res(2189), "", "", "");
+  const int dnqWidth = common::MaxTextLength(Res(2187), Res(2188), Res(2189), Res(2195), "", "");
   const std::string run = kind_ == "N" ? "(" + Res(runText) + ")" : "";
   for (StatusList* block : blocks) {
     if (!PageCheck()) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Dialogs.h"
+#include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
@@ -21,7 +22,6 @@
 #include "platform/Settings.h"
 #include "racefile/AgeCategory.h"
 #include "racefile/CopyOptions.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceChooser.h"
@@ -66,7 +66,7 @@ bool AnswerYes(int textNumber) {
                           common::GetResString(2142)) == 1;
 }
 
-void ConversionStopped() { entry::ShowErrorMessage(common::GetResString(kTextConversionStopped)); }
+void ConversionStopped() { common::ShowErrorMessage(common::GetResString(kTextConversionStopped)); }
 
 // Converts the racer file from a backup already made (backup) into a new file beside
 // the race, checks it holds every record, and only then puts it in the racer file's place.
@@ -153,7 +153,7 @@ bool IsConvertedVersion(int length, float version) {
 void FailOpen() {
   shell::SetMainCaption(common::kProgramTitle);
   shell::ShowSplash(0);
-  entry::ShowErrorMessage(1108);
+  common::ShowErrorMessage(1108);
   shell::ShowSplash(1);
   shell::SetToolbarButtons(false, false);
   shell::SetMainMenuEnabled(false);
@@ -201,8 +201,8 @@ void CreateRace() {
       if (ShowCopyOptionsDialog) ShowCopyOptionsDialog();
       if (common::SamePath(common::AddExt(source, "RCR"), LastRaceFile)) {
         // The new race cannot take its data from itself.
-        entry::ShowErrorMessage(common::GetResString(1125) + " <" + FileNameOf(source) + "> " +
-                                common::GetResString(kTextSameFile));
+        common::ShowErrorMessage(common::GetResString(1125) + " <" + FileNameOf(source) + "> " +
+                                 common::GetResString(kTextSameFile));
       } else {
         if (CopyHeaderData) {
           CopyRaceComponent(source, LastRaceFile, "HDR", "");
@@ -291,7 +291,7 @@ bool SetAsideCutRacerFile() {
   }
   const auto tell = [](const std::string& text) {
     shell::ShowSplash(0);
-    entry::ShowErrorMessage(text);
+    common::ShowErrorMessage(text);
     shell::ShowSplash(1);
   };
   if (!copied || ec) {

@@ -16,8 +16,8 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/CategoryLevel.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
@@ -251,10 +251,10 @@ class NonFinisherScratch {
 
 OrderEntry MakeOrderEntry(int32_t recNo, const SortLevels& levels) {
   OrderEntry entry;
-  cFLD[rf::BirthYear][1] = common::TrimStr(entry::BirthYearText());
+  cFLD[rf::BirthYear][1] = common::TrimStr(racefile::BirthYearText());
   cFLD[rf::Club][1] = common::TrimStr(Field(rf::Club));
   cFLD[rf::Nation][1] = common::TrimStr(Field(rf::Nation));
-  cFLD[rf::Category][1] = reports::NormaliseCategoryCode(common::TrimStr(Field(rf::Category)));
+  cFLD[rf::Category][1] = racefile::NormaliseCategoryCode(common::TrimStr(Field(rf::Category)));
   for (size_t k = 1; k <= 5; ++k)
     if (levels.fields[k] > 0 && levels.fields[k] < racefile::kFieldRows)
       entry.keys[k] = Six(Field(levels.fields[k]));

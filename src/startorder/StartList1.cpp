@@ -19,8 +19,8 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "racefile/CategoryLevel.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
 #include "racefile/RaceFileSet.h"
@@ -69,8 +69,8 @@ std::string LastIn(const std::string& text, size_t width) {
 // The value by which a re-sorted list starts a new group, as its sort key reads it.
 std::string GroupValue(int field) {
   if (field <= 0 || field >= racefile::kFieldRows) return "";
-  if (field == rf::BirthYear) return common::TrimStr(entry::BirthYearText());
-  if (field == rf::Category) return reports::NormaliseCategoryCode(common::TrimStr(Field(field)));
+  if (field == rf::BirthYear) return common::TrimStr(racefile::BirthYearText());
+  if (field == rf::Category) return racefile::NormaliseCategoryCode(common::TrimStr(Field(field)));
   return common::TrimStr(Field(field));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DateTexts.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/LineBuffer.h"
@@ -11,8 +12,8 @@
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
 #include "racefile/AgeCategory.h"
+#include "racefile/CurrentRacerTexts.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/JuryFile.h"
@@ -201,7 +202,7 @@ std::string StartListRacerLine(const StartListColumns& c, const std::string& sta
   t.name = Field(rf::Name);
   t.nation = Centred(common::TrimStr(Field(rf::Nation)), 5);
   t.club = LastIn(Field(rf::Club), 5);
-  t.birthYear = entry::BirthYearText();
+  t.birthYear = racefile::BirthYearText();
   PutMiddle(b, c, t);
   if (c.seedPoints && reports::RptIncSeedPoints) {
     int column = b.column, width = 6;
@@ -445,7 +446,7 @@ std::string CompressedTitleDate() {
   std::string month = common::TrimStr(place.substr(3, 2));
   std::string day = common::TrimStr(place.substr(0, 2));
   std::string year = common::TrimStr(place.substr(6, 4));
-  return entry::DateTextDMY(month, day, year);
+  return common::DateTextDMY(month, day, year);
 }
 
 }  // namespace startorder

@@ -10,6 +10,7 @@
 #include "entry/RacerChecks.h"
 #include "platform/Settings.h"
 #include "points/PointsUpdate.h"
+#include "racefile/JuryElevations.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
@@ -49,6 +50,9 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   startorder::TopSeedCount = 4;
   results::CalcRunsDone = "2";
   racers::PickedRacerName = "SOMEONE";
+  racers::SxSeedRank = "4";
+  entry::SetStartElevation1("1500");
+  entry::SetStartElevation2("1600");
   reports::ShowReportViewer = [] {};
   points::ShowUpdateOptionsDialog = [] {};
   skicross::LadderBuildOk = true;
@@ -71,6 +75,9 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   EXPECT_EQ(startorder::TopSeedCount, 0);
   EXPECT_EQ(results::CalcRunsDone, "0");
   EXPECT_EQ(racers::PickedRacerName, "");
+  EXPECT_EQ(racers::SxSeedRank, "");
+  EXPECT_EQ(entry::StartElevation1, 0);
+  EXPECT_EQ(entry::StartElevation2, 0);
   EXPECT_FALSE(reports::ShowReportViewer);
   EXPECT_FALSE(points::ShowUpdateOptionsDialog);
   EXPECT_FALSE(skicross::LadderBuildOk);

@@ -6,7 +6,6 @@
 #include "common/DialogScript.h"
 #include "league/League.h"
 #include "points/ParaFactors.h"
-#include "racefile/FieldText.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/JuryFile.h"
 #include "racefile/WeatherFile.h"

@@ -6,7 +6,6 @@
 
 #include "EntryFixture.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racefile/JuryElevations.h"
 #include "racers/RacerState.h"
 #include "shell/StatusCommands.h"
@@ -19,32 +18,6 @@ class FieldPreparationTest : public ::testing::Test {
   void SetUp() override { testsupport::ResetAllState(); }
   void TearDown() override { testsupport::ResetAllState(); }
 };
-
-TEST_F(FieldPreparationTest, NormaliseNumberText) {
-  racefile::cFLD[17][2] = "T";
-  racefile::cFLD[8][2] = "I";
-  struct Case {
-    const char* in;
-    int field;
-    const char* out;
-  };
-  const Case cases[] = {{"0012.50", 8, "12.5"},
-                        {"0012.50", 17, "12.50"},
-                        {" 0000 ", 8, ""},
-                        {"0.0", 8, ""},
-                        {"", 8, ""},
-                        {"   ", 8, ""},
-                        {"1000", 8, "1000"},
-                        {"0.30", 8, ".3"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(entry::NormaliseNumberText(c.in, c.field), c.out) << c.in << " " << c.field;
-  // A run time keeps its decimals, the same text of another type loses the trailing zero;
-  // zero alone is ".00" in a time field and empty in any other.
-  EXPECT_EQ(entry::NormaliseNumberText("0083.40", 17), "83.40");
-  EXPECT_EQ(entry::NormaliseNumberText("0083.40", 8), "83.4");
-  EXPECT_EQ(entry::NormaliseNumberText("0000.00", 17), ".00");
-  EXPECT_EQ(entry::NormaliseNumberText("0000.00", 8), "");
-}
 
 TEST_F(FieldPreparationTest, FirstWordAndOfficialNames) {
   struct Case {
@@ -155,11 +128,11 @@ TEST_F(PrepareEntryFieldTest, SeedPointsMoveTheFocusOn) {
   EXPECT_FALSE(entry::EnterKeyRequest);
   // Ski cross: the seed rank goes with the points.
   racefile::RaceDiscipline = "SX";
-  reports::SxSeedRank = "";
+  racers::SxSeedRank = "";
   EXPECT_EQ(Prepare(4, "12"), "12");
-  EXPECT_EQ(reports::SxSeedRank, "0");
+  EXPECT_EQ(racers::SxSeedRank, "0");
   EXPECT_EQ(Value(34), "0000.000");
-  reports::SxSeedRank = "4.5";
+  racers::SxSeedRank = "4.5";
   Prepare(4, "12");
   EXPECT_EQ(Value(34), "0004.500");
 }

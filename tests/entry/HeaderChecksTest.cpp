@@ -1,4 +1,4 @@
-// The header, jury and weather checks: dates, the discipline and its change once run times
+// The header, jury and weather checks: the discipline and its change once run times
 // exist, race gender and level, the event level with its penalties, vertical drops.
 #include "entry/HeaderChecks.h"
 
@@ -6,7 +6,6 @@
 #include "common/StringTable.h"
 #include "league/League.h"
 #include "points/ParaFactors.h"
-#include "racefile/FieldText.h"
 #include "racefile/JuryElevations.h"
 #include "racefile/WeatherFile.h"
 #include "racers/RacerState.h"
@@ -16,48 +15,6 @@ namespace {
 using entrytest::EntryTest;
 
 class HeaderChecksTest : public EntryTest {};
-
-TEST_F(HeaderChecksTest, DatesWithLeapDaysAndTheirErrors) {
-  struct Case {
-    const char* date;
-    const char* error;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"29-02-2024", ""},              {"29-02-2000", ""},
-      {"29-02-2023", "Invalid Day"},   {"29-02-1900", "Invalid Day"},
-      {"31-04-2025", "Invalid Day"},   {"31-12-2025", ""},
-      {"00-01-2025", "Invalid Day"},   {"15-13-2025", "Invalid Month"},
-      {"15-00-2025", "Invalid Month"}, {"15-06-0099", "Invalid Year"},
-      {"15/06/2025", "Valid Format is 'DD-MM-YYYY'"},
-      {"1a-06-2025", "Valid Format is 'DD-MM-YYYY'"},
-      {"15-06-20", "Invalid Year"},    {"15-06-", "Valid Format is 'DD-MM-YYYY'"},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.date);
-    testsupport::ScriptedDialogs local;
-    const bool refused = entry::CheckDateText(c.date, "DD-MM-YYYY");
-    EXPECT_EQ(refused, *c.error != '\0');
-    if (refused) {
-      ASSERT_EQ(local.Prompts().size(), 1u);
-      EXPECT_TRUE(local.WasAsked(std::string("Date Incorrect - ") + c.error));
-    } else {
-      EXPECT_TRUE(local.Prompts().empty());
-    }
-  }
-}
-
-TEST_F(HeaderChecksTest, DateFormatWithoutItsParts) {
-  EXPECT_TRUE(entry::CheckDateText("15-06-2025", "MM-YYYY"));
-  EXPECT_TRUE(dialogs.WasAsked("Date Format Error - No 'DD' found"));
-  EXPECT_TRUE(entry::CheckDateText("15-06-2025", "dd-yyyy"));
-  EXPECT_TRUE(dialogs.WasAsked("Date Format Error - No 'MM' found"));
-  EXPECT_TRUE(entry::CheckDateText("15-06-2025", "DD-MM-YY"));
-  EXPECT_TRUE(dialogs.WasAsked("Date Format Error - No 'YYYY' found"));
-  // Other layouts: the parts are read where the format puts them, in any case.
-  EXPECT_FALSE(entry::CheckDateText("2024-02-29", "yyyy-mm-dd"));
-}
 
 TEST_F(HeaderChecksTest, DisciplineCodesWithoutRunTimes) {
   struct Case {

@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "points/ParaFixture.h"
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "session/EntryModes.h"
@@ -212,7 +211,7 @@ TEST_F(DisciplineChangeTest, AParaEventKeepsToDisciplinesWithFactors) {
 // --- StoreDisciplinePoints -------------------------------------------------------------
 
 TEST_F(DisciplineChangeTest, TypedPointsGoIntoTheRaceDisciplinesField) {
-  reports::SxSeedRank = "4";
+  racers::SxSeedRank = "4";
   struct Case {
     std::string code, typed, stored;
     int field;

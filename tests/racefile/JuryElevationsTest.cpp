@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "racefile/FieldText.h"
+#include "racefile/RaceFileReset.h"
 #include "reports/ReportTextState.h"
 #include "support/ResetState.h"
 
@@ -32,13 +32,20 @@ TEST_F(JuryElevationsTest, TheModulesResetsClearTheirElevations) {
   entry::SetStartElevation2("1600");
   reports::SetFinishElevation1("1000");
   reports::SetFinishElevation2("1100");
-  entry::ResetEntryTextState();
+  racefile::ResetProgramState();
   EXPECT_EQ(entry::StartElevation1, 0);
   EXPECT_EQ(entry::StartElevation2, 0);
   EXPECT_DOUBLE_EQ(reports::FinishElevation1, 1000);
   reports::ResetReportTextState();
   EXPECT_DOUBLE_EQ(reports::FinishElevation1, 0);
   EXPECT_DOUBLE_EQ(reports::FinishElevation2, 0);
+}
+
+TEST_F(JuryElevationsTest, StartElevationsFromTypedText) {
+  entry::SetStartElevation1(" 1500 m");
+  entry::SetStartElevation2("");
+  EXPECT_EQ(entry::StartElevation1, 1500);
+  EXPECT_EQ(entry::StartElevation2, 0);
 }
 
 TEST_F(JuryElevationsTest, FinishElevations) {

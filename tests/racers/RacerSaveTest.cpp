@@ -2,7 +2,6 @@
 // save, the stored name form and the duplicate-bib check.
 #include "racers/RacerSave.h"
 
-#include "racefile/FieldText.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
@@ -68,7 +67,7 @@ TEST_F(RacerSaveTest, OtherDisciplinesAndTheSkiCrossRank) {
   const racefile::RacerRecord saved = ReadBack(1);
   EXPECT_EQ(saved.Text(34), "0000.000  ");
   EXPECT_EQ(saved.Single(32), 45.0f);
-  EXPECT_EQ(reports::SxSeedRank, "0");
+  EXPECT_EQ(racers::SxSeedRank, "0");
 }
 
 TEST_F(RacerSaveTest, ARunTimeSaveWritesTheValueSortsRecord) {

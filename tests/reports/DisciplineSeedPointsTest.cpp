@@ -6,7 +6,7 @@
 #include <string>
 
 #include "racefile/FieldTables.h"
-#include "racefile/FieldText.h"
+#include "racers/RacerState.h"
 #include "support/ResetState.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(DisciplineSeedPointsTest, GetDisciplinePointsAndSkiCrossRank) {
   const Case cases[] = {{"D", "F27"},  {"S", "F28"},  {"G", "F29"},  {"SG", "F30"}, {"SC", "F31"},
                         {"AC", "F31"}, {"SX", "F32"}, {"KK", "F33"}, {"DH", ""},    {" D", ""}};
   for (const Case& c : cases) EXPECT_EQ(reports::GetDisciplinePoints(c.code), c.points) << c.code;
-  EXPECT_EQ(reports::SxSeedRank, "F34");
+  EXPECT_EQ(racers::SxSeedRank, "F34");
 }
 
 }  // namespace
