@@ -233,16 +233,16 @@ void EntryFormLoad() {
   if (title == common::GetResString(4201)) ScreenKind = EntryScreen::Forerunner;
 
   if (ScreenKind == EntryScreen::Jury) {
-    SetStartElevation1("");
-    SetStartElevation2("");
-    reports::SetFinishElevation1("");
-    reports::SetFinishElevation2("");
-    SetStartElevation1(FirstWord(Value(jf::StartElevation)));
-    reports::SetFinishElevation1(FirstWord(Value(jf::FinishElevation)));
+    racefile::SetStartElevation1("");
+    racefile::SetStartElevation2("");
+    racefile::SetFinishElevation1("");
+    racefile::SetFinishElevation2("");
+    racefile::SetStartElevation1(FirstWord(Value(jf::StartElevation)));
+    racefile::SetFinishElevation1(FirstWord(Value(jf::FinishElevation)));
     const std::string d = Trim(racefile::RaceDiscipline);
     if (d == "AC" || d == "SC") {
-      SetStartElevation2(FirstWord(Value(jf::StartElevation2)));
-      reports::SetFinishElevation2(FirstWord(Value(jf::FinishElevation2)));
+      racefile::SetStartElevation2(FirstWord(Value(jf::StartElevation2)));
+      racefile::SetFinishElevation2(FirstWord(Value(jf::FinishElevation2)));
     }
   }
   if (ScreenKind == EntryScreen::Forerunner) {

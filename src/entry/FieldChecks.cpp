@@ -78,15 +78,15 @@ std::string ValidateHeader(int box, int field, std::string text, int width) {
 std::string StartElevation(const std::string& text, int width, bool course1) {
   const int finishField = course1 ? jf::FinishElevation : jf::FinishElevation2;
   const int dropField = course1 ? jf::VerticalDrop : jf::VerticalDrop2;
-  if (course1) SetStartElevation1(text);
-  else SetStartElevation2(text);
-  const double start = course1 ? StartElevation1 : StartElevation2;
+  if (course1) racefile::SetStartElevation1(text);
+  else racefile::SetStartElevation2(text);
+  const double start = course1 ? racefile::StartElevation1 : racefile::StartElevation2;
   if (start != 0) {
     const std::string drop = course1 ? CalcVerticalDrop1(dropField, WidthOf(dropField))
                                      : CalcVerticalDrop2(dropField, WidthOf(dropField));
     Value(dropField) = DropUnitText(drop, dropField);
   } else {
-    (course1 ? reports::FinishElevation1 : reports::FinishElevation2) = 0;
+    (course1 ? racefile::FinishElevation1 : racefile::FinishElevation2) = 0;
     Value(finishField) = racefile::FormatUnitText("", WidthOf(finishField));
     Value(dropField) = racefile::FormatUnitText("", WidthOf(dropField));
   }
@@ -96,8 +96,8 @@ std::string StartElevation(const std::string& text, int width, bool course1) {
 std::string FinishElevation(const std::string& text, int width, bool course1) {
   const int dropField = course1 ? jf::VerticalDrop : jf::VerticalDrop2;
   // The stored value carries its unit; the elevation is its number.
-  if (course1) reports::SetFinishElevation1(FirstWord(text));
-  else reports::SetFinishElevation2(FirstWord(text));
+  if (course1) racefile::SetFinishElevation1(FirstWord(text));
+  else racefile::SetFinishElevation2(FirstWord(text));
   const std::string drop = course1 ? CalcVerticalDrop1(dropField, WidthOf(dropField))
                                    : CalcVerticalDrop2(dropField, WidthOf(dropField));
   Value(dropField) = DropUnitText(drop, dropField);

@@ -114,13 +114,13 @@ std::string PrepareEntryField(int box, std::string& text) {
                field == jf::CourseLength || field == jf::CourseLength2) {
       r = FirstWord(text);
     } else if (field == jf::FinishElevation) {
-      r = FinishElevationForEdit(StartElevation1, text);
+      r = FinishElevationForEdit(racefile::StartElevation1, text);
     } else if (field == jf::FinishElevation2) {
-      r = FinishElevationForEdit(StartElevation2, text);
+      r = FinishElevationForEdit(racefile::StartElevation2, text);
     } else if (field == jf::VerticalDrop) {
-      r = VerticalDropForEdit(StartElevation1, reports::FinishElevation1, text);
+      r = VerticalDropForEdit(racefile::StartElevation1, racefile::FinishElevation1, text);
     } else if (field == jf::VerticalDrop2) {
-      r = VerticalDropForEdit(StartElevation2, reports::FinishElevation2, text);
+      r = VerticalDropForEdit(racefile::StartElevation2, racefile::FinishElevation2, text);
     } else {
       ShowCheckedValue = false;
     }

@@ -152,11 +152,11 @@ bool CheckRequiredText(const std::string& text) {
 }
 
 std::string CalcVerticalDrop1(int field, int width) {
-  return DropText(StartElevation1 - reports::FinishElevation1, field, width);
+  return DropText(racefile::StartElevation1 - racefile::FinishElevation1, field, width);
 }
 
 std::string CalcVerticalDrop2(int field, int width) {
-  return DropText(StartElevation2 - reports::FinishElevation2, field, width);
+  return DropText(racefile::StartElevation2 - racefile::FinishElevation2, field, width);
 }
 
 }  // namespace entry

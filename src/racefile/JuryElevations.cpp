@@ -3,7 +3,7 @@
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 
-namespace entry {
+namespace racefile {
 
 double StartElevation1 = 0;
 double StartElevation2 = 0;
@@ -20,10 +20,6 @@ void ResetStartElevations() {
   StartElevation1 = 0;
   StartElevation2 = 0;
 }
-
-}  // namespace entry
-
-namespace reports {
 
 double FinishElevation1 = 0;
 double FinishElevation2 = 0;
@@ -43,4 +39,4 @@ void ResetFinishElevations() {
   FinishElevation2 = 0;
 }
 
-}  // namespace reports
+}  // namespace racefile

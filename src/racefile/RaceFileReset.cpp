@@ -26,7 +26,7 @@ void ResetProgramState() {
   ShowCopyOptionsDialog = nullptr;
   entry::ShowGenderDialog = nullptr;
   entry::ShowSpecialCategoryDialog = nullptr;
-  entry::ResetStartElevations();
+  racefile::ResetStartElevations();
   shell::SetFileDialogHandler(nullptr);
   shell::SetFolderPickerHandler(nullptr);
 }

@@ -7,7 +7,7 @@ namespace reports {
 
 void ResetReportTextState() {
   ShowRacerOnEntryForm = nullptr;
-  ResetFinishElevations();
+  racefile::ResetFinishElevations();
 }
 
 }  // namespace reports

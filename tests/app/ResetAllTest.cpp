@@ -51,8 +51,8 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   results::CalcRunsDone = "2";
   racers::PickedRacerName = "SOMEONE";
   racers::SxSeedRank = "4";
-  entry::SetStartElevation1("1500");
-  entry::SetStartElevation2("1600");
+  racefile::SetStartElevation1("1500");
+  racefile::SetStartElevation2("1600");
   reports::ShowReportViewer = [] {};
   points::ShowUpdateOptionsDialog = [] {};
   skicross::LadderBuildOk = true;
@@ -76,8 +76,8 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   EXPECT_EQ(results::CalcRunsDone, "0");
   EXPECT_EQ(racers::PickedRacerName, "");
   EXPECT_EQ(racers::SxSeedRank, "");
-  EXPECT_EQ(entry::StartElevation1, 0);
-  EXPECT_EQ(entry::StartElevation2, 0);
+  EXPECT_EQ(racefile::StartElevation1, 0);
+  EXPECT_EQ(racefile::StartElevation2, 0);
   EXPECT_FALSE(reports::ShowReportViewer);
   EXPECT_FALSE(points::ShowUpdateOptionsDialog);
   EXPECT_FALSE(skicross::LadderBuildOk);

@@ -95,7 +95,7 @@ TEST_F(FieldChecksTest, JuryElevationsAndVerticalDrops) {
   EXPECT_EQ(Leave(8, ""), "");
   EXPECT_EQ(Value(11), "");
   EXPECT_EQ(Value(14), "");
-  EXPECT_EQ(reports::FinishElevation1, 0);
+  EXPECT_EQ(racefile::FinishElevation1, 0);
   EXPECT_EQ(Leave(14, "999"), "");
   // Left again as a second save leaves them: still no unit, and the unit never twice.
   EXPECT_EQ(Leave(11, Value(11)), "");

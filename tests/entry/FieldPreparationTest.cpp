@@ -61,16 +61,16 @@ TEST_F(PrepareEntryFieldTest, JuryElevationsInOrder) {
   // The finish elevation waits for the start elevation, the drop for both in order.
   EXPECT_EQ(Prepare(11, "1150 m"), entry::kEntryError);
   EXPECT_TRUE(dialogs.WasAsked("Enter Start Elevation First"));
-  entry::SetStartElevation1("1200");
+  racefile::SetStartElevation1("1200");
   EXPECT_EQ(Prepare(11, "1150 m"), "1150");
   EXPECT_EQ(Prepare(14, "  50 m"), entry::kEntryError);
   EXPECT_TRUE(dialogs.WasAsked("Enter Start and Finish Elevations First"));
-  reports::SetFinishElevation1("1500");
+  racefile::SetFinishElevation1("1500");
   std::string box = " 300 m";
   EXPECT_EQ(entry::PrepareEntryField(Box(14), box), entry::kEntryError);
   EXPECT_TRUE(dialogs.WasAsked("Start Elevation must be greater than Finish Elevation"));
   EXPECT_EQ(box, " 300 m");
-  reports::SetFinishElevation1("1150");
+  racefile::SetFinishElevation1("1150");
   EXPECT_EQ(Prepare(14, "  50 m"), "50");
   EXPECT_EQ(Prepare(2, " GRAND PRIX "), "GRAND PRIX");
   EXPECT_FALSE(entry::ShowCheckedValue);

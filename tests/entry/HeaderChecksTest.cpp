@@ -176,15 +176,15 @@ TEST_F(HeaderChecksTest, RequiredText) {
 }
 
 TEST_F(HeaderChecksTest, VerticalDrop) {
-  entry::SetStartElevation1("1500");
-  reports::SetFinishElevation1("1150");
+  racefile::SetStartElevation1("1500");
+  racefile::SetFinishElevation1("1150");
   EXPECT_EQ(entry::CalcVerticalDrop1(14, 4), "350");
-  reports::SetFinishElevation1("1500");
+  racefile::SetFinishElevation1("1500");
   EXPECT_EQ(entry::CalcVerticalDrop1(14, 4), "");
-  reports::SetFinishElevation1("1600");
+  racefile::SetFinishElevation1("1600");
   EXPECT_EQ(entry::CalcVerticalDrop1(14, 4), "");
-  entry::SetStartElevation2("2045 m");
-  reports::SetFinishElevation2("1000");
+  racefile::SetStartElevation2("2045 m");
+  racefile::SetFinishElevation2("1000");
   EXPECT_EQ(entry::CalcVerticalDrop2(15, 5), "1045");
   EXPECT_EQ(entry::CalcVerticalDrop1(14, 4), "");  // course 1 untouched
 }

@@ -17,42 +17,42 @@ class JuryElevationsTest : public ::testing::Test {
 };
 
 TEST_F(JuryElevationsTest, StartTakesTheLeadingNumberFinishTheWholeText) {
-  entry::SetStartElevation1(" 2045 m");
-  entry::SetStartElevation2("  ");
-  reports::SetFinishElevation1(" 1250 ");
-  reports::SetFinishElevation2("");
-  EXPECT_EQ(entry::StartElevation1, 2045);
-  EXPECT_EQ(entry::StartElevation2, 0);
-  EXPECT_DOUBLE_EQ(reports::FinishElevation1, 1250);
-  EXPECT_DOUBLE_EQ(reports::FinishElevation2, 0);
+  racefile::SetStartElevation1(" 2045 m");
+  racefile::SetStartElevation2("  ");
+  racefile::SetFinishElevation1(" 1250 ");
+  racefile::SetFinishElevation2("");
+  EXPECT_EQ(racefile::StartElevation1, 2045);
+  EXPECT_EQ(racefile::StartElevation2, 0);
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation1, 1250);
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation2, 0);
 }
 
 TEST_F(JuryElevationsTest, TheModulesResetsClearTheirElevations) {
-  entry::SetStartElevation1("1500");
-  entry::SetStartElevation2("1600");
-  reports::SetFinishElevation1("1000");
-  reports::SetFinishElevation2("1100");
+  racefile::SetStartElevation1("1500");
+  racefile::SetStartElevation2("1600");
+  racefile::SetFinishElevation1("1000");
+  racefile::SetFinishElevation2("1100");
   racefile::ResetProgramState();
-  EXPECT_EQ(entry::StartElevation1, 0);
-  EXPECT_EQ(entry::StartElevation2, 0);
-  EXPECT_DOUBLE_EQ(reports::FinishElevation1, 1000);
+  EXPECT_EQ(racefile::StartElevation1, 0);
+  EXPECT_EQ(racefile::StartElevation2, 0);
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation1, 1000);
   reports::ResetReportTextState();
-  EXPECT_DOUBLE_EQ(reports::FinishElevation1, 0);
-  EXPECT_DOUBLE_EQ(reports::FinishElevation2, 0);
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation1, 0);
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation2, 0);
 }
 
 TEST_F(JuryElevationsTest, StartElevationsFromTypedText) {
-  entry::SetStartElevation1(" 1500 m");
-  entry::SetStartElevation2("");
-  EXPECT_EQ(entry::StartElevation1, 1500);
-  EXPECT_EQ(entry::StartElevation2, 0);
+  racefile::SetStartElevation1(" 1500 m");
+  racefile::SetStartElevation2("");
+  EXPECT_EQ(racefile::StartElevation1, 1500);
+  EXPECT_EQ(racefile::StartElevation2, 0);
 }
 
 TEST_F(JuryElevationsTest, FinishElevations) {
-  reports::SetFinishElevation1(" 1250 ");
-  reports::SetFinishElevation2("   ");
-  EXPECT_DOUBLE_EQ(reports::FinishElevation1, 1250);
-  EXPECT_DOUBLE_EQ(reports::FinishElevation2, 0);
+  racefile::SetFinishElevation1(" 1250 ");
+  racefile::SetFinishElevation2("   ");
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation1, 1250);
+  EXPECT_DOUBLE_EQ(racefile::FinishElevation2, 0);
 }
 
 }  // namespace
