@@ -47,7 +47,7 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   entry::RecType = "RCR";
   shell::Windows.showSplash = [] {};
   startorder::TopSeedCount = 4;
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   racers::PickedRacerName = "SOMEONE";
   reports::ShowReportViewer = [] {};
   points::ShowUpdateOptionsDialog = [] {};
@@ -69,7 +69,7 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   EXPECT_EQ(entry::RecType, "");
   EXPECT_FALSE(shell::Windows.showSplash);
   EXPECT_EQ(startorder::TopSeedCount, 0);
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_EQ(racers::PickedRacerName, "");
   EXPECT_FALSE(reports::ShowReportViewer);
   EXPECT_FALSE(points::ShowUpdateOptionsDialog);
