@@ -78,6 +78,7 @@ void WriteRaceStateFile(const std::string& path) {
 void ResetRaceStateValues() {
   PointsListUsed = "0";
   RaceTypeCode = "0";
+  calcRunsOtherLine.clear();
 }
 
 }  // namespace shell

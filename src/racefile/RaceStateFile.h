@@ -22,7 +22,7 @@ std::string CalcRunsLine(int runs);
 // The number text of line 11: a blank (or "-"), the digits and a trailing blank.
 std::string TopSeedLine(int topSeedCount);
 
-// PointsListUsed and RaceTypeCode back to "0".
+// PointsListUsed and RaceTypeCode back to "0", the kept CalcRunsDone text emptied.
 void ResetRaceStateValues();
 
 }  // namespace shell
