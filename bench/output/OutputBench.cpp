@@ -173,7 +173,7 @@ int main() {
     racefile::RaceCodex = "NAT1234";
     points::RaceParaFactors().SetParaActive();
     auto start = Clock::now();
-    const bool done = output::WriteResultDataFiles(path, "N", "N");
+    const bool done = output::WriteResultDataFiles(path, "N", false);
     const double data = Milliseconds(start);
     const int classified = static_cast<int>(racefile::RacerCount);
     if (!done) std::printf("(result data step refused)\n");

@@ -136,9 +136,9 @@ double Calculate() {
   reports::RptIncNation = false;
   reports::RptIncClub = true;
   reports::RptIncCategory = false;
-  results::CalcRunsDone = "0";
+  results::CalcRunsDone = 0;
   const auto start = Clock::now();
-  results::RACECALC("N");
+  results::RACECALC(false);
   const double ms = Milliseconds(start);
   if (results::RptCancel) std::printf("(calculation refused or cancelled)\n");
   common::SetDialogHost(nullptr);
@@ -155,7 +155,7 @@ double OfficialResults() {
   reports::RptIncClub = true;
   reports::RptIncCategory = true;
   const auto start = Clock::now();
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   const double ms = Milliseconds(start);
   if (results::RptCancel) std::printf("(official results refused or cancelled)\n");
   common::SetDialogHost(nullptr);

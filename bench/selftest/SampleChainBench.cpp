@@ -252,15 +252,15 @@ class Chain {
   static void Calculate() {
     using namespace reports;
     samplerace::SetCalcReportState(true);
-    results::CalcRunsDone = "0";
+    results::CalcRunsDone = 0;
     if (!points::mnuCLC_CHK_Rtns()) std::printf("(calculation checks refused)\n");
-    results::RACECALC("N");
+    results::RACECALC(false);
     if (results::RptCancel) std::printf("(calculation refused or cancelled)\n");
   }
 
   static void Results() {
     selftest::SetOfficialReportState("CD");
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     if (results::RptCancel) std::printf("(official results refused or cancelled)\n");
   }
 

@@ -135,7 +135,7 @@ void SettleFieldHelp() {
 void ResetStartFlags() {
   MainToolbarAllowed = true;
   PointsEntryWanted = true;
-  results::CalcRunsDone = "0";
+  results::CalcRunsDone = 0;
   PointsListUsed = "0";
   OvertypeOn = 0;
   entry::ResetEntryModes();

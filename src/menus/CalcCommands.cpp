@@ -26,25 +26,25 @@ constexpr F kClc = F::frmMenuClc;
 
 std::string Res(int number) { return common::GetResString(number); }
 
-void Calculate(F form, const std::string& runs) {
+void Calculate(F form, bool oneRun) {
   if (racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) return common::ShowMsgNo(9);
   if (racefile::RaceLevel == "LGR")
     return static_cast<void>(common::QueryBox(Res(4512), Res(1101), "", Res(1082)));
   shell::HideForm(form);
-  const bool lists = shell::RefreshTabMenuRun1ListReady(runs == "Y");
+  const bool lists = shell::RefreshTabMenuRun1ListReady(oneRun);
   if (!lists) return shell::ShowMenu(form);
   if (!points::mnuCLC_CHK_Rtns()) return shell::ShowMenu(form);
   if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex)) {
     common::QueryBox(Res(4516) + shell::NewLine + Res(4517), Res(1101), "", Res(1082));
     return shell::ShowMenu(form);
   }
-  results::CalculateRace(runs, [form] { shell::ShowMenu(form); });
+  results::CalculateRace(oneRun, [form] { shell::ShowMenu(form); });
 }
 
 }  // namespace
 
-void MenuCalcTwoRunRace(F form) { Calculate(form, "N"); }
-void MenuCalcOneRunRace(F form) { Calculate(form, "Y"); }
+void MenuCalcTwoRunRace(F form) { Calculate(form, false); }
+void MenuCalcOneRunRace(F form) { Calculate(form, true); }
 
 void MenuCalcSkiCrossPoints(F form) {
   shell::HideForm(form);
@@ -53,7 +53,7 @@ void MenuCalcSkiCrossPoints(F form) {
     common::ShowMsgNo(45);
     return shell::ShowMenu(form);
   }
-  results::CalculateRace("N", [form] { shell::ShowMenu(form); });
+  results::CalculateRace(false, [form] { shell::ShowMenu(form); });
 }
 
 void CalcMenuLoad() {

@@ -117,7 +117,7 @@ void MenuOfficialResultsReport(F form) {
     return shell::ShowMenu(form);
   const bool recreational = Recreational();
   if (recreational) results::UnofficialMode = false;
-  results::ResultsReport([=] { shell::ShowMenu(form); }, "Y", "Y", recreational);
+  results::ResultsReport([=] { shell::ShowMenu(form); }, "Y", true, recreational);
 }
 
 void MenuUnofficialResultsReport(F form) {

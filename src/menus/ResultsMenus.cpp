@@ -46,29 +46,29 @@ void LeaveForReport(F form) {
 
 std::string DisciplineKind() { return SpeedRace() ? "Y" : "N"; }
 
-void PrintUnofficial(F form, const std::string& runs) {
+void PrintUnofficial(F form, bool oneRun) {
   const std::string kind = SpeedRace() && UfcTrainingReport ? "T" : DisciplineKind();
   LeaveForReport(form);
   if (!CheckResultFiles()) return shell::ShowMenu(form);
-  results::ResultsReport([=] { shell::ShowMenu(F::frmMenuUfc); }, kind, runs, true);
+  results::ResultsReport([=] { shell::ShowMenu(F::frmMenuUfc); }, kind, oneRun, true);
 }
 
-void PrintOfficial(F form, const std::string& runs) {
+void PrintOfficial(F form, bool oneRun) {
   results::UnofficialMode = false;
   if (racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) return common::ShowMsgNo(9);
   if (racefile::RaceCodex.size() > 7 && common::IsRecreationalRace(racefile::RaceCodex))
-    return PrintUnofficial(form, runs);
+    return PrintUnofficial(form, oneRun);
   LeaveForReport(form);
-  results::ResultsReport([=] { shell::ShowMenu(F::frmMenuOfc); }, DisciplineKind(), runs, false);
+  results::ResultsReport([=] { shell::ShowMenu(F::frmMenuOfc); }, DisciplineKind(), oneRun, false);
   if (results::RptCancel) MenuExitOfficialMenu(form);
 }
 
 }  // namespace
 
-void MenuPrintOfficialTwoRun(F form) { PrintOfficial(form, "N"); }
-void MenuPrintOfficialOneRun(F form) { PrintOfficial(form, "Y"); }
-void MenuPrintUnofficialTwoRun(F form) { PrintUnofficial(form, "N"); }
-void MenuPrintUnofficialOneRun(F form) { PrintUnofficial(form, "Y"); }
+void MenuPrintOfficialTwoRun(F form) { PrintOfficial(form, false); }
+void MenuPrintOfficialOneRun(F form) { PrintOfficial(form, true); }
+void MenuPrintUnofficialTwoRun(F form) { PrintUnofficial(form, false); }
+void MenuPrintUnofficialOneRun(F form) { PrintUnofficial(form, true); }
 
 bool CheckResultFiles() {
   return racefile::CheckRecordFiles(racefile::RaceLevel == "LGR" ? "HRT" : "HRWT");

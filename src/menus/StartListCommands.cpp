@@ -80,7 +80,7 @@ void MenuReportRun2StartList(F form) {
     return MenuPrintRun2StartList(form);
   if (form == F::frmMenuRpt) shell::HideForm(form);
   reports::RptOfferZeroCards = false;
-  results::ResultsReport([=] { shell::ShowMenu(form); }, "T", "N", false);
+  results::ResultsReport([=] { shell::ShowMenu(form); }, "T", false, false);
 }
 
 }  // namespace menus

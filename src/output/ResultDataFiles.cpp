@@ -74,8 +74,8 @@ int StatusIndex(const std::string& status) {
 
 class DataStep {
  public:
-  DataStep(std::string racerPath, std::string kind, std::string runs)
-      : racerPath_(std::move(racerPath)), kind_(std::move(kind)), runsText_(std::move(runs)) {}
+  DataStep(std::string racerPath, std::string kind, bool oneRun)
+      : racerPath_(std::move(racerPath)), kind_(std::move(kind)), oneRun_(oneRun) {}
 
   bool Run();
 
@@ -95,7 +95,8 @@ class DataStep {
   bool Classify(int recNo);
   void Sort();
 
-  std::string racerPath_, kind_, runsText_;
+  std::string racerPath_, kind_;
+  bool oneRun_;
   Counts counts_;
   int zeroPoints_ = 0;
   bool recreational_ = false;
@@ -223,7 +224,7 @@ bool DataStep::Run() {
   const int n = c[1][0] + c[1][1] + c[1][2] + n2;
   auto text = [](int v) { return std::to_string(v); };
   const std::vector<std::string> sd3Lines = {
-      kind_, runsText_,
+      kind_, Sd3RunsLine(oneRun_),
       "1;1;" + text(counts_.starters1 - n) + ";" + text(n) + ";" + text(c[1][0]) + ";" +
           text(c[1][1]) + ";" + text(c[1][2]),
       "1;2;" + text(counts_.starters2 - n2) + ";0;" + text(c[2][0]) + ";" + text(c[2][1]) + ";" +
@@ -305,15 +306,16 @@ std::string NotClassifiedLine(int& statusRun) {
   return line;
 }
 
-bool WriteResultDataFiles(const std::string& racerPath, const std::string& kind,
-                          const std::string& runs) {
+std::string Sd3RunsLine(bool oneRun) { return oneRun ? "Y" : "N"; }
+
+bool WriteResultDataFiles(const std::string& racerPath, const std::string& kind, bool oneRun) {
   if (results::UnofficialMode) return true;
   if (kind == "T") {
     int groupField = 0;
     reports::BuildSortKeys("", rf::Run1Start, "A", groupField);
     return !results::RptCancel;
   }
-  DataStep step(racerPath, kind, runs);
+  DataStep step(racerPath, kind, oneRun);
   step.Run();
   return !results::RptCancel;
 }

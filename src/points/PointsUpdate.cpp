@@ -72,7 +72,7 @@ std::string Text(int number) { return common::GetResString(number); }
 // Deletes the known files of the race `name` in the race folder, and nothing else.
 void DeleteRaceOfName(const std::string& name) {
   const std::string openName = racefile::RaceName;
-  const std::string calcRuns = results::CalcRunsDone;
+  const int calcRuns = results::CalcRunsDone;
   const bool snowSeed = racefile::SnowSeedActive;
   racefile::RaceName = name;
   racefile::DeleteRaceFiles(kRaceFileExtensions);

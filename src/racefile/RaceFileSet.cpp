@@ -71,7 +71,7 @@ bool CheckRecordFiles(const std::string& letters, const std::string& mode) {
 
 void DeleteRaceFiles(const std::string& extensions) {
   for (const std::string& ext : SplitList(extensions)) {
-    if (ext == "CLC") results::CalcRunsDone = "0";
+    if (ext == "CLC") results::CalcRunsDone = 0;
     if (ext == "SNS") SnowSeedActive = false;
     try {
       const std::string path = RaceFilePath(ext);

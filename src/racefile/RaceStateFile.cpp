@@ -24,6 +24,27 @@ namespace shell {
 std::string PointsListUsed = "0";
 std::string RaceTypeCode = "0";
 
+namespace {
+
+// The CalcRunsDone line as last read when it was none of "0", "1", "2"; written back as it
+// stood while CalcRunsDone stays results::kCalcRunsOtherText.
+std::string calcRunsOtherLine;
+
+}  // namespace
+
+int CalcRunsFromLine(const std::string& line) {
+  if (line == "0") return 0;
+  if (line == "1") return 1;
+  if (line == "2") return 2;
+  calcRunsOtherLine = line;
+  return results::kCalcRunsOtherText;
+}
+
+std::string CalcRunsLine(int runs) {
+  if (runs == results::kCalcRunsOtherText) return calcRunsOtherLine;
+  return std::to_string(runs);
+}
+
 std::string TopSeedLine(int topSeedCount) {
   const std::string digits = std::to_string(std::abs(topSeedCount));
   return (topSeedCount < 0 ? "-" : " ") + digits + " ";
@@ -49,7 +70,7 @@ void WriteRaceStateFile(const std::string& path) {
   common::WriteLine(f, twoRunSpeed ? "2" : "0");
   common::WriteLine(f, RaceTypeCode);
   common::WriteLine(f, para ? "1" : "0");
-  common::WriteLine(f, results::CalcRunsDone);
+  common::WriteLine(f, CalcRunsLine(results::CalcRunsDone));
   common::WriteLine(f, TopSeedLine(startorder::TopSeedCount));
   common::FlushFile(f);
 }
@@ -57,6 +78,7 @@ void WriteRaceStateFile(const std::string& path) {
 void ResetRaceStateValues() {
   PointsListUsed = "0";
   RaceTypeCode = "0";
+  calcRunsOtherLine.clear();
 }
 
 }  // namespace shell
@@ -92,7 +114,7 @@ std::string ReadRaceStateFile(const std::string& path) {
   line[7] = "0";
   line[8] = "0";
   line[9] = "0";
-  line[10] = results::CalcRunsDone;
+  line[10] = shell::CalcRunsLine(results::CalcRunsDone);
   line[11] = "0";
   for (size_t i = 0; i < read.size() && i < 11; ++i) line[i + 1] = read[i];
 
@@ -101,7 +123,7 @@ std::string ReadRaceStateFile(const std::string& path) {
   if (line[7] == "2") TwoRunSpeedRace = true;
   shell::RaceTypeCode = line[8];
   if (line[9] == "1") points::ParaEventActive = true;
-  results::CalcRunsDone = line[10];
+  results::CalcRunsDone = shell::CalcRunsFromLine(line[10]);
   const std::string top = common::TrimStr(line[11]);
   if (!top.empty()) {
     const double value = common::LeadingNumber(top);

@@ -14,10 +14,15 @@ extern std::string RaceTypeCode;    // "1" once the race options were confirmed
 // writes nothing. Any earlier file is replaced.
 void WriteRaceStateFile(const std::string& path);
 
+// CalcRunsDone and its line 10: "0", "1", "2" are the counts; any other text reads as
+// results::kCalcRunsOtherText and is kept, so that it is written back unchanged.
+int CalcRunsFromLine(const std::string& line);
+std::string CalcRunsLine(int runs);
+
 // The number text of line 11: a blank (or "-"), the digits and a trailing blank.
 std::string TopSeedLine(int topSeedCount);
 
-// PointsListUsed and RaceTypeCode back to "0".
+// PointsListUsed and RaceTypeCode back to "0", the kept CalcRunsDone text emptied.
 void ResetRaceStateValues();
 
 }  // namespace shell

@@ -25,7 +25,7 @@ void Back(const std::function<void()>& backToMenu) {
 
 }  // namespace
 
-void CalculateRace(const std::string& runs, const std::function<void()>& backToMenu) {
+void CalculateRace(bool oneRun, const std::function<void()>& backToMenu) {
   reports::RptActive = true;
   reports::RptWidth = 86;
   reports::RptMargin = 3;
@@ -64,7 +64,7 @@ void CalculateRace(const std::string& runs, const std::function<void()>& backToM
       std::string runFlag;
       skicross::CalcSkiCrossPoints(runFlag);
     } else {
-      RACECALC(runs);
+      RACECALC(oneRun);
     }
     if (RptCancel) {
       Back(backToMenu);

@@ -6,10 +6,10 @@
 
 namespace results {
 
-// runs "Y" one run, "N" two runs. backToMenu returns to the calculation menu (after a
+// oneRun: a one-run race, else two runs. backToMenu returns to the calculation menu (after a
 // cancel or refusal, and after the series notice); a finished report is shown in the
 // report viewer instead. "OptRpt"/"Options" holds the race's INC letters again at every
 // end; RptActive is set only while the command runs.
-void CalculateRace(const std::string& runs, const std::function<void()>& backToMenu);
+void CalculateRace(bool oneRun, const std::function<void()>& backToMenu);
 
 }  // namespace results

@@ -8,14 +8,13 @@ namespace results {
 
 // The result data step (output::WriteResultDataFiles: SD3, SD7 and the order) that the
 // program installs; while it is set, OrderClassifiedRacers hands every call to it.
-using ResultDataStepHook = std::function<bool(const std::string& racerPath, const std::string& kind,
-                                              const std::string& runs)>;
+using ResultDataStepHook =
+    std::function<bool(const std::string& racerPath, const std::string& kind, bool oneRun)>;
 extern ResultDataStepHook ResultDataStep;
 
 // Leaves in racefile::SortRecNo(1..RacerCount) the record numbers of the classified
 // racers in results order, through the installed result data step; false when the step
 // refuses, or when none is installed (RptCancel then set).
-bool OrderClassifiedRacers(const std::string& racerFilePath, const std::string& kind,
-                           const std::string& runs);
+bool OrderClassifiedRacers(const std::string& racerFilePath, const std::string& kind, bool oneRun);
 
 }  // namespace results

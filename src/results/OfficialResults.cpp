@@ -68,9 +68,9 @@ bool CheckCalculation(const std::string& kind, bool twoRuns) {
         return false;
       }
     } else if (racefile::TwoRunSpeedRace) {
-      if (CalcRunsDone == "0") return Refuse(1424, true), false;
-      if (CalcRunsDone == "1" && twoRuns) return Refuse(1585, true), false;
-      if (CalcRunsDone == "2" && !twoRuns) return Refuse(1586, true), false;
+      if (CalcRunsDone == 0) return Refuse(1424, true), false;
+      if (CalcRunsDone == 1 && twoRuns) return Refuse(1585, true), false;
+      if (CalcRunsDone == 2 && !twoRuns) return Refuse(1586, true), false;
     } else if (twoRuns) {
       return Refuse(1585, true), false;
     }
@@ -79,9 +79,9 @@ bool CheckCalculation(const std::string& kind, bool twoRuns) {
       if (!recreational) return Refuse(1424, true), false;
     } else {
       // The ski cross calculation counts no runs: its report alone is the calculation.
-      if (CalcRunsDone == "0" && !skiCross) return Refuse(1424, true), false;
-      if (CalcRunsDone == "1" && twoRuns) return Refuse(1585, true), false;
-      if (CalcRunsDone == "2" && !twoRuns) return Refuse(1586, true), false;
+      if (CalcRunsDone == 0 && !skiCross) return Refuse(1424, true), false;
+      if (CalcRunsDone == 1 && twoRuns) return Refuse(1585, true), false;
+      if (CalcRunsDone == 2 && !twoRuns) return Refuse(1586, true), false;
     }
   }
   reports::RptPageLen = reports::RptFirstPageLen + (skiCross ? 1 : 0);
@@ -108,7 +108,7 @@ struct Sd6Times {
 
 class OfficialRun : public ResultsPage {
  public:
-  OfficialRun(std::string kind, std::string runs) : ResultsPage(std::move(kind), std::move(runs)) {}
+  OfficialRun(std::string kind, bool oneRun) : ResultsPage(std::move(kind), oneRun) {}
 
   // A run that stopped by an error leaves no SD6 open; the old one stays.
   ~OfficialRun() override { common::DiscardFile(sd6File_); }
@@ -353,7 +353,7 @@ void OfficialRun::Run() {
   reports::RptId = training_ ? "RACERSLT(T)" : "RACERSLT(N)";
   racefile::DefineRecordFields("RCR");
   common::LoadMessageTable();
-  if (!OrderClassifiedRacers(path_, kind_, runs_)) {
+  if (!OrderClassifiedRacers(path_, kind_, !twoRuns_)) {
     RptCancel = true;
     return;
   }
@@ -384,10 +384,10 @@ void OfficialRun::Run() {
 
 }  // namespace
 
-void RACERSLT(const std::string& kind, const std::string& runs) {
-  if (!CheckCalculation(kind, runs == "N")) return;
+void RACERSLT(const std::string& kind, bool oneRun) {
+  if (!CheckCalculation(kind, !oneRun)) return;
   const bool ok = common::TrapErrors("RACERSLT", [&] {
-    OfficialRun run(kind, runs);
+    OfficialRun run(kind, oneRun);
     run.Run();
   });
   if (!ok) {

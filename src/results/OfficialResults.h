@@ -7,9 +7,10 @@
 
 namespace results {
 
-// kind "Y" speed race, "N" any other, "T" training; runs "Y" one run, "N" two runs.
+// kind "Y" speed race, "N" any other, "T" training; oneRun: one run (the menu's "Y"), else
+// two runs ("N").
 // Outcome in RptCancel (clear: the report was written) and RptCancelKeepFiles (set with
 // it when the run refused by itself and the calculation files stay as they are).
-void RACERSLT(const std::string& kind, const std::string& runs);
+void RACERSLT(const std::string& kind, bool oneRun);
 
 }  // namespace results

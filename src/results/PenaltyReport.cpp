@@ -263,7 +263,7 @@ bool WriteStartersTable(CalcRun& run) {
       continue;
     ++m;
     std::string line = RacerColumns(" " + std::to_string(m) + " ");
-    line = OverlayText(line, PlaceText(run.runs != "Y"), run.p1 + 2, 3);
+    line = OverlayText(line, PlaceText(!run.oneRun), run.p1 + 2, 3);
     const double seed = SeedPoints();
     line = OverlayText(line, SeedField(seed), run.p2, 7);
     if (static_cast<int>(line.size()) < run.p2 + 7)

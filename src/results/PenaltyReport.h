@@ -8,7 +8,7 @@ namespace results {
 
 // What one calculation run hands from section to section.
 struct CalcRun {
-  std::string runs;   // "Y" one run, "N" two runs
+  bool oneRun = false;
   int finishers = 0;  // FinisherPointsCount
   int page = 1;
   int lineCount = 0;

@@ -211,8 +211,7 @@ std::string RacePointsText(double f, double t, double t0) {
 namespace {
 
 // The totals, the race points and the finish order in the racer file (one open of it).
-bool RacerFilePasses(std::string& path, const std::string& runs,
-                     std::optional<racefile::RacerFilePass>& pass) {
+bool RacerFilePasses(std::string& path, bool oneRun, std::optional<racefile::RacerFilePass>& pass) {
   bool juryEmpty = true;
   if (!Step([&] { juryEmpty = racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) != 0; }))
     return false;
@@ -222,7 +221,7 @@ bool RacerFilePasses(std::string& path, const std::string& runs,
     return false;
   }
   bool totals = false;
-  if (!Step([&] { totals = SetRacerTotals(path, runs); })) return false;
+  if (!Step([&] { totals = SetRacerTotals(path, oneRun); })) return false;
   if (!totals) {
     RptCancel = true;
     return false;
@@ -309,7 +308,7 @@ bool WritePenaltyReport(CalcRun& run) {
 
 }  // namespace
 
-void RACECALC(const std::string& runs) {
+void RACECALC(bool oneRun) {
   RptCancel = false;
   StepWriteFailed = false;
   reports::RptPageLen = reports::RptFirstPageLen;
@@ -319,13 +318,13 @@ void RACECALC(const std::string& runs) {
   FinisherPointsCount = 0;
 
   CalcRun run;
-  run.runs = runs;
+  run.oneRun = oneRun;
   run.sd2Path = racefile::RaceFilePath("SD2");
   bool reportBegun = false;
   std::string path;
   std::optional<racefile::RacerFilePass> pass;
 
-  if (RacerFilePasses(path, runs, pass) && BeginCalculationReport(run)) {
+  if (RacerFilePasses(path, oneRun, pass) && BeginCalculationReport(run)) {
     reportBegun = true;
     WritePenaltyReport(run);
   }
@@ -350,12 +349,11 @@ void RACECALC(const std::string& runs) {
   run.sd2FileNo = 0;
   const std::string racerPath = racefile::RaceFilePath("RCR");
   if (!RptCancel) {
-    if (runs == "Y") CalcRunsDone = "1";
-    else if (runs == "N") CalcRunsDone = "2";
+    CalcRunsDone = oneRun ? 1 : 2;
     if (!common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); }))
       RptCancel = true;
   } else if (reportBegun) {
-    CalcRunsDone = "0";
+    CalcRunsDone = 0;
     if (run.writeFailed) {
       // The old report and data file stay as they were, but the racer file holds the new
       // points: they no longer pass for a calculation.

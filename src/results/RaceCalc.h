@@ -7,12 +7,12 @@
 
 namespace results {
 
-// runs "Y" one run, "N" two runs. Success is RptCancel clear afterwards: CalcRunsDone
-// "1"/"2", RecalcNeeded clear, the race state file written. A refusal or cancel before
-// the report is begun leaves the report files as they were; one after it removes the
-// begun CLC and SD2 (CalcRunsDone "0", written to the state file). The race points
-// written before a refusal stay.
-void RACECALC(const std::string& runs);
+// oneRun: a one-run race (the menu's "Y"; "N" two runs). Success is RptCancel clear
+// afterwards: CalcRunsDone 1/2, RecalcNeeded clear, the race state file written. A refusal
+// or cancel before the report is begun leaves the report files as they were; one after it
+// removes the begun CLC and SD2 (CalcRunsDone 0, written to the state file). The race
+// points written before a refusal stay.
+void RACECALC(bool oneRun);
 
 // Race points of total time t against the best time t0 with factor f, as the racer file
 // holds them ("0036.50"): f * t / t0 - f in double precision, half a hundredth up; values

@@ -21,10 +21,17 @@ namespace results {
 
 using racefile::cFLD;
 
-bool SetRacerTotals(std::string& path, const std::string& runs) {
+namespace {
+
+// The racer sort's time rule: "Y" takes the run-1 time, "N" both runs.
+const char* SortTimeRule(bool oneRun) { return oneRun ? "Y" : "N"; }
+
+}  // namespace
+
+bool SetRacerTotals(std::string& path, bool oneRun) {
   RptCancel = false;
   path = racefile::RaceFilePath("RCR");
-  if (racefile::SortRacersByValue(path, runs) != 0) {
+  if (racefile::SortRacersByValue(path, SortTimeRule(oneRun)) != 0) {
     RptCancel = true;
     return false;
   }
@@ -51,7 +58,7 @@ bool SetRacerTotals(std::string& path, const std::string& runs) {
     const std::string& run1 = cFLD[rf::Run1Time][1];
     const std::string& run2 = cFLD[rf::Run2Time][1];
     std::string total = run1;
-    if (runs == "N") {
+    if (!oneRun) {
       const double sum = common::LeadingNumber(run1) + common::LeadingNumber(run2);
       // Two long runs may pass 999.99: the total then keeps all its digits.
       if (run1 == "000.00" || run2 == "000.00") total = "000.00";

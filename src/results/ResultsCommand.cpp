@@ -25,7 +25,7 @@ namespace results {
 std::function<void()> ShowResultsColumnOptions;
 std::function<void()> ShowResultsSortOptions;
 std::function<void()> ShowResultsSortOrder;
-std::function<void(const std::string&, const std::string&)> RunUnofficialResults;
+std::function<void(const std::string&, bool)> RunUnofficialResults;
 
 namespace {
 
@@ -41,14 +41,12 @@ void Defaults() {
   ShowResultsColumnOptions = [] { reports::ShowReportOptions(); };
   ShowResultsSortOptions = [] { reports::ShowSortOptions(); };
   ShowResultsSortOrder = [] { reports::ShowSortOrder(); };
-  RunUnofficialResults = [](const std::string& kind, const std::string& runs) {
-    RACERUFC(kind, runs);
-  };
+  RunUnofficialResults = [](const std::string& kind, bool oneRun) { RACERUFC(kind, oneRun); };
 }
 
 const bool kInstalled = (Defaults(), true);
 
-void Run(const std::function<void()>& backToMenu, const std::string& kind, const std::string& runs,
+void Run(const std::function<void()>& backToMenu, const std::string& kind, bool oneRun,
          bool unofficial) {
   auto showMenu = [&] {
     if (backToMenu) backToMenu();
@@ -92,7 +90,7 @@ void Run(const std::function<void()>& backToMenu, const std::string& kind, const
   }
   shell::LoadSortSettings();
   if (unofficial) {
-    if (RunUnofficialResults) RunUnofficialResults(kind, runs);
+    if (RunUnofficialResults) RunUnofficialResults(kind, oneRun);
     else RptCancel = true;
     if (RptCancel) {
       showMenu();
@@ -102,7 +100,7 @@ void Run(const std::function<void()>& backToMenu, const std::string& kind, const
       return;
     }
   } else {
-    RACERSLT(kind, runs);
+    RACERSLT(kind, oneRun);
     if (RptCancel) {
       showMenu();
       kept.Restore();
@@ -111,7 +109,7 @@ void Run(const std::function<void()>& backToMenu, const std::string& kind, const
         RptCancelKeepFiles = true;
       } else if (!RptCancelKeepFiles) {
         racefile::DeleteRaceFiles("OFC,CLC,SD2,SD3,SD6,SD7");
-        CalcRunsDone = "0";
+        CalcRunsDone = 0;
         RptCancelKeepFiles = true;
       }
       return;
@@ -131,9 +129,9 @@ void Run(const std::function<void()>& backToMenu, const std::string& kind, const
 
 }  // namespace
 
-void ResultsReport(const std::function<void()>& backToMenu, const std::string& kind,
-                   const std::string& runs, bool unofficial) {
-  Run(backToMenu, kind, runs, unofficial);
+void ResultsReport(const std::function<void()>& backToMenu, const std::string& kind, bool oneRun,
+                   bool unofficial) {
+  Run(backToMenu, kind, oneRun, unofficial);
   reports::RptActive = false;
 }
 

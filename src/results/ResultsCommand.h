@@ -13,15 +13,15 @@ namespace results {
 extern std::function<void()> ShowResultsColumnOptions;
 extern std::function<void()> ShowResultsSortOptions;
 extern std::function<void()> ShowResultsSortOrder;
-// The unofficial results run (kind, runs), RACERUFC by default; unset it refuses with
+// The unofficial results run (kind, oneRun), RACERUFC by default; unset it refuses with
 // RptCancel.
-extern std::function<void(const std::string&, const std::string&)> RunUnofficialResults;
+extern std::function<void(const std::string&, bool)> RunUnofficialResults;
 
-// kind "N", "Y" or "T"; runs "Y" one run, "N" two runs; unofficial picks the unofficial
+// kind "N", "Y" or "T"; oneRun: one run, else two runs; unofficial picks the unofficial
 // run. The calling menu hands the way back to it, taken when the run is cancelled or
 // refused. Outcome in RptCancel; RptActive is clear at every end.
-void ResultsReport(const std::function<void()>& backToMenu, const std::string& kind,
-                   const std::string& runs, bool unofficial);
+void ResultsReport(const std::function<void()>& backToMenu, const std::string& kind, bool oneRun,
+                   bool unofficial);
 
 // Back to program start: the default dialogs and the unofficial results run.
 void ResetResultsCommand();

@@ -86,12 +86,11 @@ std::string Sd6NameFields(const Sd6Identity& id) {
          Sd6Text(id.nation) + ";" + id.seedText + ";";
 }
 
-ResultsPage::ResultsPage(std::string kind, std::string runs)
+ResultsPage::ResultsPage(std::string kind, bool oneRun)
     : kind_(std::move(kind)),
-      runs_(std::move(runs)),
       training_(kind_ == "T"),
-      speedOneRun_(kind_ == "Y" && runs_ == "Y"),
-      twoRuns_(runs_ == "N"),
+      speedOneRun_(kind_ == "Y" && oneRun),
+      twoRuns_(!oneRun),
       skiCross_(common::TrimStr(racefile::RaceDiscipline) == "SX"),
       level_(common::TrimStr(racefile::RaceLevel)) {}
 

@@ -47,8 +47,8 @@ class ResultsPage {
   ResultsPage& operator=(const ResultsPage&) = delete;
 
  protected:
-  // kind "Y" speed, "N" technical, "T" training; runs "Y" one run, "N" two runs.
-  ResultsPage(std::string kind, std::string runs);
+  // kind "Y" speed, "N" technical, "T" training; oneRun: one run, else two runs.
+  ResultsPage(std::string kind, bool oneRun);
 
   // The report width and the name width for `fixed` columns beside the name, centred in
   // the widest line of 104 by the margin.
@@ -85,7 +85,7 @@ class ResultsPage {
   bool NotClassifiedLines(const std::vector<int>& racers, bool runTwo, bool listRunOneOuts,
                           int gateField, bool fis);
 
-  std::string kind_, runs_;
+  std::string kind_;
   bool training_, speedOneRun_, twoRuns_, skiCross_;
   std::string level_;  // the race level, trimmed
   std::string title_;

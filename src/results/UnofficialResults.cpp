@@ -106,8 +106,8 @@ struct Row {
 
 class UnofficialRun : public ResultsPage {
  public:
-  UnofficialRun(std::string kind, std::string runs)
-      : ResultsPage(std::move(kind), std::move(runs)),
+  UnofficialRun(std::string kind, bool oneRun)
+      : ResultsPage(std::move(kind), oneRun),
         league_(level_ == "LGR"),
         recreational_(common::IsRecreationalRace(racefile::RaceCodex)),
         recreationalOfficial_(recreational_ && !UnofficialMode),
@@ -151,7 +151,7 @@ bool UnofficialRun::Prepare() {
   common::LoadMessageTable();
   racefile::DeleteRaceFiles(recreationalOfficial_ ? "SD2,SD3,SD6,SD7,OFC,CLC" : "UFC");
   std::string path;
-  if (!SetRacerTotals(path, runs_)) return Stop();
+  if (!SetRacerTotals(path, !twoRuns_)) return Stop();
   if (!league_ && racefile::ReadJuryFile(racefile::RaceFilePath("JRY")) == 1) {
     common::ShowMsgNo(9);
     return Stop();
@@ -184,7 +184,7 @@ bool UnofficialRun::Prepare() {
   if (recreational_ && !training_) {
     // The result data step orders the classified racers for the official results; these
     // results keep their own order.
-    if (!OrderClassifiedRacers(path_, kind_, runs_)) return Stop();
+    if (!OrderClassifiedRacers(path_, kind_, !twoRuns_)) return Stop();
   }
   list_ = byBib;
   if (!training_ && !recreationalOfficial_) Order();
@@ -439,10 +439,10 @@ void UnofficialRun::Run() {
 
 }  // namespace
 
-void RACERUFC(const std::string& kind, const std::string& runs) {
+void RACERUFC(const std::string& kind, bool oneRun) {
   reports::RptFileNo = 0;
   const bool ok = common::TrapErrors("RACERUFC", [&] {
-    UnofficialRun run(kind, runs);
+    UnofficialRun run(kind, oneRun);
     run.Run();
   });
   if (!ok) RptCancel = true;

@@ -9,9 +9,10 @@
 
 namespace results {
 
-// kind "N" technical, "Y" speed race, "T" training; runs "Y" one run, "N" two runs.
+// kind "N" technical, "Y" speed race, "T" training; oneRun: one run (the menu's "Y"), else
+// two runs ("N").
 // Outcome in RptCancel (clear: the report was written). A ski cross race refuses with a
 // message: its ranks cannot be taken yet.
-void RACERUFC(const std::string& kind, const std::string& runs);
+void RACERUFC(const std::string& kind, bool oneRun);
 
 }  // namespace results

@@ -279,7 +279,7 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
     DeleteFileQuiet(w + r + ".SD2");
 
     WriteProgress("calc: RACECALC start");
-    results::RACECALC("N");
+    results::RACECALC(false);
     WriteProgress("calc: RACECALC done");
     if (results::RptCancel) TestFail("CALC " + r + ": RACECALC cancelled (RptCancel)");
     ReportUnexpectedDialogs("CALC", r);
@@ -326,7 +326,7 @@ void TestOfficial(const std::string& raceFolder, const std::string& raceName,
     WriteProgress("official: state set, include letters '" + letters + "'");
 
     WriteProgress("official: RACERSLT start");
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     WriteProgress("official: RACERSLT done");
     if (results::RptCancel) TestFail("OFFICIAL " + r + ": RACERSLT cancelled (RptCancel)");
     ReportUnexpectedDialogs("OFFICIAL", r);

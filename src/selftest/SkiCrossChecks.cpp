@@ -358,10 +358,10 @@ void TestSxRank(const std::string& raceFolder, const std::string& workRoot) {
     SetOfficialReportState("ND");
     // The results look for a calculation report before they run.
     WriteOneLine(w + r + ".CLC", "self-test");
-    results::CalcRunsDone = "1";
+    results::CalcRunsDone = 1;
 
     WriteProgress("sxrank: RACERSLT start");
-    results::RACERSLT("N", "Y");
+    results::RACERSLT("N", true);
     WriteProgress("sxrank: RACERSLT done");
     if (results::RptCancel) TestFail("SXRANK: RACERSLT cancelled (RptCancel)");
     ReportUnexpectedDialogs("SXRANK", r);

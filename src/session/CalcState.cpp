@@ -3,7 +3,7 @@
 namespace results {
 
 bool RecalcNeeded = false;
-std::string CalcRunsDone = "0";
+int CalcRunsDone = 0;
 bool UnofficialMode = false;
 bool UfcTotalReport = false;
 bool UfcBestOfReport = false;
@@ -14,7 +14,7 @@ bool RecRacersRemoved = false;
 
 void ResetCalcState() {
   RecalcNeeded = false;
-  CalcRunsDone = "0";
+  CalcRunsDone = 0;
   UnofficialMode = false;
   UfcTotalReport = false;
   UfcBestOfReport = false;

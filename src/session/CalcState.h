@@ -2,12 +2,13 @@
 // The calculation state of the open race: whether run times changed since the last
 // calculation, for how many runs it was made, and the report run flags. It travels with
 // the race through the race state file.
-#include <string>
-
 namespace results {
 
-extern bool RecalcNeeded;         // run times changed since the last calculation
-extern std::string CalcRunsDone;  // "0" none, "1" or "2"
+extern bool RecalcNeeded;  // run times changed since the last calculation
+// The runs the last calculation was made for: 0 none, 1 or 2; kCalcRunsOtherText when the
+// race state file held some other text, which no check takes for a count.
+extern int CalcRunsDone;
+inline constexpr int kCalcRunsOtherText = -1;
 extern bool UnofficialMode;
 // The unofficial or ski cross results go by total time (or run 1 alone) / by the better run.
 extern bool UfcTotalReport;

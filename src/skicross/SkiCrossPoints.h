@@ -29,7 +29,7 @@ std::string SkiCrossRacerPoints(int16_t rank, int16_t raceValue);
 // "Y" (one run) or "N" (total or best of) once the basis is chosen. Deletes CLC, OFC and
 // the result data files first; every refusal (jury, weather, run times, no racers, ladder
 // not loaded, no starters) and every cancel comes before a racer is written. On return
-// RptCancel is clear when the report CLC was written; CalcRunsDone stays "0".
+// RptCancel is clear when the report CLC was written; CalcRunsDone stays 0.
 void CalcSkiCrossPoints(std::string& runFlag);
 
 // The rank table back to its state before start-up (all 0).

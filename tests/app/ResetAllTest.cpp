@@ -48,7 +48,7 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   entry::RecType = "RCR";
   shell::Windows.showSplash = [] {};
   startorder::TopSeedCount = 4;
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   racers::PickedRacerName = "SOMEONE";
   racers::SxSeedRank = "4";
   racefile::SetStartElevation1("1500");
@@ -73,7 +73,7 @@ TEST_F(ResetAll, EveryFloorsStateAndHooksGoBackToAFreshProgram) {
   EXPECT_EQ(entry::RecType, "");
   EXPECT_FALSE(shell::Windows.showSplash);
   EXPECT_EQ(startorder::TopSeedCount, 0);
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_EQ(racers::PickedRacerName, "");
   EXPECT_EQ(racers::SxSeedRank, "");
   EXPECT_EQ(racefile::StartElevation1, 0);

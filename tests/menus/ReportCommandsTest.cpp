@@ -31,8 +31,8 @@ class ReportCommands : public RaceMenusTest {
     reports::ShowReportViewer = [this] { ++viewerShows; };
     results::ShowResultsColumnOptions = [] {};
     results::ShowResultsSortOptions = [] {};
-    results::RunUnofficialResults = [this](const std::string& kind, const std::string& runs) {
-      unofficial.push_back(kind + runs);
+    results::RunUnofficialResults = [this](const std::string& kind, bool oneRun) {
+      unofficial.push_back(kind + (oneRun ? "Y" : "N"));
     };
   }
   void Race(const std::string& discipline, const std::string& level, const std::string& codex) {

@@ -30,8 +30,9 @@ class ResultsMenus : public RaceMenusTest {
     RaceMenusTest::SetUp();
     results::ShowResultsColumnOptions = [] {};
     results::ShowResultsSortOptions = [] {};
-    results::RunUnofficialResults = [this](const std::string& kind, const std::string& runs) {
-      unofficial.push_back(kind + runs + (results::UnofficialMode ? " unofficial" : " official"));
+    results::RunUnofficialResults = [this](const std::string& kind, bool oneRun) {
+      unofficial.push_back(kind + (oneRun ? "Y" : "N") +
+                           (results::UnofficialMode ? " unofficial" : " official"));
     };
     reports::ShowReportViewer = [] {};
   }

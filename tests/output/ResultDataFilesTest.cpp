@@ -21,8 +21,8 @@ class ResultDataFilesTest : public outtest::OutputTest {
     racefile::RaceCodex = "CAN1234.567";
   }
 
-  bool Run(const std::string& kind = "N", const std::string& runs = "N") {
-    return output::WriteResultDataFiles(Path("RCR"), kind, runs);
+  bool Run(const std::string& kind = "N", bool oneRun = false) {
+    return output::WriteResultDataFiles(Path("RCR"), kind, oneRun);
   }
 
   // Record numbers of the classified racers in results order.
@@ -176,9 +176,28 @@ TEST_F(ResultDataFilesTest, NobodyCountedWritesZeroCounts) {
   EXPECT_EQ(racefile::RacerCount, 0);
 }
 
+// SD3's first two lines: the event kind, then "Y" for a one-run and "N" for a two-run race.
+TEST_F(ResultDataFilesTest, Sd3HeadsWithTheKindAndTheRunLetter) {
+  struct Case {
+    const char* kind;
+    bool oneRun;
+    const char* letter;
+  } cases[] = {{"N", false, "N"}, {"N", true, "Y"}, {"Y", true, "Y"}, {"Y", false, "N"}};
+  racefile::RaceLevel = "FIS";
+  for (const Case& c : cases) {
+    Racers(MixedField());
+    ASSERT_TRUE(Run(c.kind, c.oneRun)) << c.kind << c.letter;
+    const auto sd3 = ReadLines("SD3");
+    ASSERT_EQ(sd3.size(), 4u) << c.kind << c.letter;
+    EXPECT_EQ(sd3[0], c.kind);
+    EXPECT_EQ(sd3[1], c.letter) << c.kind;
+    EXPECT_EQ(sd3[2], "1;1;3;4;1;1;0") << "the counts do not hang on the letter";
+  }
+}
+
 TEST_F(ResultDataFilesTest, EmptyRacerFileLeavesSd7EmptyAndNoSd3) {
   testsupport::WriteFileBytes(Path("RCR"), "");
-  ASSERT_TRUE(Run("Y", "Y"));
+  ASSERT_TRUE(Run("Y", true));
   EXPECT_TRUE(Exists("SD7"));
   EXPECT_EQ(File("SD7"), "");
   EXPECT_FALSE(Exists("SD3"));
@@ -191,7 +210,7 @@ TEST_F(ResultDataFilesTest, TrainingKindOrdersByStartAndWritesNoFile) {
   r[1].start = "1", r[1].status1 = "DNS";
   r[2].start = "2", r[2].run1 = 49, r[2].total = 49;
   Racers(r);
-  ASSERT_TRUE(Run("T", "Y"));
+  ASSERT_TRUE(Run("T", true));
   EXPECT_FALSE(Exists("SD3"));
   EXPECT_FALSE(Exists("SD7"));
   EXPECT_EQ(Order(), (std::vector<int>{2, 3, 1}));
@@ -228,7 +247,7 @@ TEST_F(ResultDataFilesTest, FourthZeroPointsRacerStopsTheRun) {
     dialogs.Answer("TRAINING RUN", "1");
     const int asked = Count("RACE POINTS NOT CALCULATED");
     const int training = Count("TRAINING RUN");
-    EXPECT_EQ(Run(c.kind, "Y"), !c.refused) << c.level << c.discipline;
+    EXPECT_EQ(Run(c.kind, true), !c.refused) << c.level << c.discipline;
     EXPECT_EQ(results::RptCancel, c.refused);
     EXPECT_EQ(results::RecalcNeeded, c.refused);
     EXPECT_EQ(Count("RACE POINTS NOT CALCULATED") - asked, c.refused ? 1 : 0);
@@ -243,7 +262,7 @@ TEST_F(ResultDataFilesTest, TrainingAnswerYesStopsWithItsMessages) {
   for (Racer& x : r) x.run1 = x.total = 50, x.points = 0;
   Racers(r);
   dialogs.Answer("TRAINING RUN", "2");
-  EXPECT_FALSE(Run("Y", "Y"));
+  EXPECT_FALSE(Run("Y", true));
   EXPECT_EQ(Count("USE TRAINING TIMES REPORT"), 1);
   EXPECT_EQ(Count("RACE POINTS NOT CALCULATED"), 0);
   EXPECT_FALSE(results::RecalcNeeded);
@@ -277,7 +296,7 @@ TEST_F(ResultDataFilesTest, RankedSkiCrossDnfIsClassifiedByHisRank) {
   r[1].run1 = r[1].total = 30, r[1].skiCrossRank = "1";
   r[2].status1 = "DNF";
   Racers(r);
-  ASSERT_TRUE(Run("N", "Y"));
+  ASSERT_TRUE(Run("N", true));
   EXPECT_EQ(Order(), (std::vector<int>{2, 1}));
   EXPECT_EQ(ReadLines("SD7").size(), 1u);
 }
@@ -290,7 +309,7 @@ TEST_F(ResultDataFilesTest, SortKeysComeBeforeTheTotal) {
   r[1].nation = "SUI", r[1].run1 = r[1].total = 50;
   r[2].nation = "AUT", r[2].run1 = r[2].total = 39;
   Racers(r);
-  ASSERT_TRUE(Run("N", "Y"));
+  ASSERT_TRUE(Run("N", true));
   EXPECT_EQ(Order(), (std::vector<int>{2, 3, 1}));
 }
 
@@ -302,9 +321,9 @@ TEST_F(ResultDataFilesTest, OfficialResultsLeaveSd3AndSd7BesideSd6OnceInstalled)
   Forerunners({"A.SETTER CAN", "B.SETTER CAN"});
   Weather("SUNNY", "HARD", "-5", "-2");
   testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   Racers(MixedField());
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("SD6"));
   EXPECT_EQ(ReadLines("SD3").size(), 4u);

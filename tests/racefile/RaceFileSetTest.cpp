@@ -86,10 +86,10 @@ TEST_F(OpenFileSet, ReadableTestWithoutRacerFile) {
 }
 
 TEST_F(OpenFileSet, DeleteRaceFilesSetsItsFlagsAndKeepsEmptyFiles) {
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   racefile::SnowSeedActive = true;
   racefile::DeleteRaceFiles("CLC,SNS");
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_FALSE(racefile::SnowSeedActive);
   Write("CLC", "");
   Write("SD2", "x");

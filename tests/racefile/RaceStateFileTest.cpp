@@ -26,7 +26,7 @@ class OpenRaceStateFile : public ::testing::Test {
 TEST_F(OpenRaceStateFile, WritesTheElevenLines) {
   const std::string race = dir.file("SL1.RCR");
   results::RecalcNeeded = true;
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   shell::PointsListUsed = "1234";
   shell::RaceTypeCode = "1";
   racefile::TwoRunSpeedRace = false;
@@ -42,12 +42,13 @@ TEST_F(OpenRaceStateFile, RoundTripsEveryValue) {
   const std::string race = dir.file("SL1.RCR");
   struct Case {
     bool recalc, twoRun, para;
-    std::string runs, points, type;
+    int runs;
+    std::string points, type;
     int top;
   } cases[] = {
-      {true, true, true, "2", "77", "1", 15},
-      {false, false, false, "0", "0", "0", 0},
-      {false, true, false, "1", "3", "1", -4},
+      {true, true, true, 2, "77", "1", 15},
+      {false, false, false, 0, "0", "0", 0},
+      {false, true, false, 1, "3", "1", -4},
   };
   for (const Case& c : cases) {
     results::RecalcNeeded = c.recalc;
@@ -72,6 +73,49 @@ TEST_F(OpenRaceStateFile, RoundTripsEveryValue) {
     EXPECT_EQ(shell::RaceTypeCode, c.type);
     EXPECT_EQ(startorder::TopSeedCount, c.top);
     testsupport::ResetAllState();
+  }
+}
+
+// Line 10 counts only as "0", "1" or "2". Any other text lets every run check pass, and the
+// next write puts it back as it stood; a file without line 10 keeps the count held before.
+TEST_F(OpenRaceStateFile, CalcRunsLineOtherThanACountIsKeptAsItStood) {
+  const std::string race = dir.file("SL1.RCR");
+  const std::string state = dir.file("SL1.MSR");
+  struct Case {
+    std::string line;
+    int runs;
+  } cases[] = {
+      {"0", 0},
+      {"1", 1},
+      {"2", 2},
+      {"", results::kCalcRunsOtherText},
+      {"x", results::kCalcRunsOtherText},
+      {"3", results::kCalcRunsOtherText},
+      {"01", results::kCalcRunsOtherText},
+      {" 1", results::kCalcRunsOtherText},
+      {"2 ", results::kCalcRunsOtherText},
+      {"-1", results::kCalcRunsOtherText},
+  };
+  startorder::TopSeedCount = 7;
+  shell::WriteRaceStateFile(race);
+  const std::string written = testsupport::ReadFileBytes(state);
+  const std::string before = written.substr(0, written.rfind("0\r\n 7 \r\n"));
+  for (const Case& c : cases) {
+    const std::string file = before + c.line + "\r\n 7 \r\n";
+    testsupport::WriteFileBytes(state, file);
+    results::CalcRunsDone = 2;
+    EXPECT_EQ(racefile::ReadRaceStateFile(race), race) << c.line;
+    EXPECT_EQ(results::CalcRunsDone, c.runs) << '"' << c.line << '"';
+    shell::WriteRaceStateFile(race);
+    EXPECT_EQ(testsupport::ReadFileBytes(state), file) << '"' << c.line << '"';
+
+    // Without line 10 the count read above stays, the odd text with it.
+    testsupport::WriteFileBytes(state, before);
+    EXPECT_EQ(racefile::ReadRaceStateFile(race), race);
+    EXPECT_EQ(results::CalcRunsDone, c.runs) << '"' << c.line << '"';
+    startorder::TopSeedCount = 7;  // the missing line 11 read as 0
+    shell::WriteRaceStateFile(race);
+    EXPECT_EQ(testsupport::ReadFileBytes(state), file) << '"' << c.line << '"';
   }
 }
 

@@ -33,7 +33,7 @@ class CalculateRaceTest : public calctest::CalcTest {
 TEST_F(CalculateRaceTest, OptionsComeBackToTheRaceLettersAtEveryEnd) {
   reports::WriteIncludeOptions("NCDGBS");
   dialogs.Answer("frmOptRpt", "cmdCancel");
-  results::CalculateRace("N", back);
+  results::CalculateRace(false, back);
   EXPECT_EQ(Options(), "NCDGBS");
   EXPECT_EQ(menuShown, 1);
   EXPECT_FALSE(Exists("CLC"));
@@ -44,7 +44,7 @@ TEST_F(CalculateRaceTest, TwoRunsWrittenToTheStateFile) {
   dialogs.Answer("frmOptRpt", "cmdOkay");
   shell::PointsListUsed = "77";
   results::RecalcNeeded = true;
-  results::CalculateRace("N", back);
+  results::CalculateRace(false, back);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(viewerShown, 1);
   EXPECT_EQ(menuShown, 0);
@@ -55,14 +55,14 @@ TEST_F(CalculateRaceTest, TwoRunsWrittenToTheStateFile) {
   EXPECT_EQ(msr.at(9), "2");
   EXPECT_EQ(Field(2, 11), "0007.30");  // 730 x 101 / 100 - 730
 
-  results::CalculateRace("Y", back);
-  EXPECT_EQ(results::CalcRunsDone, "1");
+  results::CalculateRace(true, back);
+  EXPECT_EQ(results::CalcRunsDone, 1);
   EXPECT_EQ(common::SplitLines(File("MSR")).at(9), "1");
 }
 
 TEST_F(CalculateRaceTest, NationAndClubWidenTheReport) {
   dialogs.Answer("frmOptRpt", "ChkRpt(0) cmdOkay");
-  results::CalculateRace("N", back);
+  results::CalculateRace(false, back);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_TRUE(reports::RptIncNation);
   EXPECT_TRUE(reports::RptIncClub);
@@ -72,7 +72,7 @@ TEST_F(CalculateRaceTest, NationAndClubWidenTheReport) {
 
 TEST_F(CalculateRaceTest, SeriesRaceShowsNoOptionsAndNoViewer) {
   Race("SRS");
-  results::CalculateRace("Y", back);
+  results::CalculateRace(true, back);
   EXPECT_FALSE(dialogs.WasAsked("frmOptRpt"));
   EXPECT_FALSE(Exists("CLC"));
   EXPECT_EQ(viewerShown, 0);
@@ -85,18 +85,18 @@ TEST_F(CalculateRaceTest, SkiCrossRunsTheSkiCrossPointsCalculation) {
   dialogs.Answer("Calculate the Points based on", "2");
   dialogs.Answer("Points will be Calculated", "0");
   dialogs.Answer("Award no points beyond", "1");
-  results::CalculateRace("N", back);
+  results::CalculateRace(false, back);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(viewerShown, 1);
   EXPECT_EQ(menuShown, 0);
   EXPECT_NE(File("CLC").find("RACE POINTS CALCULATION"), std::string::npos);
   EXPECT_FALSE(Exists("SD2"));
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   // Cancelled at its first question, the calculation returns to the menu.
   testsupport::ScriptedDialogs local;
   local.Answer("frmOptRpt", "cmdOkay");
   local.Answer("Calculate the Points based on", "0");
-  results::CalculateRace("N", back);
+  results::CalculateRace(false, back);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_EQ(menuShown, 1);
   EXPECT_EQ(viewerShown, 1);

@@ -36,7 +36,7 @@ class OfficialResultsTest : public calctest::CalcTest {
     reports::RptMargin = 1;
     reports::RptIncClub = false;
     testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
-    results::CalcRunsDone = "2";
+    results::CalcRunsDone = 2;
   }
 
   void WriteForerunners(int count) {
@@ -131,7 +131,7 @@ std::vector<Finisher> TwoRunField() {
 
 TEST_F(OfficialResultsTest, TwoRunsWithTieSectionsAndDataFile) {
   WriteFinishers(TwoRunField(), true);
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   ExpectGolden("OFC", "two-runs.OFC");
   ExpectGolden("SD6", "two-runs.SD6");
@@ -167,7 +167,7 @@ TEST_F(OfficialResultsTest, LeagueRaceDataFileCarriesTheNationalFields) {
   for (const auto& c : cases) {
     Race(c.level);
     WriteFinishers(TwoRunField(), true);
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     ASSERT_FALSE(results::RptCancel) << c.level;
     const auto sd6 = Sd6();
     ASSERT_EQ(sd6.size(), 3u) << c.level;
@@ -183,7 +183,7 @@ TEST_F(OfficialResultsTest, TrainingHasNoRanksPointsOrDataFile) {
   WriteFinishers(TwoRunField(), true);
   testsupport::WriteFileBytes(Path("SD6"), "KEEP\r\n");
   results::RecalcNeeded = true;
-  results::RACERSLT("T", "N");
+  results::RACERSLT("T", false);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_FALSE(results::RecalcNeeded);
   EXPECT_EQ(File("SD6"), "KEEP\r\n");
@@ -192,13 +192,13 @@ TEST_F(OfficialResultsTest, TrainingHasNoRanksPointsOrDataFile) {
 
 TEST_F(OfficialResultsTest, SpeedOneRunLayout) {
   Race("NAT", " D");
-  results::CalcRunsDone = "1";
+  results::CalcRunsDone = 1;
   std::vector<Finisher> r = {
       {"ALPHA, ANNA", 75.10f}, {"BRAVO, BEA", 77.20f}, {"CHARLIE, CLARA", 0, 0, "DNF"}};
   r[0].points = 0;
   r[1].points = static_cast<float>(1250 * 77.20 / 75.10 - 1250);
   WriteFinishers(r, false);
-  results::RACERSLT("Y", "Y");
+  results::RACERSLT("Y", true);
   ASSERT_FALSE(results::RptCancel);
   ExpectGolden("OFC", "speed-one-run.OFC");
   const auto sd6 = Sd6();
@@ -226,7 +226,7 @@ TEST_F(OfficialResultsTest, PointsQuestionOnceAndCapInDataFile) {
     testsupport::ScriptedDialogs local;
     local.Answer("TECHNICAL DELEGATE INPUT REQUIRED", answer);
     reports::RptMargin = 1;
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     ASSERT_FALSE(results::RptCancel);
     int asked = 0;
     for (const std::string& p : local.Prompts())
@@ -242,7 +242,7 @@ TEST_F(OfficialResultsTest, PointsQuestionOnceAndCapInDataFile) {
   Race("NAT");
   testsupport::ScriptedDialogs local;
   reports::RptMargin = 1;
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   EXPECT_FALSE(local.WasAsked("TECHNICAL DELEGATE"));
   EXPECT_EQ(common::TrimStr(Sd6()[1][13]), "999.00");
 }
@@ -261,7 +261,7 @@ TEST_F(OfficialResultsTest, CancelledRecreationalRunKeepsTheOldReportWhole) {
     testsupport::ScriptedDialogs local;
     local.Answer("TECHNICAL DELEGATE INPUT REQUIRED", "0");
     reports::RptMargin = 1;
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     EXPECT_TRUE(local.WasAsked("TECHNICAL DELEGATE INPUT REQUIRED"));
     EXPECT_TRUE(results::RptCancel);
     EXPECT_EQ(File("OFC"), "THE OFFICIAL RESULTS BEFORE\r\n");
@@ -278,16 +278,16 @@ TEST_F(OfficialResultsTest, TotalChecksSetRecalcNeeded) {
   racefile::RacerRecord record = Record(1);
   record.SetSingle(10, 45.0f);
   racefile::WriteRacerFileRecord(RacerPath(), 1, record);
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(results::RecalcNeeded);
   EXPECT_TRUE(dialogs.WasAsked("RE-CALCULATE AS A 2 RUN RACE"));
   // One run asked, the total is both runs.
   results::RecalcNeeded = false;
-  results::CalcRunsDone = "1";
+  results::CalcRunsDone = 1;
   record.SetSingle(10, 91.0f);
   racefile::WriteRacerFileRecord(RacerPath(), 1, record);
-  results::RACERSLT("N", "Y");
+  results::RACERSLT("N", true);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(results::RecalcNeeded);
   EXPECT_TRUE(dialogs.WasAsked("RE-CALCULATE AS A 1 RUN RACE"));
@@ -300,7 +300,7 @@ TEST_F(OfficialResultsTest, NamesWithSemicolonsKeepNineteenFields) {
   racefile::RacerRecord record = Record(1);
   record.SetText(3, "CL;UB");
   racefile::WriteRacerFileRecord(RacerPath(), 1, record);
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   ASSERT_EQ(Sd6().at(0).size(), 19u);
   EXPECT_EQ(Sd6()[0][18], "CL UB");
@@ -320,7 +320,7 @@ TEST_F(OfficialResultsTest, SeriesRaceShowsSeriesPointsWithoutZeroTotals) {
   r[2].points = 80;
   r[3].points = 60;
   WriteFinishers(r, true);
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   const std::string ofc = File("OFC");
   EXPECT_NE(ofc.find("SERIES"), std::string::npos);
@@ -341,7 +341,7 @@ TEST_F(OfficialResultsTest, RunTwoSectionsListRacersOutInRunOneOnlyInLeagueRaces
     r[0].points = 0;
     WriteFinishers(r, true);
     reports::RptMargin = 1;
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     ASSERT_FALSE(results::RptCancel) << level;
     const std::string ofc = File("OFC");
     const size_t run2 = ofc.find("DID NOT START          (2ND RUN)");
@@ -361,7 +361,7 @@ TEST_F(OfficialResultsTest, NotPermittedToStartSectionOfEachRun) {
                              {"LIMA, LEA", 45.5f, 0, "", "NPS"}};
   r[0].points = 0;
   WriteFinishers(r, true);
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   const std::string ofc = File("OFC");
   for (const char* run : {"1ST RUN", "2ND RUN"}) {
@@ -386,7 +386,7 @@ TEST_F(OfficialResultsTest, LongNotClassifiedListPrintsWhole) {
   for (int k = 1; k <= 120; ++k)
     r.push_back({"OUT RACER " + std::to_string(k), 0, 0, "DNS", "DNS"});
   WriteFinishers(r, true);
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   int lines = 0;
   std::string caption;
@@ -442,7 +442,7 @@ TEST_F(OfficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
   reports::RptIncNation = true;
   reports::RptIncClub = true;
   reports::RptIncBirthYear = true;
-  results::RACERSLT("N", "N");
+  results::RACERSLT("N", false);
   ASSERT_FALSE(results::RptCancel);
   ExpectGolden("OFC", "crowded-field.OFC");
   ExpectGolden("SD6", "crowded-field.SD6");
@@ -452,29 +452,34 @@ TEST_F(OfficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
   EXPECT_LT(ofc.find("SIERRA, SUE"), ofc.find("DID NOT START"));
 }
 
-// kind, runs, CalcRunsDone, RecalcNeeded, CLC present, two-run speed -> text, flags.
+// kind, one run, CalcRunsDone, RecalcNeeded, CLC present, two-run speed -> text, flags.
 TEST_F(OfficialResultsTest, RefusalTable) {
   WriteFinishers(TwoRunField(), true);
   struct Case {
-    const char *kind, *runs, *done;
+    const char* kind;
+    bool oneRun;
+    int done;
     bool recalc, clc, twoRunSpeed;
     const char* text;  // nullptr: no refusal
     bool keep;
   } cases[] = {
-      {"N", "N", "2", false, false, false, "Please Calculate Race Points First", true},
-      {"N", "N", "0", false, true, false, "Please Calculate Race Points First", true},
-      {"N", "N", "1", false, true, false, "Calculation is for a 1 Run Race Only", true},
-      {"N", "Y", "2", false, true, false, "Calculation is for a 2 Run Race Only", true},
-      {"N", "N", "2", true, true, false, "Please Calculate Race Points First", false},
-      {"N", "N", "1", true, true, false, "Calculation is for a 1 Run Race Only", true},
-      {"Y", "Y", "1", false, false, false, "Please Calculate Race Points First", false},
-      {"Y", "N", "2", false, true, false, "Calculation is for a 1 Run Race Only", true},
-      {"Y", "N", "0", false, true, true, "Please Calculate Race Points First", true},
-      {"Y", "N", "1", false, true, true, "Calculation is for a 1 Run Race Only", true},
-      {"Y", "Y", "2", false, true, true, "Calculation is for a 2 Run Race Only", true},
-      {"Y", "Y", "1", true, true, false, "Please Calculate Race Points First", false},
-      {"T", "N", "0", true, false, false, nullptr, false},
-      {"N", "N", "2", false, true, false, nullptr, false},
+      {"N", false, 2, false, false, false, "Please Calculate Race Points First", true},
+      {"N", false, 0, false, true, false, "Please Calculate Race Points First", true},
+      {"N", false, 1, false, true, false, "Calculation is for a 1 Run Race Only", true},
+      {"N", true, 2, false, true, false, "Calculation is for a 2 Run Race Only", true},
+      {"N", false, 2, true, true, false, "Please Calculate Race Points First", false},
+      {"N", false, 1, true, true, false, "Calculation is for a 1 Run Race Only", true},
+      {"Y", true, 1, false, false, false, "Please Calculate Race Points First", false},
+      {"Y", false, 2, false, true, false, "Calculation is for a 1 Run Race Only", true},
+      {"Y", false, 0, false, true, true, "Please Calculate Race Points First", true},
+      {"Y", false, 1, false, true, true, "Calculation is for a 1 Run Race Only", true},
+      {"Y", true, 2, false, true, true, "Calculation is for a 2 Run Race Only", true},
+      {"Y", true, 1, true, true, false, "Please Calculate Race Points First", false},
+      {"T", false, 0, true, false, false, nullptr, false},
+      {"N", false, 2, false, true, false, nullptr, false},
+      // A state file's odd count text is no count: no run check refuses it.
+      {"N", false, results::kCalcRunsOtherText, false, true, false, nullptr, false},
+      {"Y", false, results::kCalcRunsOtherText, false, true, true, nullptr, false},
   };
   for (const Case& c : cases) {
     testsupport::ScriptedDialogs local;
@@ -487,9 +492,10 @@ TEST_F(OfficialResultsTest, RefusalTable) {
     racefile::TwoRunSpeedRace = c.twoRunSpeed;
     results::RptCancelKeepFiles = !c.keep;
     reports::RptMargin = 1;
-    const std::string label = std::string(c.kind) + c.runs + c.done + (c.recalc ? "R" : "") +
-                              (c.clc ? "C" : "") + (c.twoRunSpeed ? "S" : "");
-    results::RACERSLT(c.kind, c.runs);
+    const std::string label = std::string(c.kind) + (c.oneRun ? "Y" : "N") +
+                              std::to_string(c.done) + (c.recalc ? "R" : "") + (c.clc ? "C" : "") +
+                              (c.twoRunSpeed ? "S" : "");
+    results::RACERSLT(c.kind, c.oneRun);
     if (c.text == nullptr) {
       EXPECT_FALSE(results::RptCancel) << label;
       continue;
@@ -507,13 +513,13 @@ TEST_F(OfficialResultsTest, RefusalTable) {
   }
 }
 
-// The ski cross calculation leaves CalcRunsDone "0": its report is accepted, while an
+// The ski cross calculation leaves CalcRunsDone 0: its report is accepted, while an
 // alpine race with "0" stays refused (table above).
 TEST_F(OfficialResultsTest, SkiCrossCalculationCountsNoRuns) {
   Race("FIS", "SX");
   WriteFinishers(TwoRunField(), true);
-  results::CalcRunsDone = "0";
-  results::RACERSLT("N", "N");
+  results::CalcRunsDone = 0;
+  results::RACERSLT("N", false);
   EXPECT_FALSE(dialogs.WasAsked("Please Calculate Race Points First"));
   EXPECT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("OFC"));
@@ -620,7 +626,7 @@ class ResultsCommandTest : public OfficialResultsTest {
 TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   WriteFinishers(TwoRunField(), true);
   const std::string srt = File("SRT");
-  results::ResultsReport({}, "N", "N", false);
+  results::ResultsReport({}, "N", false, false);
   EXPECT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("OFC"));
   EXPECT_EQ(File("SRT"), srt);
@@ -628,24 +634,24 @@ TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   EXPECT_FALSE(reports::RptActive);
 
   // Refused by itself (calculation for one run): the files stay.
-  results::CalcRunsDone = "1";
-  results::ResultsReport({}, "N", "N", false);
+  results::CalcRunsDone = 1;
+  results::ResultsReport({}, "N", false, false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(Exists("CLC"));
   EXPECT_TRUE(Exists("OFC"));
   EXPECT_EQ(File("SRT"), srt);
 
   // Stopped by the total check: the calculation goes.
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   testsupport::WriteFileBytes(Path("SD2"), "1\r\n");
   racefile::RacerRecord record = Record(1);
   record.SetSingle(10, 45.10f);
   racefile::WriteRacerFileRecord(RacerPath(), 1, record);
-  results::ResultsReport({}, "N", "N", false);
+  results::ResultsReport({}, "N", false, false);
   EXPECT_TRUE(results::RptCancel);
   for (const char* ext : {"OFC", "CLC", "SD2"}) EXPECT_FALSE(Exists(ext)) << ext;
   EXPECT_TRUE(!Exists("SD6") || File("SD6").empty());
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_EQ(File("SRT"), srt);
   EXPECT_FALSE(reports::RptActive);
 
@@ -653,7 +659,7 @@ TEST_F(ResultsCommandTest, SortOptionsStayAndCleanUpByOutcome) {
   testsupport::WriteFileBytes(Path("CLC"), "CLC\r\n");
   results::ShowResultsSortOptions = [] { results::RptCancel = true; };
   testsupport::WriteFileBytes(Path("TRN"), "OLD\r\n");
-  results::ResultsReport({}, "T", "N", false);
+  results::ResultsReport({}, "T", false, false);
   EXPECT_TRUE(Exists("TRN"));  // cancelled in a dialog: nothing deleted
   EXPECT_EQ(File("SRT"), srt);
 }
@@ -665,12 +671,12 @@ TEST_F(ResultsCommandTest, StoppedTrainingRunRemovesOnlyItsReport) {
     testsupport::WriteFileBytes(Path(ext), "X\r\n");
   testsupport::WriteFileBytes(Path("FOR"), "");
   const std::string srt = File("SRT");
-  results::ResultsReport({}, "T", "N", false);
+  results::ResultsReport({}, "T", false, false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(dialogs.WasAsked("COURSE SETTER & FORERUNNERS MISSING"));
   EXPECT_FALSE(Exists("TRN"));
   for (const char* ext : {"CLC", "OFC", "SD2", "SD6"}) EXPECT_TRUE(Exists(ext)) << ext;
-  EXPECT_EQ(results::CalcRunsDone, "2");
+  EXPECT_EQ(results::CalcRunsDone, 2);
   EXPECT_EQ(File("SRT"), srt);
   EXPECT_FALSE(reports::RptActive);
 }

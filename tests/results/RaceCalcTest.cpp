@@ -92,7 +92,7 @@ std::vector<CalcRacer> SevenFinishers() {
 
 TEST_F(RaceCalcTest, RacePointsAndPlacesOfEveryRacer) {
   WriteCalcRacers(SevenFinishers());
-  results::RACECALC("Y");
+  results::RACECALC(true);
   ASSERT_FALSE(results::RptCancel);
   const char* points[] = {"0000.00", "0036.50", "9999.99", "0044.53", "0051.10",
                           "0072.93", "0081.10", "0146.00", "9999.99"};
@@ -103,7 +103,7 @@ TEST_F(RaceCalcTest, RacePointsAndPlacesOfEveryRacer) {
     EXPECT_EQ(Field(r, 39), places[r - 1]) << r;
   }
   EXPECT_EQ(results::FinisherPointsCount, 7);
-  EXPECT_EQ(results::CalcRunsDone, "1");
+  EXPECT_EQ(results::CalcRunsDone, 1);
   EXPECT_EQ(StateLine(10), "1");
   EXPECT_EQ(StateLine(4), "0");
   EXPECT_FALSE(results::RecalcNeeded);
@@ -119,7 +119,7 @@ TEST_F(RaceCalcTest, LeftOutSpecialCategoryRacerFastestIsNoWinner) {
   racers.insert(racers.begin(), CalcRacer{"YOUNG, FAST", "1.00", 90.00f});
   racers.front().category = "U8";
   WriteCalcRacers(racers);
-  results::RACECALC("Y");
+  results::RACECALC(true);
   ASSERT_FALSE(results::RptCancel);
   ASSERT_TRUE(results::RecRacersRemoved);
   EXPECT_EQ(Field(1, 11), "9999.99");
@@ -140,7 +140,7 @@ TEST_F(RaceCalcTest, ThreeFinishersFillTheTablesWithDummies) {
                    {"THREE, D", "40.00", 52.00f},
                    {"NOCARD, E", "2.00", 0, 0, "DNF", "", "-"}});
   dialogs.Answer("INFORMATION FOR TECHNICAL DELEGATE", "1");
-  results::RACECALC("Y");
+  results::RACECALC(true);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(Count("INFORMATION FOR TECHNICAL DELEGATE"), 1);
   ExpectGolden("CLC", "three-finishers.CLC");
@@ -179,9 +179,9 @@ TEST_F(RaceCalcTest, TwoRunRaceWithTiedEleventhAndWideColumns) {
   // five, is 11th: eleven rows.
   racers[10].start = 40;
   WriteCalcRacers(racers);
-  results::RACECALC("N");
+  results::RACECALC(false);
   ASSERT_FALSE(results::RptCancel);
-  EXPECT_EQ(results::CalcRunsDone, "2");
+  EXPECT_EQ(results::CalcRunsDone, 2);
   EXPECT_EQ(Field(16, 11), "9999.99");  // fastest, but no card
   EXPECT_EQ(Field(17, 11), "9999.99");
   EXPECT_EQ(Field(1, 11), "0000.00");
@@ -193,25 +193,25 @@ TEST_F(RaceCalcTest, TwoRunRaceWithTiedEleventhAndWideColumns) {
 TEST_F(RaceCalcTest, RefusalsBeforeTheReport) {
   WriteCalcRacers(SevenFinishers());
   testsupport::WriteFileBytes(Path("JRY"), "");
-  results::RACECALC("Y");
+  results::RACECALC(true);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_EQ(Count("JURY & TECH. DATA MISSING"), 1);
   EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
 
   WriteJury();
   Weather("0", "", "", "", "");
-  results::RACECALC("Y");
+  results::RACECALC(true);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_EQ(Count("No 'F' Factor found"), 1);
   EXPECT_FALSE(Exists("CLC"));
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
 }
 
 TEST_F(RaceCalcTest, EmptyNationalAnswerPrintsBlanks) {
   WriteCalcRacers(SevenFinishers());
   testsupport::ScriptedDialogs script;
   script.Answer("National Points List", "");
-  results::RACECALC("Y");
+  results::RACECALC(true);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_NE(File("CLC").find("SEEDING LIST USED: NAT # ____ \r\n"), std::string::npos);
 }
@@ -223,7 +223,7 @@ TEST_F(RaceCalcTest, OutOfPeriodListAsksAndNoKeepsTheCalculation) {
   const long day = common::DateToLocalOrder("12-01-2025", local);
   shell::PointsListPeriods = {{0, 0, 0}, {0, day - 480, day - 24}, {0, day, day + 24}};
   shell::PointsListPeriodCount = 2;
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   struct Case {
     const char* answer;
     const char* reply;  // to the warning: "1" No, "0" Yes
@@ -236,19 +236,19 @@ TEST_F(RaceCalcTest, OutOfPeriodListAsksAndNoKeepsTheCalculation) {
     testsupport::ScriptedDialogs script;
     script.Answer("FIS List Used", c.answer);
     script.Answer("is not valid on the date", c.reply);
-    results::CalcRunsDone = "2";
-    results::RACECALC("Y");
+    results::CalcRunsDone = 2;
+    results::RACECALC(true);
     EXPECT_EQ(script.WasAsked("Points List # " + std::string(c.answer) + " is not valid"), c.warned)
         << c.answer;
     EXPECT_EQ(results::RptCancel, c.cancelled) << c.answer;
-    EXPECT_EQ(results::CalcRunsDone, c.cancelled ? "2" : "1") << c.answer;
+    EXPECT_EQ(results::CalcRunsDone, c.cancelled ? 2 : 1) << c.answer;
   }
   // A race date that is no date is out of every period.
   racefile::RaceDateLocation = "XX-YY-2025 NOWHERE";
   testsupport::ScriptedDialogs script;
   script.Answer("FIS List Used", "2");
   script.Answer("is not valid on the date", "1");
-  results::RACECALC("Y");
+  results::RACECALC(true);
   EXPECT_TRUE(results::RptCancel);
 }
 
@@ -257,13 +257,13 @@ TEST_F(RaceCalcTest, CancelledNoticeLeavesNoReportAndNoDataFile) {
   WriteCalcRacers({{"ONE, A", "20.00", 50.00f}, {"TWO, B", "30.00", 51.00f}});
   testsupport::WriteFileBytes(Path("CLC"), "OLD REPORT\r\n");
   testsupport::WriteFileBytes(Path("SD2"), "1.00\r\n1.00\r\n730\r\n");
-  results::CalcRunsDone = "1";
+  results::CalcRunsDone = 1;
   dialogs.Answer("INFORMATION FOR TECHNICAL DELEGATE", "0");
-  results::RACECALC("Y");
+  results::RACECALC(true);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_FALSE(Exists("CLC"));
   EXPECT_FALSE(Exists("SD2"));
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_EQ(StateLine(10), "0");
   // Race points and places written before the report stay.
   EXPECT_EQ(Field(2, 11), "0014.60");
@@ -273,7 +273,7 @@ TEST_F(RaceCalcTest, PlaceOfAnEarlierCalculationIsCleared) {
   std::vector<CalcRacer> racers = SevenFinishers();
   racers[2].place = 4;  // the DNF racer kept a place from before
   WriteCalcRacers(racers);
-  results::RACECALC("Y");
+  results::RACECALC(true);
   EXPECT_EQ(Field(3, 39), "000.00");
   EXPECT_NE(File("CLC").find("DNF, CARLA                                       DNF"),
             std::string::npos);
@@ -283,7 +283,7 @@ TEST_F(RaceCalcTest, ZFactorStrikesThePenaltyButNotTheDataFile) {
   Race("FIS");
   Weather("730", "10", "", "0", "999");
   WriteCalcRacers(SevenFinishers());
-  results::RACECALC("Y");
+  results::RACECALC(true);
   ASSERT_FALSE(results::RptCancel);
   const std::vector<std::string> sd2 = Sd2();
   EXPECT_EQ(sd2.at(0), "-1.65");

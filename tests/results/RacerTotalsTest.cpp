@@ -10,9 +10,9 @@ using loadtest::Racer;
 
 class RacerTotalsTest : public loadtest::LoadTest {
  protected:
-  bool Totals(const std::string& runs) {
+  bool Totals(bool oneRun) {
     std::string path;
-    const bool done = results::SetRacerTotals(path, runs);
+    const bool done = results::SetRacerTotals(path, oneRun);
     EXPECT_EQ(path, RacerPath());
     return done;
   }
@@ -23,7 +23,7 @@ TEST_F(RacerTotalsTest, TwoRunsAddBothTimes) {
                {2, "B", 0, 0, "DNF"},
                {3, "C", 50.0f, 0, "", "DSQ"},
                {4, "D", 520.0f, 520.0f}});
-  ASSERT_TRUE(Totals("N"));
+  ASSERT_TRUE(Totals(false));
   EXPECT_EQ(Field(1, 10), "091.35");
   EXPECT_EQ(Field(2, 10), "000.00");
   EXPECT_EQ(Field(3, 10), "000.00");
@@ -34,13 +34,13 @@ TEST_F(RacerTotalsTest, TwoRunsAddBothTimes) {
 
 TEST_F(RacerTotalsTest, OneRunTakesTheRunOneTime) {
   WriteRacers({{1, "A", 45.10f, 46.25f}});
-  ASSERT_TRUE(Totals("Y"));
+  ASSERT_TRUE(Totals(true));
   EXPECT_EQ(Field(1, 10), "045.10");
 }
 
 TEST_F(RacerTotalsTest, BlankTimeRefusesAndWritesNothing) {
   WriteRacers({{1, "A", 45.10f, 46.25f}, {2, "B", 44.0f}});
-  EXPECT_FALSE(Totals("N"));
+  EXPECT_FALSE(Totals(false));
   EXPECT_EQ(Count("RACER TIME MISSING, PROCESSING ABORTED"), 1);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
@@ -48,7 +48,7 @@ TEST_F(RacerTotalsTest, BlankTimeRefusesAndWritesNothing) {
 
 TEST_F(RacerTotalsTest, EmptyRacerFileRefuses) {
   WriteRacers({});
-  EXPECT_FALSE(Totals("Y"));
+  EXPECT_FALSE(Totals(true));
   EXPECT_EQ(Count("RACER FILE IS EMPTY"), 1);
   EXPECT_TRUE(results::RptCancel);
 }
@@ -59,13 +59,13 @@ TEST_F(RacerTotalsTest, SpecialCategoryNoticeComesOnceNeverInARecreationalRace) 
   Racer b{2, "B", 46.0f};
   b.category = "U10";
   WriteRacers({a, b});
-  ASSERT_TRUE(Totals("Y"));
+  ASSERT_TRUE(Totals(true));
   EXPECT_EQ(Count("REMOVED from Report"), 1);
   EXPECT_TRUE(results::RecRacersRemoved);
 
   results::RecRacersRemoved = false;
   SetRace("NAT", " G", "M", "REC01");
-  ASSERT_TRUE(Totals("Y"));
+  ASSERT_TRUE(Totals(true));
   EXPECT_EQ(Count("REMOVED from Report"), 1);
   EXPECT_FALSE(results::RecRacersRemoved);
 }
@@ -76,7 +76,7 @@ TEST_F(RacerTotalsTest, UnofficialModeWritesNoTotal) {
   a.total = 12.0f;
   WriteRacers({a});
   results::UnofficialMode = true;
-  ASSERT_TRUE(Totals("Y"));
+  ASSERT_TRUE(Totals(true));
   EXPECT_EQ(Field(1, 10), "012.00");
   EXPECT_EQ(Count("REMOVED from Report"), 0);
 }

@@ -158,7 +158,7 @@ TEST_F(UnofficialResultsTest, TotalReportOfTwoRuns) {
   const std::vector<Entrant> field = TwoRunField();
   WriteEntrants(field);
   results::UfcTitleUnofficial = true;
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(Field(1, 38), "091.35");
   EXPECT_EQ(Field(2, 38), "091.35");
@@ -177,7 +177,7 @@ TEST_F(UnofficialResultsTest, OneRunLayouts) {
   WriteEntrants(field);
   for (const char* kind : {"N", "Y"}) {
     reports::RptMargin = 1;
-    results::RACERUFC(kind, "Y");
+    results::RACERUFC(kind, true);
     ASSERT_FALSE(results::RptCancel) << kind;
     const auto lines = common::SplitLines(File("UFC"));
     std::string heading, line;
@@ -237,7 +237,7 @@ TEST_F(UnofficialResultsTest, SortKeysGroupTheList) {
   for (const Case& c : cases) {
     reports::RptMargin = 1;
     SortKeys(c.letters, c.directions);
-    results::RACERUFC("N", "N");
+    results::RACERUFC("N", false);
     ASSERT_FALSE(results::RptCancel) << c.letters;
     EXPECT_EQ(Listed("UFC", field), c.listed) << c.letters << "/" << c.directions;
   }
@@ -254,7 +254,7 @@ TEST_F(UnofficialResultsTest, EqualTotalsAcrossAGroupBoundary) {
   };
   WriteEntrants(field);
   SortKeys("N", "A");
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(Listed("UFC", field), (std::vector<std::string>{"1 ALPHA, ANNA", "2 BRAVO, BEA", "|",
                                                             "1 CHARLIE, CLARA", "2 DELTA, DORA"}));
@@ -295,7 +295,7 @@ TEST_F(UnofficialResultsTest, CrowdedFieldListsEveryRacerOutInStartOrder) {
   reports::RptIncClub = true;
   reports::RptIncBirthYear = true;
   SortKeys("D", "A");
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   ASSERT_FALSE(results::RptCancel);
   ExpectGolden("UFC", "crowded-field.UFC");
   const std::string ufc = File("UFC");
@@ -315,7 +315,7 @@ TEST_F(UnofficialResultsTest, LeagueBestOfRanksEveryoneByTheBetterRun) {
       {"ECHO, EVA", 0, 0, "DNF", "DSQ"},      // no run: last, no best-of time
   };
   WriteEntrants(field);
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(Field(4, 22), "044.00");
   EXPECT_EQ(Field(2, 22), "045.00");
@@ -335,7 +335,7 @@ TEST_F(UnofficialResultsTest, OneRunBestOfRanksAMissingRunLast) {
   const std::vector<Entrant> field = {
       {"ALPHA, ANNA", 0, 0, "DNF"}, {"BRAVO, BEA", 47.00f}, {"CHARLIE, CLARA", 46.00f}};
   WriteEntrants(field);
-  results::RACERUFC("N", "Y");
+  results::RACERUFC("N", true);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_EQ(Listed("UFC", field),
             (std::vector<std::string>{"1 CHARLIE, CLARA", "2 BRAVO, BEA", "3 ALPHA, ANNA"}));
@@ -348,19 +348,19 @@ TEST_F(UnofficialResultsTest, RecreationalRaceResultsAndDataFile) {
   results::UnofficialMode = false;
   for (const char* ext : {"CLC", "SD2", "SD3", "SD7", "UFC"})
     testsupport::WriteFileBytes(Path(ext), "OLD\r\n");
-  results::CalcRunsDone = "2";
+  results::CalcRunsDone = 2;
   std::vector<Entrant> field = TwoRunField();
   field[0].gender = "M";
   field[2].name = "CHAR;LIE, CLARA";
   WriteEntrants(field);
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   ASSERT_FALSE(results::RptCancel);
   for (const char* ext : {"CLC", "SD2"}) EXPECT_FALSE(Exists(ext)) << ext;
   for (const char* ext : {"SD3", "SD7"}) {  // the result data step writes them anew
     ASSERT_TRUE(Exists(ext)) << ext;
     EXPECT_EQ(File(ext).find("OLD"), std::string::npos) << ext;
   }
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_TRUE(Exists("UFC"));         // not this run's report
   EXPECT_EQ(Field(1, 10), "091.35");  // the official total written
   // Bib order; the racers without a time only among their run's racers out.
@@ -395,7 +395,7 @@ TEST_F(UnofficialResultsTest, RecreationalRaceResultsAndDataFile) {
 TEST_F(UnofficialResultsTest, TrainingTimesListByBibWithStatuses) {
   const std::vector<Entrant> field = TwoRunField();
   WriteEntrants(field);
-  results::RACERUFC("T", "N");
+  results::RACERUFC("T", false);
   ASSERT_FALSE(results::RptCancel);
   const std::string report = File("UFC");
   EXPECT_NE(report.find("RESULTS - TRAINING TIMES"), std::string::npos);
@@ -414,7 +414,7 @@ TEST_F(UnofficialResultsTest, TrainingTimesListByBibWithStatuses) {
   Codex("REC12345");
   results::UnofficialMode = false;
   reports::RptMargin = 1;
-  results::RACERUFC("T", "N");
+  results::RACERUFC("T", false);
   ASSERT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("OFC"));
   EXPECT_FALSE(Exists("SD6"));
@@ -423,14 +423,14 @@ TEST_F(UnofficialResultsTest, TrainingTimesListByBibWithStatuses) {
 TEST_F(UnofficialResultsTest, Refusals) {
   // Nobody ranked: message 3.
   WriteEntrants({{"ALPHA, ANNA", 45.0f, 0, "", "DNF"}, {"BRAVO, BEA", 0, 0, "DNS", "DNS"}});
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(dialogs.WasAsked("RACER FILE IS EMPTY"));
   EXPECT_FALSE(Exists("UFC"));
 
   // A run time missing: message 10, no total written.
   WriteEntrants({{"ALPHA, ANNA", 45.0f, 46.0f}, {"BRAVO, BEA", 45.0f}});
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(dialogs.WasAsked("RACER TIME MISSING"));
   EXPECT_EQ(Field(1, 38), "000.00");
@@ -438,14 +438,14 @@ TEST_F(UnofficialResultsTest, Refusals) {
   // No jury: message 9 outside league races.
   WriteEntrants({{"ALPHA, ANNA", 45.0f, 46.0f}});
   testsupport::WriteFileBytes(Path("JRY"), "");
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(dialogs.WasAsked("JURY & TECH. DATA MISSING"));
   WriteJury();
 
   // Ski cross: the totals are written, then the ranking is cancelled at its first question.
   Race("NAT", "SX");
-  results::RACERUFC("N", "N");
+  results::RACERUFC("N", false);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_TRUE(dialogs.WasAsked("Indicate the Number of Competitors"));
   EXPECT_EQ(Field(1, 38), "091.00");
@@ -455,7 +455,7 @@ TEST_F(UnofficialResultsTest, Refusals) {
 TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
   struct Case {
     const char* name;
-    const char* runs;
+    bool oneRun;
     bool total;  // the basis of a two-run result
     std::vector<Entrant> field;
     const char* tie;  // the answer to the tie question
@@ -463,7 +463,7 @@ TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
     std::vector<std::string> ranks;  // field 23 of each racer
   } cases[] = {
       {"one run: the operator breaks the tie, DNF and DNS last",
-       "Y",
+       true,
        false,
        {{"ALPHA, ANNA", 45.00f},
         {"BRAVO, BEA", 45.00f},
@@ -474,7 +474,7 @@ TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
        {"1 CHARLIE, CLARA", "2 ALPHA, ANNA", " BRAVO, BEA"},  // a shared time shows no rank
        {"2", "3", "1", "5", "4"}},
       {"two-run total: out in run 2 ranks after the finishers",
-       "N",
+       false,
        true,
        {{"ALPHA, ANNA", 45.00f, 46.00f},
         {"BRAVO, BEA", 44.00f, 0, "", "DNF"},
@@ -483,7 +483,7 @@ TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
        {"1 CHARLIE, CLARA", "2 ALPHA, ANNA"},
        {"2", "3", "1"}},
       {"two-run best of: the good run counts",
-       "N",
+       false,
        false,
        {{"ALPHA, ANNA", 45.00f, 46.00f},
         {"BRAVO, BEA", 44.00f, 0, "", "DNF"},
@@ -508,7 +508,7 @@ TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
       racefile::WriteRacerFileRecord(RacerPath(), recNo, record);
     }
     results::UfcTotalReport = c.total;
-    results::UfcBestOfReport = !c.total && std::string(c.runs) == "N";
+    results::UfcBestOfReport = !c.total && !c.oneRun;
     testsupport::ScriptedDialogs answers;
     answers.Answer("Indicate the Number of Competitors", "1");
     answers.Answer("Please Pick The Correct Type", "1");
@@ -520,7 +520,7 @@ TEST_F(UnofficialResultsTest, SkiCrossQualificationListsByTheStoredRanks) {
       form.Click(skicross::LadderBibsModel::kOneToN);
       form.Click(skicross::LadderBibsModel::kSave);
     };
-    results::RACERUFC("N", c.runs);
+    results::RACERUFC("N", c.oneRun);
     ASSERT_FALSE(results::RptCancel);
     EXPECT_EQ(forms, 1);
     EXPECT_EQ(Listed("UFC", c.field), c.listed);
@@ -541,7 +541,7 @@ TEST_F(UnofficialResultsTest, ResultsCommandCleansUpOnlyItsReport) {
   for (const char* ext : {"CLC", "OFC", "SD2", "SD6"})
     testsupport::WriteFileBytes(Path(ext), "KEEP\r\n");
   WriteEntrants(TwoRunField());
-  results::ResultsReport({}, "N", "N", true);
+  results::ResultsReport({}, "N", false, true);
   EXPECT_FALSE(results::RptCancel);
   EXPECT_TRUE(Exists("UFC"));
   EXPECT_EQ(viewed, 1);
@@ -550,7 +550,7 @@ TEST_F(UnofficialResultsTest, ResultsCommandCleansUpOnlyItsReport) {
 
   // Nobody ranked: the begun report goes, the calculation stays, no viewer.
   WriteEntrants({{"ALPHA, ANNA", 45.0f, 0, "", "DNF"}});
-  results::ResultsReport({}, "N", "N", true);
+  results::ResultsReport({}, "N", false, true);
   EXPECT_TRUE(results::RptCancel);
   EXPECT_FALSE(Exists("UFC"));
   for (const char* ext : {"CLC", "OFC", "SD2", "SD6"}) EXPECT_EQ(File(ext), "KEEP\r\n") << ext;

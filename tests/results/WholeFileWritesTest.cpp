@@ -57,9 +57,9 @@ class WholeFileWritesTest : public calctest::CalcTest {
   }
   // A calculation and its official results, so every file the commands write has old bytes.
   void CalculatedRace() {
-    results::RACECALC("Y");
+    results::RACECALC(true);
     ASSERT_FALSE(results::RptCancel);
-    results::ResultsReport({}, "N", "Y", false);
+    results::ResultsReport({}, "N", true, false);
     ASSERT_FALSE(results::RptCancel);
     testsupport::WriteFileBytes(Path("DRW"), "OLD DRAW\r\n");
     testsupport::WriteFileBytes(Path("INC"), "OLD\r\n");
@@ -91,11 +91,11 @@ TEST_F(WholeFileWritesTest, AFailedWriteKeepsTheOldFileAndFailsTheCommand) {
     return common::TrapErrors("WholeFileWritesTest", step);
   };
   const auto calculate = [] {
-    results::RACECALC("Y");
+    results::RACECALC(true);
     return !results::RptCancel;
   };
   const auto official = [] {
-    results::ResultsReport({}, "N", "Y", false);
+    results::ResultsReport({}, "N", true, false);
     return !results::RptCancel;
   };
   struct Case {
@@ -148,12 +148,12 @@ TEST_F(WholeFileWritesTest, AFailedWriteKeepsTheOldFileAndFailsTheCommand) {
 TEST_F(WholeFileWritesTest, AFailedCalculationLeavesNoCalculationThatPasses) {
   CalculatedRace();
   common::SetWriteFailure(Path("SD2"));
-  results::RACECALC("Y");
+  results::RACECALC(true);
   common::SetWriteFailure("");
   EXPECT_TRUE(results::RptCancel);
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_TRUE(results::RecalcNeeded);
-  results::ResultsReport({}, "N", "Y", false);
+  results::ResultsReport({}, "N", true, false);
   EXPECT_TRUE(results::RptCancel);
 }
 

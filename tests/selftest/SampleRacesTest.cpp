@@ -393,13 +393,13 @@ class SampleRaceBuilder {
     dialogs_.Answer("National Points List", "");
     dialogs_.Answer(common::GetResString(2231), stored.empty() ? "0" : stored);
     ASSERT_TRUE(points::mnuCLC_CHK_Rtns()) << Prompts();
-    results::RACECALC("N");
+    results::RACECALC(false);
     ASSERT_FALSE(results::RptCancel) << Prompts();
   }
 
   void Results() {
     selftest::SetOfficialReportState(reports::ReadIncludeOptions());
-    results::RACERSLT("N", "N");
+    results::RACERSLT("N", false);
     ASSERT_FALSE(results::RptCancel) << Prompts();
   }
 

@@ -259,7 +259,7 @@ class SkiCrossRaceBuilder {
       form.Click(skicross::LadderBibsModel::kNoChange);
       form.Click(skicross::LadderBibsModel::kSave);
     };
-    results::RACERUFC("N", "Y");
+    results::RACERUFC("N", true);
     ASSERT_FALSE(results::RptCancel) << Prompts();
     EXPECT_EQ(formsShown_, 1);
     EXPECT_EQ(racefile::LadderCode, "M16");
@@ -417,7 +417,7 @@ class SkiCrossRaceBuilder {
   void OfficialResults() {
     selftest::SetOfficialReportState(reports::ReadIncludeOptions());
     results::UnofficialMode = false;
-    results::RACERSLT("N", "Y");
+    results::RACERSLT("N", true);
     ASSERT_FALSE(results::RptCancel) << Prompts();
   }
 

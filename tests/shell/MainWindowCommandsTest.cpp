@@ -64,7 +64,7 @@ TEST_F(MainWindowCommands, LoadHidesToolbarButtonsAndShowsTheSplash) {
 
 TEST_F(MainWindowCommands, ExitWritesTheOpenRacesStateFileAndEnds) {
   RaceOpen("");
-  results::CalcRunsDone = "1";
+  results::CalcRunsDone = 1;
   try {
     shell::ExitCommand();
     FAIL() << "the program should have ended";

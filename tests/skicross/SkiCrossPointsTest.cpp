@@ -254,7 +254,7 @@ TEST_F(SkiCrossPointsTest, LadderRaceRanksPointsAndReport) {
   ASSERT_FALSE(results::RptCancel) << dialogs->Prompts().back();
   EXPECT_TRUE(results::UfcTotalReport);
   EXPECT_FALSE(results::UfcBestOfReport);
-  EXPECT_EQ(results::CalcRunsDone, "0");
+  EXPECT_EQ(results::CalcRunsDone, 0);
   EXPECT_FALSE(Exists("OFC"));
   EXPECT_FALSE(Exists("SD6"));
   EXPECT_FALSE(Exists("SD2")) << "the ski cross calculation writes no data file";
@@ -557,7 +557,7 @@ TEST_F(SkiCrossPointsTest, RefusalsAndCancelsLeaveTheRacersAsTheyWere) {
     testsupport::WriteFileBytes(Path("SD7"), "1;2\r\n");
     c.arrange();
     const std::string racers = File("RCR");
-    results::CalcRunsDone = "2";
+    results::CalcRunsDone = 2;
     Answers();
     Run();
     EXPECT_TRUE(results::RptCancel);
@@ -567,7 +567,7 @@ TEST_F(SkiCrossPointsTest, RefusalsAndCancelsLeaveTheRacersAsTheyWere) {
     EXPECT_EQ(File("RCR"), racers) << "fields 10, 11 and 44 as they were";
     EXPECT_FALSE(Exists("CLC"));
     EXPECT_FALSE(Exists("SD7"));
-    EXPECT_EQ(results::CalcRunsDone, "0");
+    EXPECT_EQ(results::CalcRunsDone, 0);
   }
 }
 

@@ -145,7 +145,7 @@ class MainWindowTest : public QObject {
     racefile::RaceFolder = races.folder();
     racefile::RaceName = "SL1";
     racefile::RaceOpen = true;
-    results::CalcRunsDone = "2";
+    results::CalcRunsDone = 2;
     int quits = 0;
     shell::Windows.quitProgram = [&quits] { ++quits; };
     testsupport::ScriptedDialogs dialogs;

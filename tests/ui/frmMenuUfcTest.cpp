@@ -106,8 +106,8 @@ class MenuUfcTest : public QObject {
   void Record() {
     results::ShowResultsColumnOptions = [] {};
     results::ShowResultsSortOptions = [] {};
-    results::RunUnofficialResults = [this](const std::string& kind, const std::string& r) {
-      runs.push_back(kind + r);
+    results::RunUnofficialResults = [this](const std::string& kind, bool oneRun) {
+      runs.push_back(kind + (oneRun ? "Y" : "N"));
       results::RptCancel = true;
     };
   }
