@@ -58,7 +58,7 @@ class TimeCardLabelsTest : public reportstest::ReportsTest {
   }
   std::string File() { return ReadFileBytes(Path("LBL")); }
   // The pick list with the racers whose names start with one of the texts ticked.
-  static void Tick(std::vector<std::string> starts) {
+  static void Tick(const std::vector<std::string>& starts) {
     reports::ShowPickMany = [starts] {
       reports::PickManySelection s{racers::LoadPickManyList(), {}};
       for (const std::string& line : s.lines) {
