@@ -220,6 +220,28 @@ bool WouldExceedMax(const std::string& part, double maximum, char c, int positio
 
 namespace {
 
+// A slash in a time field is its colon, and a colon in a clock time its point; view is
+// the text as the later rules read it.
+void TranslateKey(const FieldFormat& f, char& ch, std::string& view) {
+  if (f.IsTime() && ch == '/') ch = ':';
+  if (f.IsTime() && ch == ':') std::replace(view.begin(), view.end(), '/', ':');
+  if (f.kind == 8 && ch == ':') ch = '.';
+}
+
+// The surviving character goes to the box to insert, or is written over the one at the
+// caret; a full field takes no further character.
+void WriteCharacter(KeyCheckResult& r, char ch, bool insert, int cp, int selStart, bool full) {
+  if (insert) {
+    r.key = static_cast<unsigned char>(ch);
+  } else {
+    r.text[static_cast<size_t>(cp - 1)] = ch;
+    r.textWritten = true;
+    r.selStart = selStart + 1;
+    r.key = 0;
+  }
+  if (full) r.key = 0;
+}
+
 // In overtype, a point or colon typed on the number's own separator steps over it.
 bool StepsOverSeparator(KeyCheckResult& r, const FieldFormat& f, const std::string& view,
                         const TextParts& p, int cp, char ch, int selStart) {
@@ -344,9 +366,7 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
 
   char ch = static_cast<char>(keyChar);
   std::string view = text;
-  if (f.IsTime() && ch == '/') ch = ':';
-  if (f.IsTime() && ch == ':') std::replace(view.begin(), view.end(), '/', ':');
-  if (f.kind == 8 && ch == ':') ch = '.';
+  TranslateKey(f, ch, view);
 
   const TextParts p = PartsOf(view, f);
   const int cp = selStart + 1;
@@ -371,16 +391,7 @@ KeyCheckResult ValidateFieldKey(const std::string& text, int selStart, int keyCh
       insert = true;
   }
   if (!AcceptsCharacter(r, f, view, p, cp, ch, insert, numberChar, selStart)) return r;
-
-  if (insert) {
-    r.key = static_cast<unsigned char>(ch);
-  } else {
-    r.text[static_cast<size_t>(cp - 1)] = ch;
-    r.textWritten = true;
-    r.selStart = selStart + 1;
-    r.key = 0;
-  }
-  if (p.len >= width) r.key = 0;  // the field is full
+  WriteCharacter(r, ch, insert, cp, selStart, p.len >= width);
   return r;
 }
 

@@ -116,12 +116,8 @@ void StoreImportRow(platform::TableRecordset& rows, const std::vector<ImportFiel
   rows.Update();
 }
 
-}  // namespace
-
-bool ImportTextToTable(const std::string& textPath, const std::string& description,
-                       const std::string& dbPath, const std::string& table,
-                       const std::vector<std::string>& required, const std::string& key,
-                       std::vector<ImportFieldDef>& fields) {
+// An empty path and an empty file are refused with their messages.
+bool HasImportFile(const std::string& textPath, const std::string& description) {
   if (textPath.empty()) {
     common::ShowMsgNo(0, Named(1296, "XnnnX", description));
     return false;
@@ -130,51 +126,49 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
     common::ShowMsgNo(0, Named(1297, "XnnnX", description));
     return false;
   }
+  return true;
+}
 
-  // The header: the first line as it stands.
-  std::vector<std::string> lines;
+// The file's lines, the header first as it stands; false when there is none to read.
+bool ReadImportLines(const std::string& textPath, const std::string& description,
+                     std::vector<std::string>& lines) {
   if (!Step([&] { lines = common::SplitLines(racefile::ReadWholeFile(textPath)); })) return false;
   if (lines.empty()) {
     common::ShowMsgNo(0, Named(1444, "XnnnX", description));
     return false;
   }
-  const std::vector<std::string> header = common::SplitAt(lines[0], ',');
-  if (!HasRequiredColumns(header, required)) return false;
+  return true;
+}
 
+struct ImportKey {
+  int column = -1;        // the key's position in the header, whatever its place among the rest
+  bool required = false;  // the key is one of the required columns
+};
+
+// One field per header column, named in upper case.
+ImportKey RebuildFieldDefs(const std::vector<std::string>& header,
+                           const std::vector<std::string>& required, const std::string& keyName,
+                           std::vector<ImportFieldDef>& fields) {
   fields.clear();
   for (size_t i = 0; i < header.size(); ++i)
     fields.push_back({common::UCase(header[i]), static_cast<int>(i)});
-  const std::string keyName = common::UCase(key);
-  int keyColumn = -1;  // the key's position in the header, whatever its place among the rest
+  ImportKey k;
   for (const ImportFieldDef& f : fields)
-    if (f.FieldName == keyName && keyColumn < 0) keyColumn = f.SourceColumn;
-  bool keyRequired = false;
-  for (const std::string& r : required) keyRequired = keyRequired || common::UCase(r) == keyName;
+    if (f.FieldName == keyName && k.column < 0) k.column = f.SourceColumn;
+  for (const std::string& r : required) k.required = k.required || common::UCase(r) == keyName;
+  return k;
+}
 
-  // The new database is built beside the old one, which stays until the whole file was read.
-  const std::string workPath = dbPath + "~import";
-  std::unique_ptr<platform::TableDatabase> db;
+// The rows after the header: a class met again replaces its row. False when a row failed.
+bool ImportRows(platform::TableDatabase& db, const std::string& table,
+                const std::vector<std::string>& lines, const std::vector<ImportFieldDef>& fields,
+                int keyColumn) {
   std::unique_ptr<platform::TableRecordset> rows;
-  const auto refuse = [&] {
-    rows.reset();
-    db.reset();
-    DeleteFile(workPath);
-    return false;
-  };
-  if (!Step(
-          [&] { db = CreateImportTable(workPath, table, fields, required, keyName, keyRequired); }))
-    return refuse();
-  if (!keyRequired) {
-    common::ShowMsgNo(0, Named(1446, "XkkkX", keyName));
-    return refuse();
-  }
-
-  // The rows: a class met again replaces its row.
   if (!Step([&] {
-        rows = std::make_unique<platform::TableRecordset>(*db, table);
+        rows = std::make_unique<platform::TableRecordset>(db, table);
         rows->SetIndex("PrimaryKey");
       }))
-    return refuse();
+    return false;
   bool headerSkipped = false;
   for (const std::string& raw : lines) {
     const std::string line = common::TrimStr(raw);
@@ -187,17 +181,53 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
     while (values.size() < fields.size()) values.push_back(" ");
     if (!Step([&] { StoreImportRow(*rows, fields, values, keyColumn); })) {
       rows->CancelUpdate();
-      return refuse();
+      return false;
     }
   }
-  rows.reset();
-  db.reset();
-  if (!Step([&] {
-        std::error_code ec;
-        std::filesystem::rename(common::NativePath(workPath), common::NativePath(dbPath), ec);
-        if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
-      }))
+  return true;
+}
+
+// The whole import takes the old database's place.
+bool PutImportInPlace(const std::string& workPath, const std::string& dbPath) {
+  return Step([&] {
+    std::error_code ec;
+    std::filesystem::rename(common::NativePath(workPath), common::NativePath(dbPath), ec);
+    if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+  });
+}
+
+}  // namespace
+
+bool ImportTextToTable(const std::string& textPath, const std::string& description,
+                       const std::string& dbPath, const std::string& table,
+                       const std::vector<std::string>& required, const std::string& key,
+                       std::vector<ImportFieldDef>& fields) {
+  if (!HasImportFile(textPath, description)) return false;
+  std::vector<std::string> lines;
+  if (!ReadImportLines(textPath, description, lines)) return false;
+  const std::vector<std::string> header = common::SplitAt(lines[0], ',');
+  if (!HasRequiredColumns(header, required)) return false;
+  const std::string keyName = common::UCase(key);
+  const ImportKey k = RebuildFieldDefs(header, required, keyName, fields);
+
+  // The new database is built beside the old one, which stays until the whole file was read.
+  const std::string workPath = dbPath + "~import";
+  std::unique_ptr<platform::TableDatabase> db;
+  const auto refuse = [&] {
+    db.reset();
+    DeleteFile(workPath);
+    return false;
+  };
+  if (!Step(
+          [&] { db = CreateImportTable(workPath, table, fields, required, keyName, k.required); }))
     return refuse();
+  if (!k.required) {
+    common::ShowMsgNo(0, Named(1446, "XkkkX", keyName));
+    return refuse();
+  }
+  if (!ImportRows(*db, table, lines, fields, k.column)) return refuse();
+  db.reset();
+  if (!PutImportInPlace(workPath, dbPath)) return refuse();
   return true;
 }
 

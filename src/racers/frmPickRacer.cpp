@@ -48,11 +48,11 @@ frmPickRacer::frmPickRacer(QWidget* parent)
   BuildSelection();
   BuildButtons();
 
+  // The race's own captions, heading and code filter are set each time the window shows.
   common::TranslateForm(this);
+  RefreshCount();
   command3_->setText(ThreeLines(3047, 3048, 3049));
   command4_->setText(ThreeLines(3047, 3050, 3051));
-  selOpt_[1]->setChecked(true);
-  RefreshCount();
 
   ConnectActions();
 }
@@ -94,6 +94,7 @@ void frmPickRacer::BuildSelection() {
     connect(option, &QRadioButton::clicked, this, [this, i] { OptionChosen(i); });
     selOpt_[static_cast<size_t>(i)] = option;
   }
+  selOpt_[1]->setChecked(true);
   const int checkTexts[4] = {1917, 1903, 3038, 1916};
   const int widths[5] = {5, 5, 3, 4, 7};
   for (int k = 0; k < 5; ++k) {

@@ -65,14 +65,25 @@ Label BuildLabel(const LabelTexts& t, bool left) {
   };
 }
 
+// The answers offered: the header's date (a four-digit year loses its century), location
+// and event; a race without header offers a date mask only.
+LabelTexts HeaderDefaults() {
+  LabelTexts d;
+  d.date = "DD-MM-YY";
+  if (HeaderDateAndLocation(d.date, d.location)) {
+    if (d.date.size() == 10) d.date = d.date.substr(0, 6) + d.date.substr(8);
+    d.event =
+        DefaultEvent(common::GetResString(racefile::RaceGender == "F" ? 4321 : 4320) + " ", 33);
+  }
+  return d;
+}
+
 // The layout, date, event, location and club-or-nation questions; false on Cancel or an
 // empty answer.
-bool AskLabelTexts(LabelTexts& t, bool& twoUp) {
-  std::string date = "DD-MM-YY", location, event;
-  if (HeaderDateAndLocation(date, location)) {
-    if (date.size() == 10) date = date.substr(0, 6) + date.substr(8);
-    event = DefaultEvent(common::GetResString(racefile::RaceGender == "F" ? 4321 : 4320) + " ", 33);
-  }
+bool AskLabelTexts(const LabelTexts& defaults, LabelTexts& t, bool& twoUp) {
+  const std::string& date = defaults.date;
+  const std::string& location = defaults.location;
+  const std::string& event = defaults.event;
   const std::string title = common::GetResString(1100);
   const std::string okay = common::GetResString(1082);
   const std::string prompt = common::GetResString(2128) + "\r\n" + common::GetResString(2129) +
@@ -118,13 +129,74 @@ void WriteLabelRow(const Label& left, const Label& right, bool twoUp,
   endRow();
 }
 
+// Where a run stands: a failed step ends it, and the rows of the current page.
+struct LabelRun {
+  bool failed = false;
+  bool result = false;
+  int p = 0;  // the pick-list position
+  int page = 1;
+  int rows = 0;
+
+  // A failed write is reported; the run then ends without labels.
+  bool Step(const std::function<void()>& work) {
+    if (!failed && !common::TrapErrors(kSource, work)) failed = true;
+    return !failed;
+  }
+};
+
+// The labels two at a time, left then right, in the chosen order or as the pick list
+// yields them; a new page starts after every tenth row.
+void WriteLabelPasses(LabelRun& run, const RacerChoice& choice, int racerFile,
+                      const LabelTexts& texts, bool twoUp) {
+  auto load = [&](int i) {
+    racefile::RacerRec.SetBytes(
+        common::GetRecord(racerFile, racefile::SortRecNo[static_cast<size_t>(i)]));
+    racefile::UnpackRacerRecord();
+  };
+  auto endRow = [&] {
+    if (++run.rows < kRowsPerPage) return;
+    ++run.page;
+    int lineCount = 0;
+    StartReportPage("", run.page, 1, 80, lineCount);
+    run.rows = 0;
+  };
+  const Label empty = {" ", " ", " ", " ", " "};
+  for (int i = 1; !run.failed; ++i) {
+    if (i > racefile::RacerCount) {
+      run.result = true;
+      break;
+    }
+    Label left, right = empty;
+    bool loaded = true;
+    if (!run.Step([&] {
+          if (choice.picked) loaded = NextPickedRacer(run.p, racerFile);
+          else load(i);
+          if (loaded) left = BuildLabel(texts, true);
+        }))
+      break;
+    if (!loaded) {
+      run.result = i > 1;
+      break;
+    }
+    if (!run.Step([&] {
+          if (choice.picked) {
+            i = NextPickedRacer(run.p, racerFile) ? 1 : racefile::RacerCount + 2;
+          } else {
+            ++i;
+            if (i <= racefile::RacerCount) load(i);
+          }
+          if (i <= racefile::RacerCount) right = BuildLabel(texts, false);
+        }))
+      break;
+    run.Step([&] { WriteLabelRow(left, right, twoUp, endRow); });
+  }
+}
+
 }  // namespace
 
 bool RACERLBL() {
   RptId = kSource;
-  bool result = false;
-  bool failed = false;
-  int p = 0;
+  LabelRun run;
   common::TrapErrors(kSource, [] {
     racefile::DefineRecordFields("RCR");
     racefile::SetFieldLabels("RCR");
@@ -134,78 +206,29 @@ bool RACERLBL() {
   bool twoUp = true;
   common::FileNumberGuard racerFile;
   ReportBeside report;
-  int page = 1;
-  int rows = 0;
-  // A failed write is reported; the run then ends without labels.
-  auto step = [&](const std::function<void()>& work) {
-    if (!failed && !common::TrapErrors(kSource, work)) failed = true;
-    return !failed;
-  };
   auto finish = [&] {
-    if (rows != 0 && report.Started()) step([] { common::WriteText(RptFileNo, "\f"); });
-    if (failed) result = false;
-    if (!common::TrapErrors(kSource, [&] { report.Finish(result); })) result = false;
+    if (run.rows != 0 && report.Started()) run.Step([] { common::WriteText(RptFileNo, "\f"); });
+    if (run.failed) run.result = false;
+    if (!common::TrapErrors(kSource, [&] { report.Finish(run.result); })) run.result = false;
     racerFile.reset(0);
     ReleaseSortTables();
-    return result;
+    return run.result;
   };
 
   bool asked = false;
-  common::TrapErrors(kSource, [&] { asked = AskLabelTexts(texts, twoUp); });
+  common::TrapErrors(kSource, [&] { asked = AskLabelTexts(HeaderDefaults(), texts, twoUp); });
   if (!asked) return finish();
   const std::string path = racefile::RaceFilePath("RCR");
   RacerChoice choice;
-  step([&] { choice = ChooseRacerOrder(2137, path); });
-  if (failed || choice.cancelled) return finish();
-  if (!step([&] {
+  run.Step([&] { choice = ChooseRacerOrder(2137, path); });
+  if (run.failed || choice.cancelled) return finish();
+  if (!run.Step([&] {
         racerFile.reset(common::GetFreeFile());
         racefile::OpenRecordsIfPresent(racerFile.get(), path, racefile::kRacerRecordLength);
       }))
     return finish();
-  if (!step([&] { report.Start(); })) return finish();
-
-  auto load = [&](int i) {
-    racefile::RacerRec.SetBytes(
-        common::GetRecord(racerFile.get(), racefile::SortRecNo[static_cast<size_t>(i)]));
-    racefile::UnpackRacerRecord();
-  };
-  auto endRow = [&] {
-    if (++rows < kRowsPerPage) return;
-    ++page;
-    int lineCount = 0;
-    StartReportPage("", page, 1, 80, lineCount);
-    rows = 0;
-  };
-  const Label empty = {" ", " ", " ", " ", " "};
-  for (int i = 1; !failed; ++i) {
-    if (i > racefile::RacerCount) {
-      result = true;
-      break;
-    }
-    Label left, right = empty;
-    bool loaded = true;
-    if (!step([&] {
-          if (choice.picked) loaded = NextPickedRacer(p, racerFile.get());
-          else load(i);
-          if (loaded) left = BuildLabel(texts, true);
-        }))
-      break;
-    if (!loaded) {
-      result = i > 1;
-      break;
-    }
-    if (!step([&] {
-          if (choice.picked) {
-            i = NextPickedRacer(p, racerFile.get()) ? 1 : racefile::RacerCount + 2;
-          } else {
-            ++i;
-            if (i <= racefile::RacerCount) load(i);
-          }
-          if (i <= racefile::RacerCount) right = BuildLabel(texts, false);
-        }))
-      break;
-    step([&] { WriteLabelRow(left, right, twoUp, endRow); });
-  }
+  if (!run.Step([&] { report.Start(); })) return finish();
+  WriteLabelPasses(run, choice, racerFile.get(), texts, twoUp);
   return finish();
 }
 

@@ -225,9 +225,9 @@ void CreateRace() {
   shell::ShowSplash(1);
 }
 
-// An existing racer file: current, or converted after a question. False when the open
-// fails.
-bool CheckRacerFileVersion() {
+// An existing racer file: current as it stands, or converted from an older layout after a
+// question. False when the open fails.
+bool MakeRacerFileCurrent() {
   const std::string racerFile = RaceFilePath("RCR");
   RacerRecord first;
   if (!ReadRacerFileRecord(racerFile, 1, first)) first = RacerRecord{};
@@ -399,7 +399,7 @@ void NewRace(const std::string& path) {
 // when the open fails.
 bool ExistingRace() {
   bool current = false;
-  common::TrapErrors(kSource, [&] { current = CheckRacerFileVersion(); });
+  common::TrapErrors(kSource, [&] { current = MakeRacerFileCurrent(); });
   return current && SetAsideCutRacerFile();
 }
 

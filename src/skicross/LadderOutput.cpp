@@ -272,6 +272,84 @@ void WriteRowFields(const LadderRow& row, int16_t heat, int16_t slot, const Ladd
   }
 }
 
+// The operator names the number of competitors when no racer's slot code gave it; false
+// on Cancel.
+bool AskLadderCode() {
+  const int pick = common::QueryBox(Res(4524), Res(1100), "08", "16", "32");
+  if (pick < 1 || pick > 3) return false;
+  racefile::LadderCode = racefile::RaceGender + (pick == 1 ? "08" : pick == 2 ? "16" : "32");
+  racefile::WriteHeaderFile();
+  return true;
+}
+
+// By slot code, then seed text, both as text.
+void SortLadderRows(std::vector<LadderRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const LadderRow& a, const LadderRow& b) {
+    if (a.slotCode != b.slotCode) return a.slotCode < b.slotCode;
+    return a.seedText < b.seedText;
+  });
+}
+
+// Every row must name its heat before anything is written, so a stop leaves no file.
+bool PlaceRowsInHeats(const std::vector<LadderRow>& rows, int codeSize,
+                      std::vector<std::pair<int16_t, int16_t>>& places) {
+  places.assign(rows.size(), {0, 0});
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (!HeatAndSlot(rows[r], codeSize, places[r].first, places[r].second)) return false;
+  return true;
+}
+
+// The ladder report's racers, placed into the ladder in memory.
+void PlaceRowsInMemory(const std::vector<LadderRow>& rows,
+                       const std::vector<std::pair<int16_t, int16_t>>& places) {
+  common::ProgressGuard progress(0, static_cast<int>(rows.size()), 2615, "None");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const LadderRow& row = rows[r];
+    const auto [heat, slot] = places[r];
+    common::StepProgress();
+    CurrentLadder.AddracerNum(heat, slot, row.name, row.bib, "", row.qualRank, row.category,
+                              row.nation, 0);
+  }
+  progress.Unload();
+}
+
+// The rows' records and text records 1..14 into the exchange file; false when a write
+// failed (the earlier file then stays as it was).
+bool WriteLadderFile(const std::vector<LadderRow>& rows,
+                     const std::vector<std::pair<int16_t, int16_t>>& places,
+                     const LadderLines& lines, const std::string& path) {
+  // The exchange file is written fresh: nothing of an earlier ladder stays in it.
+  const std::string draft = path + ".new";
+  racefile::DeleteFileQuietly(draft);
+  bool written = true;
+  const auto write = [&](int16_t h, int16_t s, const LadderFields& fields) {
+    if (written) written = WriteStep(draft, h, s, fields);
+  };
+
+  common::ProgressGuard progress(0, static_cast<int>(rows.size()), 2615, "None");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const auto [heat, slot] = places[r];
+    common::StepProgress();
+    WriteRowFields(rows[r], heat, slot, write);
+    if (r + 1 <= 14) {
+      LadderFields text;
+      text[13] = lines[r + 1];
+      write(200, static_cast<int16_t>(r + 1), text);
+    }
+  }
+  for (size_t r = rows.size() + 1; r <= 14; ++r) {
+    LadderFields text;
+    text[13] = lines[r];
+    write(200, static_cast<int16_t>(r), text);
+  }
+  progress.Unload();
+  if (!written) {
+    racefile::DeleteFileQuietly(draft);
+    return false;
+  }
+  return PutDraftInPlace(draft, path);
+}
+
 }  // namespace
 
 bool IsSafeLadderCode(const std::string& ladderCode) {
@@ -304,71 +382,25 @@ void LdrOut(bool memoryOnly) {
   });
   if (!haveRacers) return;
 
-  if (!codeTaken && codeWasEmpty) {
-    const int pick = common::QueryBox(Res(4524), Res(1100), "08", "16", "32");
-    if (pick < 1 || pick > 3) return;
-    racefile::LadderCode = racefile::RaceGender + (pick == 1 ? "08" : pick == 2 ? "16" : "32");
-    racefile::WriteHeaderFile();
-  }
+  if (!codeTaken && codeWasEmpty && !AskLadderCode()) return;
   AddOpenSeeds(rows);
-  std::stable_sort(rows.begin(), rows.end(), [](const LadderRow& a, const LadderRow& b) {
-    if (a.slotCode != b.slotCode) return a.slotCode < b.slotCode;
-    return a.seedText < b.seedText;
-  });
+  SortLadderRows(rows);
   const int codeSize = CodeSize(racefile::LadderCode);
   SetSeedNumbers(rows, codeSize);
 
   std::string path;
   if (!memoryOnly && !ChooseLadderPath(lines, codeSize, path)) return;
 
-  // Every row must name its heat before anything is written, so a stop leaves no file.
-  std::vector<std::pair<int16_t, int16_t>> places(rows.size());
-  for (size_t r = 0; r < rows.size(); ++r) {
-    if (!HeatAndSlot(rows[r], codeSize, places[r].first, places[r].second)) {
-      StopForMissingResults(path);
-      return;
-    }
-  }
-  // The exchange file is written fresh: nothing of an earlier ladder stays in it.
-  const std::string draft = memoryOnly ? std::string() : path + ".new";
-  if (!memoryOnly) racefile::DeleteFileQuietly(draft);
-  bool written = true;
-  const auto write = [&](int16_t h, int16_t s, const LadderFields& fields) {
-    if (written) written = WriteStep(draft, h, s, fields);
-  };
-
-  common::ProgressGuard progress(0, static_cast<int>(rows.size()), 2615, "None");
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const LadderRow& row = rows[r];
-    const auto [heat, slot] = places[r];
-    common::StepProgress();
-    if (memoryOnly) {
-      CurrentLadder.AddracerNum(heat, slot, row.name, row.bib, "", row.qualRank, row.category,
-                                row.nation, 0);
-      continue;
-    }
-    WriteRowFields(row, heat, slot, write);
-    if (r + 1 <= 14) {
-      LadderFields text;
-      text[13] = lines[r + 1];
-      write(200, static_cast<int16_t>(r + 1), text);
-    }
-  }
-  if (!memoryOnly) {
-    for (size_t r = rows.size() + 1; r <= 14; ++r) {
-      LadderFields text;
-      text[13] = lines[r];
-      write(200, static_cast<int16_t>(r), text);
-    }
-  }
-  progress.Unload();
-  if (memoryOnly) return;
-  if (!written) {
-    racefile::DeleteFileQuietly(draft);
-    LadderBuildOk = false;
+  std::vector<std::pair<int16_t, int16_t>> places;
+  if (!PlaceRowsInHeats(rows, codeSize, places)) {
+    StopForMissingResults(path);
     return;
   }
-  if (!PutDraftInPlace(draft, path)) {
+  if (memoryOnly) {
+    PlaceRowsInMemory(rows, places);
+    return;
+  }
+  if (!WriteLadderFile(rows, places, lines, path)) {
     LadderBuildOk = false;
     return;
   }

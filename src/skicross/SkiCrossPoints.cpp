@@ -399,8 +399,8 @@ bool ReadRaceFacts(Run& run) {
   return true;
 }
 
-// The basis asked, the racers sorted by it and the starters counted and limited.
-bool SortAndCountStarters(Run& run, std::string& runFlag) {
+// The basis asked and confirmed, and the racers sorted by it.
+bool AskBasisAndSortRacers(Run& run, std::string& runFlag) {
   if (!AskBasis(runFlag)) return Cancel();
   int16_t sorted = 0;
   if (!Step([&] { sorted = racefile::SortRacersByValue(racefile::RaceFilePath("RCR"), runFlag); }))
@@ -411,22 +411,29 @@ bool SortAndCountStarters(Run& run, std::string& runFlag) {
     return Cancel();
   }
   run.order = SortedOrder();
+  return true;
+}
+
+// The starters counted, then the number of them that may receive points.
+bool CountStartersAndLimit(Run& run) {
   bool counted = false;
   if (!Step([&] { counted = CountStarters(run); })) return false;
   if (!counted || !AskLimit(run)) return Cancel();
   return true;
 }
 
-// The best five's points, the race's figure and value, and the seeding list asked.
+// The best five's points, then the race's figure and value.
 bool FigureRaceValue(Run& run) {
   if (!Step([&] { ReadBestFive(run); })) return false;
   FigureAndValue(run);
-  if (!AskSeedingList(run)) return Cancel();
   return true;
 }
 
-// The calculation report; reportBegun is set once its first page is started.
-void WriteCalculationReport(Run& run, int& page, int& lineCount, bool& reportBegun) {
+// The seeding list asked before any racer is written, so Cancel leaves them as they were.
+bool AskReportSeedingList(Run& run) { return AskSeedingList(run) || Cancel(); }
+
+// The report's first page started under its title; reportBegun is set once it is.
+bool StartCalculationReport(const Run& run, int& page, int& lineCount, bool& reportBegun) {
   std::string title(static_cast<size_t>(reports::RptWidth), ' ');
   title = reports::OverlayText(title, Res(2291), 1, static_cast<int>(Res(2291).size()));
   title = reports::RightJustify(title, run.listText, 0);
@@ -435,15 +442,20 @@ void WriteCalculationReport(Run& run, int& page, int& lineCount, bool& reportBeg
         started =
             reports::StartReportPage(title, page, reports::RptMargin, reports::RptWidth, lineCount);
       }))
-    return;
-  if (started != 0) {
-    Cancel();
-    return;
-  }
+    return false;
+  if (started != 0) return Cancel();
   reportBegun = true;
-  if (!Step([&] { WriteTotals(run); })) return;
-  if (!Step([&] { WriteFinalRanks(run); })) return;
-  if (!Step([&] { WritePoints(run); })) return;
+  return true;
+}
+
+// Passes 1, 2 and 4 written: totals, final ranks beyond the ladder, points.
+bool WriteRacerPasses(const Run& run) {
+  return Step([&] { WriteTotals(run); }) && Step([&] { WriteFinalRanks(run); }) &&
+         Step([&] { WritePoints(run); });
+}
+
+// The page body and its end.
+void WriteReportPage(const Run& run, int& page, int& lineCount) {
   Step([&] {
     WriteReportBody(run, lineCount);
     reports::EndReportPage(reports::RptId, page, reports::RptMargin, reports::RptWidth, lineCount);
@@ -501,8 +513,10 @@ void CalcSkiCrossPoints(std::string& runFlag) {
   bool reportBegun = false;
   int page = 1;
   int lineCount = 0;
-  if (ReadRaceFacts(run) && SortAndCountStarters(run, runFlag) && FigureRaceValue(run))
-    WriteCalculationReport(run, page, lineCount, reportBegun);
+  if (ReadRaceFacts(run) && AskBasisAndSortRacers(run, runFlag) && CountStartersAndLimit(run) &&
+      FigureRaceValue(run) && AskReportSeedingList(run) &&
+      StartCalculationReport(run, page, lineCount, reportBegun) && WriteRacerPasses(run))
+    WriteReportPage(run, page, lineCount);
 
   racefile::SortValue.clear();
   racefile::SortKey.clear();

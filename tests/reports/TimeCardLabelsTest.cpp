@@ -8,6 +8,8 @@
 
 #include "CardRaces.h"
 #include "common/Errors.h"
+#include "racers/PickLists.h"
+#include "reports/RacerChoice.h"
 
 namespace {
 
@@ -55,6 +57,18 @@ class TimeCardLabelsTest : public reportstest::ReportsTest {
     dialogs.Answer("PRINT ALL RACERS", "2");
   }
   std::string File() { return ReadFileBytes(Path("LBL")); }
+  // The pick list with the racers whose names start with one of the texts ticked.
+  static void Tick(const std::vector<std::string>& starts) {
+    reports::ShowPickMany = [starts] {
+      reports::PickManySelection s{racers::LoadPickManyList(), {}};
+      for (const std::string& line : s.lines) {
+        bool ticked = false;
+        for (const std::string& start : starts) ticked = ticked || line.rfind(start, 0) == 0;
+        s.selected.push_back(ticked);
+      }
+      return s;
+    };
+  }
 };
 
 TEST_F(TimeCardLabelsTest, ThreeRacersTwoUp) {
@@ -212,6 +226,46 @@ TEST_F(TimeCardLabelsTest, AFullDiskLeavesTheEarlierFile) {
   EXPECT_EQ(File(), "EARLIER LABELS\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("SL1~.LBL")));
   EXPECT_EQ(common::OpenFileCount(), 0);
+}
+
+// Picked racers take the places that all racers would: every racer ticked gives the same
+// file, and a single one fills a row (or two labels) with the empty label beside it.
+TEST_F(TimeCardLabelsTest, PickedRacersFillTheLabelsInPickListOrder) {
+  dialogs.Answer("PRINT ALL RACERS", "1");
+  Tick({"ADAMS", "BAKER", "CARTER"});
+  AnswerAll("2");
+  ASSERT_TRUE(reports::RACERLBL());
+  ExpectGolden(Path("LBL"), "three-racers-2up.LBL");
+
+  struct Case {
+    std::string layout;
+    size_t labelLines;  // after the three top lines, before the form feed
+  };
+  for (const Case& c : {Case{"2", 6u}, Case{"1", 12u}}) {
+    testsupport::ScriptedDialogs script;
+    script.Answer("PRINT ALL RACERS", "1");
+    script.Answer("LABEL SIZE", c.layout);
+    script.Answer("ENTER", "X");
+    script.Answer("SORTED BY", "3");
+    Tick({"BAKER"});
+    ASSERT_TRUE(reports::RACERLBL()) << c.layout;
+    const std::string file = File();
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.back(), '\f') << c.layout;
+    const auto lines = Lines(file.substr(0, file.size() - 1));
+    ASSERT_EQ(lines.size(), 3u + c.labelLines) << c.layout;
+    EXPECT_EQ(lines[7].substr(0, 15), "Name: BAKER Bea") << c.layout;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("ADAMS"), std::string::npos) << c.layout;
+      EXPECT_EQ(line.find("CARTER"), std::string::npos) << c.layout;
+    }
+    // Beside or under the one label, the empty label: blank lines only.
+    if (c.layout == "2") {
+      EXPECT_EQ(lines[7].substr(41), "     ");
+    } else {
+      for (size_t k = 9; k < 15; ++k) EXPECT_EQ(lines[k], " ") << k;
+    }
+  }
 }
 
 }  // namespace
