@@ -39,7 +39,14 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 // Starts program with HOME at home and times it to its first answered ping (ms), then ends
 // it; a negative time is a start that never answered within 20 s.
 double StartToIdle(const std::string& program, const fs::path& home) {
+  // The server sometimes refuses a connection right after the last program's went away;
+  // that is the bench's own, so it tries again before the clock starts.
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  for (int retry = 0; xcb_connection_has_error(c) && retry < 100; ++retry) {
+    xcb_disconnect(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    c = xcb_connect(nullptr, nullptr);
+  }
   if (xcb_connection_has_error(c)) return -1;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
