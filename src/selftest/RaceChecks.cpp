@@ -212,6 +212,88 @@ void TestRaceFiles(const std::string& raceFolder, const std::string& raceName) {
     WriteResultLine("PASS " + r + ": " + std::to_string(records) + " records, F=" + ShortNumber(f));
 }
 
+namespace {
+
+// The race points the committed SD6 gives each racer, by card: the FIS code when the
+// national code is empty, as in a FIS race's results.
+std::map<std::string, double> CommittedRacePoints(const std::string& sd6Path) {
+  std::map<std::string, double> expected;
+  for (const std::string& line : FileLines(sd6Path)) {
+    if (common::TrimStr(line).empty()) continue;
+    const std::vector<std::string> fields = common::SplitAt(line, ';');
+    if (fields.size() != kSd6Fields) continue;
+    const std::string& card = common::TrimStr(fields[16]).empty() ? fields[6] : fields[16];
+    expected.emplace(CardKey(card), common::TmeVal(fields[13]));
+  }
+  return expected;
+}
+
+// The race copied to the work folder opened as the program opens it: header and race
+// state read. False (with the failure written) when the header cannot be read.
+bool OpenCalcRace(const std::string& raceFolder, const std::string& r, const std::string& w) {
+  CopyRaceFiles(raceFolder, r, w);
+  racefile::ResetAllRaceState();
+  racefile::RaceFolder = w;
+  racefile::RaceName = r;
+  racefile::RaceOpen = true;
+  // A dotted work folder is fine: AddExt changes only the file name's extension.
+  const int16_t header =
+      racefile::HDRREAD(common::AddExt(w + r, "HDR"), racefile::HeaderMode::Read);
+  if (header != 0) {
+    TestFail("CALC " + r + ": HDRREAD returned " + std::to_string(header));
+    return false;
+  }
+  racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
+  return true;
+}
+
+// Under FIS rules, and in a race of a level other than NAT (a league or series race), the
+// calculation asks for the seeding list until it gets a number: the one the race stored,
+// "0" when it stored none. A national race takes an empty answer.
+void ScriptSeedingListAnswer() {
+  const std::string storedList = common::TrimStr(shell::PointsListUsed);
+  ClearScriptedAnswers();
+  if (racefile::FisRules || common::TrimStr(racefile::RaceLevel) != "NAT")
+    AddScriptedAnswer(common::GetResString(racefile::FisRules ? 2231 : 4460),
+                      storedList.empty() ? "0" : storedList);
+}
+
+// Only the race points' bytes change: the rest of each record stays as committed.
+void ClearRacePoints(const std::string& racerFile) {
+  const int32_t count = racefile::RacerFileRecordCount(racerFile);
+  for (int rec = 1; rec <= count; ++rec) {
+    racefile::RacerRecord record;
+    if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
+    record.SetSingle(rf::RacePoints, 9999.99f);
+    racefile::WriteRacerFileRecord(racerFile, rec, record);
+  }
+}
+
+// Each racer the committed SD6 knows is compared to the hundredth; answers how many were.
+int CompareRacePoints(const std::string& racerFile, const std::string& r,
+                      const std::map<std::string, double>& expected) {
+  int compared = 0;
+  const int32_t after = racefile::RacerFileRecordCount(racerFile);
+  for (int rec = 1; rec <= after; ++rec) {
+    racefile::RacerRecord record;
+    if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
+    const std::string key = CardKey(record.Text(rf::Card));
+    const auto found = expected.find(key);
+    if (found == expected.end()) continue;
+    ++compared;
+    const double got = record.Single(rf::RacePoints);
+    if (std::fabs(got - found->second) > 0.011)
+      TestFail("CALC " + r + ": card " + key + " " + common::TrimStr(record.Text(rf::Name)) +
+               " points " + Fixed2(got) + " expected " + Fixed2(found->second));
+  }
+  if (compared != static_cast<int>(expected.size()))
+    TestFail("CALC " + r + ": compared " + std::to_string(compared) + " racers, expected " +
+             std::to_string(expected.size()));
+  return compared;
+}
+
+}  // namespace
+
 void TestCalc(const std::string& raceFolder, const std::string& raceName,
               const std::string& workFolder) {
   CalcPassed = false;
@@ -222,40 +304,10 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
       WriteResultLine("SKIP CALC " + r + ": no .HDR in " + raceFolder);
       return;
     }
-    // A dotted work folder is fine: AddExt changes only the file name's extension.
     const int before = FailureCount;
-
-    std::map<std::string, double> expected;
-    for (const std::string& line : FileLines(raceFolder + r + ".SD6")) {
-      if (common::TrimStr(line).empty()) continue;
-      const std::vector<std::string> fields = common::SplitAt(line, ';');
-      if (fields.size() != kSd6Fields) continue;
-      // A FIS race's results leave the national code empty and carry the FIS code.
-      const std::string& card = common::TrimStr(fields[16]).empty() ? fields[6] : fields[16];
-      expected.emplace(CardKey(card), common::TmeVal(fields[13]));
-    }
-
-    CopyRaceFiles(raceFolder, r, w);
-
-    racefile::ResetAllRaceState();
-    racefile::RaceFolder = w;
-    racefile::RaceName = r;
-    racefile::RaceOpen = true;
-    const int16_t header =
-        racefile::HDRREAD(common::AddExt(w + r, "HDR"), racefile::HeaderMode::Read);
-    if (header != 0) {
-      TestFail("CALC " + r + ": HDRREAD returned " + std::to_string(header));
-      return;
-    }
-    racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
-    // Under FIS rules, and in a race of a level other than NAT (a league or series race),
-    // the calculation asks for the seeding list until it gets a number: the one the race
-    // stored, "0" when it stored none. A national race takes an empty answer.
-    const std::string storedList = common::TrimStr(shell::PointsListUsed);
-    ClearScriptedAnswers();
-    if (racefile::FisRules || common::TrimStr(racefile::RaceLevel) != "NAT")
-      AddScriptedAnswer(common::GetResString(racefile::FisRules ? 2231 : 4460),
-                        storedList.empty() ? "0" : storedList);
+    const std::map<std::string, double> expected = CommittedRacePoints(raceFolder + r + ".SD6");
+    if (!OpenCalcRace(raceFolder, r, w)) return;
+    ScriptSeedingListAnswer();
     struct ClearScript {
       ~ClearScript() { ClearScriptedAnswers(); }
     } clearScript;
@@ -267,15 +319,8 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
     SetCalcReportState();
     WriteProgress("calc: race loaded, state set");
 
-    // Only the race points' bytes change: the rest of each record stays as committed.
     const std::string racerFile = common::AddExt(w + r, "RCR");
-    const int32_t count = racefile::RacerFileRecordCount(racerFile);
-    for (int rec = 1; rec <= count; ++rec) {
-      racefile::RacerRecord record;
-      if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
-      record.SetSingle(rf::RacePoints, 9999.99f);
-      racefile::WriteRacerFileRecord(racerFile, rec, record);
-    }
+    ClearRacePoints(racerFile);
     DeleteFileQuiet(w + r + ".SD2");
 
     WriteProgress("calc: RACECALC start");
@@ -285,23 +330,7 @@ void TestCalc(const std::string& raceFolder, const std::string& raceName,
     ReportUnexpectedDialogs("CALC", r);
     CompareWithCommitted("CALC", r, "SD2", raceFolder, w, false);
 
-    int compared = 0;
-    const int32_t after = racefile::RacerFileRecordCount(racerFile);
-    for (int rec = 1; rec <= after; ++rec) {
-      racefile::RacerRecord record;
-      if (!racefile::ReadRacerFileRecord(racerFile, rec, record)) break;
-      const std::string key = CardKey(record.Text(rf::Card));
-      const auto found = expected.find(key);
-      if (found == expected.end()) continue;
-      ++compared;
-      const double got = record.Single(rf::RacePoints);
-      if (std::fabs(got - found->second) > 0.011)
-        TestFail("CALC " + r + ": card " + key + " " + common::TrimStr(record.Text(rf::Name)) +
-                 " points " + Fixed2(got) + " expected " + Fixed2(found->second));
-    }
-    if (compared != static_cast<int>(expected.size()))
-      TestFail("CALC " + r + ": compared " + std::to_string(compared) + " racers, expected " +
-               std::to_string(expected.size()));
+    const int compared = CompareRacePoints(racerFile, r, expected);
     if (FailureCount == before) {
       WriteResultLine("PASS CALC " + r + ": race points match for " + std::to_string(compared) +
                       " racers, .SD2 matches");
