@@ -141,6 +141,20 @@ void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
   if (ec) throw common::RunError(common::kErrPathNotFound, "Path not found");
 }
 
+bool OpenWorkRace(const std::string& label, const std::string& raceFolder,
+                  const std::string& raceName, const std::string& workFolder) {
+  CopyRaceFiles(raceFolder, raceName, workFolder);
+  racefile::RaceFolder = workFolder;
+  racefile::RaceName = raceName;
+  racefile::RaceOpen = true;
+  // A dotted work folder is fine: AddExt changes only the file name's extension.
+  const int16_t header =
+      racefile::HDRREAD(common::AddExt(workFolder + raceName, "HDR"), racefile::HeaderMode::Read);
+  if (header == 0) return true;
+  TestFail(label + ": HDRREAD returned " + std::to_string(header));
+  return false;
+}
+
 void SetOfficialReportState(const std::string& letters) {
   using namespace reports;
   RptActive = true;
@@ -228,21 +242,10 @@ std::map<std::string, double> CommittedRacePoints(const std::string& sd6Path) {
   return expected;
 }
 
-// The race copied to the work folder opened as the program opens it: header and race
-// state read. False (with the failure written) when the header cannot be read.
+// The race opened in the work folder as the program opens it, its race state read too.
 bool OpenCalcRace(const std::string& raceFolder, const std::string& r, const std::string& w) {
-  CopyRaceFiles(raceFolder, r, w);
   racefile::ResetAllRaceState();
-  racefile::RaceFolder = w;
-  racefile::RaceName = r;
-  racefile::RaceOpen = true;
-  // A dotted work folder is fine: AddExt changes only the file name's extension.
-  const int16_t header =
-      racefile::HDRREAD(common::AddExt(w + r, "HDR"), racefile::HeaderMode::Read);
-  if (header != 0) {
-    TestFail("CALC " + r + ": HDRREAD returned " + std::to_string(header));
-    return false;
-  }
+  if (!OpenWorkRace("CALC " + r, raceFolder, r, w)) return false;
   racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
   return true;
 }

@@ -47,6 +47,10 @@ void ReadLinesForCompare(const std::string& path, std::vector<std::string>& line
 // committed files (every "name.*" of the race folder).
 void CopyRaceFiles(const std::string& raceFolder, const std::string& raceName,
                    const std::string& workFolder);
+// The race copied to the work folder and opened there as the race in use, its header read;
+// false, with "<label>: HDRREAD returned n" counted as a failure, when the header is refused.
+bool OpenWorkRace(const std::string& label, const std::string& raceFolder,
+                  const std::string& raceName, const std::string& workFolder);
 // Removes a file if it can; every error is ignored.
 void DeleteFileQuiet(const std::string& path);
 // A file (not a folder) at the path.

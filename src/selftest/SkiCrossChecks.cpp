@@ -336,16 +336,7 @@ void TestSxRank(const std::string& raceFolder, const std::string& workRoot) {
   }
   try {
     const std::string w = workRoot + "workSXRANK/";
-    CopyRaceFiles(raceFolder, r, w);
-    racefile::RaceFolder = w;
-    racefile::RaceName = r;
-    racefile::RaceOpen = true;
-    const int16_t header =
-        racefile::HDRREAD(common::AddExt(w + r, "HDR"), racefile::HeaderMode::Read);
-    if (header != 0) {
-      TestFail("SXRANK: HDRREAD returned " + std::to_string(header));
-      return;
-    }
+    if (!OpenWorkRace("SXRANK", raceFolder, r, w)) return;
     racefile::ReadRaceStateFile(common::AddExt(w + r, "RCR"));
     PrepareRankRecords(w + r + ".RCR");
 
