@@ -1,6 +1,6 @@
 #include "menus/frmMenuSpc.h"
 
-#include "menus/SpecialReportCommands.h"
+#include "menus/LabelAndBoardCommands.h"
 
 namespace menus {
 

@@ -1,8 +1,8 @@
 #pragma once
-// The special reports menu's commands as both looks call them: time-card labels, large
-// and small draw-board labels, entry cards, the results-board competitor listing and the
-// start-minus-finish ranking. The printers belong to the reports; the listing is written
-// here.
+// The commands of the labels and boards menu (frmMenuSpc) as both looks call them: time-card
+// labels, large and small draw-board labels, entry cards, the results-board competitor listing
+// and the start-minus-finish ranking. The printers belong to the reports; the listing is
+// written here.
 #include "shell/MenuState.h"
 
 namespace menus {

@@ -1,4 +1,4 @@
-#include "menus/SpecialReportCommands.h"
+#include "menus/LabelAndBoardCommands.h"
 
 #include <algorithm>
 #include <string>

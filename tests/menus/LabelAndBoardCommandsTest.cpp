@@ -1,6 +1,6 @@
 // The results-board listing: its lines and order, and what an empty racer file, deleted
 // racers only and a racer without bib do.
-#include "menus/SpecialReportCommands.h"
+#include "menus/LabelAndBoardCommands.h"
 
 #include "common/FileTests.h"
 #include "menus/RaceMenusFixture.h"
