@@ -246,7 +246,8 @@ void Main(const std::string& commandLine) {
   // 14. Splash and update check.
   Log("Starting Splash");
   SplashWanted = true;
-  common::Pause(0.2f);
+  // The first windows are built unseen while the pause runs: they show that much sooner.
+  common::Pause(0.2f, Windows.buildFirstWindows);
   ShowSplash(1);
   Log("Check for Update");
   TheUpdateStatus().SetProgram(0);

@@ -75,8 +75,18 @@ int main(int argc, char** argv) {
   shell::frmPreferences::Install();
   skicross::frmLdrBibs::Install();
 
-  QPointer<shell::frmSplash> splash = new shell::frmSplash;
-  splash->Install();
+  // The splash is made at its first showing, or with the main window during the start-up
+  // pause; its first fonts are a good part of a start.
+  QPointer<shell::frmSplash> splash;
+  auto buildSplash = [&splash] {
+    if (splash) return;
+    splash = new shell::frmSplash;
+    splash->Install();
+  };
+  shell::Windows.showSplash = [&splash, buildSplash] {
+    buildSplash();
+    splash->Follow();
+  };
   std::unique_ptr<shell::frmMain> window;
   shell::Windows.loadMainWindow = [&window] {
     if (window) return;
@@ -88,6 +98,10 @@ int main(int argc, char** argv) {
       showViewer();
       shell::SetToolButton(5, true);
     };
+  };
+  shell::Windows.buildFirstWindows = [buildSplash] {
+    buildSplash();
+    shell::Windows.loadMainWindow();
   };
   shell::Windows.quitProgram = [] { QApplication::quit(); };
   shell::Windows.raceOptionsCommand = [] { points::RaceOptionsCommand(); };

@@ -87,6 +87,7 @@ void SetIniVersion(const std::string& caption);
 // nothing opens (tests, and windows of later subsystems).
 struct WindowHooks {
   std::function<void()> loadMainWindow;     // frmMain at its first use
+  std::function<void()> buildFirstWindows;  // frmSplash and frmMain made unseen (start-up pause)
   std::function<void()> showSplash;         // frmSplash follows SplashVisible
   std::function<void()> showPreferences;    // frmPreferences, modal over the main window
   std::function<void()> showMainMenu;       // frmMenuMain

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "common/DebugLog.h"
@@ -132,6 +135,24 @@ TEST_F(Startup, EveryStartWritesThePathsThePageKeysAndTheLook) {
   for (const char* line :
        {"Trivenko Started", "Starting Splash", "Check for Update", "Update Complete"})
     EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+TEST_F(Startup, TheFirstWindowsAreBuiltInThePauseBeforeTheSplashShows) {
+  LaterStart();
+  std::vector<std::string> calls;
+  shell::Windows.buildFirstWindows = [&] {
+    calls.push_back(std::string("build") + (shell::SplashVisible ? " splash" : "") +
+                    (shell::MainWindow.loaded ? " loaded" : ""));
+  };
+  shell::Windows.showSplash = [&] {
+    if (calls.empty() || calls.back() != "splash") calls.push_back("splash");
+  };
+  shell::Main("");
+  // Built once, unseen, before the splash shows and before the main window is loaded.
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.front(), "build");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "build"), 1);
+  EXPECT_TRUE(shell::MainWindow.visible);
 }
 
 TEST_F(Startup, FirstStartWritesEverySettingAndALaterStartWritesNone) {
