@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -155,9 +157,44 @@ Parse ParseRegional(const std::string& text, char decimal, double& value) {
   return Parse::Ok;
 }
 
+// The common leading number, at most 15 digits and no exponent, read without copying:
+// the digits as a whole number are exact and so is a power of ten up to 1e22, so their
+// quotient rounds as from_chars would. Empty where the full reading is needed.
+std::optional<double> PlainLeadingNumber(const std::string& text) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n && blank(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (blank(c)) continue;
+    if (c >= '0' && c <= '9') {
+      if (++digits > 15) return std::nullopt;
+      whole = whole * 10 + static_cast<uint64_t>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      if (c == 'e' || c == 'E' || c == 'd' || c == 'D') return std::nullopt;
+      break;
+    }
+  }
+  if (digits == 0) return 0.0;
+  const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 double LeadingNumber(const std::string& text) {
+  if (const std::optional<double> plain = PlainLeadingNumber(text)) return *plain;
   std::string t;
   t.reserve(text.size());
   for (char c : text)

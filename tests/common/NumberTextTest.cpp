@@ -1,7 +1,12 @@
 #include "common/NumberText.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "CommonFixture.h"
 
@@ -201,6 +206,43 @@ TEST_F(LibNumberText, LeadingNumber) {
       {"\t7\n", 7},  {"1.2.3", 1.2}, {"+3x", 3},   {"1e", 1},      {"", 0},     {"-", 0},
   };
   for (const auto& [in, v] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(in), v) << in;
+}
+
+// Short plain numbers are read by a quicker route: each must give the very double that
+// from_chars gives for its text, at the 15-digit edge and past it.
+TEST_F(LibNumberText, LeadingNumberMatchesFromCharsToTheLastBit) {
+  auto exact = [](const std::string& text) {
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+  };
+  std::mt19937_64 random(42);
+  for (int k = 0; k < 20000; ++k) {
+    const int digits = 1 + static_cast<int>(random() % 17);  // up to 17: past the quick route
+    std::string text;
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    const size_t point = random() % (text.size() + 1);
+    if (point < text.size()) text.insert(point, ".");
+    if (random() % 3 == 0) text.insert(0, "-");
+    const double got = LeadingNumber(text);
+    const double want = exact(text[0] == '.' ? "0" + text : text);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+  }
+  // Blanks anywhere, a sign alone, a negative zero, an exponent and what ends the number.
+  const std::pair<const char*, double> cases[] = {
+      {" - 12 . 5 ", -12.5},
+      {"999.99", 999.99},
+      {"0000.00", 0},
+      {"9999.99", 9999.99},
+      {"123456789012345", 123456789012345.0},
+      {"1234567890123456", 1234567890123456.0},
+      {"0.1", 0.1},
+      {"1.5e3", 1500},
+      {"7,5", 7},
+      {"12D", 12},
+  };
+  for (const auto& [in, v] : cases) EXPECT_EQ(LeadingNumber(in), v) << in;
+  EXPECT_TRUE(std::signbit(LeadingNumber("-0.00")));
 }
 
 TEST_F(LibNumberText, ToDoubleReadsRegionalNumbers) {
