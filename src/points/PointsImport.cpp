@@ -4,10 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
@@ -238,7 +239,8 @@ bool KeyOrder(const PickerLines& lines, size_t a, size_t b) {
 }
 
 // The keys already taken, as places in the list of picker lines: open addressing over a
-// table of places, which costs far less than a node per key.
+// table of places, which costs far less than a node per key. Each slot keeps the upper half
+// of its key's hash beside the place, so a probe reads a line only when those agree.
 class TakenKeys {
  public:
   TakenKeys(const PickerLines& lines, size_t expected) : lines_(lines) { Grow(expected); }
@@ -246,18 +248,21 @@ class TakenKeys {
   bool Take(uint32_t place) {
     if ((count_ + 1) * 4 > slots_.size() * 3) Grow(slots_.size());
     const size_t hash = Hash(place);
+    const uint64_t slot = Fingerprint(hash) | place;
     for (size_t k = hash & mask_;; k = (k + 1) & mask_) {
       if (slots_[k] == kEmpty) {
-        slots_[k] = place;
+        slots_[k] = slot;
         ++count_;
         return true;
       }
-      if (Same(slots_[k], place)) return false;
+      if ((slots_[k] ^ slot) >> 32 == 0 && Same(static_cast<uint32_t>(slots_[k]), place))
+        return false;
     }
   }
 
  private:
-  static constexpr uint32_t kEmpty = UINT32_MAX;
+  static constexpr uint64_t kEmpty = UINT64_MAX;
+  static uint64_t Fingerprint(size_t hash) { return static_cast<uint64_t>(hash) >> 32 << 32; }
   size_t Hash(uint32_t place) const {
     return std::hash<std::string_view>()(NameOf(lines_, place)) * 31 +
            std::hash<std::string_view>()(CardOf(lines_, place));
@@ -269,35 +274,61 @@ class TakenKeys {
   void Grow(size_t expected) {
     size_t size = 16;
     while (size * 3 < expected * 4 + 4) size *= 2;
-    std::vector<uint32_t> old = std::move(slots_);
+    std::vector<uint64_t> old = std::move(slots_);
     slots_.assign(size, kEmpty);
     mask_ = size - 1;
     count_ = 0;
-    for (uint32_t place : old)
-      if (place != kEmpty) Take(place);
+    for (uint64_t slot : old)
+      if (slot != kEmpty) Take(static_cast<uint32_t>(slot));
   }
   const PickerLines& lines_;
-  std::vector<uint32_t> slots_;
+  std::vector<uint64_t> slots_;
   size_t mask_ = 0, count_ = 0;
 };
 
 // STRNUM texts of values met before: a list repeats its points and ranks thousands of
 // times. Only values far below the largest a column holds are kept, since STRNUM shows no
-// message for them and so is a plain function of the value.
+// message for them and so is a plain function of the value. Values are told apart by their
+// bits (a negative zero is not a zero), in a table of fixed size emptied when it fills.
 class NumberTexts {
  public:
   NumberTexts(int width, int decimals) : width_(width), decimals_(decimals) {}
   std::string Of(double value) {
     if (!(std::fabs(value) < 1000)) return common::STRNUM(value, width_, decimals_);
-    const auto found = known_.find(value);
-    if (found != known_.end()) return found->second;
-    if (known_.size() >= 100000) known_.clear();
-    return known_.emplace(value, common::STRNUM(value, width_, decimals_)).first->second;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (slots_.empty()) slots_.resize(kSlots);
+    size_t k = Spread(bits);
+    for (; slots_[k].size != 0; k = (k + 1) & (kSlots - 1))
+      if (slots_[k].bits == bits) return std::string(slots_[k].text, slots_[k].size);
+    std::string text = common::STRNUM(value, width_, decimals_);
+    if (text.empty() || text.size() > sizeof(Slot::text)) return text;
+    if ((count_ + 1) * 4 > kSlots * 3) {
+      for (Slot& slot : slots_) slot.size = 0;
+      count_ = 0;
+      k = Spread(bits);
+    }
+    Slot& slot = slots_[k];
+    slot.bits = bits;
+    slot.size = static_cast<uint8_t>(text.size());
+    std::memcpy(slot.text, text.data(), text.size());
+    ++count_;
+    return text;
   }
 
  private:
+  static constexpr size_t kSlots = 16384;
+  struct Slot {
+    uint64_t bits = 0;
+    uint8_t size = 0;  // 0: an empty slot
+    char text[15] = {};
+  };
+  static size_t Spread(uint64_t bits) {
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 50) & (kSlots - 1);
+  }
   int width_, decimals_;
-  std::unordered_map<double, std::string> known_;
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
 };
 
 // The texts of one import; each call without them formats anew.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "common/FileNumbers.h"
+#include "common/NumberText.h"
 #include "common/Progress.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -169,6 +172,40 @@ TEST_F(PointsImportTest, RowsFollowTheImportRules) {
   ASSERT_TRUE(Seek(platform::Utf8ToCp1252("CÔTÉ Anne"), "   4567"));
   EXPECT_EQ(Text("Gdr"), "F");
   EXPECT_EQ(Text("rSX"), "0012.000");
+}
+
+// A long list: the keys taken and the number texts kept for reuse fill their tables and
+// start again, and still every racer of a new key gets his own line with his own points,
+// and each repeat of a name and card is dropped.
+TEST_F(PointsImportTest, ALongListKeepsEachKeyOnceWithItsOwnPoints) {
+  constexpr int kRacers = 30000;
+  std::string list = kNatAcaHeader;
+  std::map<std::string, std::string> pointsOf;  // name -> the picker line's points column
+  for (int i = 0; i < kRacers; ++i) {
+    const bool repeat = i % 10 == 9;  // the name and card of the racer five before
+    const int who = repeat ? i - 5 : i;
+    const int hundredths = (i * 7919) % 99900;
+    const std::string points =
+        std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1);
+    const std::string name = "Racer" + std::to_string(who);
+    list += "U16," + name + ",Ann,QC," + std::to_string(100000 + who) + ",,F,2010,0," + points +
+            ",0,0,0,0,0,0\r\n";
+    if (!repeat) {
+      const std::string text = common::STRNUM(common::LeadingNumber(points), -4, 2);
+      pointsOf["RACER" + std::to_string(who) + " Ann"] = std::string(7 - text.size(), ' ') + text;
+    }
+  }
+  Choose(Put("NAT-long.csv", list));
+  ASSERT_EQ(LoadPointsListToDatabase(), "Okay");
+  EXPECT_EQ(Rows(), kRacers - kRacers / 10);
+  ASSERT_EQ(points::PickRacerLines.size(), pointsOf.size());
+  int wrong = 0;
+  for (const std::string& line : points::PickRacerLines) {
+    const std::string name = line.substr(0, line.find_last_not_of(' ', 39) + 1);
+    const auto found = pointsOf.find(name);
+    if (found == pointsOf.end() || line.substr(71, 7) != found->second) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(PointsImportTest, OnlyRacersOfTheRaceGender) {
