@@ -9,9 +9,12 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,7 +36,26 @@ constexpr long long kMaxRecordNumber = std::numeric_limits<long>::max();
 // a write through any number is seen at once by the others. A page is as long as the file
 // was when it was read; the bytes after it read as NUL, as the file's own would.
 struct SharedPages {
-  std::map<long long, std::string> pages;
+  // The pages of the first stretch of a file by their number, those far beyond it by key:
+  // a record loop finds its page without a search, and a far record number costs no room.
+  std::string* Find(long long index) {
+    if (index < kNear)
+      return static_cast<size_t>(index) < near.size() && near[index] ? &*near[index] : nullptr;
+    const auto found = far.find(index);
+    return found == far.end() ? nullptr : &found->second;
+  }
+  std::string& Keep(long long index, std::string bytes) {
+    if (index >= kNear) return far[index] = std::move(bytes);
+    if (static_cast<size_t>(index) >= near.size()) near.resize(static_cast<size_t>(index) + 1);
+    return near[index].emplace(std::move(bytes));
+  }
+  void Drop(long long index) {
+    if (index >= kNear) far.erase(index);
+    else if (static_cast<size_t>(index) < near.size()) near[index].reset();
+  }
+  static constexpr long long kNear = 1 << 16;
+  std::vector<std::optional<std::string>> near;
+  std::map<long long, std::string> far;
   int users = 0;
 };
 
@@ -177,8 +199,8 @@ void WriteRaw(OpenEntry& e, const std::string& bytes) {
 
 // The page of a Random file, read from the file when it is not yet kept.
 const std::string& Page(OpenEntry& e, long long index) {
-  auto& pages = e.shared->pages;
-  if (auto found = pages.find(index); found != pages.end()) return found->second;
+  SharedPages& pages = *e.shared;
+  if (std::string* found = pages.Find(index)) return *found;
   std::string bytes(static_cast<size_t>(kPageBytes), '\0');
   size_t got = 0;
   const int fd = fileno(e.fp);
@@ -192,7 +214,7 @@ const std::string& Page(OpenEntry& e, long long index) {
     got += static_cast<size_t>(n);
   }
   bytes.resize(got);
-  return pages.emplace(index, std::move(bytes)).first->second;
+  return pages.Keep(index, std::move(bytes));
 }
 
 // A Random file's bytes read by position through its pages; bytes beyond the end of the
@@ -219,10 +241,10 @@ void WriteAt(OpenEntry& e, long long offset, const std::string& bytes) {
   if (!e.writable) Fail(kErrBadFileMode);
   e.written = true;
   const long long end = offset + static_cast<long long>(bytes.size());
-  auto& pages = e.shared->pages;
+  SharedPages& pages = *e.shared;
   auto dropTouched = [&] {
     for (long long index = offset / kPageBytes; index * kPageBytes < end; ++index)
-      pages.erase(index);
+      pages.Drop(index);
   };
   if (e.injected) FailWrite(e, kErrDiskFull);
   const int fd = fileno(e.fp);
@@ -244,8 +266,8 @@ void WriteAt(OpenEntry& e, long long offset, const std::string& bytes) {
     const long long index = at / kPageBytes;
     const long long inPage = at - index * kPageBytes;
     const long long take = std::min(end - at, kPageBytes - inPage);
-    if (auto found = pages.find(index); found != pages.end()) {
-      std::string& page = found->second;
+    if (std::string* found = pages.Find(index)) {
+      std::string& page = *found;
       if (static_cast<long long>(page.size()) < inPage + take)
         page.resize(static_cast<size_t>(inPage + take), '\0');
       std::memcpy(page.data() + inPage, bytes.data() + (at - offset), static_cast<size_t>(take));

@@ -376,3 +376,24 @@ TEST_F(LibFileNumbers, RecordFilesOpenTwiceSeeEachOthersWrites) {
   EXPECT_EQ(CloseFile(1), 0);
   EXPECT_EQ(OpenFileCount(), 0);
 }
+
+// Records on both sides of the first gigabyte, where pages are kept by key instead of by
+// place: read before they are written, and seen changed through the other number after.
+TEST_F(LibFileNumbers, RecordsPastTheFirstGigabyteAreSharedToo) {
+  const std::string path = tmp.file("FAR.RCR");
+  constexpr int kLength = 243;
+  OpenFile(1, path, FileMode::Random, kLength);
+  PutRecord(1, 1, "first");
+  OpenFile(2, path, FileMode::Random, kLength, FileAccess::Read);
+  const long long edge = (1LL << 30) / kLength + 1;  // the record across the first gigabyte
+  for (const long long r : {edge - 1, edge, edge + 1}) {
+    EXPECT_EQ(GetRecord(2, r), std::string(kLength, '\0')) << r;
+    const std::string text = "record " + std::to_string(r);
+    PutRecord(1, r, text);
+    EXPECT_EQ(GetRecord(2, r), text + std::string(kLength - text.size(), ' ')) << r;
+  }
+  EXPECT_EQ(GetRecord(2, 1), "first" + std::string(kLength - 5, ' '));
+  EXPECT_EQ(RecordCount(2), edge + 1);
+  EXPECT_EQ(CloseFile(2), 0);
+  EXPECT_EQ(CloseFile(1), 0);
+}
