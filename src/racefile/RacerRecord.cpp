@@ -733,28 +733,44 @@ void LoadSortedRacers(const std::string& racerFilePath, int16_t field, const std
   if (mode == "SORT" && RacerCount > 0) {
     const bool ascending = direction == "A";
     const bool descending = direction == "D";
+    // The sort exchanges one small item per racer; the texts stay where they were read and
+    // are reached through the racer's place there. The same comparisons decide each step.
+    struct Item {
+      float value;
+      int32_t recNo;
+      int32_t place;
+    };
+    std::vector<Item> items(static_cast<size_t>(RacerCount) + 1);
+    for (int i = 1; i <= RacerCount; ++i)
+      items[static_cast<size_t>(i)] = {SortValue[static_cast<size_t>(i)],
+                                       SortRecNo[static_cast<size_t>(i)], i};
     SortRacersWithProgress(
         [&](int i, int j) {
+          const Item& a = items[static_cast<size_t>(i)];
+          const Item& b = items[static_cast<size_t>(j)];
           if (grouped) {
-            if (keys[i] > keys[j]) return true;
-            if (keys[i] != keys[j]) return false;
+            const std::string& keyA = keys[static_cast<size_t>(a.place)];
+            const std::string& keyB = keys[static_cast<size_t>(b.place)];
+            if (keyA > keyB) return true;
+            if (keyA != keyB) return false;
           }
-          if (SortValue[i] != SortValue[j] || !tieBreak)
-            return (ascending && SortValue[i] > SortValue[j]) ||
-                   (descending && SortValue[i] < SortValue[j]);
+          if (a.value != b.value || !tieBreak)
+            return (ascending && a.value > b.value) || (descending && a.value < b.value);
           if (!ranks.empty()) {
-            if (ranks[i] != ranks[j]) return ranks[i] > ranks[j];
-            if (SortValue[i] != tieValue) return false;
+            const float rankA = ranks[static_cast<size_t>(a.place)];
+            const float rankB = ranks[static_cast<size_t>(b.place)];
+            if (rankA != rankB) return rankA > rankB;
+            if (a.value != tieValue) return false;
           }
-          return names[i] > names[j];
+          return names[static_cast<size_t>(a.place)] > names[static_cast<size_t>(b.place)];
         },
         [&](int i, int j) {
-          std::swap(keys[i], keys[j]);
-          if (tieBreak) std::swap(names[i], names[j]);
-          if (!ranks.empty()) std::swap(ranks[i], ranks[j]);
-          std::swap(SortValue[i], SortValue[j]);
-          std::swap(SortRecNo[i], SortRecNo[j]);
+          std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
         });
+    for (int i = 1; i <= RacerCount; ++i) {
+      SortValue[static_cast<size_t>(i)] = items[static_cast<size_t>(i)].value;
+      SortRecNo[static_cast<size_t>(i)] = items[static_cast<size_t>(i)].recNo;
+    }
   }
 }
 
