@@ -1,5 +1,7 @@
 #include "output/ResultDataFiles.h"
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -153,22 +155,39 @@ bool DataStep::Classify(int recNo) {
 
 void DataStep::Sort() {
   const int n = static_cast<int>(entries_.size()) - 1;
+  // The keys in use and their directions, read once; the sort exchanges one small item per
+  // racer and reaches the keys through the racer's place, the same comparisons deciding.
+  std::array<int, 6> direction{};  // 1 ascending, -1 descending, 0 not a key
+  for (size_t k = 1; k <= 5; ++k)
+    if (shell::SortKeyFields[k] > 0) direction[k] = shell::SortKeyTable[k][2] == "A" ? 1 : -1;
+  struct Item {
+    float value, value2;
+    size_t place;
+  };
+  std::vector<Item> items(entries_.size());
+  for (size_t i = 1; i < entries_.size(); ++i)
+    items[i] = {entries_[i].value, entries_[i].value2, i};
   common::DiminishingGapSort(
       n,
       [&](int i, int j) {
-        const Entry& a = entries_[static_cast<size_t>(i)];
-        const Entry& b = entries_[static_cast<size_t>(j)];
+        const Item& a = items[static_cast<size_t>(i)];
+        const Item& b = items[static_cast<size_t>(j)];
         for (size_t k = 1; k <= 5; ++k) {
-          if (shell::SortKeyFields[k] <= 0 || a.keys[k] == b.keys[k]) continue;
-          const bool ascending = shell::SortKeyTable[k][2] == "A";
-          return ascending ? b.keys[k] < a.keys[k] : a.keys[k] < b.keys[k];
+          if (direction[k] == 0) continue;
+          const std::string& keyA = entries_[a.place].keys[k];
+          const std::string& keyB = entries_[b.place].keys[k];
+          if (keyA == keyB) continue;
+          return direction[k] > 0 ? keyB < keyA : keyA < keyB;
         }
         if (a.value != b.value) return b.value < a.value;
         return a.value2 < b.value2;
       },
       [&](int i, int j) {
-        std::swap(entries_[static_cast<size_t>(i)], entries_[static_cast<size_t>(j)]);
+        std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
       });
+  std::vector<Entry> sorted(entries_.size());
+  for (size_t i = 1; i < entries_.size(); ++i) sorted[i] = std::move(entries_[items[i].place]);
+  entries_ = std::move(sorted);
 }
 
 bool DataStep::Run() {
