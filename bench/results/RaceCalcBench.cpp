@@ -2,10 +2,11 @@
 // places, the penalty ranking and the calculation report, then the official results with
 // their data file SD6 and the racers out of each run, over 999 and 9,990 racers with some
 // who did not start or finish. Each figure is the least of five runs on a freshly written
-// field, beside the C floor (every racer record read and written once with pread and
-// pwrite) in the same run: at 999 racers at most 8 times it, and the 9,990 field at most
-// 11 times the 999 field's time.
+// field (the two sizes taking turns), beside the C floor (every racer record read and
+// written once with pread and pwrite) in the same run: at 999 racers at most 8 times it,
+// and the 9,990 field at most 11 times the 999 field's time.
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -171,35 +172,35 @@ int main() {
   WriteRaceFiles(folder);
   const std::string path = racefile::RaceFilePath("RCR");
 
-  double calc999 = 0, official999 = 0;
-  for (const int racers : {999, 9990}) {
-    bench::Least floor, calc, official;
-    int withPoints = 0;
-    for (int run = 0; run < bench::kRuns; ++run) {
-      WriteField(folder / "BENCH.RCR", racers);
-      floor.Add(bench::CFloor(path));
-      calc.Add(Calculate());
-      withPoints = results::FinisherPointsCount;
-      official.Add(OfficialResults());
-    }
-    std::printf("racers                              %d\n", racers);
-    std::printf("C floor (pread/pwrite every record) %.2f ms\n", floor.ms);
-    std::printf("calculation, two runs               %.2f ms  (%.1f x)  %d with race points\n",
-                calc.ms, calc.ms / floor.ms, withPoints);
-    std::printf("official results and SD6            %.2f ms  (%.1f x)\n", official.ms,
-                official.ms / floor.ms);
-    const bool small = racers == 999;
-    bench::Row("calculation", racers, calc.ms, floor.ms, small ? 8 : 0);
-    bench::Row("official results + SD6", racers, official.ms, floor.ms, small ? 8 : 0);
-    if (small) {
-      calc999 = calc.ms;
-      official999 = official.ms;
-    } else {
-      // The floor column holds the 999 field's time: the ratio is how the time grows.
-      bench::Row("calculation 9990 vs 999", racers, calc.ms, calc999, 11);
-      bench::Row("official results 9990 vs 999", racers, official.ms, official999, 11);
+  // The two fields take turns, run by run, so that a slow spell of the machine weighs on
+  // both sides of the growth figure alike.
+  constexpr std::array<int, 2> kFields = {999, 9990};
+  std::array<bench::Least, 2> floor, calc, official;
+  std::array<int, 2> withPoints{};
+  for (int run = 0; run < bench::kRuns; ++run) {
+    for (size_t f = 0; f < kFields.size(); ++f) {
+      WriteField(folder / "BENCH.RCR", kFields[f]);
+      floor[f].Add(bench::CFloor(path));
+      calc[f].Add(Calculate());
+      withPoints[f] = results::FinisherPointsCount;
+      official[f].Add(OfficialResults());
     }
   }
+  for (size_t f = 0; f < kFields.size(); ++f) {
+    const int racers = kFields[f];
+    std::printf("racers                              %d\n", racers);
+    std::printf("C floor (pread/pwrite every record) %.2f ms\n", floor[f].ms);
+    std::printf("calculation, two runs               %.2f ms  (%.1f x)  %d with race points\n",
+                calc[f].ms, calc[f].ms / floor[f].ms, withPoints[f]);
+    std::printf("official results and SD6            %.2f ms  (%.1f x)\n", official[f].ms,
+                official[f].ms / floor[f].ms);
+    const bool small = f == 0;
+    bench::Row("calculation", racers, calc[f].ms, floor[f].ms, small ? 8 : 0);
+    bench::Row("official results + SD6", racers, official[f].ms, floor[f].ms, small ? 8 : 0);
+  }
+  // The floor column holds the 999 field's time: the ratio is how the time grows.
+  bench::Row("calculation 9990 vs 999", kFields[1], calc[1].ms, calc[0].ms, 11);
+  bench::Row("official results 9990 vs 999", kFields[1], official[1].ms, official[0].ms, 11);
   common::CloseAllFiles();
   std::filesystem::remove_all(folder);
   return 0;
