@@ -1,8 +1,9 @@
 #include "common/NumberText.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -226,7 +227,7 @@ TEST_F(LibNumberText, LeadingNumberMatchesFromCharsToTheLastBit) {
     if (random() % 3 == 0) text.insert(0, "-");
     const double got = LeadingNumber(text);
     const double want = exact(text[0] == '.' ? "0" + text : text);
-    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << text;
+    EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << text;
   }
   // Blanks anywhere, a sign alone, a negative zero, an exponent and what ends the number.
   const std::pair<const char*, double> cases[] = {
