@@ -76,12 +76,11 @@ int main(int argc, char** argv) {
   skicross::frmLdrBibs::Install();
 
   // The splash is made at its first showing, or with the main window during the start-up
-  // pause; its first fonts are a good part of a start.
+  // pause; its first fonts are a good part of a start. The hook below stays the one that
+  // shows it (frmSplash::Install would replace the hook while it runs).
   QPointer<shell::frmSplash> splash;
   auto buildSplash = [&splash] {
-    if (splash) return;
-    splash = new shell::frmSplash;
-    splash->Install();
+    if (!splash) splash = new shell::frmSplash;
   };
   shell::Windows.showSplash = [&splash, buildSplash] {
     buildSplash();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Dates.h"
 #include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
@@ -29,17 +30,6 @@ std::string DateTextDMY(std::string& month, std::string& day, std::string& year)
 }
 
 namespace {
-
-bool IsLeapYear(long year) {
-  if (year % 100 != 0) return year % 4 == 0;
-  return year % 400 == 0;
-}
-
-int DaysInMonth(long month, long year) {
-  if (month == 2) return IsLeapYear(year) ? 29 : 28;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  return 31;
-}
 
 std::string Piece(const std::string& text, size_t position, size_t length) {
   return position < text.size() ? text.substr(position, length) : "";
@@ -70,7 +60,8 @@ bool CheckDateText(const std::string& date, const std::string& format) {
     const long dayValue = static_cast<long>(LeadingNumber(day));
     if (y < 100) error = GetResString(1142);
     else if (m < 1 || m > 12) error = GetResString(1141);
-    else if (dayValue < 1 || dayValue > DaysInMonth(m, y)) error = GetResString(1140);
+    else if (dayValue < 1 || dayValue > DaysInMonth(static_cast<int>(y), static_cast<int>(m)))
+      error = GetResString(1140);
   }
   if (error.empty()) return false;
   ShowMsgNo(0, GetResString(1138) + " - " + error);

@@ -25,12 +25,6 @@ long long DaysFromCivil(long long y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-int DaysInMonth(int year, int month) {
-  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
-  return days[month - 1];
-}
-
 [[noreturn]] void FailParse() {
   throw RunError(kErrInvalidCall, "Invalid procedure call or argument");
 }
@@ -62,6 +56,12 @@ char DateSeparator(const std::string& text) {
 }
 
 }  // namespace
+
+int DaysInMonth(int year, int month) {
+  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
+  return days[month - 1];
+}
 
 DateValue ParseDate(const std::string& dateText, const std::string& layout) {
   const std::vector<std::string> parts = SplitAt(dateText, '-');

@@ -17,6 +17,9 @@ struct DateValue {
 // (13th month, 30 February, day 0) fails with 5 as well.
 DateValue ParseDate(const std::string& dateText, const std::string& layout);
 
+// Days of the month (1..12) in that year, leap years by the Gregorian rule.
+int DaysInMonth(int year, int month);
+
 // Whole hours from 1 January 1900 00:00 (negative before it).
 long HoursSince1900(const DateValue& date);
 

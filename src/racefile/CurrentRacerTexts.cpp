@@ -1,5 +1,6 @@
 #include "racefile/CurrentRacerTexts.h"
 
+#include "common/RacerTexts.h"
 #include "common/TextHelpers.h"
 #include "racefile/FieldTables.h"
 #include "racefile/RecordFields.h"
@@ -7,12 +8,7 @@
 namespace racefile {
 
 std::string BirthYearText() {
-  std::string y = common::TrimStr(cFLD[rf::BirthYear][1]);
-  if (y.empty() || y.find('*') != std::string::npos) {
-    const std::string& twoDigit = cFLD[rf::BirthYear2][1];
-    y = common::TrimStr(twoDigit).empty() ? "" : "19" + twoDigit;
-  }
-  return common::TrimStr(y);
+  return common::TrimStr(common::BirthYearDisplay(cFLD[rf::BirthYear2][1], cFLD[rf::BirthYear][1]));
 }
 
 std::string NormaliseCategoryCode(const std::string& category) {

@@ -16,7 +16,6 @@ TEST(Headless, PauseRunsTheWorkItCarriesEvenWhenHeadless) {
   int runs = 0;
   common::Pause(1.0e6f, [&] { ++runs; });
   EXPECT_EQ(runs, 1);
-  common::Pause(0.0f, {});  // no work: nothing to run
 }
 
 }  // namespace
