@@ -3,7 +3,8 @@
 # runs them within one bounded total time: the first argument is the whole run's seconds
 # (default 240), shared out evenly over the targets, which run TRIV_FUZZ_JOBS at a time
 # (default: every core), each for at least 5 seconds. The build folder comes from
-# TRIV_FUZZ_BUILD (default build/fuzz). Each target starts from its committed corpus
+# TRIV_FUZZ_BUILD (default build/fuzz), configured here unless it is a clang fuzzing tree
+# already. Each target starts from its committed corpus
 # fuzz/corpus/<Name>/ (and, for the ladder files, the tests' ladder fixtures) and prints
 # the inputs it ran a second. A crash, a hang (one input over 10 s), a leak or a sanitizer
 # report fails the run; the input that caused it is left in fuzz/corpus/<Name>/, where the
@@ -15,9 +16,17 @@ build="${TRIV_FUZZ_BUILD:-build/fuzz}"
 jobs="${TRIV_FUZZ_JOBS:-$(nproc)}"
 # Through ccache like every build, keyed on paths inside the clone.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DTRIV_SANITIZE=ON -DTRIV_FUZZ=ON -DTRIV_TESTS=OFF > /dev/null
-cmake --build "$build" -j"$jobs" > /dev/null
+# A tree already configured for fuzzing with clang (the test command's sanitizer build, which
+# has the targets beside the tests) is used as it is; another is configured for the targets
+# alone.
+if ! grep -qx 'TRIV_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null ||
+   ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTRIV_SANITIZE=ON -DTRIV_FUZZ=ON -DTRIV_TESTS=OFF > /dev/null
+fi
+names=()
+for source in fuzz/*Fuzz.cpp; do names+=("$(basename "$source" Fuzz.cpp)"); done
+cmake --build "$build" -j"$jobs" --target "${names[@]/#/fuzz_}" > /dev/null
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -32,8 +41,6 @@ fi
 # Fixture folders some targets start from besides their corpus.
 declare -A seeds=([LadderFile]=tests/data/skicross)
 
-names=()
-for source in fuzz/*Fuzz.cpp; do names+=("$(basename "$source" Fuzz.cpp)"); done
 # Seconds per target: the total over the rounds of $jobs targets at a time.
 rounds=$(((${#names[@]} + jobs - 1) / jobs))
 seconds=$((total / rounds))

@@ -5,9 +5,12 @@
 # Only what changed since the last run that passed in this build folder is checked: a .cpp
 # whose bytes changed, or that includes (directly or through other project files) a file
 # whose bytes changed; everything when .clang-tidy, a CMake file or clang-tidy itself
-# changed, or when no run passed yet. The passing run's content hash of every project file
-# is kept in BUILD_DIR/tidy-passed, or in the file TIDY_STAMP names (paths in it are from
-# the root, so a stamp outside the clone serves every clone of the machine).
+# changed. The passing run's content hash of every project file is kept in
+# BUILD_DIR/tidy-passed, or in the file TIDY_STAMP names (paths in it are from the root, so a
+# stamp outside the clone serves every clone of the machine). Where no run passed yet, what
+# changed since the commit in tools/tidy-base (the last whole-tree pass, written here when one
+# passes on committed sources) is checked, and everything when that record is missing, not in
+# the history, of another clang-tidy, or older than .clang-tidy.
 #   tools/tidy.sh [BUILD_DIR]      default build/tidy, configured here when missing
 #   TIDY_JOBS=N (default: all cores); TIDY_RUNNER=xargs skips run-clang-tidy;
 #   TIDY_ALL=1 checks every file whatever passed before.
@@ -38,7 +41,7 @@ tidy="$(find_tool clang-tidy-14 clang-tidy)" || {
 if [ -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" >/dev/null
 else
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=OFF \
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIV_SANITIZE=OFF -DTRIV_PCH=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 fi
 db="$build/compile_commands.json"
@@ -78,21 +81,44 @@ mkdir -p "$(dirname "$stamp")"
   cd "$root"
   {
     echo "tool $("$tidy" --version | tr -s ' \n' ' ' | sha1sum | cut -c1-40)"
-    cat .clang-tidy CMakeLists.txt cmake/* tests/CMakeLists.txt 2>/dev/null | sha1sum |
+    cat .clang-tidy CMakeLists.txt cmake/*.cmake tests/CMakeLists.txt 2>/dev/null | sha1sum |
       sed 's/ .*//; s/^/config /'
   }
   find src tests fuzz bench \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z |
     xargs -0 sha1sum | awk '{ print "file", $2, $1 }'
 ) >"$out/hashes"
+# On a machine with no passing run yet, the repository's record of the last whole-tree pass
+# (tools/tidy-base: its commit and the tool's version) stands in for the stamp: what changed
+# since that commit, committed or not, is checked.
+record="$root/tools/tidy-base"
+record_commit() { sed -n 's/^commit //p' "$record" 2>/dev/null; }
 all=1
-if [ "${TIDY_ALL:-0}" != 1 ] && [ -f "$stamp" ] &&
-   [ "$(grep -v '^file ' "$stamp")" = "$(grep -v '^file ' "$out/hashes")" ]; then
-  all=0
+base=""
+if [ "${TIDY_ALL:-0}" != 1 ]; then
+  if [ -f "$stamp" ] &&
+     [ "$(grep -v '^file ' "$stamp")" = "$(grep -v '^file ' "$out/hashes")" ]; then
+    all=0
+  elif base="$(record_commit)" && [ -n "$base" ] &&
+       [ "$(sed -n 's/^tool //p' "$record")" = "$(sed -n 's/^tool //p' "$out/hashes")" ] &&
+       git -C "$root" cat-file -e "$base^{commit}" 2>/dev/null &&
+       git -C "$root" diff --quiet "$base" -- .clang-tidy; then
+    all=0
+  else
+    base=""
+  fi
 fi
 if ((all == 0)); then
   # Changed or new files, as paths from the root.
-  awk 'NR == FNR { if ($1 == "file") old[$2] = $3; next }
-       $1 == "file" && old[$2] != $3 { print $2 }' "$stamp" "$out/hashes" >"$out/changed"
+  if [ -n "$base" ]; then
+    echo "tidy: no passing run on this machine; checking what changed since $base (tools/tidy-base)"
+    {
+      git -C "$root" diff --name-only "$base" -- src tests fuzz bench
+      git -C "$root" ls-files --others --exclude-standard -- src tests fuzz bench
+    } | grep -E '\.(cpp|h)$' | sort -u >"$out/changed" || true
+  else
+    awk 'NR == FNR { if ($1 == "file") old[$2] = $3; next }
+         $1 == "file" && old[$2] != $3 { print $2 }' "$stamp" "$out/hashes" >"$out/changed"
+  fi
   # Quoted includes, resolved against the including file's folder, src/ and tests/ (any
   # project file of that name besides, so a miss re-checks more, never less).
   (cd "$root" && grep -H -o '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*"' \
@@ -189,3 +215,10 @@ if ((status != 0)); then
 fi
 cp "$out/hashes" "$stamp"
 echo "tidy: no findings in ${#files[@]} files (${elapsed}s)"
+# A whole-tree pass over committed sources is recorded for machines that have no stamp;
+# commit tools/tidy-base with it.
+if ((all == 1)) && head="$(git -C "$root" rev-parse HEAD 2>/dev/null)" &&
+   [ -z "$(git -C "$root" status --porcelain -- src tests fuzz bench .clang-tidy)" ]; then
+  printf 'commit %s\n%s\n' "$head" "$(grep '^tool ' "$out/hashes")" >"$record"
+  echo "tidy: recorded the whole-tree pass of $head in tools/tidy-base"
+fi
