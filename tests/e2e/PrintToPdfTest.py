@@ -27,14 +27,16 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from SecretaryRaceTest import SKIP, Failure, Session, calculate  # noqa: E402
+from SecretaryRaceTest import SKIP, Failure, Session, close_viewer  # noqa: E402
 
 RACE = "PRT60"
 RACERS = 60
 MARGIN = 18.0  # points: the quarter-inch margins of every sheet
 SAMPLE = "SLNAT"
-# The sample race's own files a race of 60 keeps as they are (report files are made anew).
-KEPT = ("HDR", "JRY", "FOR", "WTH", "INC", "SD2", "SD3", "SD6", "SD7")
+# The sample race's own files a race of 60 keeps as they are; its start lists tell the
+# program the runs are drawn, and every report printed here is made anew.
+KEPT = ("HDR", "JRY", "FOR", "WTH", "INC", "SD2", "SD3", "SD6", "SD7", "RN1", "RC1", "RN2",
+        "RC2", "CLC")
 SURNAME_TAILS = ["", "-LEE", "-ROY", "-DION", "-PARE"]
 
 
@@ -263,15 +265,11 @@ def run_scenario(s, results):
     s.wait_gone(wid)
     s.main_window()
 
-    # Run-1 start list: options, sort, not inverted, not compressed.
-    s.command(7, 1061, "run 1 start list")
-    s.answer_window(s.plain(2515), s.hotkey(1082), "run 1 report options")
-    s.answer_window(s.plain(2505), s.hotkey(1082), "run 1 sort options")
-    s.answer(1101, s.hotkey(2143), "run 1 list inverted")
-    s.answer(1100, s.hotkey(2143), "run 1 compressed list")
-    print_viewer(s, "RN1", "run 1 start list", results)
-
-    calculate(s)
+    # The calculation first: the official results list its points.
+    s.command(6, 1053, "calculation")
+    s.answer_window(s.plain(2515), s.hotkey(1082), "calculation report options")
+    s.reply(1100, "5", "points list number")
+    close_viewer(s, "penalty calculation")
     s.command(7, 1098, "official results", via=1063)
     s.answer_window(s.plain(2515), s.hotkey(1082), "official results report options")
     s.answer_window(s.plain(2505), s.hotkey(1082), "official results sort options")
@@ -280,17 +278,31 @@ def run_scenario(s, results):
     entry_cards(s)
     print_viewer(s, "CRD", "entry cards", results)
 
-    s.command(7, 2450, "results board listing", via=1060)
+    # The listing's button has no hot key: a click at its row.
+    s.command(7, None, "special reports", via=1060)
+    s.click_button(4000, "results board listing")
     print_viewer(s, "BRD", "results board listing", results)
+
+    # Run-1 start list last, as a new one makes the race's later reports over again: options,
+    # sort, not inverted, not compressed.
+    s.command(7, 1061, "run 1 start list")
+    s.answer(1102, s.hotkey(2152), "run 1 list replaces the reports")
+    s.answer_window(s.plain(2515), s.hotkey(1082), "run 1 report options")
+    s.answer_window(s.plain(2505), s.hotkey(1082), "run 1 sort options")
+    s.answer(1101, s.hotkey(2143), "run 1 list inverted")
+    s.answer(1100, s.hotkey(2143), "run 1 compressed list")
+    print_viewer(s, "RN1", "run 1 start list", results)
 
 
 def entry_cards(s):
-    """The card notice, the date, event and location (Enter keeps each), the order."""
+    """The card notice, the date, event and location (Enter keeps each), the order by name
+    (the first button), every racer."""
     s.command(7, 1067, "entry cards", via=1060)
     s.answer(1100, "Return", "card size notice")
     for what in ("card date", "card event", "card location"):
         s.answer(1100, "Return", what)
     s.answer(1100, "Return", "card order")
+    s.answer(1100, s.hotkey(2142), "cards for every racer")
 
 
 def run_session(args, lang, results, lines):
