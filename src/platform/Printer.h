@@ -36,8 +36,8 @@ struct PrintJobOptions {
   bool bold = false;
   bool underline = false;
   std::string documentName = "Trivenko";
-  std::string pdfFile;     // set: the document goes to this PDF file, replacing one there
-  double paperWidth = 0;   // points, upright; 0: the printer's own paper
+  std::string pdfFile;    // set: the document goes to this PDF file, replacing one there
+  double paperWidth = 0;  // points, upright; 0: the printer's own paper
   double paperHeight = 0;
 };
 

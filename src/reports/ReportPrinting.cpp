@@ -92,8 +92,8 @@ float FittingFontSize(platform::PrintJob& job, float fontSize, double leftMargin
   float size = fontSize > 0 ? fontSize : 10;
   for (; size > kSmallestFontSize; size -= 0.5f) {
     job.SetFontSize(size);
-    const bool wide = leftMargin + static_cast<double>(widest) * job.CharWidth() >
-                      job.PrintableWidth() + kSlack;
+    const bool wide =
+        leftMargin + static_cast<double>(widest) * job.CharWidth() > job.PrintableWidth() + kSlack;
     const bool overStock = onStock && job.NaturalPitch() > kStockPitch + kSlack;
     if (!wide && !overStock) break;
   }

@@ -3,13 +3,13 @@
 // copies, then each copy as a document of its own in a fixed-pitch font. A page ends at a
 // line holding a form feed or where the next line would not fit the sheet: a form-fed page
 // longer than the sheet tightens its pitch by printing its font a little smaller, the lines
-// never touching; a file without form feeds runs on from sheet to sheet. Entry cards (CRD) and time-card labels (LBL) keep their stock's six lines to the
-// inch, a label page its top lines and ten rows of six lines, a sheet of cards as many
-// whole cards as it holds. A report wider or taller than the sheet is printed in the next
-// smaller font size that fits. A run of backspaces followed by "-" strikes through the
-// characters before the run (as many as backspaces) and is not printed itself, nor are
-// the dashes. The printer is chosen for the job only; the system's default printer stays
-// as it was.
+// never touching; a file without form feeds runs on from sheet to sheet. Entry cards (CRD) and
+// time-card labels (LBL) keep their stock's six lines to the inch, a label page its top lines and
+// ten rows of six lines, a sheet of cards as many whole cards as it holds. A report wider or taller
+// than the sheet is printed in the next smaller font size that fits. A run of backspaces followed
+// by "-" strikes through the characters before the run (as many as backspaces) and is not printed
+// itself, nor are the dashes. The printer is chosen for the job only; the system's default printer
+// stays as it was.
 #include <string>
 #include <vector>
 

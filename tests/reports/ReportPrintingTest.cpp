@@ -15,12 +15,12 @@
 
 #include "CardRaces.h"
 #include "ReportsFixture.h"
+#include "platform/Text.h"
+#include "racefile/RecordFiles.h"
 #include "reports/EntryCards.h"
 #include "reports/PageSettings.h"
 #include "reports/SmallDrawLabels.h"
 #include "reports/TimeCardLabels.h"
-#include "platform/Text.h"
-#include "racefile/RecordFiles.h"
 #include "support/CommandOutput.h"
 
 namespace {
@@ -57,9 +57,11 @@ std::vector<PrintedSheet> PrintedSheets(const std::string& pdf) {
       sheets.push_back({std::stod(m[1]), std::stod(m[2]), {}});
     } else if (std::regex_search(line, m, word) && !sheets.empty()) {
       std::string text = m[5];
-      for (const auto& [entity, character] :
-           {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-            {"&apos;", "'"}, {"&amp;", "&"}})
+      for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                              {"&gt;", ">"},
+                                              {"&quot;", "\""},
+                                              {"&apos;", "'"},
+                                              {"&amp;", "&"}})
         for (size_t at; (at = text.find(entity)) != std::string::npos;)
           text.replace(at, entity.size(), character);
       sheets.back().words.push_back(
@@ -82,7 +84,8 @@ std::vector<PrintedRow> PrintedRows(const PrintedSheet& sheet) {
   });
   std::vector<PrintedRow> rows;
   for (const PrintedWord& w : words) {
-    if (rows.empty() || std::abs(rows.back().top - w.top) > 0.5) rows.push_back({w.top, w.bottom, {}});
+    if (rows.empty() || std::abs(rows.back().top - w.top) > 0.5)
+      rows.push_back({w.top, w.bottom, {}});
     rows.back().bottom = std::max(rows.back().bottom, w.bottom);
     rows.back().words.push_back(w.text);
   }
@@ -97,7 +100,8 @@ std::vector<std::string> SheetFaults(const PrintedSheet& sheet) {
   std::vector<std::string> faults;
   for (const PrintedWord& w : sheet.words) {
     if (w.left < kMarginPoints - 0.5 || w.top < kMarginPoints - 0.5 ||
-        w.right > sheet.width - kMarginPoints + 0.5 || w.bottom > sheet.height - kMarginPoints + 0.5)
+        w.right > sheet.width - kMarginPoints + 0.5 ||
+        w.bottom > sheet.height - kMarginPoints + 0.5)
       faults.push_back("\"" + w.text + "\" at " + std::to_string(w.left) + "," +
                        std::to_string(w.top) + "-" + std::to_string(w.right) + "," +
                        std::to_string(w.bottom) + " outside the printable area");
@@ -114,8 +118,7 @@ std::vector<std::string> SheetFaults(const PrintedSheet& sheet) {
 // The words of a report file as printed, in order (overstrike marks left out).
 std::vector<std::string> ReportWords(const std::string& path) {
   std::vector<std::string> words;
-  for (const reports::PrintedLine& line :
-       reports::PrintedLines(racefile::ReadWholeFile(path))) {
+  for (const reports::PrintedLine& line : reports::PrintedLines(racefile::ReadWholeFile(path))) {
     std::istringstream text(platform::Cp1252ToUtf8(line.before + line.struck + line.after));
     for (std::string w; text >> w;) words.push_back(w);
   }
@@ -380,8 +383,8 @@ class SheetFitTest : public PrintedListsTest {
     std::string bytes;
     for (int i = 1; i <= racers; ++i) {
       char entry[64];
-      std::snprintf(entry, sizeof entry, "%3d %-21s %5s", i, ("RACER" + std::to_string(i) + " Rita").c_str(),
-                    "CLB");
+      std::snprintf(entry, sizeof entry, "%3d %-21s %5s", i,
+                    ("RACER" + std::to_string(i) + " Rita").c_str(), "CLB");
       bytes += std::string(10, ' ') + "\r\n" + entry + "\r\n";
     }
     WriteFileBytes(Path("BRD"), bytes);
@@ -396,13 +399,20 @@ TEST_F(SheetFitTest, EveryReportFitsA4AndLetter) {
     const char* code;
   };
   const std::vector<Case> cases = {
-      {"selftest/races/SLINC.RN1", "RN1"}, {"selftest/races/SLINC.RC1", "RC1"},
-      {"selftest/races/SLINC.RN2", "RN2"}, {"selftest/races/SLINC.RC2", "RC2"},
-      {"selftest/races/SLINC.OFC", "OFC"}, {"selftest/races/SLLGR.CLC", "CLC"},
-      {"selftest/races/SLLGR.OFC", "UFC"}, {"reports/competitors-by-division-bib.LST", "LST"},
-      {"reports/three-page-list.LST", "LST"}, {"reports/series-entry-list-ties-by-name.PTS", "PTS"},
-      {"reports/start-minus-finish.SMF", "SMF"}, {"reports/three-racers.SDW", "SDW"},
-      {"reports/forty-five-line-info.TMP", "TMP"}, {"reports/three-racers-2up.LBL", "LBL"},
+      {"selftest/races/SLINC.RN1", "RN1"},
+      {"selftest/races/SLINC.RC1", "RC1"},
+      {"selftest/races/SLINC.RN2", "RN2"},
+      {"selftest/races/SLINC.RC2", "RC2"},
+      {"selftest/races/SLINC.OFC", "OFC"},
+      {"selftest/races/SLLGR.CLC", "CLC"},
+      {"selftest/races/SLLGR.OFC", "UFC"},
+      {"reports/competitors-by-division-bib.LST", "LST"},
+      {"reports/three-page-list.LST", "LST"},
+      {"reports/series-entry-list-ties-by-name.PTS", "PTS"},
+      {"reports/start-minus-finish.SMF", "SMF"},
+      {"reports/three-racers.SDW", "SDW"},
+      {"reports/forty-five-line-info.TMP", "TMP"},
+      {"reports/three-racers-2up.LBL", "LBL"},
   };
   for (const Case& c : cases) {
     std::filesystem::copy_file(std::string(TRIV_TEST_DATA) + "/" + c.file, Path(c.code),
@@ -410,7 +420,8 @@ TEST_F(SheetFitTest, EveryReportFitsA4AndLetter) {
     for (const Paper& paper : {kA4, kLetter}) {
       SCOPED_TRACE(std::string(c.file) + " on " + paper.name);
       const std::vector<PrintedSheet> sheets = PrintOn(c.code, paper);
-      if (std::string(c.code) != "LBL") EXPECT_EQ(static_cast<int>(sheets.size()), FormFedPages(c.code));
+      if (std::string(c.code) != "LBL")
+        EXPECT_EQ(static_cast<int>(sheets.size()), FormFedPages(c.code));
     }
   }
 }
@@ -510,7 +521,8 @@ TEST_F(SheetFitTest, WideReportDropsToTheNextFontSizeThatFits) {
   // 91 characters of 11 points (6.6 points each) are wider than A4 and Letter less their
   // margins; 10.5 points fit Letter, 10 points A4.
   std::string bytes;
-  for (int i = 1; i <= 10; ++i) bytes += std::string(83, 'W') + " WIDE " + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 10; ++i)
+    bytes += std::string(83, 'W') + " WIDE " + std::to_string(i) + "\r\n";
   WriteFileBytes(Path("SMF"), bytes + "\f");
   for (const Paper& paper : {kA4, kLetter}) {
     SCOPED_TRACE(paper.name);
