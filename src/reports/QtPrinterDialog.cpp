@@ -1,5 +1,6 @@
 #include "reports/QtPrinterDialog.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -27,6 +28,8 @@ platform::PrinterDialog QtPrinterDialog(QWidget* parent) {
     }
     printer.setPageOrientation(choice.orientation == 2 ? QPageLayout::Landscape
                                                        : QPageLayout::Portrait);
+    // Should the dialog make its own file name, it takes the report's.
+    if (!offered.isEmpty()) printer.setDocName(QFileInfo(offered).fileName());
     QPrintDialog dialog(&printer, owner.data());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
