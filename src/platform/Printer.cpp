@@ -71,12 +71,25 @@ struct PrintJob::Impl {
   double pitch = 12;  // line pitch in device units
   double naturalPitch = 12;
   double ascent = 10;
+  double charWidth = 6;
   double x = 0;  // device units from the printable area's left edge
   double y = 0;  // top of the current line
   QString outputFile;
 
   double PageHeight() const {
     return printer->pageLayout().paintRectPixels(printer->resolution()).height();
+  }
+  double PageWidth() const {
+    return printer->pageLayout().paintRectPixels(printer->resolution()).width();
+  }
+
+  void Measure() {
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, printer.get());
+    naturalPitch = metrics.lineSpacing();
+    pitch = naturalPitch;
+    ascent = metrics.ascent();
+    charWidth = metrics.horizontalAdvance(QLatin1Char('M'));
   }
 
   void StartOwedPage() {
@@ -92,14 +105,17 @@ PrintJob::PrintJob(const PrintJobOptions& options) : impl_(std::make_unique<Impl
   Impl& d = *impl_;
   d.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   const std::string pdf = PrintToPdfPath();
-  if (!pdf.empty()) {
-    d.outputFile = FreePdfName(ToQString(pdf));
+  if (!pdf.empty() || !options.pdfFile.empty()) {
+    d.outputFile = pdf.empty() ? ToQString(options.pdfFile) : FreePdfName(ToQString(pdf));
     d.printer->setOutputFormat(QPrinter::PdfFormat);
     d.printer->setOutputFileName(d.outputFile);
   } else if (!options.printerName.empty()) {
     d.printer->setPrinterName(ToQString(options.printerName));
   }
   d.printer->setDocName(ToQString(options.documentName));
+  if (options.paperWidth > 0 && options.paperHeight > 0)
+    d.printer->setPageSize(
+        QPageSize(QSizeF(options.paperWidth, options.paperHeight), QPageSize::Point));
   d.printer->setPageOrientation(options.orientation == 2 ? QPageLayout::Landscape
                                                          : QPageLayout::Portrait);
   d.printer->setPageMargins(QMarginsF(kMarginInches, kMarginInches, kMarginInches, kMarginInches),
@@ -113,11 +129,7 @@ PrintJob::PrintJob(const PrintJobOptions& options) : impl_(std::make_unique<Impl
   d.font.setPointSizeF(options.fontSize > 0 ? options.fontSize : 10);
   d.font.setBold(options.bold);
   d.font.setUnderline(options.underline);
-  d.painter.setFont(d.font);
-  const QFontMetricsF metrics(d.font, d.printer.get());
-  d.naturalPitch = metrics.lineSpacing();
-  d.pitch = d.naturalPitch;
-  d.ascent = metrics.ascent();
+  d.Measure();
 }
 
 PrintJob::~PrintJob() {
@@ -128,11 +140,28 @@ bool PrintJob::IsOpen() const { return impl_->open; }
 
 std::string PrintJob::OutputFile() const { return FromQString(impl_->outputFile); }
 
-void PrintJob::FitLines(int lineCount) {
+double PrintJob::PrintableWidth() const {
+  return impl_->open ? impl_->PageWidth() / impl_->dpi : 0;
+}
+
+double PrintJob::PrintableHeight() const {
+  return impl_->open ? impl_->PageHeight() / impl_->dpi : 0;
+}
+
+double PrintJob::CharWidth() const { return impl_->charWidth / impl_->dpi; }
+
+double PrintJob::NaturalPitch() const { return impl_->naturalPitch / impl_->dpi; }
+
+void PrintJob::SetFontSize(float points) {
   Impl& d = *impl_;
-  if (!d.open) return;
-  d.pitch = d.naturalPitch;
-  if (lineCount > 0 && d.pitch * lineCount > d.PageHeight()) d.pitch = d.PageHeight() / lineCount;
+  if (!d.open || points <= 0) return;
+  d.font.setPointSizeF(points);
+  d.Measure();
+}
+
+void PrintJob::SetPitch(double inches) {
+  Impl& d = *impl_;
+  d.pitch = inches > 0 ? inches * d.dpi : d.naturalPitch;
 }
 
 void PrintJob::SetX(double inches) { impl_->x = inches * impl_->dpi; }
@@ -156,7 +185,8 @@ void PrintJob::EndLine() {
   d.StartOwedPage();
   d.x = 0;
   d.y += d.pitch;
-  if (d.y + d.pitch > d.PageHeight() + 0.5) d.pendingPage = true;
+  // The next line's glyphs reach the font's own pitch below its top, whatever the pitch.
+  if (d.y + d.naturalPitch > d.PageHeight() + 0.5) d.pendingPage = true;
 }
 
 void PrintJob::NewPage() {

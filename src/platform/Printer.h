@@ -2,10 +2,11 @@
 // The printer: one print job per document, text lines in a fixed-pitch font with parts
 // struck through, page by page. The printer is chosen per job by name (empty: the system
 // default); nothing here ever changes the system's default printer.
-// When the environment variable TRIV_PRINT_PDF, or else the setting "Printer"/"PDF File"
-// of the settings store, names a file, every document goes to a PDF file there instead:
-// the first document to that name, each later one to the first free name of
-// "<name>-2.pdf", "<name>-3.pdf" ... (no document replaces another).
+// A job may go to a PDF file the operator chose in the dialog (print to file). When the
+// environment variable TRIV_PRINT_PDF, or else the setting "Printer"/"PDF File" of the
+// settings store, names a file, every document goes to a PDF file there instead: the first
+// document to that name, each later one to the first free name of "<name>-2.pdf",
+// "<name>-3.pdf" ... (no document replaces another).
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ struct PrinterChoice {
   std::string printerName;  // empty: the system default printer
   int orientation = 1;      // 1 portrait, 2 landscape
   int copies = 1;
+  // The PDF file chosen in place of a printer; the caller presets the name offered.
+  std::string pdfFile;
+  // The paper chosen, in points upright; 0 keeps the printer's own.
+  double paperWidth = 0;
+  double paperHeight = 0;
 };
 // Shows the printer dialog; false on Cancel. An empty dialog accepts the preset.
 using PrinterDialog = std::function<bool(PrinterChoice& choice)>;
@@ -30,6 +36,9 @@ struct PrintJobOptions {
   bool bold = false;
   bool underline = false;
   std::string documentName = "Trivenko";
+  std::string pdfFile;    // set: the document goes to this PDF file, replacing one there
+  double paperWidth = 0;  // points, upright; 0: the printer's own paper
+  double paperHeight = 0;
 };
 
 // A page laid out in twips on a design page: one-line texts in boxes (left-aligned, cut
@@ -58,9 +67,15 @@ class PrintJob {
   // The file the document goes to in PDF mode, else "".
   std::string OutputFile() const;
 
-  // Lines of the page being started should fit lineCount lines: the line pitch shrinks
-  // when the font's own would not fit the printable height.
-  void FitLines(int lineCount);
+  // The printable area (the sheet less its margins) and the font's measures, in inches.
+  double PrintableWidth() const;
+  double PrintableHeight() const;
+  double CharWidth() const;     // one character of the fixed-pitch font
+  double NaturalPitch() const;  // the font's own line pitch
+  // Changes the font size for the text that follows; the pitch goes back to the font's own.
+  void SetFontSize(float points);
+  // The line pitch from here on, in inches; 0 or less: the font's own.
+  void SetPitch(double inches);
   // Horizontal position in inches from the printable area's left edge.
   void SetX(double inches);
   // Prints text at the position, which moves on by its width.

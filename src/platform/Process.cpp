@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -19,6 +20,23 @@ namespace {
 std::function<bool(const std::string&)>& DocumentOpener() {
   static std::function<bool(const std::string&)> opener;
   return opener;
+}
+
+// The desktop's opener starts apart from the program and reports nothing when no program
+// takes the file's type; the desktop's own table says beforehand whether one does. Where
+// that table cannot be asked, the opener's answer stands.
+bool DesktopHasViewerFor(const QString& file) {
+  const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (query.isEmpty()) return true;
+  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+  QProcess process;
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0)
+    return true;
+  return !process.readAllStandardOutput().trimmed().isEmpty();
 }
 
 }  // namespace
@@ -79,7 +97,10 @@ bool HasDisplay() {
 
 bool OpenDocument(const std::string& path) {
   if (DocumentOpener()) return DocumentOpener()(path);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+  EnsureCoreApplication();
+  const QString file = ToQString(path);
+  if (!DesktopHasViewerFor(file)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void SetDocumentOpener(std::function<bool(const std::string&)> opener) {

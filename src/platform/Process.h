@@ -30,7 +30,8 @@ std::string FindProgram(const std::string& name);
 bool HasDisplay();
 
 // Opens the document with the desktop's default application, without waiting; false when
-// nothing took it. Tests replace the opener to see what would have been opened.
+// no application takes its type or nothing took it. Tests replace the opener to see what would have
+// been opened.
 bool OpenDocument(const std::string& path);
 void SetDocumentOpener(std::function<bool(const std::string&)> opener);
 

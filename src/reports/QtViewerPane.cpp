@@ -55,6 +55,16 @@ void ViewerPane::Build(QWidget* form, int width, int textHeight, int buttonTop) 
   common::PlaceTwips(command1, 10320, buttonTop, 975, 495);
 }
 
+void ViewerPane::FitMenuBar(const QWidget* form) const {
+  const int height = menuBar->sizeHint().height();
+  const QRect bar = menuBar->geometry();
+  menuBar->setGeometry(0, 0, std::max(form->width(), bar.width()), height);
+  const QRect box = richTextBox1->geometry();
+  if (box.top() < height)
+    richTextBox1->setGeometry(box.left(), height, box.width(),
+                              std::max(box.bottom() + 1 - height, 0));
+}
+
 void ViewerPane::Connect(QWidget* form, const std::function<void()>& print,
                          const std::function<void()>& exit) const {
   QObject::connect(command2, &QPushButton::clicked, form, print);

@@ -19,6 +19,9 @@ class ViewerPane {
   // Builds the controls on form: menu and text box width twips wide, the text box
   // textHeight high, the buttons' tops at buttonTop.
   void Build(QWidget* form, int width, int textHeight, int buttonTop);
+  // The menu bar at its own height across the form, the text box below it: a bar of the
+  // design's height would hide its menu behind an overflow arrow.
+  void FitMenuBar(const QWidget* form) const;
   // Print and Exit from the buttons and the menu, while form lives.
   void Connect(QWidget* form, const std::function<void()>& print,
                const std::function<void()>& exit) const;

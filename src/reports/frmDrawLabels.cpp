@@ -8,10 +8,12 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "platform/QtText.h"
+#include "racefile/RaceState.h"
 #include "racers/RacerState.h"
 #include "racers/frmPickMany.h"
 #include "reports/QtPrinterDialog.h"
 #include "reports/RacerChoice.h"
+#include "reports/ReportPrinting.h"
 
 namespace reports {
 namespace {
@@ -78,6 +80,7 @@ QLineEdit* frmDrawLabels::Field(const std::string& name) const {
 bool frmDrawLabels::ShowPrinterDialog() {
   choice_ = platform::PrinterChoice{};
   choice_.orientation = 2;
+  choice_.pdfFile = SuggestedPdfFile(racefile::RaceFilePath("DLB"));
   job_.reset();
   return !CommonDialog1 || CommonDialog1(choice_);
 }
@@ -92,6 +95,9 @@ void frmDrawLabels::PrintPage() {
   if (!job_) {
     platform::PrintJobOptions options;
     options.printerName = choice_.printerName;
+    options.pdfFile = choice_.pdfFile;
+    options.paperWidth = choice_.paperWidth;
+    options.paperHeight = choice_.paperHeight;
     options.orientation = 2;  // every page landscape
     options.documentName = "Draw Board Labels";
     job_ = std::make_unique<platform::PrintJob>(options);

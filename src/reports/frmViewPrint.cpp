@@ -39,6 +39,7 @@ frmViewPrint::~frmViewPrint() { Unload(); }
 void frmViewPrint::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_, 0, 0);
+  pane_.FitMenuBar(this);
 }
 
 // The orientation chosen in the printer dialog holds; never bold.

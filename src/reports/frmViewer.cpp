@@ -41,6 +41,7 @@ frmViewer::frmViewer(QWidget* parent) : QWidget(parent) {
     parent->installEventFilter(this);
     FillParent();
   }
+  pane_.FitMenuBar(this);
 }
 
 frmViewer::~frmViewer() { Unload(false); }
@@ -52,6 +53,7 @@ void frmViewer::FillParent() {
   if (auto* main = qobject_cast<QMainWindow*>(p); main && main->centralWidget())
     area = main->centralWidget()->geometry();
   setGeometry(area);
+  pane_.FitMenuBar(this);
 }
 
 bool frmViewer::eventFilter(QObject* watched, QEvent* event) {

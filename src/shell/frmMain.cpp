@@ -271,9 +271,24 @@ void frmMain::Follow() {
   mnuTab_[5]->setEnabled(mnuChgOpt_->isEnabled());
   mnuTab_[6]->setEnabled(mnuLook_->isEnabled());
   mnuFile_->setEnabled(s.fileMenuEnabled);
-  mnuFile_->menuAction()->setVisible(!s.tabLook);
-  mnuPref_->setVisible(!s.tabLook);
-  mnuFiles_->menuAction()->setVisible(s.tabLook);
+  // A hidden menu of the bar still holds its hot key and would make the same key of a
+  // window inside ambiguous (Alt+P of the viewer's Print): the other look's menus leave it.
+  const QList<QAction*> order = {mnuFile_->menuAction(), mnuPref_, mnuFiles_->menuAction(),
+                                 iniVer_};
+  const bool shown[] = {!s.tabLook, !s.tabLook, s.tabLook, true};
+  QMenuBar* bar = menuBar();
+  for (int i = static_cast<int>(order.size()) - 2; i >= 0; --i) {
+    QAction* action = order[i];
+    action->setVisible(shown[i]);
+    const bool inBar = bar->actions().contains(action);
+    if (!shown[i] && inBar) bar->removeAction(action);
+    if (shown[i] && !inBar) {
+      QAction* next = nullptr;
+      for (int j = i + 1; j < static_cast<int>(order.size()) && !next; ++j)
+        if (bar->actions().contains(order[j])) next = order[j];
+      bar->insertAction(next, action);
+    }
+  }
   const bool toolbarShown = s.toolbarVisible && !s.tabLook;
   // The icon theme is searched only once the toolbar shows: the tab look never does, and the
   // search is a good part of a start.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,43 @@ TEST(Process, DocumentsGoToTheOpenerTestsSet) {
   EXPECT_FALSE(platform::OpenDocument("/refused.pdf"));
   platform::SetDocumentOpener(nullptr);
   EXPECT_EQ(opened, (std::vector<std::string>{"/races/SX1-LDRRPT.pdf", "/refused.pdf"}));
+}
+
+// Sets environment variables for the test's lifetime, restoring the earlier values.
+class ScopedVariables {
+ public:
+  explicit ScopedVariables(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name.c_str());
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  ~ScopedVariables() {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+  ScopedVariables(const ScopedVariables&) = delete;
+  ScopedVariables& operator=(const ScopedVariables&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(Process, DocumentNoProgramTakesIsReportedNotOpened) {
+  if (platform::FindProgram("xdg-mime").empty()) GTEST_SKIP() << "xdg-mime is not installed";
+  const testsupport::TempDir dir;
+  testsupport::WriteFileBytes(dir.file("ladder.pdf"), "%PDF-1.4\n");
+  // A desktop without a single application: nobody takes a PDF or an HTML file.
+  const ScopedVariables desktop({{"HOME", dir.folder()},
+                                 {"XDG_CONFIG_HOME", dir.file("config")},
+                                 {"XDG_CONFIG_DIRS", dir.file("etc")},
+                                 {"XDG_DATA_HOME", dir.file("data")},
+                                 {"XDG_DATA_DIRS", dir.file("share")},
+                                 {"XDG_CURRENT_DESKTOP", ""}});
+  EXPECT_FALSE(platform::OpenDocument(dir.file("ladder.pdf")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Print with the dialog's orientation, Exit closing it.
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +46,27 @@ class ViewPrintTest : public QObject {
       QVERIFY(!font.bold());  // never bold, whatever the report's setting
       QCOMPARE(window.RichTextBox1()->toPlainText(), QString("PROBLEM 1\nPROBLEM 2\n"));
     }
+  }
+
+  void menuBarIsWholeOnScreen() {
+    QMainWindow main;
+    main.setObjectName("frmMain");
+    main.setCentralWidget(new QWidget(&main));
+    main.resize(1000, 600);
+    main.show();
+    reports::frmViewPrint window(&main);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* bar = window.findChild<QMenuBar*>("mnuBar");
+    QVERIFY(bar);
+    QVERIFY(bar->height() >= bar->sizeHint().height());
+    QAction* file = bar->actions().value(0);
+    QVERIFY(file);
+    QVERIFY(bar->rect().contains(bar->actionGeometry(file)));
+    for (auto* arrow : bar->findChildren<QWidget*>("qt_menubar_ext_button"))
+      QVERIFY(!arrow->isVisible());
+    QVERIFY(window.RichTextBox1()->geometry().top() >= bar->geometry().bottom());
+    window.hide();
   }
 
   void printKeepsTheDialogsOrientationAndPrintsNormal() {

@@ -2,6 +2,8 @@
 // routine, Exit through the return hook, and a file that cannot be loaded.
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +16,29 @@
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+
+namespace {
+
+// The viewer's File menu in its bar on screen, not behind the overflow arrow, and the
+// report text below the bar.
+void VerifyWholeMenuBar(QWidget* window) {
+  auto* bar = window->findChild<QMenuBar*>("mnuBar");
+  QVERIFY(bar);
+  QVERIFY(bar->isVisible());
+  QVERIFY(bar->height() >= bar->sizeHint().height());
+  QAction* file = bar->actions().value(0);
+  QVERIFY(file);
+  const QRect place = bar->actionGeometry(file);
+  QVERIFY(!place.isEmpty());
+  QVERIFY(bar->rect().contains(place));
+  for (auto* arrow : bar->findChildren<QWidget*>("qt_menubar_ext_button"))
+    QVERIFY(!arrow->isVisible());
+  auto* text = window->findChild<QPlainTextEdit*>("RichTextBox1");
+  QVERIFY(text);
+  QVERIFY(text->geometry().top() >= bar->geometry().bottom());
+}
+
+}  // namespace
 
 namespace {
 
@@ -152,6 +177,21 @@ class ViewerTest : public QObject {
     QCOMPARE(viewer->geometry(), centre->geometry());
     main.resize(1000, 760);
     QTRY_COMPARE(viewer->geometry(), centre->geometry());
+    viewer->Exit();
+  }
+
+  void menuBarIsWholeOnScreen() {
+    QMainWindow main;
+    main.setObjectName("frmMain");
+    main.setCentralWidget(new QWidget(&main));
+    main.resize(900, 700);
+    main.show();
+    reports::InstallReportViewers();
+    reports::ShowReportViewer();
+    auto* viewer = main.findChild<reports::frmViewer*>();
+    QVERIFY(viewer);
+    QTest::qWait(20);
+    VerifyWholeMenuBar(viewer);
     viewer->Exit();
   }
 
