@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "reports/PageSettings.h"
 #include "session/ShellState.h"
+#include "shell/MenuNavigation.h"
 #include "shell/StatusCommands.h"
 
 namespace shell {
@@ -83,6 +84,7 @@ void Preferences::Confirm() {
   if (common::LangIndex != openingLanguage_) {
     common::LoadButtonCaptions();
     RecaptionMainWindow();
+    RetranslateMenuForms();
   }
 }
 
