@@ -72,14 +72,14 @@ frmDirGet::frmDirGet(QWidget* parent)
 
   // The model reads folders in the background, and every folder read above the chosen one
   // pushes it down: the tree follows it until the operator moves himself.
-  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
+  // Rows come in batches and the model sorts them later, which moves them too.
+  const auto follow = [this] {
     QMetaObject::invokeMethod(
         this, [this] { FollowCurrent(); }, Qt::QueuedConnection);
-  });
-  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
-    QMetaObject::invokeMethod(
-        this, [this] { FollowCurrent(); }, Qt::QueuedConnection);
-  });
+  };
+  connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, follow);
+  connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
   tree_->installEventFilter(this);
   tree_->viewport()->installEventFilter(this);
 
