@@ -20,6 +20,7 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
+#include "common/TextHelpers.h"
 #include "platform/QtText.h"
 #include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
@@ -271,6 +272,12 @@ void frmMain::Follow() {
   mnuTab_[5]->setEnabled(mnuChgOpt_->isEnabled());
   mnuTab_[6]->setEnabled(mnuLook_->isEnabled());
   mnuFile_->setEnabled(s.fileMenuEnabled);
+  // The bar claims the hot key of every menu, shown or not; the hidden File menu keeps none,
+  // or Alt+F would alternate between the two and open the shown one every other time.
+  const QString file = Res(1004);
+  const QString hidden = platform::ToQString(common::StripHotKeys(common::GetResString(1004)));
+  for (auto [menu, shown] : {std::pair{mnuFile_, !s.tabLook}, {mnuFiles_, s.tabLook}})
+    if (const QString title = shown ? file : hidden; menu->title() != title) menu->setTitle(title);
   mnuFile_->menuAction()->setVisible(!s.tabLook);
   mnuPref_->setVisible(!s.tabLook);
   mnuFiles_->menuAction()->setVisible(s.tabLook);

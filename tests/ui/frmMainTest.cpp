@@ -1,5 +1,5 @@
 // The main window: its menus and toolbar, the status panels and their commands, the keys
-// Insert, F5, F8 and F9, and the question before it closes.
+// Insert, F5, F8 and F9, Alt+F in both looks, and the question before it closes.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -68,6 +68,27 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.mnuFile()->menuAction()->isVisible());
     QVERIFY(window.mnuFiles()->menuAction()->isVisible());
     QVERIFY(!window.Toolbar1()->isVisible());
+  }
+
+  // Both looks have a File menu, one hidden: every Alt+F opens the one shown, not every
+  // other one.
+  void everyAltFOpensTheFileMenuOfTheLook() {
+    shell::frmMain window;
+    Load(window);
+    for (bool tabLook : {false, true, false}) {
+      shell::SetMainLook(tabLook);
+      QMenu* shown = tabLook ? window.mnuFiles() : window.mnuFile();
+      QCOMPARE(shown->title(), QString("&File"));
+      for (int press = 1; press <= 3; ++press) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QVERIFY2(QTest::qWaitFor([shown] { return shown->isVisible(); }, 2000),
+                 qPrintable(QString("press %1, tab look %2").arg(press).arg(tabLook)));
+        shown->hide();
+        QVERIFY(QTest::qWaitFor([shown] { return !shown->isVisible(); }, 2000));
+      }
+    }
   }
 
   void showsTheStatusPanels() {
