@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
@@ -83,6 +84,7 @@ void Preferences::Confirm() {
                           std::to_string(common::LangIndex));
   if (common::LangIndex != openingLanguage_) {
     common::LoadButtonCaptions();
+    common::LoadMessageTable();  // the numbered messages speak the new language too
     RecaptionMainWindow();
     RetranslateMenuForms();
   }
