@@ -1,12 +1,16 @@
 // The main window: its menus and toolbar, the status panels and their commands, the keys
-// Insert, F5, F8 and F9, Alt+F in both looks, and the question before it closes.
+// Insert, F5, F8 and F9, Alt+F in both looks, the work area told to screen readers, and the
+// question before it closes.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "common/StringTable.h"
 #include "racefile/RaceState.h"
@@ -89,6 +93,27 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitFor([shown] { return !shown->isVisible(); }, 2000));
       }
     }
+  }
+
+  // A screen reader reaches the texts of the windows in the work area.
+  void theWorkAreaHoldsItsWindowsForScreenReaders() {
+    shell::frmMain window;
+    Load(window);
+    auto* area = window.findChild<QMdiArea*>("MdiArea");
+    QVERIFY(area);
+    auto* page = new QWidget(area->viewport());
+    auto* title = new QLabel("Race Header Menu", page);
+    Q_UNUSED(title);
+    page->show();
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(told);
+    std::function<bool(QAccessibleInterface*)> holds = [&holds](QAccessibleInterface* node) {
+      if (node->text(QAccessible::Name) == "Race Header Menu") return true;
+      for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i); child && holds(child)) return true;
+      return false;
+    };
+    QVERIFY(holds(told));
   }
 
   void showsTheStatusPanels() {
