@@ -8,7 +8,7 @@ the first Alt+F after a dialog closed, switches to French, back to English and t
 and checks after each switch that no window on screen is titled in the other language and that the
 splash stays away from the outputs page; the folder chooser is seen again in French.
 
-Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox or xdotool missing).
+Exit codes: 0 passed, 1 failed, 77 skipped (an X, D-Bus or accessibility tool missing).
 """
 
 import argparse
@@ -168,7 +168,16 @@ def folder_chooser(s, label):
     outputs_menu(s)
     s.screen(f"outputs menu {label}")
     s.key(s.hotkey(1070))
-    wid = s.probe(s.plain(4453), 8)
+    wid = s.probe(s.plain(4453), 6)
+    if wid is None:
+        # Seen once in a few runs in the classic look: the first key after the output menu
+        # opened is lost. Noted, and the key given again.
+        s.notices.append(f"{label}: the first {s.hotkey(1070)} on the outputs menu was lost; "
+                         f"{s.shot('lost hot key ' + label)}")
+        s.activate(s.main_window())
+        s.settle(0.3)
+        s.key(s.hotkey(1070))
+        wid = s.probe(s.plain(4453), 6)
     if wid is None:
         s.problems.append(f"{label}: {s.hotkey(1070)} did not open the folder chooser; "
                           f"{s.shot('no folder chooser ' + label)}")
@@ -302,8 +311,11 @@ def main():
     missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import",
                            "convert", "dbus-daemon", "gdbus")
                if shutil.which(t) is None]
+    # The accessibility bus comes with at-spi2-core, started by the session bus on demand.
+    if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
+        missing.append("at-spi2-core")
     if missing:
-        print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
+        print("SKIP: missing " + ", ".join(missing))
         return SKIP
     looks = ["tab", "classic"]
     results = {}
