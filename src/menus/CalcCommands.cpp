@@ -58,9 +58,9 @@ void MenuCalcSkiCrossPoints(F form) {
 
 void CalcMenuLoad() {
   const bool series = racefile::RaceLevel == "SRS";
-  shell::SetControlCaption(kClc, "Caption", Res(series ? 1051 : 1073));
-  shell::SetControlCaption(kClc, "lblTitle", Res(series ? 1051 : 1073));
-  shell::SetControlCaption(kClc, "mnuClc", Res(series ? 1052 : 1074));
+  shell::SetControlCaptionText(kClc, "Caption", series ? 1051 : 1073);
+  shell::SetControlCaptionText(kClc, "lblTitle", series ? 1051 : 1073);
+  shell::SetControlCaptionText(kClc, "mnuClc", series ? 1052 : 1074);
   const bool skiCross = racefile::RaceDiscipline == "SX";
   shell::SetControlVisible(kClc, "Command4", skiCross);
   shell::SetControlVisible(kClc, "mnuClcSX", skiCross);

@@ -21,7 +21,7 @@ using F = shell::MenuForm;
 
 void RunTimesMenuLoad() {
   const bool skiCross = racefile::RaceDiscipline == "SX";
-  shell::SetControlCaption(F::frmMenuTms, "lblTitle", common::GetResString(skiCross ? 2274 : 1043));
+  shell::SetControlCaptionText(F::frmMenuTms, "lblTitle", skiCross ? 2274 : 1043);
   shell::SetControlVisible(F::frmMenuTms, "Command5", skiCross);
   shell::SetControlVisible(F::frmMenuTms, "mnuLdrRslt", skiCross);
 }

@@ -59,9 +59,9 @@ void MainMenuActivate() {
   if (!RacerFileHasData()) return;
   shell::SetToolButton(3, true);
   shell::SetToolButton(4, true);
-  const std::string times = Res(racefile::RaceDiscipline == "SX" ? 2272 : 1020);
-  shell::SetControlCaption(kMain, "Command4", times);
-  shell::SetControlCaption(kMain, "mnuTms", times);
+  const int times = racefile::RaceDiscipline == "SX" ? 2272 : 1020;
+  shell::SetControlCaptionText(kMain, "Command4", times);
+  shell::SetControlCaptionText(kMain, "mnuTms", times);
 }
 
 void MainMenuUnload() {

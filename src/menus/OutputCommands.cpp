@@ -164,7 +164,7 @@ void MenuOutputKalvoLadder(F form) {
 }
 
 void OutputMenuLoad() {
-  if (racefile::RaceLevel == "FIS") shell::SetControlCaption(kOut, "Command4", Res(5001));
+  if (racefile::RaceLevel == "FIS") shell::SetControlCaptionText(kOut, "Command4", 5001);
   shell::SetControlVisible(kOut, "Command6", racefile::RaceDiscipline == "SX");
   shell::SetControlVisible(kOut, "mnuLdr", false);
 }

@@ -168,10 +168,8 @@ void ReportMenuButtonClicked(const std::string& button) {
 void ReportMenuLoad() {
   common::TrapErrors("ReportMenuLoad", [] { entry::CalcGroupWidth(); });
   if (SpeedRace()) {
-    for (const char* name : {"Command3", "mnuLst1"})
-      shell::SetControlCaption(kRpt, name, Res(1078));
-    for (const char* name : {"Command4", "mnuLst2"})
-      shell::SetControlCaption(kRpt, name, Res(1079));
+    for (const char* name : {"Command3", "mnuLst1"}) shell::SetControlCaptionText(kRpt, name, 1078);
+    for (const char* name : {"Command4", "mnuLst2"}) shell::SetControlCaptionText(kRpt, name, 1079);
   }
   shell::SetControlVisible(kRpt, "Command9", false);
   shell::SetControlVisible(kRpt, "mnuLdr", false);
@@ -179,10 +177,10 @@ void ReportMenuLoad() {
   const char* unofficial = shell::TabLook ? "mnuUnOfc" : "Command5";
   const char* official = shell::TabLook ? "mnuOfc" : "Command6";
   if (racefile::RaceLevel == "LGR") {
-    shell::SetControlCaption(kRpt, unofficial, Res(1449));
-    shell::SetControlCaption(kRpt, official, Res(1450));
+    shell::SetControlCaptionText(kRpt, unofficial, 1449);
+    shell::SetControlCaptionText(kRpt, official, 1450);
   } else if (racefile::RaceDiscipline == "SX") {
-    shell::SetControlCaption(kRpt, unofficial, Res(1454));
+    shell::SetControlCaptionText(kRpt, unofficial, 1454);
     shell::SetControlVisible(kRpt, "Command9", true);
     if (!shell::TabLook) shell::SetControlVisible(kRpt, "mnuLdr", true);
   }

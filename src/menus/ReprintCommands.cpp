@@ -83,9 +83,9 @@ void ReprintMenuLoad() {
   }
   if (unofficial) {
     for (const char* name : {"Command10", "mnuUfc"})
-      shell::SetControlCaption(kPrt, name, Res(unofficial));
+      shell::SetControlCaptionText(kPrt, name, unofficial);
     for (const char* name : {"Command11", "mnuOfc"})
-      shell::SetControlCaption(kPrt, name, Res(official));
+      shell::SetControlCaptionText(kPrt, name, official);
   }
   for (const Entry& e : kEntries) {
     shell::SetControlEnabled(kPrt, e.button, false);

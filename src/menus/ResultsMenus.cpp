@@ -82,13 +82,13 @@ void UnofficialMenuLoad() {
     const int title = racefile::RaceDiscipline == "SX" ? 1455
                       : racefile::RaceLevel == "LGR"   ? 1157
                                                        : 1156;
-    shell::SetControlCaption(kUfc, "mnuUfc", Res(title));
-    shell::SetControlCaption(kUfc, "lblTitle", common::StripHotKeys(Res(title)));
-    shell::SetControlCaption(kUfc, "Caption", common::StripHotKeys(Res(title)));
+    shell::SetControlCaptionText(kUfc, "mnuUfc", title);
+    shell::SetControlCaptionText(kUfc, "lblTitle", title, true);
+    shell::SetControlCaptionText(kUfc, "Caption", title, true);
   } else {
-    shell::SetControlCaption(kUfc, "mnuUfc", Res(2206));
-    shell::SetControlCaption(kUfc, "lblTitle", Res(2205));
-    shell::SetControlCaption(kUfc, "Caption", Res(2205));
+    shell::SetControlCaptionText(kUfc, "mnuUfc", 2206);
+    shell::SetControlCaptionText(kUfc, "lblTitle", 2205);
+    shell::SetControlCaptionText(kUfc, "Caption", 2205);
   }
   EnableByStartLists(kUfc, true);
 }

@@ -135,11 +135,12 @@ void ShowSplashOnHome() {
 void TabChange(int newTab) {
   const int oldTab = shell::CurrentTab;
   const bool skiCross = racefile::RaceDiscipline == "SX";
-  shell::Control(kTab, shell::TabControl(5)).caption = Res(skiCross ? 6009 : 6005);
-  shell::Control(kTab, shell::TitleControl(4)).caption = Res(skiCross ? 2274 : 1047);
+  shell::CaptionFromText(shell::Control(kTab, shell::TabControl(5)), skiCross ? 6009 : 6005);
+  shell::CaptionFromText(shell::Control(kTab, shell::TitleControl(4)), skiCross ? 2274 : 1047);
   shell::Control(kTab, "LdrRslt").visible = skiCross;
   shell::Control(kTab, "ClcSX").visible = skiCross;
-  shell::Control(kTab, "OutFLS").caption = Res(racefile::RaceLevel == "FIS" ? 5001 : 1072);
+  shell::CaptionFromText(shell::Control(kTab, "OutFLS"),
+                         racefile::RaceLevel == "FIS" ? 5001 : 1072);
   if (shell::MainWindow.toolbarVisible) {
     shell::MainWindow.toolbarVisible = false;
     if (shell::MainWindowChanged) shell::MainWindowChanged();
@@ -214,14 +215,16 @@ const std::vector<TabWarning>& TabWarnings() { return kWarnings; }
 
 void TabMenuLoad() {
   for (int tab = 1; tab <= 8; ++tab)
-    shell::Control(kTab, shell::TabControl(tab)).caption = Res(6000 + tab);
-  for (int frame = 0; frame <= 20; ++frame) {
-    ShowFrame(frame, false);
-    if (frame > 0) shell::Control(kTab, shell::TitleControl(frame)).caption = TabFrameTitle(frame);
+    shell::CaptionFromText(shell::Control(kTab, shell::TabControl(tab)), 6000 + tab);
+  for (int frame = 1; frame <= 20; ++frame) {
+    shell::ControlState& title = shell::Control(kTab, shell::TitleControl(frame));
+    if (kTitles[frame] != 0) shell::CaptionFromText(title, kTitles[frame]);
+    else title.caption = TabFrameTitle(frame);
   }
+  for (int frame = 0; frame <= 20; ++frame) ShowFrame(frame, false);
   for (const TabButton& b : kButtons) {
     shell::ControlState& c = shell::Control(kTab, b.name);
-    c.caption = Res(b.text);
+    shell::CaptionFromText(c, b.text);
     c.visible = !b.hiddenAtDesign;
     c.enabled = !b.disabledAtDesign;
   }

@@ -192,7 +192,8 @@ void PreferencesCommand() {
     ShowMainWindow();
   }
   if (racefile::RaceOpen) SetStatusPanel(4, common::GetResString(1127), kBevelRaised);
-  ShowSplash(1);
+  // Back only where it stood: the bare window or the first tab, not over a page's buttons.
+  if (SplashWanted) ShowSplash(1);
 }
 
 void TabFileMenuCommand(int item) {

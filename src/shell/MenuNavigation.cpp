@@ -19,6 +19,19 @@ std::string Res(int number) { return common::GetResString(number); }
 
 std::string ReturnCaption(int text) { return Res(1086) + " " + common::ProperCase(Res(text)); }
 
+// A classic window's menus that lead back, from their text numbers.
+void CaptionMenus(MenuFormState& state) {
+  if (state.mnuMainText > 0) {
+    state.mnuMain = Res(state.mnuMainText);
+    state.mnuMainRtn = state.mnuMainProper ? ReturnCaption(state.mnuMainText)
+                                           : Res(1086) + " " + Res(state.mnuMainText);
+  }
+  if (state.mnuSubText > 0) {
+    state.mnuSub = Res(state.mnuSubText);
+    state.mnuSubRtn = ReturnCaption(state.mnuSubText);
+  }
+}
+
 // The frame the named classic window's page is reached from, and that page.
 struct PageMove {
   const char* window;
@@ -72,10 +85,10 @@ void OpenSubMenu(MenuForm form, int mainText, int subText, const std::string& wi
   } else {
     LoadForm(form);
     MenuFormState& state = FormState(form);
-    state.mnuMain = Res(mainText);
-    state.mnuMainRtn = ReturnCaption(mainText);
-    state.mnuSub = Res(subText);
-    state.mnuSubRtn = ReturnCaption(subText);
+    state.mnuMainText = mainText;
+    state.mnuMainProper = true;
+    state.mnuSubText = subText;
+    CaptionMenus(state);
     NotifyMenuForms();
   }
   ShowMenu(form);
@@ -115,8 +128,22 @@ void ShowEntryForm(int mainText, int subText, int titleText, int entryText) {
 
 void SetMenuCaptions(MenuForm form, int mainText) {
   MenuFormState& state = FormState(form);
-  state.mnuMain = Res(mainText);
-  state.mnuMainRtn = Res(1086) + " " + Res(mainText);
+  state.mnuMainText = mainText;
+  state.mnuMainProper = false;
+  CaptionMenus(state);
+  NotifyMenuForms();
+}
+
+void RetranslateMenuForms() {
+  for (int i = 0; i < kMenuFormCount; ++i) {
+    const auto form = static_cast<MenuForm>(i);
+    MenuFormState& state = FormState(form);
+    if (form == MenuForm::frmEntry || !state.loaded) continue;
+    CaptionMenus(state);
+    for (auto& [name, control] : state.controls)
+      if (control.captionText > 0)
+        CaptionFromText(control, control.captionText, control.captionStripped);
+  }
   NotifyMenuForms();
 }
 

@@ -32,6 +32,10 @@ void ShowEntryForm(int mainText, int subText, int titleText, int entryText);
 // A classic window's mnuMain := text n, mnuMainRtn := "&Return to" and text n.
 void SetMenuCaptions(MenuForm form, int mainText);
 
+// After a change of language: every loaded menu window but the entry form (which keeps its
+// captions until it is opened again) takes the captions of its text numbers anew.
+void RetranslateMenuForms();
+
 // Switches between the tab look and the classic look and saves "Look" ("Tab" or "Lst").
 void MenuChangeLook();
 

@@ -1,5 +1,8 @@
 #include "shell/MenuState.h"
 
+#include "common/StringTable.h"
+#include "common/TextHelpers.h"
+
 namespace shell {
 
 namespace {
@@ -47,8 +50,22 @@ const ControlState* FindControl(MenuForm form, const std::string& name) {
   return it == controls.end() ? nullptr : &it->second;
 }
 
+void CaptionFromText(ControlState& control, int text, bool stripHotKeys) {
+  const std::string caption = common::GetResString(text);
+  control.caption = stripHotKeys ? common::StripHotKeys(caption) : caption;
+  control.captionText = text;
+  control.captionStripped = stripHotKeys;
+}
+
 void SetControlCaption(MenuForm form, const std::string& name, const std::string& caption) {
-  Control(form, name).caption = caption;
+  ControlState& control = Control(form, name);
+  control.caption = caption;
+  control.captionText = 0;
+  NotifyMenuForms();
+}
+
+void SetControlCaptionText(MenuForm form, const std::string& name, int text, bool stripHotKeys) {
+  CaptionFromText(Control(form, name), text, stripHotKeys);
   NotifyMenuForms();
 }
 

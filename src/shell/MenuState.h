@@ -62,7 +62,14 @@ struct ControlState {
   std::optional<std::string> caption;
   std::optional<bool> enabled;
   std::optional<bool> visible;
+  // The text number the caption came from (0: a text of its own) and whether its hot-key
+  // markers went, so that a change of language can caption it again.
+  int captionText = 0;
+  bool captionStripped = false;
 };
+// The caption of text n in the language in use (without its hot-key markers when asked),
+// remembering n.
+void CaptionFromText(ControlState& control, int text, bool stripHotKeys = false);
 
 struct MenuFormState {
   bool loaded = false;
@@ -70,6 +77,10 @@ struct MenuFormState {
   // Captions of the menus that lead back: mnuMain, mnuMainRtn, mnuSub, mnuSubRtn, and the
   // entry form's mnuEntry.
   std::string mnuMain, mnuMainRtn, mnuSub, mnuSubRtn, mnuEntry;
+  // The text numbers of mnuMain and mnuSub (0: none); the return items are "&Return to"
+  // and the text, proper-cased when mnuMainProper.
+  int mnuMainText = 0, mnuSubText = 0;
+  bool mnuMainProper = false;
   std::string iniVersion;  // the INIVer menu's caption
   int selectedTab = 0;     // frmMenuTab: the tab its strip shows selected, 1..8
   // By control name: buttons and items by their names, "Frame(n)", "lblTitle(n)",
@@ -84,6 +95,8 @@ extern MenuForm ActiveMenuForm;
 ControlState& Control(MenuForm form, const std::string& name);
 const ControlState* FindControl(MenuForm form, const std::string& name);
 void SetControlCaption(MenuForm form, const std::string& name, const std::string& caption);
+void SetControlCaptionText(MenuForm form, const std::string& name, int text,
+                           bool stripHotKeys = false);
 void SetControlEnabled(MenuForm form, const std::string& name, bool enabled);
 void SetControlVisible(MenuForm form, const std::string& name, bool visible);
 

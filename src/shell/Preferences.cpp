@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/StringTable.h"
 #include "platform/Settings.h"
 #include "reports/PageSettings.h"
 #include "session/ShellState.h"
+#include "shell/MenuNavigation.h"
 #include "shell/StatusCommands.h"
 
 namespace shell {
@@ -82,7 +84,9 @@ void Preferences::Confirm() {
                           std::to_string(common::LangIndex));
   if (common::LangIndex != openingLanguage_) {
     common::LoadButtonCaptions();
+    common::LoadMessageTable();  // the numbered messages speak the new language too
     RecaptionMainWindow();
+    RetranslateMenuForms();
   }
 }
 

@@ -41,7 +41,7 @@ bool HasData(const std::string& extension) {
 // The controls are the tabbed menu's; touching them loads it, as its window would be.
 void Enable(const std::string& name, bool enabled) { Control(kTab, name).enabled = enabled; }
 void Show(const std::string& name, bool visible) { Control(kTab, name).visible = visible; }
-void Caption(const std::string& name, int text) { Control(kTab, name).caption = Res(text); }
+void Caption(const std::string& name, int text) { CaptionFromText(Control(kTab, name), text); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ bool RefreshTabMenuRun1ListReady(bool showWarning) {
   } else {
     title = common::IsRecreationalRace(racefile::RaceCodex) ? 2173 : 2205;
   }
-  Control(kTab, TitleControl(12)).caption = common::StripHotKeys(Res(title));
+  CaptionFromText(Control(kTab, TitleControl(12)), title, true);
 
   const bool run2 = HasData("RN2");
   for (const char* name : {"Clc2RR", "Ufc2RN", "Ofc2RN"}) Enable(name, run2);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -69,14 +70,18 @@ frmDirGet::frmDirGet(QWidget* parent)
             ShowFiles();
           });
 
-  // The model reads folders in the background: once the levels of the start folder are
-  // read, the tree selects it and brings it into view (not the root).
-  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
-    const QModelIndex index = model_->index(Native(current_));
-    if (!index.isValid() || tree_->currentIndex() == index) return;
-    tree_->setCurrentIndex(index);
-    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
-  });
+  // The model reads folders in the background, and every folder read above the chosen one
+  // pushes it down: the tree follows it until the operator moves himself.
+  // Rows come in batches and the model sorts them later, which moves them too.
+  const auto follow = [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { FollowCurrent(); }, Qt::QueuedConnection);
+  };
+  connect(model_, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, follow);
+  connect(model_, &QAbstractItemModel::layoutChanged, this, follow);
+  tree_->installEventFilter(this);
+  tree_->viewport()->installEventFilter(this);
 
   files_ = Control<QListWidget>(this, "filelist", nullptr, 4200, 480, 3800, 3405);
   files_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -102,12 +107,25 @@ frmDirGet::~frmDirGet() { common::ForgetFormLayout("frmDirGet"); }
 
 void frmDirGet::SetCurrentFolder(const std::string& folder) {
   current_ = folder;
-  const QModelIndex index = model_->index(Native(folder));
-  if (index.isValid()) {
-    tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
-  }
+  following_ = true;
+  FollowCurrent();
   ShowFiles();
+}
+
+void frmDirGet::FollowCurrent() {
+  if (!following_ || current_.empty()) return;
+  const QModelIndex index = model_->index(Native(current_));
+  if (!index.isValid()) return;
+  if (tree_->currentIndex() != index) tree_->setCurrentIndex(index);
+  tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+bool frmDirGet::eventFilter(QObject* watched, QEvent* event) {
+  // A key or a click in the tree is the operator's own move.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::Wheel)
+    following_ = false;
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmDirGet::Renew() {
@@ -144,6 +162,9 @@ void frmDirGet::NewFolder() {
 void frmDirGet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   common::FitDialog(this, layout_);
+  // The tree's rows are laid out for its final size only now.
+  QMetaObject::invokeMethod(
+      this, [this] { FollowCurrent(); }, Qt::QueuedConnection);
 }
 
 void frmDirGet::reject() {

@@ -49,9 +49,12 @@ class frmDirGet : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowFiles();
+  // Selects the folder and brings it into view, again after the tree gained rows above it.
+  void FollowCurrent();
 
   QFileSystemModel* model_;
   QToolBar* toolbar_;
@@ -62,6 +65,8 @@ class frmDirGet : public QDialog {
   QPushButton* cancel_;
   std::string current_;
   std::string pattern_ = "*.*";
+  // The tree keeps the chosen folder in view until the operator moves in it himself.
+  bool following_ = true;
   common::LayoutTable layout_;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
+#include "common/TextHelpers.h"
 #include "platform/QtText.h"
 #include "racefile/RaceDialogs.h"
 #include "racefile/RaceState.h"
@@ -65,9 +68,22 @@ const struct {
                                           {"Print", QStyle::SP_DialogSaveButton, 1145},
                                           {"ExitTriv", QStyle::SP_DialogCloseButton, 1401}};
 
+// The menu windows are plain children of the work area, which Qt's accessibility would report
+// empty (it lists sub-windows only): the work area is told as an ordinary pane of its widgets,
+// so a screen reader reaches the menus' texts.
+QAccessibleInterface* WorkAreaAccessible(const QString& key, QObject* object) {
+  if (key != "QMdiArea" || object->objectName() != "MdiArea") return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
+  static const bool kWorkAreaTold = [] {
+    QAccessible::installFactory(WorkAreaAccessible);
+    return true;
+  }();
+  (void)kWorkAreaTold;
   setObjectName("frmMain");
   setWindowTitle(common::kProgramTitle);
   common::SetDesignFont(this, "MS Sans Serif", 8.25);

@@ -8,6 +8,7 @@
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
 #include "session/ShellState.h"
+#include "shell/MenuState.h"
 #include "shell/StatusCommands.h"
 
 namespace shell {
@@ -80,6 +81,8 @@ frmPreferences::frmPreferences(QWidget* parent)
     // captions until it is opened again.
     if (common::LangIndex != language) {
       common::TranslateOpenWindows(this, {"frmEntry"});
+      // Captions the menus' rules gave (by race kind, by files) win over the design's.
+      NotifyMenuForms();
       if (MainWindowChanged) MainWindowChanged();
     }
     done(1);

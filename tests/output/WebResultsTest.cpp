@@ -5,6 +5,8 @@
 
 #include "OutputFixture.h"
 #include "common/Errors.h"
+#include "common/StringTable.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -39,6 +41,18 @@ TEST_F(WebResultsTest, OfficialCopyOfANationalRaceCarriesTheCalculation) {
                                  " CALC\r\n " + kRule + "\r\n XYZ\r\nab\r\n");
   EXPECT_EQ(Count("Output of Official Results for WEB Sites Complete"), 1);
   EXPECT_EQ(pickerTitles.back(), "Indicate Location to Save WEB Site File");
+}
+
+// The folder chooser's French title is one sentence, not two texts side by side.
+TEST_F(WebResultsTest, TheFolderChoosersFrenchTitleIsOneSentence) {
+  common::LangIndex = 1;
+  common::LoadMessageTable();
+  Header("SRS", " S", "M", "12-11-2025/MONT-TREMBLANT");
+  Lines("OFC", {"          TITLE", "     " + kRule, "     1  ALPHA"});
+  output::OFCOUT();
+  ASSERT_FALSE(pickerTitles.empty());
+  EXPECT_EQ(pickerTitles.back(),
+            platform::Utf8ToCp1252("Indiquez où enregistrer le fichier pour le site WEB"));
 }
 
 TEST_F(WebResultsTest, SeriesRaceCopiesTheOfficialResultsAloneAndKeepsStrikeMarks) {

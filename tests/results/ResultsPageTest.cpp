@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/StringTable.h"
 #include "racefile/AgeCategory.h"
 #include "racefile/FieldTables.h"
 #include "reports/ReportOptions.h"
@@ -103,6 +104,29 @@ TEST_F(ResultsPageTest, Sd6IdentityTakesTheFourDigitBirthYearFirst) {
   const results::Sd6Identity id = results::Sd6IdentityOf(false);
   EXPECT_EQ(id.birthYear, "1990");
   EXPECT_EQ(id.seedText, "12.50");
+}
+
+}  // namespace
+
+namespace {
+
+// Every heading the results pages place in a fixed column fits it whole in both languages,
+// the run heads (the times and the course setters' block) included.
+TEST(ResultsPageHeadings, EveryHeadingFitsItsColumnInBothLanguages) {
+  testsupport::ResetAllState();
+  // clang-format off
+  const struct { int text; size_t width; } headings[] = {
+      {2180, 3}, {2110, 3}, {2114, 3}, {2158, 3}, {2122, 3}, {2117, 5}, {2123, 5}, {2118, 5},
+      {2120, 4}, {2183, 7}, {2182, 7}, {4202, 7}, {4203, 7}, {2181, 7}, {4513, 7}};
+  // clang-format on
+  for (int language : {0, 1}) {
+    common::LangIndex = language;
+    for (const auto& h : headings) {
+      const std::string text = common::GetResString(h.text);
+      EXPECT_LE(text.size(), h.width) << h.text << " in language " << language << ": " << text;
+    }
+  }
+  testsupport::ResetAllState();
 }
 
 }  // namespace

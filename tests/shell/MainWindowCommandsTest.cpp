@@ -133,8 +133,13 @@ TEST_F(MainWindowCommands, MainMenuAndPreferencesCommands) {
   EXPECT_EQ(preferences, 1);
   EXPECT_GT(shell::MainWindow.menuCaptionsVersion, captions);
   EXPECT_EQ(shell::MainWindow.panelTexts[4], "F5 = View Racers");
-  EXPECT_TRUE(shell::SplashVisible);
+  // The main menu covers the window: the splash stays away.
+  EXPECT_FALSE(shell::SplashVisible);
   EXPECT_TRUE(shell::MainWindow.toolbarVisible);
+  // On the bare window it comes back.
+  shell::SplashWanted = true;
+  shell::PreferencesCommand();
+  EXPECT_TRUE(shell::SplashVisible);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The folder picker: the folder it starts in, the files it lists, a new folder, Okay and
 // Cancel, shown through the folder chooser.
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
@@ -104,6 +105,34 @@ class DirGetTest : public QObject {
     QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), std::string());
     QCOMPARE(platform::GetSetting(common::kProgramTitle, "Paths", "Triv Outputs"),
              dir.path().string());
+  }
+
+  // Folders read after the start (many siblings above it) push it down; the tree keeps it
+  // selected and in view.
+  void theRememberedFolderIsSelectedAndStaysInView() {
+    testsupport::TempDir dir;
+    for (int i = 0; i < 200; ++i) fs::create_directories(dir.file("A" + std::to_string(1000 + i)));
+    const std::string folder = dir.file("ZZ/Outputs");
+    fs::create_directories(folder);
+    platform::SaveSetting(common::kProgramTitle, "Paths", "Triv Outputs", folder);
+    bool acted = false;
+    WhenModal<shell::frmDirGet>([&](shell::frmDirGet* window) {
+      acted = true;
+      QTreeView* tree = window->TvDir();
+      const auto inView = [tree, &folder] {
+        const QModelIndex current = tree->currentIndex();
+        return current.isValid() &&
+               fs::equivalent(current.data(QFileSystemModel::FilePathRole).toString().toStdString(),
+                              folder) &&
+               tree->viewport()->rect().contains(tree->visualRect(current));
+      };
+      QVERIFY(QTest::qWaitFor(inView, 10000));
+      QTest::qWait(400);  // what is read later does not take it out of view
+      QVERIFY(inView());
+      QTest::mouseClick(window->cmdAccept(), Qt::LeftButton);
+    });
+    QCOMPARE(shell::ChooseFolder("Output", "*.csv", "Triv Outputs"), folder);
+    QVERIFY(acted);
   }
 
   void okayWithoutTouchingTheTreeGivesTheStartFolder() {

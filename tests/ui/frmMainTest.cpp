@@ -1,12 +1,16 @@
 // The main window: its menus and toolbar, the status panels and their commands, the keys
-// Insert, F5, F8 and F9, and the question before it closes.
+// Insert, F5, F8 and F9, Alt+F in both looks, the work area told to screen readers, and the
+// question before it closes.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "common/StringTable.h"
 #include "racefile/RaceState.h"
@@ -68,6 +72,48 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.mnuFile()->menuAction()->isVisible());
     QVERIFY(window.mnuFiles()->menuAction()->isVisible());
     QVERIFY(!window.Toolbar1()->isVisible());
+  }
+
+  // Both looks have a File menu, one hidden: every Alt+F opens the one shown, not every
+  // other one.
+  void everyAltFOpensTheFileMenuOfTheLook() {
+    shell::frmMain window;
+    Load(window);
+    for (bool tabLook : {false, true, false}) {
+      shell::SetMainLook(tabLook);
+      QMenu* shown = tabLook ? window.mnuFiles() : window.mnuFile();
+      QCOMPARE(shown->title(), QString("&File"));
+      for (int press = 1; press <= 3; ++press) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        QVERIFY2(QTest::qWaitFor([shown] { return shown->isVisible(); }, 2000),
+                 qPrintable(QString("press %1, tab look %2").arg(press).arg(tabLook)));
+        shown->hide();
+        QVERIFY(QTest::qWaitFor([shown] { return !shown->isVisible(); }, 2000));
+      }
+    }
+  }
+
+  // A screen reader reaches the texts of the windows in the work area.
+  void theWorkAreaHoldsItsWindowsForScreenReaders() {
+    shell::frmMain window;
+    Load(window);
+    auto* area = window.findChild<QMdiArea*>("MdiArea");
+    QVERIFY(area);
+    auto* page = new QWidget(area->viewport());
+    auto* title = new QLabel("Race Header Menu", page);
+    Q_UNUSED(title);
+    page->show();
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(told);
+    std::function<bool(QAccessibleInterface*)> holds = [&holds](QAccessibleInterface* node) {
+      if (node->text(QAccessible::Name) == "Race Header Menu") return true;
+      for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i); child && holds(child)) return true;
+      return false;
+    };
+    QVERIFY(holds(told));
   }
 
   void showsTheStatusPanels() {

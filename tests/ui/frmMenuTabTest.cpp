@@ -1,21 +1,25 @@
 // The tab look on screen: tabs refused without a race, a fixture race opened through the
 // tab look's File menu, tabs switched by clicks, a second-level page opened and left, the
 // one-run buttons of a race whose run-1 start list is empty, the change of look saved in
-// the settings, and a report viewer's Exit back to the page the report came from.
+// the settings, a report viewer's Exit back to the page the report came from, a change of
+// language there and back that captions every tab and page anew, and the splash only on Home.
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolBar>
 #include <QtTest>
 #include <filesystem>
 
+#include "ModalHelpers.h"
 #include "common/StringTable.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
 #include "menus/frmMenuTab.h"
+#include "platform/QtText.h"
 #include "platform/Settings.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
@@ -27,6 +31,8 @@
 #include "shell/MenuState.h"
 #include "shell/TabMenuState.h"
 #include "shell/frmMain.h"
+#include "shell/frmPreferences.h"
+#include "shell/frmSplash.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -34,6 +40,14 @@
 namespace {
 
 using shell::MenuForm;
+
+QString Text(int number, int language) {
+  const int kept = common::LangIndex;
+  common::LangIndex = language;
+  const QString text = platform::ToQString(common::GetResString(number));
+  common::LangIndex = kept;
+  return text;
+}
 
 std::string Fixture(const char* name) {
   return std::string(TRIV_TEST_DATA) + "/menus/slalom-three-racers/" + name;
@@ -58,6 +72,10 @@ class MenuTabTest : public QObject {
     window = new shell::frmMain;
     reports::InstallReportViewers();
     menus::InstallMenuWindows();
+    shell::frmPreferences::Install();
+    common::LangList = "01";
+    splash = new shell::frmSplash;
+    splash->Install();
     shell::MainWindowLoad();
     shell::TabLook = true;
     shell::CurrentTab = 1;
@@ -72,6 +90,7 @@ class MenuTabTest : public QObject {
   void cleanup() {
     for (auto* viewer : window->findChildren<reports::frmViewer*>()) delete viewer;
     menus::RemoveMenuWindows();
+    delete splash;
     delete window;
     testsupport::ResetAllState();
   }
@@ -192,7 +211,71 @@ class MenuTabTest : public QObject {
     }
   }
 
+  // French and back on the reports page: the tabs, the page's title and buttons and the
+  // captions the race gave them speak the language chosen, and nothing of the other one.
+  void aChangeOfLanguageCaptionsEveryTabAndPageAnew() {
+    OpenRace();
+    ChooseLanguage(1);
+    ClickTab(7);
+    QCOMPARE(Tabs()->Button("RptLST")->text(), Text(1058, 1));
+    ChooseLanguage(0);
+    for (int language : {0, 1}) {
+      QVERIFY(Tabs()->Frame(8)->isVisible());
+      QCOMPARE(Tabs()->Title(8)->text(), Text(1056, language));
+      for (int tab = 1; tab <= 8; ++tab)
+        QCOMPARE(Tabs()->TabStrip()->tabText(tab - 1), Text(6000 + tab, language));
+      for (const auto& [name, number] : {std::pair{"RptLST", 1058},
+                                         {"RptSPC", 1060},
+                                         {"RptLS1", 1061},
+                                         {"RptUFC", 1059},
+                                         {"RptPRT", 2097}})
+        QCOMPARE(Tabs()->Button(name)->text(), Text(number, language));
+      QCOMPARE(Tabs()->Button("OutFLS")->text(), Text(5001, language));  // the race is FIS
+      if (language == 0) ChooseLanguage(1);
+    }
+    ChooseLanguage(0);
+    ClickTab(6);
+    QCOMPARE(Tabs()->Title(7)->text(), Text(1073, 0));
+  }
+
+  // The splash stands on Home alone: Preferences on another page leaves it away, and it
+  // comes with the Home tab and leaves with the next tab.
+  void theSplashStandsOnlyOnHome() {
+    OpenRace();
+    QVERIFY(shell::SplashVisible);
+    QVERIFY(splash->isVisible());
+    ClickTab(2);
+    QVERIFY(!splash->isVisible());
+    for (int language : {1, 0}) {
+      ChooseLanguage(language);
+      QVERIFY(!shell::SplashVisible);
+      QVERIFY(!splash->isVisible());
+    }
+    ClickTab(1);
+    QVERIFY(splash->isVisible());
+    ChooseLanguage(1);
+    QVERIFY(splash->isVisible());
+    ClickTab(3);
+    QVERIFY(!shell::SplashVisible);
+    QVERIFY(!splash->isVisible());
+    ChooseLanguage(0);
+  }
+
  private:
+  // Preferences from the tab look's File menu (item 4): the language chosen, then Okay.
+  void ChooseLanguage(int language) {
+    bool acted = false;
+    WhenModal<shell::frmPreferences>([&acted, language](shell::frmPreferences* prefs) {
+      // A click on the option's mark (a click beside a short caption misses it).
+      QRadioButton* option = prefs->TrivLang(language);
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+      QTest::mouseClick(prefs->Command1(), Qt::LeftButton);
+      acted = true;
+    });
+    window->mnuFiles()->actions().at(4)->trigger();
+    QVERIFY(acted);
+    QCOMPARE(common::LangIndex, language);
+  }
   menus::frmMenuTab* Tabs() const {
     return qobject_cast<menus::frmMenuTab*>(menus::MenuWindow(MenuForm::frmMenuTab));
   }
@@ -213,6 +296,7 @@ class MenuTabTest : public QObject {
   testsupport::TempDir races;
   testsupport::ScriptedDialogs dialogs;
   shell::frmMain* window = nullptr;
+  shell::frmSplash* splash = nullptr;
 };
 
 QTEST_MAIN(MenuTabTest)
