@@ -6,6 +6,7 @@ packages=(build-essential ccache cmake ninja-build pkg-config qt6-base-dev libqt
           libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth openbox xdotool x11-utils
           imagemagick poppler-utils
           wkhtmltopdf chromium-headless-shell
+          dbus-daemon libglib2.0-bin at-spi2-core strace lld
           sqlite3 clang-format clang-tidy clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
