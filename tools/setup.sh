@@ -6,7 +6,7 @@ packages=(build-essential ccache cmake ninja-build pkg-config qt6-base-dev libqt
           libgl-dev libgtest-dev googletest fonts-liberation xvfb xauth openbox xdotool x11-utils
           imagemagick poppler-utils
           wkhtmltopdf chromium-headless-shell
-          sqlite3 clang-format clang-tidy clang libclang-rt-14-dev)
+          sqlite3 clang-format clang-tidy clang libclang-rt-14-dev strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
