@@ -489,6 +489,7 @@ std::vector<std::string> TracedRun(const std::string& test, const std::string& f
                                    self,
                                    filter};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   setenv("TRIV_TRACED_FOLDER", folder.c_str(), 1);
