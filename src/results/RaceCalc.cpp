@@ -242,6 +242,10 @@ bool RacerFilePasses(std::string& path, bool oneRun, std::optional<racefile::Rac
     return false;
   }
   if (!MarkCalculationPending()) return false;
+  // One open of the racer file for the totals, their order, the race points and the places,
+  // synced once when it ends; what follows reads it under numbers of its own.
+  path = racefile::RaceFilePath("RCR");
+  pass.emplace(path);
   bool totals = false;
   if (!Step([&] { totals = SetRacerTotals(path, oneRun); })) return false;
   if (!totals) {
@@ -252,9 +256,6 @@ bool RacerFilePasses(std::string& path, bool oneRun, std::optional<racefile::Rac
     Step([&] { CalcSeriesPoints(path); });
     return false;
   }
-  // One open of the racer file for the totals' order, the race points and the places;
-  // what follows reads it under numbers of its own.
-  pass.emplace(path);
   if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", {}); })) return false;
   bool weatherEmpty = true;
   if (!Step([&] { weatherEmpty = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0; }))
