@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "common/Headless.h"
 #include "common/QtDialogHost.h"
+#include "common/QtErrorTrap.h"
 #include "common/TextHelpers.h"
 #include "entry/frmEntry.h"
 #include "entry/frmGender.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   // The self-test runs without any window.
   if (selftest::IsSelfTestMode(commandLine)) selftest::RunSelfTest();
 
-  QApplication app(argc, argv);
+  // Every event runs under the error trap: an error in a window shows the error dialog.
+  common::TrapApplication app(argc, argv);
   QApplication::setOrganizationName("Trivenko");
   QApplication::setApplicationName("Trivenko");
   QApplication::setApplicationVersion(PROJECT_VERSION_TEXT);

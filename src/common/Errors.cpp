@@ -114,20 +114,40 @@ int HandleError() {
   }
 }
 
+namespace {
+
+// The error state of the exception being handled (called inside a catch block).
+void StoreCaughtError(const std::string& source) {
+  try {
+    throw;
+  } catch (const RunError& e) {
+    StoreError(e.number, e.what(), source);
+  } catch (const std::bad_alloc&) {
+    StoreError(7, "Out of memory", source);
+  } catch (const std::out_of_range& e) {
+    StoreError(kErrSubscript, e.what(), source);
+  } catch (const std::exception& e) {
+    StoreError(kErrInvalidCall, e.what(), source);
+  }
+}
+
+}  // namespace
+
+bool RetryCaughtError(const std::string& source) {
+  StoreCaughtError(source);
+  ErrState = 0;
+  ErrAnswer = HandleError();
+  return ErrAnswer == 4;
+}
+
 bool TrapErrors(const std::string& source, const std::function<void()>& step,
                 const std::function<bool(int)>& expected) {
   for (;;) {
     try {
       step();
       return true;
-    } catch (const RunError& e) {
-      StoreError(e.number, e.what(), source);
-    } catch (const std::bad_alloc&) {
-      StoreError(7, "Out of memory", source);
-    } catch (const std::out_of_range& e) {
-      StoreError(kErrSubscript, e.what(), source);
-    } catch (const std::exception& e) {
-      StoreError(kErrInvalidCall, e.what(), source);
+    } catch (const std::exception&) {
+      StoreCaughtError(source);
     }
     if (expected && expected(ErrNum)) {
       ErrState = 1;

@@ -41,6 +41,11 @@ int HandleError();
 // false so the caller goes on with the next step. Returns true when the step completed.
 bool TrapErrors(const std::string& source, const std::function<void()>& step);
 
+// For a caller that caught a std::exception itself (the windows' last net): fills the error
+// state from the exception being handled, as TrapErrors does, and asks HandleError. True for
+// Retry. Only inside a catch block.
+bool RetryCaughtError(const std::string& source);
+
 // The 123 numbered messages in the current language (texts 1201..1323).
 extern std::vector<std::string> MsgTable;  // index 1..123; index 0 unused
 void LoadMessageTable();

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,7 @@ struct SharedPages {
   std::vector<std::optional<std::string>> near;
   std::map<long long, std::string> far;
   int users = 0;
+  bool written = false;  // a number wrote to the file: the last close syncs it
 };
 
 using PagesKey = std::pair<dev_t, ino_t>;
@@ -80,9 +82,11 @@ struct OpenEntry {
   std::string path;
   bool writable = false;
   bool readable = false;
-  std::string temporary;  // native path of an Output file's temporary; "" written in place
-  int failed = 0;         // the error number of the first failed write
-  bool injected = false;  // the test hook fails every write
+  std::string temporary;    // native path of an Output file's temporary; "" written in place
+  std::string target;       // native path the temporary replaces (a link's target)
+  int failed = 0;           // the error number of the first failed write
+  bool injected = false;    // the test hook fails every write
+  bool closeFails = false;  // ... and the close
   bool written = false;
 };
 
@@ -91,12 +95,64 @@ std::string& InjectedFailure() {
   return path;
 }
 
+WriteFailureScope& InjectedScope() {
+  static WriteFailureScope scope = WriteFailureScope::WritesAndClose;
+  return scope;
+}
+
+// The writes the hook still lets through before it fails them.
+int& InjectedPassing() {
+  static int passing = 0;
+  return passing;
+}
+
+bool InjectedWriteFails() {
+  int& passing = InjectedPassing();
+  if (passing <= 0) return true;
+  --passing;
+  return false;
+}
+
 bool IsInjected(const std::string& native) {
   const std::string& hook = InjectedFailure();
   if (hook.empty()) return false;
   const std::string wanted = NativePath(hook);
   if (wanted.find('/') == std::string::npos) return fs::path(native).filename() == wanted;
   return fs::path(native).lexically_normal() == fs::path(wanted).lexically_normal();
+}
+
+// The file a name stands for: a symbolic link's target, so that a whole-file write replaces
+// the target's bytes and the link stays a link.
+std::string LinkTarget(const std::string& native) {
+  std::error_code ec;
+  if (!fs::is_symlink(native, ec)) return native;
+  const fs::path resolved = fs::weakly_canonical(native, ec);
+  return ec ? native : resolved.string();
+}
+
+// Makes what was written through the descriptor durable. A device that has nothing to sync
+// (a terminal, /dev/full) is not a failure.
+bool SyncDescriptor(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EINVAL || errno == EROFS;
+  }
+  return true;
+}
+
+// A rename is durable only once its folder is: best effort, since the file is already in
+// place when this runs and the old one is gone.
+void SyncFolderOf(const std::string& native) {
+  fs::path folder = fs::path(native).parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)SyncDescriptor(fd);
+  ::close(fd);
+}
+
+int RenameErrorNumber(int err) {
+  return err == EACCES || err == EPERM ? kErrPermissionDenied : kErrPathFileAccess;
 }
 
 // A name beside the target that no other file has.
@@ -188,7 +244,7 @@ void WriteRaw(OpenEntry& e, const std::string& bytes) {
   if (!e.writable) Fail(kErrBadFileMode);
   if (bytes.empty()) return;
   e.written = true;
-  if (e.injected) FailWrite(e, kErrDiskFull);
+  if (e.injected && InjectedWriteFails()) FailWrite(e, kErrDiskFull);
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), e.fp) != bytes.size()) {
     const int err = errno;
@@ -242,11 +298,12 @@ void WriteAt(OpenEntry& e, long long offset, const std::string& bytes) {
   e.written = true;
   const long long end = offset + static_cast<long long>(bytes.size());
   SharedPages& pages = *e.shared;
+  pages.written = true;
   auto dropTouched = [&] {
     for (long long index = offset / kPageBytes; index * kPageBytes < end; ++index)
       pages.Drop(index);
   };
-  if (e.injected) FailWrite(e, kErrDiskFull);
+  if (e.injected && InjectedWriteFails()) FailWrite(e, kErrDiskFull);
   const int fd = fileno(e.fp);
   size_t put = 0;
   while (put < bytes.size()) {
@@ -342,16 +399,23 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   }
   struct stat old {};
   const bool exists = ::stat(native.c_str(), &old) == 0;
+  std::string target;
   if (mode == FileMode::Output && (!exists || S_ISREG(old.st_mode))) {
     // A file that may not be written may not be replaced either.
     if (exists && ::access(native.c_str(), W_OK) != 0) Fail(OpenErrorNumber(errno, native));
-    temporary = TemporaryBeside(native);
+    target = LinkTarget(native);
+    temporary = TemporaryBeside(target);
   }
   errno = 0;
   std::FILE* fp = std::fopen(temporary.empty() ? native.c_str() : temporary.c_str(), how);
   if (!fp) Fail(OpenErrorNumber(errno, native));
-  // The new file keeps the old one's permissions.
-  if (!temporary.empty() && exists) ::fchmod(fileno(fp), old.st_mode & 07777);
+  // The new file keeps the old one's permissions and owner.
+  if (!temporary.empty() && exists) {
+    ::fchmod(fileno(fp), old.st_mode & 07777);
+    if (::fchown(fileno(fp), old.st_uid, old.st_gid) != 0) {
+      // Only a privileged process may give a file away; the old mode still holds.
+    }
+  }
   e.fp = fp;
   e.mode = mode;
   e.recordLength = mode == FileMode::Random ? recordLength : 0;
@@ -359,8 +423,10 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   e.readable = readable;
   e.writable = writable;
   e.temporary = temporary;
+  e.target = target;
   e.failed = 0;
   e.injected = writable && IsInjected(native);
+  e.closeFails = e.injected && InjectedScope() == WriteFailureScope::WritesAndClose;
   e.position = 0;
   if (mode == FileMode::Random) {
     try {
@@ -382,22 +448,38 @@ int Close(int fileNumber, bool putInPlace) {
   if (!e.fp) return 0;
   OpenEntry closing = e;
   e = OpenEntry{};
+  // Records written in place are synced once, when the last number on the file closes (a
+  // command's pass), not at every record.
+  const bool recordsWritten =
+      closing.shared ? closing.shared->users == 1 && closing.shared->written : closing.written;
   LeaveShared(closing);
-  int error =
-      closing.injected && (closing.written || !closing.temporary.empty()) ? kErrDiskFull : 0;
+  int error = closing.closeFails && InjectedPassing() <= 0 &&
+                      (closing.written || !closing.temporary.empty())
+                  ? kErrDiskFull
+                  : 0;
   errno = 0;
   if (closing.writable && std::fflush(closing.fp) != 0 && error == 0)
     error = WriteErrorNumber(errno);
   if (std::ferror(closing.fp) != 0 && error == 0) error = kErrDeviceIO;
+  // A whole file with a failed write never goes in place, whatever the close says.
+  if (error == 0 && !closing.temporary.empty()) error = closing.failed;
+  const bool replacing = !closing.temporary.empty() && putInPlace;
+  // A new file takes the old one's place only once its bytes are on the disk.
+  errno = 0;
+  if (error == 0 && closing.writable && (replacing || recordsWritten) &&
+      !SyncDescriptor(fileno(closing.fp)))
+    error = WriteErrorNumber(errno);
   errno = 0;
   if (std::fclose(closing.fp) != 0 && error == 0) error = WriteErrorNumber(errno);
   if (closing.temporary.empty()) return error;
   std::error_code ec;
-  if (error == 0) error = closing.failed;
   if (error == 0 && putInPlace) {
-    fs::rename(closing.temporary, NativePath(closing.path), ec);
-    if (!ec) return 0;
-    error = ec.value() == EACCES || ec.value() == EPERM ? kErrPermissionDenied : kErrPathFileAccess;
+    fs::rename(closing.temporary, closing.target, ec);
+    if (!ec) {
+      SyncFolderOf(closing.target);
+      return 0;
+    }
+    error = RenameErrorNumber(ec.value());
   }
   fs::remove(closing.temporary, ec);
   return error;
@@ -428,7 +510,43 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   file.reset(0);
 }
 
-void SetWriteFailure(const std::string& path) { InjectedFailure() = path; }
+void SetWriteFailure(const std::string& path, WriteFailureScope scope, int passingWrites) {
+  InjectedFailure() = path;
+  InjectedScope() = scope;
+  InjectedPassing() = path.empty() ? 0 : passingWrites;
+}
+
+int PutFileInPlace(const std::string& temporaryPath, const std::string& path) {
+  const std::string temporary = NativePath(temporaryPath);
+  const std::string target = LinkTarget(NativePath(path));
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OpenErrorNumber(errno, temporary);
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd, old.st_mode & 07777);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Only a privileged process may give a file away; the old mode still holds.
+    }
+  }
+  errno = 0;
+  const bool synced = SyncDescriptor(fd);
+  const int syncError = errno;
+  ::close(fd);
+  if (!synced) return WriteErrorNumber(syncError);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return RenameErrorNumber(errno);
+  SyncFolderOf(target);
+  return 0;
+}
+
+bool IsWriterTemporaryName(const std::string& name) {
+  // "<file>.~" twelve lower hex digits ".tmp", as TemporaryBeside makes them.
+  constexpr size_t kTail = 2 + 12 + 4;
+  if (name.size() <= kTail) return false;
+  const std::string tail = name.substr(name.size() - kTail);
+  if (tail.compare(0, 2, ".~") != 0 || tail.compare(kTail - 4, 4, ".tmp") != 0) return false;
+  return std::all_of(tail.begin() + 2, tail.end() - 4,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 void CloseAllFiles() {
   for (int n = 1; n <= kMaxFileNumber; ++n) (void)CloseFile(n);
@@ -498,7 +616,7 @@ void WriteText(int fileNumber, const std::string& text) {
 
 void FlushFile(int fileNumber) {
   OpenEntry& e = Entry(fileNumber);
-  if (e.injected) FailWrite(e, kErrDiskFull);
+  if (e.injected && InjectedPassing() <= 0) FailWrite(e, kErrDiskFull);
   errno = 0;
   if (std::fflush(e.fp) != 0) {
     const int err = errno;

@@ -7,9 +7,11 @@
 // 75 path/file access error, 76 path not found), so TrapErrors can handle them.
 //
 // A file opened for Output is a whole-file write: the lines go to a temporary beside the
-// target, and only a close that flushed every byte puts it in the target's place; any
-// failure removes the temporary and leaves the old file byte for byte. Append, Random and
-// Binary files are written in place.
+// target (beside a symbolic link's target, which it replaces: the link stays), and only a
+// close that flushed and synced every byte puts it in the target's place, with the old
+// file's mode, and syncs the folder; any failure removes the temporary and leaves the old
+// file byte for byte. Append, Random and Binary files are written in place; a file written
+// in place is synced when the last number open on it closes.
 #include <exception>
 #include <string>
 
@@ -58,8 +60,21 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // A test hook of the file layer: every write, flush and close of the file at this path (a
 // path without "/" names a file name in any folder) fails as a full disk (61), the files
-// written in place as much as the whole files. "" ends it.
-void SetWriteFailure(const std::string& path);
+// written in place as much as the whole files; WritesOnly lets the close succeed, and the
+// first passingWrites writes (of any open of the path) succeed. "" ends it.
+enum class WriteFailureScope { WritesAndClose, WritesOnly };
+void SetWriteFailure(const std::string& path,
+                     WriteFailureScope scope = WriteFailureScope::WritesAndClose,
+                     int passingWrites = 0);
+
+// Puts a finished file written under another name beside the target (a work copy) in the
+// target's place as the Output files go: synced first, the old file's mode kept, a link's
+// target replaced (the link stays), the folder synced after. 0, or the run-time error number
+// (the temporary is then left to the caller).
+[[nodiscard]] int PutFileInPlace(const std::string& temporaryPath, const std::string& path);
+// A name of the temporaries Output files write before they go in place ("SL1.CLC.~" twelve
+// hex digits ".tmp"); one left in a folder is what a killed write left.
+bool IsWriterTemporaryName(const std::string& name);
 // Closes every open number (program end; tests between cases).
 void CloseAllFiles();
 bool IsFileOpen(int fileNumber);

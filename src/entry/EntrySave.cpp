@@ -375,7 +375,9 @@ void SaveCommand(bool fromButton) {
     SaveFailed = true;
     return;
   }
-  WriteEntryFlds();
+  // A write that fails (a full disk, a folder that may not be written) shows the error
+  // dialog: Retry writes again, Ignore leaves what was typed in the form, unsaved.
+  if (!common::TrapErrors("frmEntry", [] { WriteEntryFlds(); })) SaveFailed = true;
   if (SaveFailed) return;
   racers::RecordChanged = false;
   if (racers::PickListActive && EntryLinks.pickListCaption && EntryLinks.setPickListCaption &&

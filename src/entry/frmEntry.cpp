@@ -373,6 +373,11 @@ void frmEntry::ModelChanged() {
 void frmEntry::FollowModel() {
   if (following_) return;
   following_ = true;
+  // An error out of a rule (the error trap's dialog took it) must not leave the form deaf.
+  struct Followed {
+    bool& following;
+    ~Followed() { following = false; }
+  } followed{following_};
   for (int guard = 0; guard < 50; ++guard) {
     ShowModelTexts();
     if (FocusRequest != 0) {
@@ -396,7 +401,6 @@ void frmEntry::FollowModel() {
     }
     break;
   }
-  following_ = false;
 }
 
 void frmEntry::FocusControl(int target) {

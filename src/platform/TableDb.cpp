@@ -299,8 +299,9 @@ TableDatabase::TableDatabase(const std::string& path, bool create)
     }
   }
   open_ = true;
-  // A work database rebuilt from the race files: speed over durability.
-  Run(*this, "PRAGMA synchronous = OFF", {}, "Open");
+  // The factor table and the points lists are kept, not rebuilt: a commit reaches the disk
+  // with its rollback journal (bulk writes run in one transaction, so this costs little).
+  Run(*this, "PRAGMA synchronous = NORMAL", {}, "Open");
 }
 
 std::unique_ptr<TableDatabase> TableDatabase::Create(const std::string& path) {

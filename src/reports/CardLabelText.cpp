@@ -88,9 +88,8 @@ void ReportBeside::Finish(bool keep) {
     }
   }
   if (keep) {
-    std::error_code error;
-    std::filesystem::rename(common::NativePath(written_), common::NativePath(final_), error);
-    if (error) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+    if (const int error = common::PutFileInPlace(written_, final_); error != 0)
+      throw common::RunError(error, common::FileErrorText(error));
   } else {
     racefile::DeleteFileQuietly(written_);
   }

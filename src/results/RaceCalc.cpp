@@ -67,13 +67,15 @@ void RewriteSorted(const std::string& path, int textNumber,
   racefile::RacerFileUse file(path, racefile::RacerFileUse::Access::Create);
   for (int i = 1; i <= racefile::RacerCount; ++i) {
     const int32_t recNo = racefile::SortRecNo[static_cast<size_t>(i)];
-    common::TrapErrors(kSource, [&] {
-      racefile::RacerRec.SetBytes(common::GetRecord(file.Number(), recNo));
-      racefile::UnpackRacerRecord();
-      change(i);
-      racefile::PackRacerRecord();
-      file.Put(recNo, racefile::RacerRec.Bytes());
-    });
+    // A record left as it was no longer fits the report: the run does not count as done.
+    if (!common::TrapErrors(kSource, [&] {
+          racefile::RacerRec.SetBytes(common::GetRecord(file.Number(), recNo));
+          racefile::UnpackRacerRecord();
+          change(i);
+          racefile::PackRacerRecord();
+          file.Put(recNo, racefile::RacerRec.Bytes());
+        }))
+      StepWriteFailed = true;
     common::StepProgress();
   }
 }
@@ -210,6 +212,25 @@ std::string RacePointsText(double f, double t, double t0) {
 
 namespace {
 
+// The racer file is about to change: until CLC, SD2 and the state file are written, the race
+// needs calculation, also for a run that is killed half way. When that cannot be recorded,
+// nothing is written (false).
+bool RacerFilePending = false;  // this run marked the race as needing calculation
+
+bool MarkCalculationPending() {
+  const int runsDone = CalcRunsDone;
+  const bool recalc = RecalcNeeded;
+  CalcRunsDone = 0;
+  RecalcNeeded = true;
+  if (Step([] { shell::WriteRaceStateFile(racefile::RaceFilePath("RCR")); })) {
+    RacerFilePending = true;
+    return true;
+  }
+  CalcRunsDone = runsDone;
+  RecalcNeeded = recalc;
+  return false;
+}
+
 // The totals, the race points and the finish order in the racer file (one open of it).
 bool RacerFilePasses(std::string& path, bool oneRun, std::optional<racefile::RacerFilePass>& pass) {
   bool juryEmpty = true;
@@ -220,6 +241,11 @@ bool RacerFilePasses(std::string& path, bool oneRun, std::optional<racefile::Rac
     RptCancel = true;
     return false;
   }
+  if (!MarkCalculationPending()) return false;
+  // One open of the racer file for the totals, their order, the race points and the places,
+  // synced once when it ends; what follows reads it under numbers of its own.
+  path = racefile::RaceFilePath("RCR");
+  pass.emplace(path);
   bool totals = false;
   if (!Step([&] { totals = SetRacerTotals(path, oneRun); })) return false;
   if (!totals) {
@@ -230,9 +256,6 @@ bool RacerFilePasses(std::string& path, bool oneRun, std::optional<racefile::Rac
     Step([&] { CalcSeriesPoints(path); });
     return false;
   }
-  // One open of the racer file for the totals' order, the race points and the places;
-  // what follows reads it under numbers of its own.
-  pass.emplace(path);
   if (!Step([&] { racefile::LoadSortedRacers(path, 10, "SORT", "A", {}); })) return false;
   bool weatherEmpty = true;
   if (!Step([&] { weatherEmpty = racefile::ReadWeatherFile(racefile::RaceFilePath("WTH")) != 0; }))
@@ -311,6 +334,7 @@ bool WritePenaltyReport(CalcRun& run) {
 void RACECALC(bool oneRun) {
   RptCancel = false;
   StepWriteFailed = false;
+  RacerFilePending = false;
   reports::RptPageLen = reports::RptFirstPageLen;
   reports::RptId = "RACECALC";
   common::LoadMessageTable();
@@ -349,16 +373,20 @@ void RACECALC(bool oneRun) {
   run.sd2FileNo = 0;
   const std::string racerPath = racefile::RaceFilePath("RCR");
   if (!RptCancel) {
+    // Calculated only now that CLC and SD2 are in place, and once the state file says so.
     CalcRunsDone = oneRun ? 1 : 2;
-    if (!common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); }))
+    RecalcNeeded = false;
+    if (!common::TrapErrors(kSource, [&] { shell::WriteRaceStateFile(racerPath); })) {
       RptCancel = true;
-  } else if (reportBegun) {
-    CalcRunsDone = 0;
-    if (run.writeFailed) {
-      // The old report and data file stay as they were, but the racer file holds the new
-      // points: they no longer pass for a calculation.
+      CalcRunsDone = 0;
       RecalcNeeded = true;
-    } else {
+    }
+  } else if (RacerFilePending) {
+    // The racer file holds totals or points that no report on file was made from: the race
+    // needs calculation (the state file already says so unless this write fails too).
+    CalcRunsDone = 0;
+    RecalcNeeded = true;
+    if (reportBegun && !run.writeFailed) {
       // A refused or cancelled run leaves no calculation that would pass for this one.
       racefile::DeleteRaceFiles("CLC");
       racefile::DeleteFileQuietly(racefile::RaceFilePath("CLC"));

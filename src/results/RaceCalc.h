@@ -7,11 +7,14 @@
 
 namespace results {
 
-// oneRun: a one-run race (the menu's "Y"; "N" two runs). Success is RptCancel clear
-// afterwards: CalcRunsDone 1/2, RecalcNeeded clear, the race state file written. A refusal
-// or cancel before the report is begun leaves the report files as they were; one after it
-// removes the begun CLC and SD2 (CalcRunsDone 0, written to the state file). The race
-// points written before a refusal stay.
+// oneRun: a one-run race (the menu's "Y"; "N" two runs). Before its first write to the racer
+// file the run marks the race as needing calculation in the state file (CalcRunsDone 0,
+// RecalcNeeded), and writes nothing when that mark fails. Success is RptCancel clear
+// afterwards: CLC and SD2 in place, then CalcRunsDone 1/2 and RecalcNeeded clear written to
+// the state file. A refusal before the racer file is touched changes nothing; any later
+// refusal, cancel or failed write leaves the race needing calculation (a run killed half way
+// too), the report files as they were, except that a refusal after the report was begun
+// removes the begun CLC and SD2. The race points written before a refusal stay.
 void RACECALC(bool oneRun);
 
 // Race points of total time t against the best time t0 with factor f, as the racer file

@@ -175,7 +175,12 @@ bool RunTimeLoad::PrepareRacerFile() {
         if (fs::exists(common::NativePath(racerPath_), ec)) {
           fs::copy_file(common::NativePath(racerPath_), work, fs::copy_options::overwrite_existing,
                         ec);
-          if (ec) throw common::RunError(common::kErrPathFileAccess, ec.message());
+          if (ec) {
+            // A copy cut short by a full disk stays no work copy.
+            std::error_code removed;
+            fs::remove(work, removed);
+            throw common::RunError(common::kErrPathFileAccess, ec.message());
+          }
         } else {
           common::FileNumberGuard made(common::GetFreeFile());
           common::OpenFile(made.get(), workPath_, common::FileMode::Output);
@@ -408,9 +413,8 @@ bool RunTimeLoad::Finish() {
         open_ = false;
         if (const int err = common::CloseFile(racefile::RacerFileNo); err != 0)
           throw common::RunError(err, "Racer file not written");
-        std::error_code ec;
-        fs::rename(common::NativePath(workPath_), common::NativePath(racerPath_), ec);
-        if (ec) throw common::RunError(common::kErrPathFileAccess, ec.message());
+        if (const int err = common::PutFileInPlace(workPath_, racerPath_); err != 0)
+          throw common::RunError(err, common::FileErrorText(err));
         copyMade_ = false;
       }))
     return false;

@@ -200,14 +200,16 @@ void CalcSeriesPoints(const std::string& racerFilePath) {
       }
       racefile::cFLD[rf::RacePoints][1] = points;
     }
-    common::TrapErrors(kSource, [&] {
-      racefile::PackRacerRecord();
-      common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
-    });
+    // A racer left without his series points leaves the race needing calculation.
+    if (!common::TrapErrors(kSource, [&] {
+          racefile::PackRacerRecord();
+          common::PutRecord(file.get(), recNo, racefile::RacerRec.Bytes());
+        }))
+      RptCancel = true;
     common::StepProgress();
   }
   progress.Unload();
-  RecalcNeeded = false;
+  if (!RptCancel) RecalcNeeded = false;
 }
 
 }  // namespace results

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DebugLog.h"
 #include "common/Dialogs.h"
 #include "common/ErrorMessageBox.h"
 #include "common/Errors.h"
@@ -80,9 +81,7 @@ bool ConvertFromBackup(const std::string& backup, long long expectedRecords) {
     DeleteFileQuietly(work);
     return false;
   }
-  std::error_code ec;
-  fs::rename(common::NativePath(work), common::NativePath(racerFile), ec);
-  if (ec) {
+  if (common::PutFileInPlace(work, racerFile) != 0) {
     DeleteFileQuietly(work);
     return false;
   }
@@ -342,6 +341,37 @@ bool ChooseRacerFile(const std::string& path, int newRace) {
   return !LastRaceFile.empty();
 }
 
+// A file that a write killed half way left beside the race: a whole-file writer's
+// temporary, the time load's work copy, the conversion's new racer file, a report written
+// under the race name and "~" before its rename. No other name is taken for one.
+bool IsLeftoverOfRace(const std::string& file, const std::string& race) {
+  auto startsWith = [&file](const std::string& start) {
+    return file.compare(0, start.size(), start) == 0;
+  };
+  if (file == race + ".RCR.work" || file == race + "~conversion.RCR") return true;
+  if ((startsWith(race + ".") || startsWith(race + "~.")) && common::IsWriterTemporaryName(file))
+    return true;
+  return startsWith(race + "~.") && file.size() > race.size() + 2 &&
+         file.find('.', race.size() + 2) == std::string::npos;
+}
+
+void RemoveLeftoverWrites() {
+  std::error_code ec;
+  const std::string race = common::NativePath(RaceName);
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(common::NativePath(RaceFolder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    // A link is never taken for a leftover: only the writers' own plain files are.
+    if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
+    if (IsLeftoverOfRace(it->path().filename().string(), race)) leftovers.push_back(it->path());
+  }
+  for (const fs::path& leftover : leftovers) {
+    if (fs::remove(leftover, ec))
+      common::DebugLog().writeDebug("Removed what a stopped write left beside the race: " +
+                                    common::MemoryPath(leftover.string()));
+  }
+}
+
 // Naming the race: RaceName and RaceFolder from the racer file, the folder remembered,
 // the race open. False when the file name cannot name the race's other files.
 bool NameRace() {
@@ -455,6 +485,7 @@ void OpenRaceFile(const std::string& path, int newRace) {
     FailOpen();
     return;
   }
+  RemoveLeftoverWrites();
   const long long length = RacerFileLength();
   if (length < 0) {
     FailOpen();

@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "CommonFixture.h"
 #include "common/FileNumbers.h"
@@ -197,10 +203,14 @@ TEST_F(LibFileNumbers, RecordNumberBeyondAnyFileOffset) {
 // the flush that follows it.
 TEST_F(LibFileNumbers, AFullDiskIsError61ThroughTheErrorTrap) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  // Through a link of the test's own: a writer that replaced its target wrongly would
+  // replace the link, never the machine's device.
+  const std::string full = tmp.file("full");
+  fs::create_symlink("/dev/full", full);
   dialogs->Answer("Error #", "0");  // Ignore
-  const bool ran = TrapErrors("DiskFullTest", [] {
+  const bool ran = TrapErrors("DiskFullTest", [&] {
     FileNumberGuard file(GetFreeFile());
-    OpenFile(file.get(), "/dev/full", FileMode::Output);
+    OpenFile(file.get(), full, FileMode::Output);
     WriteText(file.get(), std::string(100000, 'x'));
     FlushFile(file.get());
   });
@@ -249,6 +259,16 @@ TEST_F(LibFileNumbers, OutputFilesReplaceTheOldOnlyAtACheckedClose) {
          WriteLine(file.get(), "NEW");
        },
        61},
+      {"a write that fails while the close succeeds",
+       [&] {
+         SetWriteFailure(path, WriteFailureScope::WritesOnly);
+         FileNumberGuard file(GetFreeFile());
+         OpenFile(file.get(), path, FileMode::Output);
+         // The routine's own trap went on after the failed write; the close must not put
+         // the half-written file in place.
+         EXPECT_EQ(ErrorOf([&] { WriteLine(file.get(), "NEW"); }), 61);
+       },
+       61},
       {"a close that fails (nothing failed before it)",
        [&] {
          SetWriteFailure("SL1.CLC");  // by file name, in any folder
@@ -287,19 +307,22 @@ TEST_F(LibFileNumbers, OutputFilesReplaceTheOldOnlyAtACheckedClose) {
 // does not drop what it tells.
 TEST_F(LibFileNumbers, TheGuardReportsAFailedClose) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string full = tmp.file("full");
+  fs::create_symlink("/dev/full", full);
   {
     const int n = GetFreeFile();
-    OpenFile(n, "/dev/full", FileMode::Output);
+    OpenFile(n, full, FileMode::Output);
     WriteLine(n, "x");
     EXPECT_EQ(CloseFile(n), 61);
   }
-  EXPECT_EQ(ErrorOf([] {
+  EXPECT_EQ(ErrorOf([&] {
               FileNumberGuard file(GetFreeFile());
-              OpenFile(file.get(), "/dev/full", FileMode::Append);
+              OpenFile(file.get(), full, FileMode::Append);
               WriteLine(file.get(), "x");
             }),
             61);
   EXPECT_EQ(OpenFileCount(), 0);
+  EXPECT_TRUE(fs::is_symlink(full)) << "the device is written, not replaced";
 }
 
 // Record files are written in place; a failed record write is error 61 and leaves the
@@ -396,4 +419,168 @@ TEST_F(LibFileNumbers, RecordsPastTheFirstGigabyteAreSharedToo) {
   EXPECT_EQ(RecordCount(2), edge + 1);
   EXPECT_EQ(CloseFile(2), 0);
   EXPECT_EQ(CloseFile(1), 0);
+}
+
+// A race file that is a symbolic link stays one: every whole-file writer (an Output file, a
+// work copy put in place) replaces the target's bytes, keeps its mode and leaves no
+// temporary beside the link or the target.
+TEST_F(LibFileNumbers, WholeFilesWrittenThroughALinkReplaceItsTarget) {
+  fs::create_directory(tmp.path() / "store");
+  fs::create_directory(tmp.path() / "race");
+  const std::string target = tmp.file("store/SL1.CLC");
+  const std::string link = tmp.file("race/SL1.CLC");
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+  } cases[] = {
+      {"an Output file", [&] { WriteWholeFile(link, "NEW\r\n"); }},
+      {"a work copy put in place",
+       [&] {
+         const std::string work = tmp.file("race/SL1.CLC.work");
+         testsupport::WriteFileBytes(work, "NEW\r\n");
+         EXPECT_EQ(PutFileInPlace(work, link), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    testsupport::WriteFileBytes(target, "OLD\r\n");
+    fs::permissions(target, mode);
+    fs::remove(link);
+    fs::create_symlink("../store/SL1.CLC", link);
+    c.write();
+    EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+    EXPECT_EQ(fs::read_symlink(link), "../store/SL1.CLC") << c.what;
+    EXPECT_EQ(testsupport::ReadFileBytes(target), "NEW\r\n") << c.what;
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, mode) << c.what;
+    EXPECT_EQ(Names(tmp.path() / "store"), std::vector<std::string>{"SL1.CLC"}) << c.what;
+    EXPECT_EQ(Names(tmp.path() / "race"), std::vector<std::string>{"SL1.CLC"}) << c.what;
+  }
+}
+
+TEST_F(LibFileNumbers, WriterTemporaryNames) {
+  struct Case {
+    const char* name;
+    bool temporary;
+  };
+  const Case cases[] = {
+      {"SL1.CLC.~0123456789ab.tmp", true}, {"SL1.~fedcba987654.tmp", true},
+      {"SL1.CLC.~0123456789a.tmp", false}, {"SL1.CLC.~0123456789AB.tmp", false},
+      {"SL1.CLC.0123456789ab.tmp", false}, {"SL1.CLC.~0123456789ab.txt", false},
+      {".~0123456789ab.tmp", false},       {"SL1.CLC", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsWriterTemporaryName(c.name), c.temporary) << c.name;
+}
+
+namespace {
+
+// Runs this test program again under strace for one test, tracing the calls that make a
+// write durable; the trace's lines, or nothing when strace cannot run here.
+std::vector<std::string> TracedRun(const std::string& test, const std::string& folder) {
+  const std::string log = folder + "/strace.log";
+  const std::string filter = "--gtest_filter=" + test;
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> args = {"strace",
+                                   "-f",
+                                   "-qq",
+                                   "-o",
+                                   log,
+                                   "-e",
+                                   "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2",
+                                   self,
+                                   filter};
+  std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv("TRIV_TRACED_FOLDER", folder.c_str(), 1);
+  // The traced run's own report stays out of this one's.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "strace", &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  unsetenv("TRIV_TRACED_FOLDER");
+  if (spawned != 0) return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  std::vector<std::string> lines;
+  std::istringstream in(testsupport::ReadFileBytes(log));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The descriptor an open of a name ending so returned in the trace, -1 when none.
+int OpenedDescriptor(const std::string& line, const std::string& nameEnd) {
+  if (line.find("open") == std::string::npos) return -1;
+  const size_t name = line.find(nameEnd + "\"");
+  const size_t result = line.rfind("= ");
+  if (name == std::string::npos || result == std::string::npos) return -1;
+  return std::atoi(line.c_str() + result + 2);
+}
+
+bool SyncOf(const std::string& line, int fd) {
+  const std::string f = "(" + std::to_string(fd) + ")";
+  return (line.find("fsync" + f) != std::string::npos ||
+          line.find("fdatasync" + f) != std::string::npos) &&
+         line.find("= 0") != std::string::npos;
+}
+
+}  // namespace
+
+// What the traced run writes: a whole file twice and records through two numbers.
+TEST_F(LibFileNumbers, TracedWrites) {
+  const char* folder = std::getenv("TRIV_TRACED_FOLDER");
+  if (!folder) GTEST_SKIP() << "run under strace by WritesAreSyncedBeforeTheyCount";
+  const std::string base = std::string(folder) + "/";
+  WriteWholeFile(base + "SL1.CLC", "FIRST\r\n");
+  WriteWholeFile(base + "SL1.CLC", "SECOND\r\n");
+  FileNumberGuard one(GetFreeFile());
+  OpenFile(one.get(), base + "SL1.RCR", FileMode::Random, 4);
+  FileNumberGuard two(GetFreeFile());
+  OpenFile(two.get(), base + "SL1.RCR", FileMode::Random, 4);
+  for (int r = 1; r <= 20; ++r) PutRecord(r % 2 ? one.get() : two.get(), r, "AAAA");
+}
+
+// Every rename of a whole file comes after its temporary was synced and is followed by a
+// sync of the folder; records written in place are synced once, at the last close.
+TEST_F(LibFileNumbers, WritesAreSyncedBeforeTheyCount) {
+  if (std::getenv("TRIV_TRACED_FOLDER")) GTEST_SKIP() << "the traced run itself";
+  const std::vector<std::string> trace =
+      TracedRun("LibFileNumbers.TracedWrites", tmp.path().string());
+  if (trace.empty()) GTEST_SKIP() << "strace is missing or may not trace here";
+  EXPECT_EQ(testsupport::ReadFileBytes(tmp.file("SL1.CLC")), "SECOND\r\n");
+  const std::string folderName = tmp.path().filename().string();
+  int temporary = -1, folder = -1, racer = -1, renames = 0, folderSyncs = 0, racerSyncs = 0;
+  bool temporarySynced = false;
+  for (const std::string& line : trace) {
+    if (const int fd = OpenedDescriptor(line, ".tmp"); fd >= 0) {
+      temporary = fd;
+      temporarySynced = false;
+    } else if (temporary >= 0 && SyncOf(line, temporary)) {
+      temporarySynced = true;
+    } else if (line.find("rename") != std::string::npos &&
+               line.find("SL1.CLC\"") != std::string::npos) {
+      ++renames;
+      EXPECT_TRUE(temporarySynced) << "renamed before its bytes were synced: " << line;
+      temporary = -1;
+    } else if (const int dir = OpenedDescriptor(line, folderName);
+               dir >= 0 && line.find("O_DIRECTORY") != std::string::npos) {
+      EXPECT_EQ(folderSyncs, renames - 1) << "the folder is synced after its rename: " << line;
+      folder = dir;
+    } else if (folder >= 0 && SyncOf(line, folder)) {
+      ++folderSyncs;
+      folder = -1;
+    } else if (const int fd = OpenedDescriptor(line, "SL1.RCR"); fd >= 0 && racer < 0) {
+      racer = fd;
+    } else if (racer >= 0 && SyncOf(line, racer)) {
+      ++racerSyncs;
+    }
+  }
+  EXPECT_EQ(renames, 2);
+  EXPECT_EQ(folderSyncs, 2);
+  // Both numbers on the racer file share its pages; twenty records, one sync, at the close
+  // of the last number (the first one opened).
+  EXPECT_EQ(racerSyncs, 1);
 }

@@ -329,6 +329,21 @@ TEST_F(KalvoLoadTest, ErrorDialogStopsTheLoadAndChangesNothing) {
   EXPECT_FALSE(results::RecalcNeeded);
 }
 
+// A work copy cut short by a full disk (here a link of the test's own to /dev/full in its
+// place) is not left beside the race.
+TEST_F(KalvoLoadTest, AWorkCopyThatFailsOnAFullDiskIsNotLeft) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  WriteRacers({{1}});
+  std::filesystem::create_symlink("/dev/full", RacerPath() + ".work");
+  ChooseFile("Run1.dat", "MG 1,12-01-2025,  1,45.10,,0,,,0\r\n");
+  AnswerRun(1);
+  LoadKalvoRunTimes();
+  EXPECT_EQ(Count("Error #"), 1);
+  EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(RacerPath() + ".work")));
+  EXPECT_FALSE(results::RecalcNeeded);
+}
+
 TEST_F(KalvoLoadTest, CancelledDialogsEndWithTheirMessages) {
   WriteRacers({{1}});
   chosen = "";

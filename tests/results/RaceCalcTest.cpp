@@ -216,7 +216,9 @@ TEST_F(RaceCalcTest, EmptyNationalAnswerPrintsBlanks) {
   EXPECT_NE(File("CLC").find("SEEDING LIST USED: NAT # ____ \r\n"), std::string::npos);
 }
 
-TEST_F(RaceCalcTest, OutOfPeriodListAsksAndNoKeepsTheCalculation) {
+// The question comes after the racer file took the new points: a No stops the calculation
+// and leaves the race needing one (the calculation on file no longer fits the racer file).
+TEST_F(RaceCalcTest, OutOfPeriodListAsksAndNoStopsTheCalculation) {
   Race("FIS");
   WriteCalcRacers(SevenFinishers());
   std::string local;
@@ -241,7 +243,9 @@ TEST_F(RaceCalcTest, OutOfPeriodListAsksAndNoKeepsTheCalculation) {
     EXPECT_EQ(script.WasAsked("Points List # " + std::string(c.answer) + " is not valid"), c.warned)
         << c.answer;
     EXPECT_EQ(results::RptCancel, c.cancelled) << c.answer;
-    EXPECT_EQ(results::CalcRunsDone, c.cancelled ? 2 : 1) << c.answer;
+    EXPECT_EQ(results::CalcRunsDone, c.cancelled ? 0 : 1) << c.answer;
+    EXPECT_EQ(results::RecalcNeeded, c.cancelled) << c.answer;
+    EXPECT_EQ(StateLine(10), c.cancelled ? "0" : "1") << c.answer;
   }
   // A race date that is no date is out of every period.
   racefile::RaceDateLocation = "XX-YY-2025 NOWHERE";

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "LoadFixture.h"
+#include "common/FileNumbers.h"
 #include "points/SeriesOptions.h"
 
 namespace {
@@ -66,6 +67,23 @@ TEST_F(SeriesPointsTest, NewBrunswickPlacesAfterThirtyGetNothing) {
   EXPECT_EQ(Points(30), "0001.00");
   for (int r = 31; r <= 35; ++r) EXPECT_EQ(Points(r), "0000.00") << r;
   EXPECT_TRUE(std::filesystem::exists(shell::DataFolder + "CAPS.SRS"));
+}
+
+// A racer whose series points could not be written (the error ignored) leaves the run
+// refused and the race needing calculation.
+TEST_F(SeriesPointsTest, ARacerWriteThatFailsLeavesTheRaceNeedingCalculation) {
+  Finishers({50.0f, 51.0f, 52.0f});
+  UseBuiltIn(3);
+  dialogs.Answer("Error #", "0");  // Ignore
+  results::RecalcNeeded = true;
+  common::SetWriteFailure(RacerPath(), common::WriteFailureScope::WritesOnly, 2);
+  results::CalcSeriesPoints(RacerPath());
+  common::SetWriteFailure("");
+  EXPECT_TRUE(dialogs.WasAsked("Error #  61"));
+  EXPECT_TRUE(results::RptCancel);
+  EXPECT_TRUE(results::RecalcNeeded);
+  EXPECT_EQ(Points(2), "0160.00");
+  EXPECT_EQ(Record(3).Single(11), 0.0f) << "the third racer kept what he had";
 }
 
 TEST_F(SeriesPointsTest, ThreeTiedForSecondShareItsPoints) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "RaceCalcFixture.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -18,6 +21,7 @@
 #include "results/ResultsCommand.h"
 #include "session/CalcState.h"
 #include "startorder/DrawFile.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -75,6 +79,12 @@ class WholeFileWritesTest : public calctest::CalcTest {
       if (const std::string& p = prompts[i];
           p.find("Disk full") != std::string::npos || p.find("Error #  61") != std::string::npos)
         return true;
+    return false;
+  }
+  bool AskedSince(size_t first, const std::string& text) const {
+    const std::vector<std::string>& prompts = dialogs.Prompts();
+    for (size_t i = first; i < prompts.size(); ++i)
+      if (prompts[i].find(text) != std::string::npos) return true;
     return false;
   }
   std::vector<std::string> Temporaries() const {
@@ -155,6 +165,123 @@ TEST_F(WholeFileWritesTest, AFailedCalculationLeavesNoCalculationThatPasses) {
   EXPECT_TRUE(results::RecalcNeeded);
   results::ResultsReport({}, "N", true, false);
   EXPECT_TRUE(results::RptCancel);
+}
+
+// The race needs calculation from the calculation's first racer-file write until CLC, SD2 and
+// the state file are written: a failure in any of them leaves it so (in the state file too,
+// for the next start), and the official results refuse it. When even the first mark in the
+// state file fails, nothing is written and the calculation on file still holds.
+TEST_F(WholeFileWritesTest, TheRaceNeedsCalculationUntilEveryFileOfItIsWritten) {
+  // A host that fails the state file from the seeding question on: the mark before the
+  // racer file's writes got through, the last write does not.
+  struct FailingFromTheQuestion : testsupport::ScriptedDialogs {
+    std::string failing;
+    int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+      if (!failing.empty() && view.prompt.find("National Points List") != std::string::npos)
+        common::SetWriteFailure(failing);
+      return ScriptedDialogs::QueryBox(view, typed);
+    }
+  };
+  struct Case {
+    const char* what;
+    std::string failing;
+    int passingWrites;
+    bool fromTheQuestion;
+    bool racerFileWritten;
+    bool reportKept;  // the old CLC and SD2 stay
+  } cases[] = {
+      {"CLC", Path("CLC"), 0, false, true, true},
+      {"SD2", Path("SD2"), 0, false, true, true},
+      {"the state file after the racer file, CLC and SD2", Path("MSR"), 0, true, true, false},
+      {"the racer file after 5 of its 12 writes", RacerPath(), 5, false, true, true},
+      {"the racer file at its last write", RacerPath(), 11, false, true, true},
+      {"the state file before the racer file", Path("MSR"), 0, false, false, true},
+  };
+  for (const Case& c : cases) {
+    CalculatedRace();
+    // New times since: the calculation on file is of the old ones.
+    WriteCalcRacers({{"WINNER, ANNA", "12.00", 100.00f},
+                     {"SECOND, BEA", "31.00", 105.00f},
+                     {"DNF, CARLA", "5.00", 0, 0, "DNF"},
+                     {"THIRD, DORA", "44.25", 106.10f}});
+    const std::string racers = testsupport::ReadFileBytes(RacerPath());
+    const std::string state = File("MSR"), report = File("CLC"), data = File("SD2");
+    {
+      FailingFromTheQuestion script;
+      script.Answer("National Points List", "1234");
+      script.Answer("INFORMATION FOR TECHNICAL DELEGATE", "1");
+      script.Answer("Error #", "0");  // Ignore
+      if (c.fromTheQuestion) script.failing = c.failing;
+      else
+        common::SetWriteFailure(c.failing, common::WriteFailureScope::WritesAndClose,
+                                c.passingWrites);
+      results::RACECALC(true);
+      common::SetWriteFailure("");
+      EXPECT_TRUE(script.WasAsked("Error #  61") || script.WasAsked("Disk full")) << c.what;
+    }
+    EXPECT_TRUE(results::RptCancel) << c.what;
+    EXPECT_TRUE(Temporaries().empty()) << c.what;
+    if (c.reportKept) {
+      EXPECT_EQ(File("CLC"), report) << c.what;
+      EXPECT_EQ(File("SD2"), data) << c.what;
+    }
+    if (!c.racerFileWritten) {
+      EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), racers) << c.what;
+      EXPECT_EQ(File("MSR"), state) << c.what;
+      EXPECT_EQ(results::CalcRunsDone, 1) << c.what;
+      EXPECT_FALSE(results::RecalcNeeded) << c.what;
+      continue;
+    }
+    EXPECT_NE(testsupport::ReadFileBytes(RacerPath()), racers) << c.what;
+    EXPECT_EQ(results::CalcRunsDone, 0) << c.what;
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    // What the next start reads.
+    results::ResetCalcState();
+    racefile::ReadRaceStateFile(RacerPath());
+    EXPECT_EQ(results::CalcRunsDone, 0) << c.what;
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    const size_t asked = dialogs.Prompts().size();
+    results::ResultsReport({}, "N", true, false);
+    EXPECT_TRUE(results::RptCancel) << c.what;
+    EXPECT_TRUE(AskedSince(asked, "Please Calculate Race Points First")) << c.what;
+  }
+}
+
+// A calculation killed between its racer-file writes leaves the state file saying the race
+// needs calculation; after the restart the official results refuse it.
+TEST_F(WholeFileWritesTest, ACalculationKilledHalfWayLeavesTheRaceNeedingCalculation) {
+  // The process ends at the racer file's write that the hook fails, as a kill would end it.
+  struct Killing : testsupport::ScriptedDialogs {
+    int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+      if (view.prompt.find("Error #") != std::string::npos) _exit(9);
+      return ScriptedDialogs::QueryBox(view, typed);
+    }
+  };
+  for (int passing : {1, 6, 11}) {  // of the 12 record writes of four racers
+    CalculatedRace();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Killing script;
+      script.Answer("National Points List", "1234");
+      script.Answer("INFORMATION FOR TECHNICAL DELEGATE", "1");
+      common::SetWriteFailure(RacerPath(), common::WriteFailureScope::WritesOnly, passing);
+      results::RACECALC(true);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 9) << "killed after write " << passing;
+    results::ResetCalcState();
+    racefile::ReadRaceStateFile(RacerPath());
+    EXPECT_EQ(results::CalcRunsDone, 0) << passing;
+    EXPECT_TRUE(results::RecalcNeeded) << passing;
+    const size_t asked = dialogs.Prompts().size();
+    results::ResultsReport({}, "N", true, false);
+    EXPECT_TRUE(results::RptCancel) << passing;
+    EXPECT_TRUE(AskedSince(asked, "Please Calculate Race Points First")) << passing;
+  }
 }
 
 }  // namespace
