@@ -267,6 +267,7 @@ TEST_F(LadderOutputTest, ABlankQualificationRankIsWrittenAsATilde) {
   Header("M", "M08");
   std::vector<sxtest::LadderRacer> racers = Ranked(8, "M08");
   racers[1].qualRank = "";
+  racers[7].qualRank = "";  // the ladder's last seed: his number is found from his slot too
   WriteRacers(racers);
   dialogs->Answer(kStandard, "1");
   LdrOut(false);
@@ -274,6 +275,9 @@ TEST_F(LadderOutputTest, ABlankQualificationRankIsWrittenAsATilde) {
   EXPECT_EQ(RecordBytes(path, 252).substr(0, 4), "~   ");
   EXPECT_EQ(At(path, 14, 1)[1], " 2") << "the seed comes from the slot code";
   EXPECT_EQ(RecordBytes(path, 251).substr(0, 4), "1   ");
+  EXPECT_EQ(RecordBytes(path, 258).substr(0, 4), "~   ");
+  EXPECT_EQ(common::TrimStr(At(path, 100, 8)[10]), "RACER 8");
+  EXPECT_EQ(common::TrimStr(At(path, 100, 7)[10]), "RACER 7");
 }
 
 TEST_F(LadderOutputTest, OpenSeedsFillTheLadderCodeInForce) {
