@@ -61,6 +61,7 @@ class ListText {
     longest_ = longestAt_ = 0;
     Rewind();
     if (!CountLineEnds()) {
+      longest_ = longestAt_ = 0;  // counted again from the converted lines
       std::string line;
       while (NextLine(line)) {
         ++lineCount_;
