@@ -227,6 +227,17 @@ void NatRun::Forerunners(int run) {
   }
 }
 
+// The printed run-2 start list numbers neither the racers beyond the jury's cut (or given
+// "DNQ" by a timing file) nor, outside league races, a racer out of run 1 kept at his run-1
+// position: it prints his run-1 status there. A run-2 time says he started all the same.
+bool IsPrintedRun2Starter(const racefile::RacerRecord& record) {
+  if (record.Single(rf::Run2Time) > 0) return true;
+  if (common::TrimStr(record.Text(rf::Run2Status)) == "DNQ") return false;
+  const bool outOfRun1 =
+      !common::TrimStr(record.Text(rf::Run1Status)).empty() && !(record.Single(rf::Run1Time) > 0);
+  return !outOfRun1 || common::TrimStr(racefile::RaceLevel) == "LGR";
+}
+
 void NatRun::StartOrder(int run) {
   Tag(3, "Startorder");
   const auto& records = Loaded().records;
@@ -240,6 +251,7 @@ void NatRun::StartOrder(int run) {
     // Who did not start run 1 starts no run 2; and a racer without a start position in
     // the run is no starter of it (an empty order would be refused by the receiver).
     if (run == 2 && common::TrimStr(record.Text(rf::Run1Status)) == "DNS") continue;
+    if (run == 2 && !IsPrintedRun2Starter(record)) continue;
     const std::string order =
         common::TrimStr(record.Text(run == 1 ? rf::Run1Start : rf::Run2Start));
     const std::string bib = common::TrimStr(record.Text(rf::Bib));

@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -153,6 +154,24 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     out += b < 0 ? '?' : static_cast<char>(b);
   }
   return out;
+}
+
+std::string WideEncodingOf(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  if (bytes.substr(0, 4) == "\xFF\xFE\0\0"sv || bytes.substr(0, 4) == "\0\0\xFE\xFF"sv)
+    return "UTF-32";
+  if (bytes.substr(0, 2) == "\xFF\xFE"sv || bytes.substr(0, 2) == "\xFE\xFF"sv) return "UTF-16";
+  // Without a mark: text of one byte a character has no zero byte, UTF-16 of such text a
+  // zero in every second place (low byte first or last).
+  const size_t length = std::min<size_t>(bytes.size(), 64) & ~size_t{1};
+  if (length < 4) return "";
+  for (size_t zeroAt = 0; zeroAt < 2; ++zeroAt) {
+    bool pattern = true;
+    for (size_t i = 0; i < length && pattern; ++i)
+      pattern = (bytes[i] == '\0') == (i % 2 == zeroAt);
+    if (pattern) return "UTF-16";
+  }
+  return "";
 }
 
 }  // namespace platform

@@ -17,4 +17,9 @@ std::string Utf8ToCp1252(std::string_view utf8);
 char32_t Cp1252ToCodePoint(unsigned char byte);
 int CodePointToCp1252(char32_t cp);
 
+// The name of a text encoding of two or four bytes a character that the file's bytes are in
+// ("UTF-16", "UTF-32"): by its byte-order mark, or UTF-16 by the zero byte in every other
+// place of its start. "" for single-byte text and UTF-8, which the program reads.
+std::string WideEncodingOf(std::string_view bytes);
+
 }  // namespace platform

@@ -27,6 +27,7 @@ constexpr int kFieldSize = 50;
 constexpr size_t kFieldNameLength = 25;
 constexpr int kErrInvalidName = 3125;   // the database's "is not a valid name"
 constexpr int kErrItemNotFound = 3265;  // "Item not found in this collection"
+constexpr int kTextFactorNotNumber = 9761;
 
 using platform::DbValue;
 
@@ -159,6 +160,43 @@ ImportKey RebuildFieldDefs(const std::vector<std::string>& header,
   return k;
 }
 
+// The columns the look-ups read a factor from, by discipline.
+bool IsFactorColumn(const std::string& fieldName) {
+  for (const char* d : {"DH", "SL", "GS", "SG", "SC", "AC", "KK"})
+    if (fieldName == d) return true;
+  return false;
+}
+
+// A factor as the look-up reads it: blank (none given), or digits with one decimal point or
+// comma at most.
+bool IsFactorText(const std::string& value) {
+  const std::string t = common::TrimStr(value);
+  bool mark = false, digit = false;
+  for (const char c : t) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if ((c == '.' || c == ',') && !mark) mark = true;
+    else return false;
+  }
+  return digit || t.empty();
+}
+
+// Every factor of the line is a number; else message 9761 names the line, its class and the
+// value, and false: read as 0 the factor would zero the racers' points without a word.
+bool CheckFactors(const std::vector<ImportFieldDef>& fields, const std::vector<std::string>& values,
+                  size_t lineNumber, const std::string& line) {
+  for (size_t i = 0; i < values.size() && i < fields.size(); ++i) {
+    if (!IsFactorColumn(fields[i].FieldName) || IsFactorText(values[i])) continue;
+    std::string text = Named(kTextFactorNotNumber, "XnnnX", std::to_string(lineNumber));
+    const size_t at = text.find("XfffX");
+    if (at != std::string::npos) text.replace(at, 5, fields[i].FieldName);
+    const size_t vat = text.find("XvvvX");
+    if (vat != std::string::npos) text.replace(vat, 5, values[i]);
+    common::ShowMsgNo(0, text + shell::NewLine + shell::NewLine + line.substr(0, 60));
+    return false;
+  }
+  return true;
+}
+
 // The rows after the header: a class met again replaces its row. False when a row failed.
 bool ImportRows(platform::TableDatabase& db, const std::string& table,
                 const std::vector<std::string>& lines, const std::vector<ImportFieldDef>& fields,
@@ -170,8 +208,8 @@ bool ImportRows(platform::TableDatabase& db, const std::string& table,
       }))
     return false;
   bool headerSkipped = false;
-  for (const std::string& raw : lines) {
-    const std::string line = common::TrimStr(raw);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const std::string line = common::TrimStr(lines[n]);
     if (line.empty()) continue;
     if (!headerSkipped) {
       headerSkipped = true;
@@ -179,6 +217,7 @@ bool ImportRows(platform::TableDatabase& db, const std::string& table,
     }
     std::vector<std::string> values = common::SplitAt(line, ',');
     while (values.size() < fields.size()) values.push_back(" ");
+    if (!CheckFactors(fields, values, n + 1, line)) return false;
     if (!Step([&] { StoreImportRow(*rows, fields, values, keyColumn); })) {
       rows->CancelUpdate();
       return false;

@@ -33,6 +33,11 @@ constexpr int kTextRacerError = 1488;
 constexpr int kTextOkay = 1082;
 constexpr int kTextMissingColumn = 9741;
 constexpr int kTextNoRacers = 9742;
+constexpr int kTextWideEncoding = 9731;
+constexpr int kTextLineTooLong = 9760;
+
+// No layout's line comes near this: a longer line is no list's, and is not read whole.
+constexpr size_t kLongestListLine = 4096;
 
 constexpr size_t kChunk = 64 * 1024;  // bytes of the list file read at a time
 
@@ -53,10 +58,15 @@ class ListText {
     // UTF-8 and some are above 127: a first pass scans without keeping anything.
     utf8_ = bom_ || ScanUtf8();
     lineCount_ = 0;
+    longest_ = longestAt_ = 0;
     Rewind();
     if (!CountLineEnds()) {
+      longest_ = longestAt_ = 0;  // counted again from the converted lines
       std::string line;
-      while (NextLine(line)) ++lineCount_;
+      while (NextLine(line)) {
+        ++lineCount_;
+        NoteLength(line.size(), lineCount_);
+      }
     }
     Rewind();
   }
@@ -64,6 +74,7 @@ class ListText {
     fetch_ = nullptr;
     length_ = 0;
     lineCount_ = 0;
+    longest_ = longestAt_ = 0;
     Rewind();
     buffer_.clear();
     buffer_.shrink_to_fit();
@@ -71,6 +82,10 @@ class ListText {
     line_.shrink_to_fit();
   }
   int32_t LineCount() const { return lineCount_; }
+  // The longest line's length (in the file's bytes when counted from its line ends, which
+  // a UTF-8 letter never makes shorter) and its number (from 1); 0 without lines.
+  size_t LongestLength() const { return longest_; }
+  int32_t LongestLine() const { return longestAt_; }
 
   // Line n (from 1); empty beyond the end. Lines are read forward; going back reads the
   // file again from its start.
@@ -142,6 +157,7 @@ class ListText {
   // may convert to nothing decides: between a CR and its LF, or alone on the last line.
   bool CountLineEnds() {
     int32_t count = 0;
+    size_t length = 0;                     // bytes of the line not yet ended
     char before = '\0';                    // the byte before this one
     bool crThenHigh = false;               // bytes above 127 alone since a CR
     bool open = false, openAscii = false;  // the line not yet ended, and an ASCII byte in it
@@ -155,7 +171,9 @@ class ListText {
           if (c == '\r' || before != '\r') {  // an LF right after a CR ends no line of its own
             if (c == '\n' && crThenHigh && utf8_) return false;
             ++count;
+            NoteLength(length, count);
           }
+          length = 0;
           crThenHigh = false;
           open = openAscii = false;
         } else {
@@ -163,13 +181,21 @@ class ListText {
           crThenHigh = high && (before == '\r' || crThenHigh);
           open = true;
           openAscii = openAscii || !high;
+          ++length;
         }
         before = c;
       }
     }
     if (open && !openAscii && utf8_) return false;
     lineCount_ = count + (open ? 1 : 0);
+    if (open) NoteLength(length, lineCount_);
     return true;
+  }
+
+  void NoteLength(size_t length, int32_t lineNo) {
+    if (length <= longest_) return;
+    longest_ = length;
+    longestAt_ = lineNo;
   }
 
   // The whole file checked as one text, chunk by chunk: a sequence may run across chunks.
@@ -255,6 +281,8 @@ class ListText {
   size_t chunk_ = 1;
   bool bom_ = false, utf8_ = false;
   int32_t lineCount_ = 0;
+  size_t longest_ = 0;
+  int32_t longestAt_ = 0;
   long long offset_ = 0;  // of the next chunk
   std::string buffer_;    // the current chunk
   size_t at_ = 0;         // the next byte of buffer_ to take
@@ -793,8 +821,10 @@ void ReadOnAndReposition() {
 }
 
 // Opens the list file and attaches its text: false when it cannot be read or is too short
-// (the caller refuses it). The list type is detected on its first line.
-bool AttachListFile(const std::string& path) {
+// (the caller refuses it), with the whole refusal text in refusal when the text is one no
+// list is written in: an encoding of two bytes a character, a line longer than any list's.
+// The list type is detected on its first line.
+bool AttachListFile(const std::string& path, std::string& refusal) {
   try {
     S.FileNo = static_cast<int16_t>(common::GetFreeFile());
     if (S.FileNo <= 0) return false;
@@ -804,10 +834,23 @@ bool AttachListFile(const std::string& path) {
     if (length < 20) return false;
     S.DefaultGender = "B";
     const int fileNo = S.FileNo;
+    if (const std::string wide = platform::WideEncodingOf(common::GetBytes(fileNo, 1, 64));
+        !wide.empty()) {
+      // Read byte by byte, its zeros would split every name and it would pass for no list.
+      refusal = Replaced(common::GetResString(kTextWideEncoding), "XnnnX", wide);
+      return false;
+    }
     List.Attach([fileNo](long long offset,
                          long long count) { return common::GetBytes(fileNo, offset + 1, count); },
                 length, kChunk);
     S.LineCount = List.LineCount();
+    if (List.LongestLength() > kLongestListLine) {
+      std::string text = Replaced(common::GetResString(kTextLineTooLong), "XnnnX",
+                                  std::to_string(List.LongestLine()));
+      text = Replaced(text, "XlllX", std::to_string(List.LongestLength()));
+      refusal = Replaced(text, "XmmmX", std::to_string(kLongestListLine));
+      return false;
+    }
     if (S.LineCount > 0) Detect(LineAt(1));
   } catch (const std::exception&) {
     // A file that cannot be opened or read (missing, locked, a folder) is refused.
@@ -835,6 +878,24 @@ std::string ReadInternationalHeader() {
   return current;
 }
 
+// A line of column names: a field after the first is, whole, the name of a name or downhill
+// column ("LastName", "Name", "DHpoints"). A racer's field that only begins so (DHILLON,
+// NAMESNIK) leaves his line a racer's.
+bool IsColumnHeadingLine(const std::string& line) {
+  static const char* const kHeadingNames[] = {"LASTNAME", "NAME", "DH",    "DHPOINTS", "DHPTS",
+                                              "DHPOS",    "DHST", "DHSTA", "DHSTATUS"};
+  size_t start = line.find_first_of(",\t");
+  while (start != std::string::npos) {
+    const size_t end = line.find_first_of(",\t", start + 1);
+    const std::string key = NameKey(
+        line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
+    for (const char* name : kHeadingNames)
+      if (key == name) return true;
+    start = end;
+  }
+  return false;
+}
+
 // The sample line: the first line after the headings, with HeaderLines set.
 void FindSampleLine(std::string current) {
   while (current.empty() && S.LineNo <= S.LineCount) {
@@ -846,11 +907,7 @@ void FindSampleLine(std::string current) {
                                  false, false))
         current.clear();
     }
-    if (!current.empty()) {
-      const std::string up = common::UCase(current);
-      if (Contains(up, ",LASTNAME") || Contains(up, ",NAME") || Contains(up, ",DH"))
-        current.clear();
-    }
+    if (IsColumnHeadingLine(current)) current.clear();
   }
   S.HeaderLines = S.LineNo - 1;
   if (S.HeaderLines == 0) {
@@ -910,7 +967,10 @@ std::string Open(const std::string& path, int16_t msgNo, int16_t noCategory) {
   if (sep == std::string::npos) return Refuse(msgNo);
   PointsListFileName = common::UCase(path.substr(sep + 1));
 
-  if (!AttachListFile(path) || S.ListType.empty()) return Refuse(msgNo);
+  std::string refusal;
+  if (!AttachListFile(path, refusal))
+    return refusal.empty() ? Refuse(msgNo) : RefuseWithText(refusal);
+  if (S.ListType.empty()) return Refuse(msgNo);
   FindSampleLine(ReadInternationalHeader());
   if (IsHeaderWithoutRacers()) return RefuseWithText(common::GetResString(kTextNoRacers));
   if (const std::optional<std::string> failure = SetLayout()) return Refuse(msgNo, *failure);

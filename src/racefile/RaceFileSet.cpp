@@ -1,5 +1,6 @@
 #include "racefile/RaceFileSet.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/Errors.h"
@@ -70,7 +71,13 @@ bool CheckRecordFiles(const std::string& letters, const std::string& mode) {
 }
 
 void DeleteRaceFiles(const std::string& extensions) {
-  for (const std::string& ext : SplitList(extensions)) {
+  std::vector<std::string> list = SplitList(extensions);
+  // The league team report is a league race's official results: what outdates the one
+  // outdates the other, or its reprint would show the old standings.
+  if (std::find(list.begin(), list.end(), "OFC") != list.end() &&
+      std::find(list.begin(), list.end(), "RGR") == list.end())
+    list.emplace_back("RGR");
+  for (const std::string& ext : list) {
     if (ext == "CLC") results::CalcRunsDone = 0;
     if (ext == "SNS") SnowSeedActive = false;
     try {

@@ -13,7 +13,8 @@ namespace racefile {
 bool CheckRecordFiles(const std::string& letters, const std::string& mode = "");
 
 // Deletes the race file of each extension of the comma list that has data; "CLC" also
-// sets CalcRunsDone to 0 and "SNS" clears SnowSeedActive. Failures are passed over.
+// sets CalcRunsDone to 0 and "SNS" clears SnowSeedActive; "OFC" takes the league team
+// report (RGR) with it. Failures are passed over.
 void DeleteRaceFiles(const std::string& extensions);
 
 // True when every / at least one listed race file has data.

@@ -33,6 +33,15 @@ int Column(const std::string& text) {
 
 bool IsBlank(const std::string& text) { return common::TrimStr(text).empty(); }
 
+int BadLineReason(LineVerdict verdict) {
+  switch (verdict) {
+    case LineVerdict::BadTime: return 1419;
+    case LineVerdict::BadStatus: return kTextBadRunStatus;
+    case LineVerdict::TooManyFields: return kTextTextAfterLastField;
+    default: return 1392;
+  }
+}
+
 }  // namespace
 
 bool ConfirmCsvDescription(const std::string& bib, const std::string& time,
@@ -123,10 +132,8 @@ void LoadCsvRunTimes() {
       if (!load.BadLineNotice(Res(1416), lineNumber, text)) return;
       continue;
     }
-    if (r.verdict == LineVerdict::BadTime || r.verdict == LineVerdict::TooFewFields) {
-      if (!load.BadLineNotice(Res(r.verdict == LineVerdict::BadTime ? 1419 : 1392), lineNumber,
-                              text))
-        return;
+    if (r.verdict != LineVerdict::Take) {
+      if (!load.BadLineNotice(Res(BadLineReason(r.verdict)), lineNumber, text)) return;
       continue;
     }
     const bool nothing = r.time == "000.00" && IsBlank(r.status);

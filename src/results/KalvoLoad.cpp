@@ -170,6 +170,8 @@ void LoadKalvoRunTimes() {
       case LineVerdict::BadBib: reason = 1416; break;
       case LineVerdict::BadTime: reason = 1419; break;
       case LineVerdict::TooFewFields: reason = 1392; break;
+      case LineVerdict::BadStatus: reason = kTextBadRunStatus; break;
+      case LineVerdict::TooManyFields: reason = kTextTextAfterLastField; break;
     }
     if (reason != 0) {
       if (!load.BadLineNotice(Res(reason), lineNumber, text)) return;

@@ -7,6 +7,7 @@
 
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
+#include "platform/Text.h"
 #include "results/RunStatusCodes.h"
 
 namespace results {
@@ -52,14 +53,29 @@ std::string Field(const std::vector<std::string>& fields, size_t number) {
   return number >= 1 && number <= fields.size() ? fields[number - 1] : std::string();
 }
 
-// The timing file's fields: comma-separated, a double-quoted part may hold commas.
-std::vector<std::string> KalvoFields(const std::string& line) {
+// The timing file's fields: comma-separated, a double-quoted part may hold commas. Ten at
+// most; rest is what follows the tenth (a line of lines run together is not split whole).
+std::vector<std::string> KalvoFields(const std::string& line, std::string& rest) {
   std::vector<std::string> fields;
   std::string comma = ",";
   int position = 1;
   while (position > 0 && fields.size() < 10)
     fields.push_back(common::NextField(position, line, comma, "\""));
+  rest = position > 0 ? line.substr(static_cast<size_t>(position) - 1) : std::string();
   return fields;
+}
+
+bool IsBlankText(const std::string& text) {
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A status field is blank or begins with one of the codes; "DN" or "OK" is no status at all.
+void TakeStatus(RunTimeLine& out, const std::string& field, bool timeShared) {
+  out.status = FileStatusText(field);
+  if (out.verdict != LineVerdict::Take || IsBlankText(field) || StartsWithRunStatus(field)) return;
+  std::string time;
+  if (timeShared && ReadRunTimeText(field, time)) return;
+  out.verdict = LineVerdict::BadStatus;
 }
 
 void TakeBib(RunTimeLine& out, const std::string& field) {
@@ -107,7 +123,8 @@ KalvoLine ReadKalvoLine(const std::string& line, int run) {
   out.discipline = common::TrimStr(line.substr(1, 2));
   out.runDigit = static_cast<int>(common::LeadingNumber(common::TrimStr(line.substr(3, 1))));
 
-  std::vector<std::string> fields = KalvoFields(line);
+  std::string rest;
+  std::vector<std::string> fields = KalvoFields(line, rest);
   // A second field of exactly three characters is the bib: the date is missing.
   if (fields.size() >= 2 && fields[1].size() == 3) {
     fields.insert(fields.begin() + 1, std::string());
@@ -126,7 +143,10 @@ KalvoLine ReadKalvoLine(const std::string& line, int run) {
   }
   TakeBib(out, Field(fields, 3));
   TakeTime(out, common::TrimStr(Field(fields, timeField)).substr(0, 7));
-  out.status = FileStatusText(common::TrimStr(Field(fields, timeField + 1)));
+  TakeStatus(out, common::TrimStr(Field(fields, timeField + 1)), false);
+  bool beyond = !IsBlankText(rest);
+  for (size_t f = 10; f <= fields.size(); ++f) beyond = beyond || !IsBlankText(Field(fields, f));
+  if (beyond && out.verdict == LineVerdict::Take) out.verdict = LineVerdict::TooManyFields;
   return out;
 }
 
@@ -150,7 +170,10 @@ RunTimeLine ReadCsvLine(const std::string& line, int bibColumn, int timeColumn, 
   };
   TakeBib(out, at(bibColumn));
   TakeTime(out, at(timeColumn));
-  out.status = FileStatusText(at(statusColumn));
+  TakeStatus(out, at(statusColumn), statusColumn == timeColumn);
+  for (size_t f = static_cast<size_t>(highest); f < fields.size(); ++f)
+    if (!IsBlankText(fields[f]) && out.verdict == LineVerdict::Take)
+      out.verdict = LineVerdict::TooManyFields;
   return out;
 }
 
@@ -162,22 +185,7 @@ std::string LineExcerpt(const std::string& line, size_t length) {
   return out;
 }
 
-std::string UnreadableEncoding(const std::string& bytes) {
-  using namespace std::string_literals;
-  if (bytes.rfind("\xFF\xFE\0\0"s, 0) == 0 || bytes.rfind("\0\0\xFE\xFF"s, 0) == 0) return "UTF-32";
-  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0) return "UTF-16";
-  // Without a mark: text of one byte a character has no zero byte, UTF-16 of such text a
-  // zero in every second place (low byte first or last).
-  const size_t length = std::min<size_t>(bytes.size(), 64) & ~size_t{1};
-  if (length < 4) return "";
-  for (size_t zeroAt = 0; zeroAt < 2; ++zeroAt) {
-    bool pattern = true;
-    for (size_t i = 0; i < length && pattern; ++i)
-      pattern = (bytes[i] == '\0') == (i % 2 == zeroAt);
-    if (pattern) return "UTF-16";
-  }
-  return "";
-}
+std::string UnreadableEncoding(const std::string& bytes) { return platform::WideEncodingOf(bytes); }
 
 RepeatedBib FindRepeatedBib(const std::vector<std::pair<std::string, int>>& bibs) {
   std::map<int, int> lineOf;

@@ -9,12 +9,17 @@
 
 namespace results {
 
+// The reasons a loader's notice gives for a BadStatus and a TooManyFields line.
+inline constexpr int kTextBadRunStatus = 9762, kTextTextAfterLastField = 9763;
+
 enum class LineVerdict {
-  Take,          // bib, time and status are good
-  Skip,          // nothing to take, no notice (a timing line under 4 characters, a blank line)
-  BadBib,        // the bib is not a whole number from 1 to 999
-  BadTime,       // the time is neither blank, a status nor a time
-  TooFewFields,  // the line ends before its fields do (cut short)
+  Take,           // bib, time and status are good
+  Skip,           // nothing to take, no notice (a timing line under 4 characters, a blank line)
+  BadBib,         // the bib is not a whole number from 1 to 999
+  BadTime,        // the time is neither blank, a status nor a time
+  TooFewFields,   // the line ends before its fields do (cut short)
+  BadStatus,      // the status field holds text that begins with none of the status codes
+  TooManyFields,  // text follows the line's last field (lines run together, a stray value)
 };
 
 struct RunTimeLine {
@@ -36,7 +41,8 @@ bool ReadRunTimeText(const std::string& field, std::string& timeText);
 
 // A line of the timing program's result file, for the run loaded (1 or 2). Fields are
 // separated by commas outside double quotes; a line has nine fields (eight without its
-// date), and one with fewer is cut short: TooFewFields.
+// date), and one with fewer is cut short: TooFewFields; text in a field after the ninth is
+// TooManyFields, a status that is neither blank nor a code BadStatus.
 struct KalvoLine : RunTimeLine {
   std::string gender;      // character 1, trimmed
   std::string discipline;  // characters 2-3, trimmed
@@ -51,8 +57,9 @@ KalvoLine ReadKalvoLine(const std::string& line, int run);
 
 // A line of a described file: fields split at every comma (nothing quoted), columns from 1.
 // A blank line is Skip; one with fewer fields than the highest column or than the file's
-// lines have (fileFields, the fields of its first non-blank line) is cut: TooFewFields.
-// Time and status may share a column.
+// lines have (fileFields, the fields of its first non-blank line) is cut: TooFewFields; one
+// with text in a field beyond both is TooManyFields. Time and status may share a column (a
+// time there is no bad status); a status that is neither blank nor a code is BadStatus.
 RunTimeLine ReadCsvLine(const std::string& line, int bibColumn, int timeColumn, int statusColumn,
                         int fileFields = 0);
 

@@ -340,6 +340,66 @@ TEST_F(XmlResultsTest, NationalFileWithStartListsNumbersAndParaLines) {
   EXPECT_EQ(Text(notRanked[1].firstChildElement("AL_result").firstChildElement("Timerun2")), "DNF");
 }
 
+// A season runs from July to June: a race in June belongs to the season ending that year.
+TEST_F(XmlResultsTest, TheSeasonTurnsInJuly) {
+  struct Case {
+    const char *date, *day, *month, *season;
+  };
+  for (const Case& c :
+       {Case{"30-06-2026/A", "30", "6", "2026"}, Case{"01-07-2026/A", "1", "7", "2027"},
+        Case{"15-01-2026/A", "15", "1", "2026"}, Case{"31-12-2025/A", "31", "12", "2026"},
+        Case{"05-06-2026", "5", "6", "2026"}}) {
+    racefile::RaceDateLocation = c.date;
+    const output::RaceDateParts d = output::RaceDate();
+    EXPECT_EQ(d.season, c.season) << c.date;
+    EXPECT_EQ(d.day, c.day) << c.date;
+    EXPECT_EQ(d.month, c.month) << c.date;
+  }
+}
+
+// Run 2's start order holds the racers the printed run-2 list numbers: not those the jury
+// cut (DNQ) or a timing file gave DNQ, nor a racer out of run 1 kept at his run-1 position,
+// unless he has a run-2 time; a league race's list numbers the kept racer too.
+TEST_F(XmlResultsTest, RunTwoStartOrderHoldsThePrintedRunTwoStarters) {
+  for (const bool league : {false, true}) {
+    SCOPED_TRACE(league ? "league" : "national");
+    NatRace();
+    std::vector<outtest::Racer> r(6);
+    r[0].name = "ALPHA Al", r[0].bib = "34", r[0].start = "12", r[0].start2 = "2";
+    r[0].run1 = 45.0f;
+    r[1].name = "CHARLIE Cy", r[1].bib = "7", r[1].start = "4", r[1].start2 = "1";
+    r[1].run1 = 46.0f;
+    r[2].name = "KILO Ko", r[2].bib = "40", r[2].start = "6", r[2].start2 = "31";
+    r[2].run1 = 60.0f, r[2].status2 = "DNQ";  // beyond the jury's cut at 30
+    r[3].name = "LIMA Li", r[3].bib = "41", r[3].start = "7", r[3].start2 = "3";
+    r[3].run1 = 50.0f, r[3].status2 = "DNQ";  // from the timing file
+    r[4].name = "MIKE Mo", r[4].bib = "42", r[4].start = "8", r[4].start2 = "4";
+    r[4].status1 = "DSQ";  // kept at his run-1 position
+    r[5].name = "NOVEMBER No", r[5].bib = "43", r[5].start = "9", r[5].start2 = "5";
+    r[5].status1 = "DNF", r[5].run2 = 50.0f;  // kept, and he ran run 2
+    Racers(r);
+    if (league) Header("LGR", " S", "M", "05-01-2026/MONT-TREMBLANT, QC");
+    output::XMLOUT_NAT();
+    const std::string name = league ? "BC.xml" : "BC.1234.xml";  // the codex ends at its stop
+    ASSERT_TRUE(OutputExists(name));
+    const QDomElement race = Parse(name).firstChildElement("AL_race");
+    const auto course = Children(race, "Course");
+    ASSERT_EQ(course.size(), 2u);
+    auto starts = [&](int run) {
+      std::vector<std::string> bibs;
+      for (const auto& s :
+           Children(course[static_cast<size_t>(run - 1)].firstChildElement("Startorder"), "Start"))
+        bibs.push_back(Text(s) + "@" + s.attribute("order").toStdString());
+      return bibs;
+    };
+    EXPECT_EQ(starts(1),
+              (std::vector<std::string>{"34@12", "7@4", "40@6", "41@7", "42@8", "43@9"}));
+    if (league) EXPECT_EQ(starts(2), (std::vector<std::string>{"34@2", "7@1", "42@4", "43@5"}));
+    else EXPECT_EQ(starts(2), (std::vector<std::string>{"34@2", "7@1", "43@5"}));
+    std::filesystem::remove(out.file(name));
+  }
+}
+
 TEST_F(XmlResultsTest, NationalCodexRule) {
   struct Case {
     std::string codex, file;  // file "" : refused

@@ -58,6 +58,8 @@ TEST(Encoding, LettersWindows1252LacksBecomeTheirNearestLetter) {
       {"BÉLANGER Müller Groß Œuvre", "BÉLANGER Müller Groß Œuvre"},  // kept as they are
       {"ДМИТРИЙ 中 €™ ≠", "??????? ? €™ ?"},                         // no letter near: "?"
       {"Ĳssel", "?ssel"},                                            // a ligature has no one letter
+      {"WIŚNIEWSKA Gdańsk ŃÓW", "WISNIEWSKA Gdansk NÓW"},            // small stays small
+      {"Ḁḁ Ḃ ỹ Ỹ", "Aa B y Y"},  // the first and last letters of the second table
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::Cp1252ToUtf8(platform::Utf8ToCp1252(c.utf8)), c.cp1252) << c.utf8;
@@ -71,6 +73,10 @@ TEST(Encoding, CombiningMarksJoinOrDrop) {
                                                           "a\xCC\x81k")),
             "Dvorák");
   EXPECT_EQ(platform::Cp1252ToUtf8(platform::Utf8ToCp1252("S\xCC\x8C")), "Š");
+  EXPECT_EQ(platform::Cp1252ToUtf8(platform::Utf8ToCp1252("Pe\xCC\x80re A\xCC\x80")), "Père À");
+  EXPECT_EQ(platform::Cp1252ToUtf8(platform::Utf8ToCp1252("n\xCC\x83o c\xCC\xA7"
+                                                          "a")),
+            "ño ça");
   EXPECT_EQ(platform::Utf8ToCp1252("\xCC\x81"
                                    "a"),
             "a");  // a mark with no letter before it

@@ -149,6 +149,38 @@ TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingTheOldTa
   }
 }
 
+// A factor that is no number would read as 0 and zero a racer's points: the import is
+// refused naming the line, and the old table stays byte for byte.
+TEST_F(FactorFilesTest, AFactorThatIsNoNumberIsRefusedNamingItsLine) {
+  ASSERT_TRUE(Import("old.txt", "Class,DH,SL,GS,SG\r\nOLD,2,2,2,2\r\n"));
+  const std::string before = testsupport::ReadFileBytes(FacFile());
+  struct Case {
+    std::string bytes, prompt;
+  };
+  const std::string kNot =
+      " factor, which is not a number - the factors were not loaded and the "
+      "ones before stay\r\n\r\n";
+  const Case cases[] = {
+      {"Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW5,abc,1,1,1\r\n",
+       "Line 3 of the factor file gives abc as its DH" + kNot + "LW5,abc,1,1,1"},
+      {"Class,DH,SL,GS,SG\r\n\r\nLW5,0.8,0.8.1,1,1\r\n",
+       "Line 3 of the factor file gives 0.8.1 as its SL" + kNot + "LW5,0.8,0.8.1,1,1"},
+      {"Class,DH,SL,GS,SG,KK\r\nLW5,1,1,1,1,-1\r\n",
+       "Line 2 of the factor file gives -1 as its KK" + kNot + "LW5,1,1,1,1,-1"},
+      {"Class,DH,SL,GS,SG\r\nLW5,1,1,1,.\r\n",
+       "Line 2 of the factor file gives . as its SG" + kNot + "LW5,1,1,1,."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Import("bad.txt", c.bytes)) << c.bytes;
+    EXPECT_EQ(LastPrompt(), c.prompt);
+    EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
+    EXPECT_FALSE(std::filesystem::exists(FacFile() + "~import"));
+  }
+  // Blank factors, factors with a decimal point and other columns' words are taken.
+  EXPECT_TRUE(Import("ok.txt", "Class,DH,SL,GS,SG,Note\r\nLW5,0.85,,1,.9,sit ski\r\n"));
+  EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=LW5;DH=0.85;SL=;GS=1;SG=.9;NOTE=sit ski;"});
+}
+
 TEST_F(FactorFilesTest, HeaderNamesBecomeColumnsOnlyAsPlainNames) {
   ASSERT_TRUE(Import("old.txt", paratest::kFactors));
   const std::string before = testsupport::ReadFileBytes(FacFile());

@@ -455,6 +455,117 @@ TEST_F(PointsReaderTest, AListOfItsHeaderAloneHasNoRacers) {
   }
 }
 
+// A heading line is told by whole column names: racers whose names only begin like one
+// (DHILLON, NAMESNIK) are racers, first in the list or the whole of it.
+TEST_F(PointsReaderTest, RacersNamedLikeAColumnAreRead) {
+  const std::string dhillon = "U16,DHILLON,Raj,QC,1234567,,M,2010,1,2,3,4,5,6,7,8";
+  const std::string namesnik = "U16,Namesnik,Ana,QC,1234568,,F,2011,1,2,3,4,5,6,7,8";
+  const std::string dh = "U16,Dh,Li,QC,1234569,,M,2010,1,2,3,4,5,6,7,8";
+  const std::string roy = "U16,Roy,Marc,QC,1234570,,M,2010,1,2,3,4,5,6,7,8";
+  const std::string web = Fixture("FISWEBPUB-published-web-list.csv");
+  std::string webNamed = web;
+  for (const char* last : {"Bélanger", "Müller"}) {
+    const std::string cp = Cp(last);
+    if (const size_t at = webNamed.find("," + cp + ","); at != std::string::npos)
+      webNamed.replace(at + 1, cp.size(), cp == Cp("Bélanger") ? "Dhillon" : "Namesnik");
+  }
+  struct Case {
+    std::string name, bytes;
+    std::vector<std::string> lastNames;
+  } cases[] = {
+      {"N-first.csv",
+       kNatAcaHeader + "\r\n" + dhillon + "\r\n" + namesnik + "\r\n" + roy + "\r\n",
+       {"DHILLON", "NAMESNIK", "ROY"}},
+      {"N-only.csv",
+       kNatAcaHeader + "\r\n" + namesnik + "\r\n" + dhillon + "\r\n" + dh + "\r\n",
+       {"NAMESNIK", "DHILLON", "DH"}},
+      {"FIS-web.csv", webNamed, {"DHILLON", "NAMESNIK"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDialogs();
+    dialogs_->Answer("Calculate Category", "1");
+    const std::string path = Put(c.name, c.bytes);
+    ASSERT_EQ(Open(path), "*OPN*");
+    EXPECT_EQ(ReaderState().HeaderLines, 1);
+    std::vector<std::string> lastNames;
+    for (const std::string& line : ReadAll(path))
+      if (line != "*EOF*") lastNames.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(lastNames, c.lastNames);
+  }
+  // Whole names still mark a heading, in any case and with blanks: "Last Name", "dhpoints".
+  for (const char* title : {"Points list 2025, Last Name ", "Points list 2025,dhpoints"}) {
+    const std::string path =
+        Put("N-two.csv", kNatAcaHeader + "\r\n" + title + "\r\n" + roy + "\r\n");
+    ASSERT_EQ(Open(path), "*OPN*") << title;
+    EXPECT_EQ(ReaderState().HeaderLines, 2) << title;
+    ReadRacerRec("", "Close", 1229, ",", 0);
+  }
+}
+
+// A list in an encoding of two bytes a character, or with a line longer than any list has,
+// is refused for what it is, not as an unknown format or a list of its header alone.
+TEST_F(PointsReaderTest, WideTextAndOverlongLinesAreRefusedAsSuch) {
+  auto utf16 = [](const std::string& text, bool mark, bool bigEndian) {
+    std::string out = mark ? (bigEndian ? std::string("\xFE\xFF") : std::string("\xFF\xFE")) : "";
+    for (const char c : text) {
+      if (bigEndian) out += '\0';
+      out += c;
+      if (!bigEndian) out += '\0';
+    }
+    return out;
+  };
+  const std::string list = Fixture("FISACA-academy-list.csv");
+  const std::string wide =
+      "The file is in an encoding the program does not read (UTF-16) - save it as plain text "
+      "(ANSI or UTF-8) and load it again - nothing was loaded";
+  const std::string header = FirstLine(Fixture("FISWEBPUB-header-own.csv"));
+  const std::string racers = list.substr(list.find("\r\n") + 2);
+  struct Case {
+    std::string name, bytes, prompt;
+  } cases[] = {
+      {"FIS-le.csv", utf16(list, true, false), wide},
+      {"FIS-be.csv", utf16(list, true, true), wide},
+      {"FIS-nomark.csv", utf16(list, false, false), wide},
+      {"FIS-one-line.csv", header + std::string(5'000'000, '1'),
+       "Line 1 of the points list is " + std::to_string(header.size() + 5'000'000) +
+           " characters long, and no points list has lines of more than 4096 characters - "
+           "nothing was loaded"},
+      {"FIS-third.csv", FirstLine(list) + "\r\n" + racers + std::string(4097, ',') + "\r\n",
+       "Line 4 of the points list is 4097 characters long, and no points list has lines of "
+       "more than 4096 characters - nothing was loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshDialogs();
+    EXPECT_EQ(Open(Put(c.name, c.bytes)), "*ERR*");
+    ASSERT_EQ(dialogs_->Views().size(), 1u);
+    EXPECT_EQ(dialogs_->Views()[0].prompt, c.prompt);
+    EXPECT_EQ(dialogs_->Views()[0].title, "Load Racer Error");
+    EXPECT_EQ(ReaderState().FileNo, 0);
+    EXPECT_EQ(common::OpenFileCount(), 0);
+  }
+  // The longest line a list may have is read.
+  FreshDialogs();
+  dialogs_->Answer("Calculate Category", "1");
+  const std::string longest = FirstLine(list) + "\r\n" + racers + std::string(4096, ' ') + "\r\n";
+  EXPECT_EQ(Open(Put("FIS-longest.csv", longest)), "*OPN*");
+}
+
+// A header's columns go by the names the lists give them: "Year of Birth" is the birth year.
+TEST_F(PointsReaderTest, OtherNamesOfAColumnAreItsName) {
+  const std::string own = Fixture("FISWEBPUB-header-other-order.csv");
+  std::string other = own;
+  other.replace(other.find("Birthyear"), 9, "Year of Birth");
+  const std::string ownPath = Put("FIS-own.csv", own);
+  ASSERT_EQ(Open(ownPath), "*OPN*");
+  const std::vector<std::string> expected = ReadAll(ownPath);
+  const std::string otherPath = Put("FIS-other.csv", other);
+  ASSERT_EQ(Open(otherPath), "*OPN*");
+  EXPECT_EQ(ReadAll(otherPath), expected);
+  EXPECT_NE(expected.front().find(",2001,"), std::string::npos) << expected.front();
+}
+
 TEST_F(PointsReaderTest, MissingFilesAndPathsWithoutFolderAreRefused) {
   EXPECT_EQ(Open(dir_.file("no-such-list.csv")), "*ERR*");
   EXPECT_EQ(Open("FIS-list.csv"), "*ERR*");
@@ -630,6 +741,8 @@ TEST_F(PointsReaderTest, OptionalColumnsFollowTheSampleLine) {
        "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,LW2", 0, 13, true},
       // A header that names none of the layout's columns leaves the layout's positions.
       {"NAT-e.csv", "ParaClass list 2025", "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14, true},
+      // Nor does a title line that names one: it is no header.
+      {"NAT-f.csv", "ParaClass", "U16,Roy,Marc,QC,1,M,2010,1,2,3,4,5,6,7", 13, 14, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);

@@ -101,6 +101,17 @@ TEST_F(OpenFileSet, DeleteRaceFilesSetsItsFlagsAndKeepsEmptyFiles) {
   EXPECT_TRUE(dialogs.Prompts().empty());
 }
 
+// Whatever outdates the official results (changed run times, a new calculation) outdates
+// the league team report, a league race's official results, with them.
+TEST_F(OpenFileSet, TheOfficialResultsTakeTheLeagueTeamReportWithThem) {
+  for (const char* ext : {"OFC", "RGR", "UFC"}) Write(ext, "old standings");
+  racefile::DeleteRaceFiles("UFC");
+  EXPECT_TRUE(fs::exists(F("RGR")));
+  racefile::DeleteRaceFiles("TRN,CLC,UFC,SD2,SD3,SD6,SD7,OFC");
+  EXPECT_FALSE(fs::exists(F("OFC")));
+  EXPECT_FALSE(fs::exists(F("RGR")));
+}
+
 TEST_F(OpenFileSet, AllAndAny) {
   Write("RN1", "data");
   Write("RN2", "");

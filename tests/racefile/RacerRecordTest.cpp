@@ -33,6 +33,7 @@ void ClearRacerFields() {
 struct Racer {
   std::string name, bib = "", category = "", birthYear = "", points = "0";
   std::string status1 = "", status2 = "", run1 = "0", run2 = "0", group = "";
+  std::string sxRank = "";  // field 34, the ski cross seed rank
 };
 
 void Store(const std::string& path, int recNo, const Racer& r) {
@@ -47,6 +48,7 @@ void Store(const std::string& path, int recNo, const Racer& r) {
   cFLD[15][1] = r.run1;
   cFLD[16][1] = r.run2;
   cFLD[35][1] = r.group;
+  if (!r.sxRank.empty()) cFLD[34][1] = r.sxRank;
   PackRacerRecord();
   WriteRacerFileRecord(path, recNo, RacerRec);
 }
@@ -258,6 +260,34 @@ TEST_F(RecRacerRecord, DescendingSortNeverExchangesEqualValues) {
   EXPECT_EQ(SortRecNo[2], 3);
   EXPECT_EQ(SortRecNo[3], 2);
   EXPECT_EQ(SortRecNo[4], 1);
+}
+
+// Ski cross seeding: equal points go by seed rank; only racers without points (the tie
+// value) and of one rank go by name, racers with equal points and rank keep their order.
+TEST_F(RecRacerRecord, SkiCrossRanksBreakTiesAndNamesOnlyAtTheTieValue) {
+  const std::string path = Path("RCR");
+  auto racer = [](const char* name, const char* points, const char* rank) {
+    Racer r;
+    r.name = name;
+    r.points = points;
+    r.sxRank = rank;
+    return r;
+  };
+  Store(path, 1, racer("ZULU", "0", "7"));
+  Store(path, 2, racer("ALPHA", "50", "3"));
+  Store(path, 3, racer("DELTA", "50", "3"));
+  Store(path, 4, racer("BRAVO", "0", "7"));
+  Store(path, 5, racer("CHARLIE", "50", "1"));
+  Store(path, 6, racer("ECHO", "0", "2"));
+  LoadSortedRacers(path, 11, "SORT", "D", {}, 0.0f, true);
+  std::vector<int32_t> order;
+  for (int i = 1; i <= RacerCount; ++i) order.push_back(SortRecNo[static_cast<size_t>(i)]);
+  EXPECT_EQ(order, (std::vector<int32_t>{5, 3, 2, 6, 4, 1}));
+  // Without the ranks every tie goes by name.
+  LoadSortedRacers(path, 11, "SORT", "D", {}, 0.0f, false);
+  order.clear();
+  for (int i = 1; i <= RacerCount; ++i) order.push_back(SortRecNo[static_cast<size_t>(i)]);
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 5, 3, 4, 6, 1}));
 }
 
 TEST_F(RecRacerRecord, GroupedByCategoryThenBirthYearThenValue) {

@@ -62,6 +62,7 @@ TEST_F(CsvLoadTest, CancelledDescriptionEndsWithoutMessage) {
 
 TEST_F(CsvLoadTest, HeadingTimesAndStatusesInTheirColumns) {
   WriteRacers({{1}, {2}, {3}, {4}, {5}});
+  dialogs.Answer("Skipping Record", "1");
   Load(
       "Bib,Time,Status\r\n"
       "1,1:02.35,\r\n"
@@ -78,7 +79,11 @@ TEST_F(CsvLoadTest, HeadingTimesAndStatusesInTheirColumns) {
   EXPECT_EQ(Field(3, 15), "000.00");
   EXPECT_EQ(Field(4, 12), "   ");  // described files do not take NPS
   EXPECT_EQ(Field(4, 15), "050.00");
-  EXPECT_EQ(Field(5, 12), "   ");  // DISQ is no status, and no notice: the status is not blank
+  // DISQ is no status code: the line is named, not read as a racer without status.
+  EXPECT_EQ(Count("Run Status is not one of DNS, DNF, DSQ, DNQ and NPS - Skipping Record\r\n"
+                  "Line 7: 5,,DISQ"),
+            1);
+  EXPECT_EQ(Field(5, 12), "   ");
   EXPECT_EQ(Field(5, 15), "      ");
   EXPECT_TRUE(results::RecalcNeeded);
   EXPECT_EQ(requests.at(0).title, "Open CSV File");
@@ -102,15 +107,33 @@ TEST_F(CsvLoadTest, SemicolonFileIsRefusedBeforeAnyQuestion) {
 }
 
 TEST_F(CsvLoadTest, LongerAndShorterLinesThanTheFirst) {
-  WriteRacers({{1}, {2}, {3}});
+  WriteRacers({{1}, {2}, {3}, {4}, {5}});
   dialogs.Answer("Skipping Record", "1");
-  Load("1,45.10,,x,y\r\n2,46.00\r\n3,47.00,,extra,z,more\r\n", 1);
+  Load("1,45.10,,x,y\r\n2,46.00\r\n3,47.00,,extra,z,more\r\n4,48.00,,x\r\n5,49.00,,,,\r\n", 1);
   EXPECT_EQ(Field(1, 15), "045.10");
-  // The two-field line is cut: named, and its racer keeps no time from it.
+  // Lines shorter than the file's are cut, though the described columns are there: named,
+  // and their racers keep no time from them.
   EXPECT_EQ(Count("Line has too few Fields - Skipping Record\r\nLine 2: 2,46.00"), 1);
+  EXPECT_EQ(Count("Line has too few Fields - Skipping Record\r\nLine 4: 4,48.00,,x"), 1);
   EXPECT_EQ(Field(2, 15), "      ");
-  EXPECT_EQ(Field(3, 15), "047.00");
-  EXPECT_EQ(dialogs.Prompts().size(), 2u);  // the run question and the cut line
+  EXPECT_EQ(Field(4, 15), "      ");
+  // Text after the last field: lines run together or a stray value, named as well.
+  EXPECT_EQ(Count("Line goes on after its last Field - Skipping Record\r\nLine 3: "), 1);
+  EXPECT_EQ(Field(3, 15), "      ");
+  EXPECT_EQ(Field(5, 15), "049.00");        // empty fields after the last are nothing
+  EXPECT_EQ(dialogs.Prompts().size(), 4u);  // the run question and the three lines
+}
+
+TEST_F(CsvLoadTest, AStatusCutShortIsNamed) {
+  WriteRacers({{1}, {2}});
+  dialogs.Answer("Skipping Record", "1");
+  Load("1,,DN\r\n2,,DNS\r\n", 1);
+  EXPECT_EQ(Count("Run Status is not one of DNS, DNF, DSQ, DNQ and NPS - Skipping Record\r\n"
+                  "Line 1: 1,,DN"),
+            1);
+  EXPECT_EQ(Field(1, 12), "   ");
+  EXPECT_EQ(Field(1, 15), "      ");
+  EXPECT_EQ(Field(2, 12), "DNS");
 }
 
 TEST_F(CsvLoadTest, BadBibsAndTimesNameTheirLine) {

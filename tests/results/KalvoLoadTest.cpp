@@ -32,6 +32,7 @@ TEST_F(KalvoLoadTest, RunOneFileStoresTimesStatusesAndSkipsOtherCodes) {
   SevenRacers();
   ChooseFixture("men-gs-run1.dat");
   AnswerRun(1);
+  dialogs.Answer("Skipping Record", "1");
   LoadKalvoRunTimes();
   EXPECT_EQ(Field(1, 15), "045.10");
   EXPECT_EQ(Field(1, 17), "045.10");
@@ -42,8 +43,12 @@ TEST_F(KalvoLoadTest, RunOneFileStoresTimesStatusesAndSkipsOtherCodes) {
   EXPECT_EQ(Field(4, 12), "NPS");     // timing files take NPS
   EXPECT_EQ(Field(5, 15), "999.99");  // 3600 s, from a run-2 line
   EXPECT_EQ(Field(6, 15), "999.99");  // 1200.5 s never becomes 200.50
-  EXPECT_EQ(Field(7, 12), "   ");     // "DISQ" is no status
-  EXPECT_EQ(Field(7, 15), "      ");  // so bib 7 has no time
+  // "DISQ" is no status code: the line is named and bib 7 has no time.
+  EXPECT_EQ(Count("Run Status is not one of DNS, DNF, DSQ, DNQ and NPS - Skipping Record\r\n"
+                  "Line 8: MG 1,12-01-2025,  7,,DISQ,0,,,0"),
+            1);
+  EXPECT_EQ(Field(7, 12), "   ");
+  EXPECT_EQ(Field(7, 15), "      ");
   EXPECT_EQ(Count("STRNUM"), 0);
   EXPECT_TRUE(results::RecalcNeeded);
   EXPECT_TRUE(results::RptCancel);  // bib 7 is missing
@@ -54,6 +59,7 @@ TEST_F(KalvoLoadTest, MissingTimesReportMatchesItsGoldenFile) {
   SevenRacers();
   ChooseFixture("men-gs-run1.dat");
   AnswerRun(1);
+  dialogs.Answer("Skipping Record", "1");
   LoadKalvoRunTimes();
   ASSERT_TRUE(results::RptCancel);
   EXPECT_EQ(reports::RptPath, Path("TMP"));

@@ -8,11 +8,16 @@
 
 #include <string>
 
+#include "common/FileNumbers.h"
 #include "common/StringTable.h"
 #include "racefile/AgeCategory.h"
 #include "racefile/FieldTables.h"
+#include "racefile/RacerRecord.h"
+#include "racefile/RecordFields.h"
 #include "reports/ReportOptions.h"
+#include "reports/ReportState.h"
 #include "support/ResetState.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -94,6 +99,11 @@ TEST_F(ResultsPageTest, Sd6IdentityKeepsFisFieldsOrMovesThemToTheNationalOnes) {
   EXPECT_EQ(national.nationalPoints, "999.00");
   EXPECT_EQ(national.nation, "CAN");
   EXPECT_EQ(national.club, "MSC Club");
+
+  // A nation holding the separators of SD6 or of the files made from it keeps the line's
+  // fields where they are.
+  Fld(20) = "S;U,I";
+  EXPECT_EQ(results::Sd6NameFields(results::Sd6IdentityOf(false)), "SMITH;John;1985;S UI;999.00;");
 }
 
 TEST_F(ResultsPageTest, Sd6IdentityTakesTheFourDigitBirthYearFirst) {
@@ -104,6 +114,47 @@ TEST_F(ResultsPageTest, Sd6IdentityTakesTheFourDigitBirthYearFirst) {
   const results::Sd6Identity id = results::Sd6IdentityOf(false);
   EXPECT_EQ(id.birthYear, "1990");
   EXPECT_EQ(id.seedText, "12.50");
+}
+
+// The not-classified block's lines of records 1 and 2 of a racer file.
+class NotClassifiedPage : public results::ResultsPage {
+ public:
+  NotClassifiedPage() : ResultsPage("N", false) {}
+  void OwnHeadings(std::string& /*h1*/, std::string& /*h2*/) const override {}
+  std::string Lines(const testsupport::TempDir& dir, bool fis) {
+    racers_.Load(dir.file("RACE.RCR"));
+    nameWidth_ = 20;
+    reports::RptWidth = 80;
+    reports::RptMargin = 1;
+    reports::RptPageLen = 1000;
+    reports::RptFileNo = common::GetFreeFile();
+    common::OpenFile(reports::RptFileNo, dir.file("report.txt"), common::FileMode::Output);
+    NotClassifiedLines({1, 2}, false, true, 0, fis);
+    common::CloseFile(reports::RptFileNo);
+    return testsupport::ReadFileBytes(dir.file("report.txt"));
+  }
+};
+
+// The card 999999 stands for "no FIS code": FIS results print none; a national race's
+// racer may hold it as his card, and it is printed.
+TEST_F(ResultsPageTest, TheNoCodeCardIsBlankedInFisRacesOnly) {
+  testsupport::TempDir dir;
+  for (int n = 1; n <= 2; ++n) {
+    racefile::RacerRecord record;
+    record.SetText(racefile::rf::Name, n == 1 ? "ONE Racer" : "TWO Racer");
+    record.SetText(racefile::rf::Bib, std::to_string(n));
+    record.SetText(racefile::rf::Card, n == 1 ? "999999" : "104567");
+    racefile::WriteRacerFileRecord(dir.file("RACE.RCR"), n, record);
+  }
+  Options(false);
+  NotClassifiedPage page;
+  const std::string fis = page.Lines(dir, true);
+  EXPECT_EQ(fis.find("999999"), std::string::npos) << fis;
+  EXPECT_NE(fis.find("104567"), std::string::npos) << fis;
+  NotClassifiedPage national;
+  const std::string nat = national.Lines(dir, false);
+  EXPECT_NE(nat.find("999999"), std::string::npos) << nat;
+  EXPECT_NE(nat.find("104567"), std::string::npos) << nat;
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(RunTimeLinesTest, DescribedFileLines) {
   r = results::ReadCsvLine("12,46.", 1, 2, 2, 3);
   EXPECT_EQ(r.verdict, LineVerdict::TooFewFields);
   EXPECT_EQ(r.bib, "12");
-  EXPECT_EQ(results::ReadCsvLine("12,46.,,x", 1, 2, 2, 3).verdict, LineVerdict::Take);
+  EXPECT_EQ(results::ReadCsvLine("12,46.,,", 1, 2, 2, 3).verdict, LineVerdict::Take);
   r = results::ReadCsvLine("Bib,Time,Status", 1, 2, 3);
   EXPECT_EQ(r.verdict, LineVerdict::BadBib);
   EXPECT_FALSE(r.bibIsNumber);
@@ -146,6 +146,57 @@ TEST(RunTimeLinesTest, DescribedFileLines) {
   r = results::ReadCsvLine("12,DNS", 1, 2, 2);
   EXPECT_EQ(r.time, "000.00");
   EXPECT_EQ(r.status, "DNS");
+}
+
+// A status field holds a code or nothing, and a line ends with its last field: a status cut
+// short, a word that is no code, or lines run together are named, never read as no status.
+TEST(RunTimeLinesTest, StatusesThatAreNoCodeAndTextAfterTheLastFieldAreBadLines) {
+  std::string joined = "MG 1,12-01-2025,  1,45.10,,0,,,0";
+  std::string csvJoined = "1,45.10,";
+  while (joined.size() < 5'000'000) {
+    joined += ",MG 1,12-01-2025,  2,46.00,,0,,,0";
+    csvJoined += ",2,46.00,";
+  }
+  struct Case {
+    std::string line;
+    int run;
+    LineVerdict verdict;
+  };
+  const Case timing[] = {
+      {"MG 1,12-01-2025, 12,45.10,DN,0,,,0", 1, LineVerdict::BadStatus},
+      {"MG 1,12-01-2025, 12,,DISQ,0,,,0", 1, LineVerdict::BadStatus},
+      {"MG 2,12-01-2025, 12,45.10,,0,46.00,OK,0", 2, LineVerdict::BadStatus},
+      {"MG 2,12-01-2025, 12,45.10,XX,0,46.00,dnq,0", 2, LineVerdict::Take},  // run 1's field
+      {"MG 1,12-01-2025, 12,,nps,0,,,0", 1, LineVerdict::Take},
+      {"MG 1,12-01-2025, 12,45.10,,0,,,0,, ", 1, LineVerdict::Take},
+      {"MG 1,12-01-2025, 12,45.10,,0,,,0,7", 1, LineVerdict::TooManyFields},
+      {"MG 1, 12,45.10,,0,,,0,x", 1, LineVerdict::TooManyFields},
+      {joined, 1, LineVerdict::TooManyFields},
+  };
+  for (const Case& c : timing)
+    EXPECT_EQ(results::ReadKalvoLine(c.line, c.run).verdict, c.verdict) << c.line.substr(0, 60);
+  struct CsvCase {
+    std::string line;
+    int time, status, fileFields;
+    LineVerdict verdict;
+  };
+  const CsvCase described[] = {
+      {"12,45.10,DN", 2, 3, 3, LineVerdict::BadStatus},
+      {"12,45.10,DISQ", 2, 3, 3, LineVerdict::BadStatus},
+      {"12,45.10,dnf ", 2, 3, 3, LineVerdict::Take},
+      {"12,45.10,NPS", 2, 3, 3, LineVerdict::Take},
+      {"12,1:02.35", 2, 2, 2, LineVerdict::Take},  // a time in the shared column
+      {"12,45.10,,", 2, 3, 3, LineVerdict::Take},
+      {"12,45.10,,x", 2, 3, 3, LineVerdict::TooManyFields},
+      {"12,45.10,,x", 2, 3, 0, LineVerdict::TooManyFields},
+      {"12,45.10,,x", 2, 3, 4, LineVerdict::Take},
+      {csvJoined, 2, 3, 3, LineVerdict::TooManyFields},
+  };
+  for (const CsvCase& c : described)
+    EXPECT_EQ(results::ReadCsvLine(c.line, 1, c.time, c.status, c.fileFields).verdict, c.verdict)
+        << c.line.substr(0, 60);
+  // A bad status keeps the line's bib for the notice.
+  EXPECT_EQ(results::ReadCsvLine("12,45.10,DN", 1, 2, 3).bib, "12");
 }
 
 TEST(RunTimeLinesTest, ExcerptShowsSixtyCharactersWithoutControlCharacters) {
@@ -171,13 +222,23 @@ TEST(RunTimeLinesTest, EncodingsTheLoadersCannotRead) {
 }
 
 TEST(RunTimeLinesTest, RepeatedBibNamesTheBibAndBothLines) {
-  const auto none = results::FindRepeatedBib({{"1", 1}, {"2", 2}, {"12", 4}});
-  EXPECT_EQ(none.bib, 0);
-  const auto twice =
-      results::FindRepeatedBib({{"7", 2}, {"12", 3}, {"9", 5}, {"007", 8}, {"12", 9}});
-  EXPECT_EQ(twice.bib, 7);
-  EXPECT_EQ(twice.firstLine, 2);
-  EXPECT_EQ(twice.secondLine, 8);
+  struct Case {
+    std::vector<std::pair<std::string, int>> bibs;
+    int bib, first, second;
+  };
+  const Case cases[] = {
+      {{{"1", 1}, {"2", 2}, {"12", 4}, {"123", 5}, {"999", 6}}, 0, 0, 0},
+      {{{"7", 2}, {"12", 3}, {"9", 5}, {"007", 8}, {"12", 9}}, 7, 2, 8},
+      {{{"100", 1}, {"5", 2}, {"100", 3}}, 100, 1, 3},
+      {{{"999", 4}, {"0999", 7}}, 999, 4, 7},
+      {{{"123", 2}, {"12", 3}, {"123", 6}}, 123, 2, 6},
+  };
+  for (const Case& c : cases) {
+    const auto twice = results::FindRepeatedBib(c.bibs);
+    EXPECT_EQ(twice.bib, c.bib) << c.bib;
+    EXPECT_EQ(twice.firstLine, c.first) << c.bib;
+    EXPECT_EQ(twice.secondLine, c.second) << c.bib;
+  }
 }
 
 // Random bytes never crash a reader, and whatever a reader takes is a bib of 1..999 and a

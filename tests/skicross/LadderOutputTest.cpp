@@ -14,6 +14,7 @@
 #include "common/DialogScript.h"
 #include "platform/Settings.h"
 #include "skicross/LadderFile.h"
+#include "skicross/LadderSlots.h"
 #include "skicross/SXLadder.h"
 
 using namespace skicross;
@@ -267,6 +268,12 @@ TEST_F(LadderOutputTest, ABlankQualificationRankIsWrittenAsATilde) {
   Header("M", "M08");
   std::vector<sxtest::LadderRacer> racers = Ranked(8, "M08");
   racers[1].qualRank = "";
+  // The racer in the ladder's last seed slot: his number is found from his slot too.
+  const std::string lastSlot = skicross::LadderSlotOfSeed(8, "02");
+  size_t last = 0;
+  while (last < racers.size() && common::TrimStr(racers[last].slotCode) != lastSlot) ++last;
+  ASSERT_LT(last, racers.size());
+  racers[last].qualRank = "";
   WriteRacers(racers);
   dialogs->Answer(kStandard, "1");
   LdrOut(false);
@@ -274,6 +281,8 @@ TEST_F(LadderOutputTest, ABlankQualificationRankIsWrittenAsATilde) {
   EXPECT_EQ(RecordBytes(path, 252).substr(0, 4), "~   ");
   EXPECT_EQ(At(path, 14, 1)[1], " 2") << "the seed comes from the slot code";
   EXPECT_EQ(RecordBytes(path, 251).substr(0, 4), "1   ");
+  EXPECT_EQ(RecordBytes(path, 258).substr(0, 4), "~   ");
+  EXPECT_EQ(common::TrimStr(At(path, 100, 8)[10]), racers[last].name);
 }
 
 TEST_F(LadderOutputTest, OpenSeedsFillTheLadderCodeInForce) {
