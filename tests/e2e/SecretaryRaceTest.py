@@ -499,6 +499,8 @@ def run_scenario(s):
     calculate(s)
     official_results(s)
     xml_output(s)
+    if s.look == "classic":
+        exit_from_menu_window(s)
 
 
 # The header menu's buttons: titles, jury, course setters and forerunners, weather.
@@ -724,35 +726,93 @@ def start_list(s, run):
         s.classic_at = 7
 
 
+# What the secretary types first for some racers and then corrects, by run and card: a
+# time typed over a stored one, a DNF replaced by the time run.
+FIRST_TRIES = {1: {"100001": "40.90"}, 2: {"100007": "DNF"}}
+MISSING_BIB = "99"
+
+
+def read_run_times(path):
+    """Card -> (run-1 time, run-1 status, run-2 time, run-2 status) from the racer file."""
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    found = {}
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        if r[0:40].decode("cp1252").strip() == "DELETED RECORD":
+            continue
+        t1, t2 = struct.unpack("<ff", r[90:98])
+        found[r[40:47].decode("cp1252").strip()] = (
+            round(t1, 2), r[81:84].decode("cp1252").strip(), round(t2, 2),
+            r[84:87].decode("cp1252").strip())
+    return found
+
+
+def enter_run_time(s, bib, value, label=None):
+    """Bib, Enter, then the time (typed over what the box shows) or, after an empty time,
+    the status; Save."""
+    s.type(bib)
+    if value[0].isdigit():
+        s.type(value)
+    else:
+        s.type("")
+        s.type(value)
+    if label:
+        s.screen(label)
+    s.key(s.hotkey(2611))
+    s.settle(0.5)
+
+
 def run_times(s, run, times):
     """Manual run times: bib, Enter, time, Enter; a status goes in the status box after an
-    empty time. Save after each racer; the form comes back empty."""
+    empty time. Save after each racer; the form comes back empty. A bib that is not in the
+    race comes first and is refused; the right one typed over it loads its racer at once.
+    Times typed wrongly first are corrected at the end by typing over them."""
     s.command(5, 1049 if run == 1 else 1050, f"run {run} times", via=1046)
     s.settle(0.6)  # the entry form takes a moment to replace the menu
     s.screen(f"run {run} time entry")
+    first_tries = FIRST_TRIES.get(run, {})
+    if run == 1:
+        s.type(MISSING_BIB)
+        s.answer(1101, "Return", "bib not found")
+        s.key("ctrl+a", "BackSpace")
     for n, (card, value) in enumerate(times.items()):
+        enter_run_time(s, s.bibs[card], first_tries.get(card, value),
+                       f"run {run} bib {s.bibs[card]} typed" if n < 2 else None)
+    for card in first_tries:
         s.type(s.bibs[card])
-        if value[0].isdigit():
-            s.type(value)
+        s.screen(f"run {run} bib {s.bibs[card]} to correct")
+        if times[card][0].isdigit():
+            s.type(times[card])
         else:
             s.type("")
-            s.type(value)
-        if n < 2:
-            s.screen(f"run {run} bib {s.bibs[card]} typed")
+            s.type(times[card])
+        s.screen(f"run {run} bib {s.bibs[card]} corrected")
         s.key(s.hotkey(2611))
         s.settle(0.5)
     s.key(s.hotkey(1006))
+    for title in (s.plain(1101), s.plain(1102)):
+        box = s.probe(title, 1.0)
+        if box:
+            path = s.shot(f"message when leaving run {run} times")
+            s.met.append((f"{time.time() - s.started:5.1f} s {title}", path))
+            s.problems.append(f"leaving run {run} time entry showed a message; screenshot {path}")
+            s.key("Return")
+            s.wait_gone(box)
     s.settle(0.8)
     s.screen(f"after run {run} times")
     if s.look == "classic":
         s.classic_at = 5
-    stored = {r["card"]: r for r in read_racers(s.race + ".RCR")}
-    field = "run1" if run == 1 else "run2"
+    stored = read_run_times(s.race + ".RCR")
     for card, value in times.items():
-        status = stored.get(card, {}).get(field, "?")
-        want = "" if value[0].isdigit() else value
-        if status != want:
-            s.problems.append(f"run {run} card {card}: status {status!r}, typed {value!r}")
+        got = stored.get(card)
+        t, status = (got[0], got[1]) if run == 1 and got else (got[2], got[3]) if got else (
+            None, "?")
+        want = (round(float(value), 2), "") if value[0].isdigit() else (0.0, value)
+        if (t, status) != want:
+            s.problems.append(f"run {run} card {card}: stored time {t!r} status {status!r}, "
+                              f"typed {value!r}")
 
 
 def calculate(s):
@@ -830,6 +890,27 @@ def check_xml(s):
     if sorted(seen) != sorted(clubs):
         problems.append(f"racers in the file {sorted(seen)}, entered {sorted(clubs)}")
     s.problems += [f"XML file {s.xml}: " + p for p in problems]
+
+
+def exit_from_menu_window(s):
+    """File, Exit of a classic menu window ends the program at once: nothing typed is
+    unsaved, so nothing is asked."""
+    s.classic_menu(8)
+    s.key("alt+f")
+    s.settle(0.3)
+    s.screen("menu window file menu")
+    s.key(s.hotkey(1087)[-1])
+    deadline = time.time() + 10
+    while time.time() < deadline and s.program.poll() is None:
+        if s.windows("^" + re.escape(s.plain(1100)) + "$"):
+            path = s.shot("question at file exit")
+            s.met.append((f"{time.time() - s.started:5.1f} s {s.plain(1100)}", path))
+            s.problems.append(f"File, Exit of a menu window asked a question; screenshot {path}")
+            s.key("Return")
+            break
+        time.sleep(0.1)
+    if s.program.wait(10) != 0:
+        s.problems.append(f"the program ended with code {s.program.returncode} after File, Exit")
 
 
 def run_session(args, run, last, results):

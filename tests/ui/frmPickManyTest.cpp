@@ -30,6 +30,20 @@ class PickManyWindowTest : public QObject {
   }
   void cleanup() { testsupport::ResetAllState(); }
 
+  // The card numbers at the end of the lines stand one under the other: a fixed font of
+  // 8 points, whatever font the window gives its other controls.
+  void linesAreInTheFixedFont() {
+    racers::frmPickMany window;
+    QVERIFY(window.Load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QFont font = window.List1()->font();
+    QVERIFY(QFontInfo(font).fixedPitch());
+    QCOMPARE(qRound(font.pointSizeF()), 8);
+    const QFontMetrics metrics(font);
+    QCOMPARE(metrics.horizontalAdvance("WWWW"), metrics.horizontalAdvance("iiii"));
+  }
+
   void enterTogglesLikeSpace() {
     racers::frmPickMany window;
     QVERIFY(window.Load());
