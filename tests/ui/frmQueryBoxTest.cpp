@@ -130,6 +130,7 @@ class QueryBoxWindowTest : public QObject {
         {{"&Qualification", "&Seeding", "", ""}},
         {{"&NAT", "&Other File", "", ""}},
     };
+    int shot = 0;
     for (const auto& c : cases) {
       QStringList row;
       bool whole = true, inside = true, apart = true;
@@ -145,6 +146,9 @@ class QueryBoxWindowTest : public QObject {
           inside = inside && b->geometry().left() >= 0 && b->geometry().right() < box->width();
           if (k > 0) apart = apart && shown[k - 1]->geometry().right() < b->geometry().left();
         }
+        // Pictures to look at, when asked for.
+        if (const QString folder = qEnvironmentVariable("TRIV_UI_SHOTS"); !folder.isEmpty())
+          box->grab().save(folder + "/query-box-" + QString::number(++shot) + ".png");
         box->CancelButton()->click();
       });
       QueryBox("Which order?", "", c.captions[0], c.captions[1], c.captions[2], c.captions[3]);
