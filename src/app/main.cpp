@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
     buildSplash();
     shell::Windows.loadMainWindow();
   };
-  shell::Windows.quitProgram = [] { QApplication::quit(); };
+  // The exit command has asked what it had to ask: the windows are not closed one by one,
+  // which would put the main window's exit question once more.
+  shell::Windows.quitProgram = [] { QApplication::exit(0); };
   shell::Windows.raceOptionsCommand = [] { points::RaceOptionsCommand(); };
   shell::Windows.showRacerViewer = [] { racers::frmViewRCR::Open(); };
   shell::Windows.closeReportViewer = [&window] {

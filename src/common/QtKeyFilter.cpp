@@ -113,8 +113,20 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (ch < 0) return false;
-  KeyCheckResult r = ValidateFieldKey(text, caret, ch, typeCode_, width_, decimals_, OvertypeOn,
+  // A character typed over selected text replaces it: the check sees the text as it will be
+  // once the selection is gone, so a full box takes a new value typed over it.
+  std::string checked = text;
+  const bool overSelection = ch >= 32 && box_->hasSelectedText();
+  if (overSelection) {
+    const QString kept = box_->text().remove(box_->selectionStart(), box_->selectedText().size());
+    checked = platform::FromQString(kept);
+  }
+  KeyCheckResult r = ValidateFieldKey(checked, caret, ch, typeCode_, width_, decimals_, OvertypeOn,
                                       caretHeight_, caretInsertWidth_, caretOvertypeWidth_);
+  if (overSelection && (r.textWritten || r.key != 0)) {
+    box_->setText(platform::ToQString(checked));
+    box_->setCursorPosition(caret);
+  }
   if (r.textWritten) box_->setText(platform::ToQString(r.text));
   if (r.textWritten || r.selStart != caret) box_->setCursorPosition(r.selStart);
   if (r.caretWidth > 0) ShowCustomCaret(box_, r.caretWidth, r.caretHeight);

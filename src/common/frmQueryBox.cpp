@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <vector>
 
 #include "common/Dialogs.h"
 #include "common/KeyChecks.h"
@@ -175,6 +176,32 @@ void frmQueryBox::Activate() {
   }
   QueryBoxLoaded = true;
   FitDialog(this, layout_);
+  WidenButtonRow();
+}
+
+// A caption wider than its button (in French or in the box's fixed font) would be cut at
+// both ends: the buttons of the row share the width the widest caption needs, the row keeps
+// its order and its right edge, and the box grows to the left when the row needs it.
+void frmQueryBox::WidenButtonRow() {
+  std::vector<QPushButton*> row{buttons_[3], buttons_[2], buttons_[1], buttons_[0], cancel_};
+  int width = cancel_->width();
+  for (QPushButton* b : row)
+    if (b->isVisibleTo(this)) width = std::max(width, b->sizeHint().width());
+  if (width <= cancel_->width()) return;
+  const int gap = cancel_->x() - (buttons_[0]->x() + buttons_[0]->width());
+  int right = cancel_->x() + cancel_->width();
+  for (auto b = row.rbegin(); b != row.rend(); ++b) {
+    (*b)->setGeometry(right - width, (*b)->y(), width, (*b)->height());
+    right -= width + gap;
+  }
+  int leftmost = cancel_->x();
+  for (QPushButton* b : row)
+    if (b->isVisibleTo(this)) leftmost = std::min(leftmost, b->x());
+  const int lacking = std::max(gap, 8) - leftmost;
+  if (lacking <= 0) return;
+  for (QPushButton* b : row) b->move(b->x() + lacking, b->y());
+  setFixedSize(this->width() + lacking, height());
+  move(x() - lacking / 2, y());
 }
 
 void frmQueryBox::Press(int number) {

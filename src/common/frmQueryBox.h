@@ -41,6 +41,7 @@ class frmQueryBox : public QDialog {
 
  private:
   void Activate();
+  void WidenButtonRow();
   void Press(int number);
 
   QueryBoxView view_;

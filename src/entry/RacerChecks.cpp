@@ -241,11 +241,14 @@ bool CheckBibField(std::string& bib) {
     ClearFieldValues("2", racefile::ActiveFieldCount);
     ShowEntryFields(1, 1);
     common::ShowMsgNo(50);
-    LastFieldPassed = false;
+    // In run-time entry the form is empty again: the bib typed next starts a racer and is
+    // looked up, or the time typed for it would be stored nowhere.
+    LastFieldPassed = RunTimeMode;
     return true;
   }
   if (RunNumber == 2)
     for (int box = 2; box <= 4; ++box) EnableBox(box, true);
+  BlockedRun2Bib = 0;
   racefile::ReadRacerRecord(racefile::SortRecNo[static_cast<size_t>(racers::IndexPos)]);
   if (RunNumber == 2 && Level() != "LGR" && !TrainingRun2Mode &&
       Value(rf::Run1Status).find('D') != std::string::npos) {

@@ -484,6 +484,11 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
       BoxLostFocus(box);
     }
     AfterEvent();
+    // A time box reached with a time in it is typed over: a stored time is corrected by
+    // typing the new one, as a status's zero time is replaced by the time run.
+    if (type == QEvent::FocusIn && TimeFieldFocused && QApplication::focusWidget() == Box(box) &&
+        !Box(box)->text().trimmed().isEmpty())
+      Box(box)->selectAll();
     return frmMenuBase::eventFilter(watched, event);
   }
   if (type == QEvent::MouseButtonPress && (watched == command2_ || watched == command3_))

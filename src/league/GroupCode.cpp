@@ -51,11 +51,20 @@ int16_t CheckGroupCode(std::string& text) {
       text.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
   const size_t dash = piece.find('-');
   if (racefile::RaceLevel != "LGR") {
-    // A location may hold a "-"; a number before it is a group code given too early.
+    // A location may hold a "-"; a number before it is a group code, given too early unless
+    // a league header was accepted in this run, which keeps it for a change of level.
     double value = 0;
     if (dash != std::string::npos && ReadPlainNumber(CodeBeforeDash(piece, dash), value)) {
-      common::ShowMsgNo(0, common::GetResString(kTextSetLeagueFirst));
-      return 1;
+      const std::string code = CodeBeforeDash(piece, dash);
+      if (CurrentLeague().GetTempCatagory() != "LGR") {
+        common::ShowMsgNo(0, common::GetResString(kTextSetLeagueFirst));
+        return 1;
+      }
+      if (!IsGroupCode(code)) {
+        common::ShowMsgNo(0, common::GetResString(kTextNumericCode));
+        return 1;
+      }
+      CurrentLeague().SetGroupCode(code);
     }
     return 0;
   }

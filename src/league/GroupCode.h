@@ -10,8 +10,10 @@ namespace league {
 // characters must be a date "DD-MM-YYYY" and a "/" must follow. In a league race (the
 // header's level "LGR") the piece after the "/" must give a group code, a whole 16-bit
 // number before its first "-", which becomes the league's. In any other race the piece
-// is a location: only a number before a "-" is refused there, as a group code given
-// before the level "LGR" ("Saint-Hilltop" is a location).
+// is a location ("Saint-Hilltop"): a number before a "-" is a group code there, refused
+// as given too early until a league header was accepted in this run (the league's
+// `TypedRaceLevel`), and kept as the league's after that, so a league race whose level
+// is changed keeps its group code.
 int16_t CheckGroupCode(std::string& text);
 
 }  // namespace league

@@ -105,9 +105,10 @@ void MenuAddRacerToRace(shell::MenuForm form) {
   shell::HideForm(form);
   shell::PointsListMode = false;
 
-  // Racers come in only once the jury data carries a codex the race level accepts.
+  // Racers come in only once the jury data carries a codex the race level accepts; a league
+  // race keeps no jury data, so it asks for no codex.
   std::string codex = racefile::RaceCodex;
-  if (racefile::CheckCodex(codex, 1) != 0) {
+  if (racefile::RaceLevel != "LGR" && racefile::CheckCodex(codex, 1) != 0) {
     common::QueryBox(Res(4531) + shell::NewLine + shell::NewLine + Res(4532), Res(1102), "",
                      Res(1082));
     shell::ShowForm(form);

@@ -67,7 +67,7 @@ ParaSwitch SwitchParaOn() {
   ParaFactors& para = RaceParaFactors();
   para.SetParaActive();
   const int choice = common::QueryBox("Please Select National Race or Other Factor File",
-                                      "Please Select Factor File", "NAT", "Other File");
+                                      "Please Select Factor File", "&NAT", "&Other File");
   if (choice != 1 && choice != 2) return FailActivation();
   common::ErrState = 0;
   const bool loaded = choice == 1 ? para.LoadNationalParaFactors() : para.LoadOtherParaFactors();

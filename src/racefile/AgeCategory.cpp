@@ -107,4 +107,9 @@ void CalcGroupWidth() {
   }
 }
 
+void WidenGroupWidth(const std::string& group) {
+  const int width = static_cast<int>(common::TrimStr(group).size());
+  if (width > GroupWidth) GroupWidth = width > 10 ? 10 : width;
+}
+
 }  // namespace entry

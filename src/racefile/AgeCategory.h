@@ -42,4 +42,8 @@ SpecialCategoryTicks AskSpecialCategory(const std::string& category);
 // (at most 10). A missing racer file is not created.
 void CalcGroupWidth();
 
+// GroupWidth grows to hold the trimmed group of a racer just saved (at most 10), so the
+// lists printed in the same session show it whole.
+void WidenGroupWidth(const std::string& group);
+
 }  // namespace entry

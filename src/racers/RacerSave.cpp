@@ -7,6 +7,7 @@
 #include "common/NumberText.h"
 #include "common/RacerTexts.h"
 #include "common/TextHelpers.h"
+#include "racefile/AgeCategory.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceState.h"
@@ -72,6 +73,7 @@ void SaveRacerRecord() {
       cFLD[rf::SxSeedRank][1] = common::STRNUM(common::ToDouble(racers::SxSeedRank), 4, 3);
     }
   }
+  if (!entry::DeleteRacerMode) entry::WidenGroupWidth(cFLD[rf::Group][1]);
   racefile::PackRacerRecord();
   const std::string path = racefile::RaceFilePath("RCR");
   if (entry::AddRacerMode) {

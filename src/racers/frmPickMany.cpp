@@ -22,7 +22,6 @@ frmPickMany::frmPickMany(QWidget* parent)
   list1_ = new QListWidget(this);
   list1_->setObjectName("List1");
   common::PlaceTwips(list1_, 120, 120, 5500, 2220);
-  common::ApplyFontText(list1_, "Courier New_8");
   list1_->installEventFilter(this);
   label1_ = new QLabel(this);
   label1_->setProperty(common::kTagProperty, "3041");
@@ -34,6 +33,9 @@ frmPickMany::frmPickMany(QWidget* parent)
   command1_->setAutoDefault(true);  // Enter presses the focused Exit
   common::PlaceTwips(command1_, 4400, 2400, 1215, 495);
   common::TranslateForm(this);
+  // After the translation, which gives every control the window's font: the card numbers
+  // line up only in the fixed font.
+  common::ApplyFontText(list1_, "Courier New_8");
   connect(command1_, &QPushButton::clicked, this, [this] {
     if (TickedLines().empty()) PickManyEmpty = true;
     hide();

@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "common/AccentFold.h"
 #include "common/Dialogs.h"
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
@@ -201,7 +205,15 @@ void frmPickRacer::LoadLines(std::vector<std::string> lines,
   pointsTable_ = pointsTable;
   list1_->clear();
   list2_->clear();
-  std::sort(lines.begin(), lines.end());
+  // Names in a reader's order: accented letters with their plain ones (BÉLANGER before
+  // BRUNNER), the lines as they stand deciding between equal folded texts.
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(lines.size());
+  for (std::string& line : lines)
+    keyed.emplace_back(common::UCase(common::FoldAccents(line)), std::move(line));
+  std::sort(keyed.begin(), keyed.end());
+  lines.clear();
+  for (auto& entry : keyed) lines.push_back(std::move(entry.second));
   for (const std::string& line : lines) {
     auto* item = new QListWidgetItem(Q(line), list1_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

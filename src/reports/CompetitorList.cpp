@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/AccentFold.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
 #include "common/LineBuffer.h"
@@ -100,7 +101,8 @@ void OrderByName() {
     if (SrtByBirthYear) key = OverlayText(key, RightIn(racefile::BirthYearText(), 4), 25, 4);
     const size_t at = static_cast<size_t>(live);
     keys[at] = key;
-    names[at] = LeftIn(Field(rf::Name), 40);
+    // Accented letters sort with their plain ones, as the racer index orders names.
+    names[at] = common::UCase(common::FoldAccents(LeftIn(Field(rf::Name), 40))) + Field(rf::Name);
     SortRecNo[at] = j;
   }
   RacerCount = live;

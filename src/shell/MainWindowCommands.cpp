@@ -110,6 +110,8 @@ bool ConfirmExit() {
 }
 
 void ExitCommand() {
+  // Only typing not yet saved is asked about: saved or dropped as the operator says.
+  if (Entry.saveBeforeLeaving && Entry.saveBeforeLeaving() == 2) return;
   if (racefile::RaceOpen && !racefile::RaceName.empty())
     common::TrapErrors("ExitCommand", [] {
       WriteRaceStateFile(racefile::RaceFolder + racefile::RaceName + ".RCR");

@@ -166,14 +166,14 @@ bool StoreRanks(SXRankTable& table, int n) {
   for (int r = 1; r <= n; ++r) table[static_cast<size_t>(r)].resize(kPosition + 1);
   SortRanks(table, n);
 
-  const int size = common::QueryBox(Res(2601), Res(2600), "8", "16", "32");
+  const int size = common::QueryBox(Res(2601), Res(2600), "&8", "1&6", "&32");
   if (size < 1 || size > 3) return false;
   static constexpr const char* kSizes[] = {"", "08", "16", "32"};
   const std::string ladderCode = racefile::RaceGender + kSizes[size];
   LadderSize = static_cast<int16_t>(size == 1 ? 8 : size == 2 ? 16 : 32);
 
   const bool seeding = common::QueryBox("Please Pick The Correct Type of Timed Run",
-                                        "Qualification Type", "Qualification", "Seeding") == 2;
+                                        "Qualification Type", "&Qualification", "&Seeding") == 2;
   if (!OrderEqualTimes(table, n)) return false;
   SortRanks(table, n);
   if (seeding) {

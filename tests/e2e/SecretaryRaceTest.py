@@ -3,7 +3,7 @@
 
 Starts the program under Xvfb with a window manager, a fresh HOME and a temporary race folder,
 types through X key events (xdotool) from the first start to the national XML, then checks the
-race files. Every window met is photographed into --shots; a window that does not come in its
+race files; beside it a league race from its creation to its results. Every window met is photographed into --shots; a window that does not come in its
 time fails the run with the path of the screenshot taken at that moment.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox or xdotool missing).
@@ -44,11 +44,11 @@ def load_strings(path):
 class Session:
     """One program run on its own X server."""
 
-    def __init__(self, args, look, lang):
+    def __init__(self, args, look, lang, name=None):
         self.args = args
         self.look = look
         self.lang = lang
-        self.name = f"{look}-{lang}"
+        self.name = name or f"{look}-{lang}"
         self.strings = load_strings(args.strings)
         self.shots = os.path.join(args.shots, self.name)
         shutil.rmtree(self.shots, ignore_errors=True)
@@ -130,7 +130,17 @@ class Session:
             with open(os.path.join(conf, "Trivenko.conf"), "w") as f:
                 f.write("[Settings]\nLook=Lst\n")
         self.log = open(os.path.join(self.shots, "program.log"), "w")
-        self.program = subprocess.Popen([self.args.program], cwd=self.work, env=self.env,
+        # The program runs from a folder of the session's own (a link to the built one), where
+        # the league race finds its registration file.
+        folder = os.path.join(self.work, "program")
+        os.makedirs(folder)
+        program = os.path.join(folder, os.path.basename(self.args.program))
+        try:
+            os.link(self.args.program, program)
+        except OSError:
+            shutil.copy2(self.args.program, program)
+        write_league_registration(folder)
+        self.program = subprocess.Popen([program], cwd=self.work, env=self.env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.procs.append(self.program)
 
@@ -427,14 +437,7 @@ class Session:
 
 
 def run_scenario(s):
-    # First start: the language question, then the main window.
-    wid = s.wait_window(s.strings[1100][0], "first start language")
-    if s.lang == "fr":
-        s.key("Right", "space")  # English is first and has the focus; French is next to it
-    else:
-        s.key("space")
-    s.wait_gone(wid)
-    s.main_window()
+    first_start(s)
 
     # Create the race through the file menu.
     dialog = s.file_menu("n", s.plain(1431), "new race file dialog")
@@ -499,6 +502,8 @@ def run_scenario(s):
     calculate(s)
     official_results(s)
     xml_output(s)
+    if s.look == "classic":
+        exit_from_menu_window(s)
 
 
 # The header menu's buttons: titles, jury, course setters and forerunners, weather.
@@ -724,35 +729,93 @@ def start_list(s, run):
         s.classic_at = 7
 
 
+# What the secretary types first for some racers and then corrects, by run and card: a
+# time typed over a stored one, a DNF replaced by the time run.
+FIRST_TRIES = {1: {"100001": "40.90"}, 2: {"100007": "DNF"}}
+MISSING_BIB = "99"
+
+
+def read_run_times(path):
+    """Card -> (run-1 time, run-1 status, run-2 time, run-2 status) from the racer file."""
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    found = {}
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        if r[0:40].decode("cp1252").strip() == "DELETED RECORD":
+            continue
+        t1, t2 = struct.unpack("<ff", r[90:98])
+        found[r[40:47].decode("cp1252").strip()] = (
+            round(t1, 2), r[81:84].decode("cp1252").strip(), round(t2, 2),
+            r[84:87].decode("cp1252").strip())
+    return found
+
+
+def enter_run_time(s, bib, value, label=None):
+    """Bib, Enter, then the time (typed over what the box shows) or, after an empty time,
+    the status; Save."""
+    s.type(bib)
+    if value[0].isdigit():
+        s.type(value)
+    else:
+        s.type("")
+        s.type(value)
+    if label:
+        s.screen(label)
+    s.key(s.hotkey(2611))
+    s.settle(0.5)
+
+
 def run_times(s, run, times):
     """Manual run times: bib, Enter, time, Enter; a status goes in the status box after an
-    empty time. Save after each racer; the form comes back empty."""
+    empty time. Save after each racer; the form comes back empty. A bib that is not in the
+    race comes first and is refused; the right one typed over it loads its racer at once.
+    Times typed wrongly first are corrected at the end by typing over them."""
     s.command(5, 1049 if run == 1 else 1050, f"run {run} times", via=1046)
     s.settle(0.6)  # the entry form takes a moment to replace the menu
     s.screen(f"run {run} time entry")
+    first_tries = {c: v for c, v in FIRST_TRIES.get(run, {}).items() if c in times}
+    if run == 1:
+        s.type(MISSING_BIB)
+        s.answer(1101, "Return", "bib not found")
+        s.key("ctrl+a", "BackSpace")
     for n, (card, value) in enumerate(times.items()):
+        enter_run_time(s, s.bibs[card], first_tries.get(card, value),
+                       f"run {run} bib {s.bibs[card]} typed" if n < 2 else None)
+    for card in first_tries:
         s.type(s.bibs[card])
-        if value[0].isdigit():
-            s.type(value)
+        s.screen(f"run {run} bib {s.bibs[card]} to correct")
+        if times[card][0].isdigit():
+            s.type(times[card])
         else:
             s.type("")
-            s.type(value)
-        if n < 2:
-            s.screen(f"run {run} bib {s.bibs[card]} typed")
+            s.type(times[card])
+        s.screen(f"run {run} bib {s.bibs[card]} corrected")
         s.key(s.hotkey(2611))
         s.settle(0.5)
     s.key(s.hotkey(1006))
+    for title in (s.plain(1101), s.plain(1102)):
+        box = s.probe(title, 1.0)
+        if box:
+            path = s.shot(f"message when leaving run {run} times")
+            s.met.append((f"{time.time() - s.started:5.1f} s {title}", path))
+            s.problems.append(f"leaving run {run} time entry showed a message; screenshot {path}")
+            s.key("Return")
+            s.wait_gone(box)
     s.settle(0.8)
     s.screen(f"after run {run} times")
     if s.look == "classic":
         s.classic_at = 5
-    stored = {r["card"]: r for r in read_racers(s.race + ".RCR")}
-    field = "run1" if run == 1 else "run2"
+    stored = read_run_times(s.race + ".RCR")
     for card, value in times.items():
-        status = stored.get(card, {}).get(field, "?")
-        want = "" if value[0].isdigit() else value
-        if status != want:
-            s.problems.append(f"run {run} card {card}: status {status!r}, typed {value!r}")
+        got = stored.get(card)
+        t, status = (got[0], got[1]) if run == 1 and got else (got[2], got[3]) if got else (
+            None, "?")
+        want = (round(float(value), 2), "") if value[0].isdigit() else (0.0, value)
+        if (t, status) != want:
+            s.problems.append(f"run {run} card {card}: stored time {t!r} status {status!r}, "
+                              f"typed {value!r}")
 
 
 def calculate(s):
@@ -832,15 +895,198 @@ def check_xml(s):
     s.problems += [f"XML file {s.xml}: " + p for p in problems]
 
 
+def exit_from_menu_window(s):
+    """File, Exit of a classic menu window ends the program at once: nothing typed is
+    unsaved, so nothing is asked."""
+    s.classic_menu(8)
+    s.key("alt+f")
+    s.settle(0.3)
+    s.screen("menu window file menu")
+    s.key(s.hotkey(1087)[-1])
+    deadline = time.time() + 10
+    while time.time() < deadline and s.program.poll() is None:
+        if s.windows("^" + re.escape(s.plain(1100)) + "$"):
+            path = s.shot("question at file exit")
+            s.met.append((f"{time.time() - s.started:5.1f} s {s.plain(1100)}", path))
+            s.problems.append(f"File, Exit of a menu window asked a question; screenshot {path}")
+            s.key("Return")
+            break
+        time.sleep(0.1)
+    if s.program.wait(10) != 0:
+        s.problems.append(f"the program ended with code {s.program.returncode} after File, Exit")
+
+
+# A league slalom of two teams, typed in: its registration file gives the league category's
+# group 12 the two teams and a versus competition on the day the test runs. The team names
+# are longer than the three characters the lists start with.
+LEAGUE_TEAMS = ("REDWING", "BLUEJAY")
+LEAGUE_RACERS = [
+    ("ROUGE", "ANDRE", "200001", "M", "2014", "REDWING", "41.10"),
+    ("BLEU", "MARC", "200002", "M", "2014", "BLUEJAY", "42.20"),
+    ("CARDINAL", "LEO", "200003", "M", "2013", "REDWING", "43.30"),
+    ("GEAI", "TOM", "200004", "M", "2013", "BLUEJAY", "44.40"),
+]
+
+
+def write_league_registration(folder):
+    today = time.strftime("%Y-%m-%d")
+    with open(os.path.join(folder, "LGR Registration.ini"), "w", newline="") as f:
+        f.write("[VERSION]\r\nLGR E2E\r\n\r\n[K1-GROUPS]\r\n12," + ",".join(LEAGUE_TEAMS) +
+                "\r\n\r\n[K1-SCHEDULE]\r\n12," + today + ",MONT TEST,10:00,A 1 V B 2\r\n")
+
+
+def read_league_racers(path):
+    """Card -> (team, bib, run-1 time) from the racer file."""
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    found = {}
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        if r[0:40].decode("cp1252").strip() == "DELETED RECORD":
+            continue
+        found[r[40:47].decode("cp1252").strip()] = (
+            r[186:196].decode("cp1252").strip(), r[59:62].decode("cp1252").strip(),
+            round(struct.unpack("<f", r[90:94])[0], 2))
+    return found
+
+
+def league_race(s):
+    """A league race from its creation: the header with the level LGR and the group code, Add
+    Racer with no codex asked (a league race has no jury screen), the league draw from the
+    registration file, the run-1 start list with the whole team names, run-1 times, and the
+    unofficial results of the best run."""
+    dialog = s.file_menu("n", s.plain(1431), "new league race dialog")
+    s.type(os.path.join(s.race_dir, "SLLGR"))
+    s.wait_gone(dialog)
+    s.answer_window(s.plain(3018), "Return", "league race options")
+    s.answer(1100, s.hotkey(2143), "league race: copy from old race")
+    s.race = os.path.join(s.race_dir, "SLLGR")
+    s.command(2, 1027, "league header", page=(HEADER_PAGE, 1450 if s.look == "tab" else 1440))
+    for value in ["LEAGUE CUP", "E2E", "", "", "", "SL", "LGR", "M", "15-01-2027/ 12 - MONT TEST"]:
+        s.type(value)
+    s.screen("league header typed")
+    s.save_form("HDR", "league header")
+
+    s.command(3, 1033, "league racers")
+    refused = s.probe(s.plain(1102), 1.5)
+    if refused:
+        raise Failure(f"Add Racer in a league race was refused; screenshot {s.shot('league codex')}")
+    s.answer(1100, s.hotkey(2143), "league racers typed in")
+    s.answer(1100, s.hotkey(2143), "league category from birth year")
+    for n, (last, first, card, gender, year, team, _) in enumerate(LEAGUE_RACERS):
+        # After the league's message the name dialog does not come back: the name is typed
+        # into its box then.
+        dialog = s.probe(s.plain(4505), 2.5) if n > 0 else None
+        if dialog:
+            s.type(last)
+            s.type(first, enter=False)
+            s.key(s.hotkey(1402))
+            s.wait_gone(dialog)
+            s.settle(0.3)
+        else:
+            s.type(f"{last}, {first}")
+        for value in ["", card, gender, year, "", "", team]:
+            s.type(value)
+        # The seed points give the racer's order within his team.
+        s.settle(0.4)
+        s.type(str(n // 2 + 1))
+        if n == 0:
+            s.screen("league racer 1 typed")
+        s.key(s.hotkey(2611))
+        s.settle(0.6)
+        # Until the draw the league knows no team: the save says so and stands.
+        box = s.probe(s.plain(1102), 1.0)
+        if box:
+            if n == 0:
+                s.wait_window(s.plain(1102), "league team not yet in the race")
+            s.key("Return")
+            s.wait_gone(box)
+    dialog = s.probe(s.plain(4505), 2.5)
+    if dialog:
+        s.key(s.hotkey(1006))
+        s.wait_gone(dialog)
+        s.settle(0.5)
+    s.activate(s.main_window())
+    s.key(s.hotkey(1006))
+    s.settle(0.6)
+    racers = read_league_racers(s.race + ".RCR")
+    if sorted(racers) != sorted(r[2] for r in LEAGUE_RACERS):
+        raise Failure(f"league racers on file: {racers}; screenshot {s.shot('league racers')}")
+    for r in LEAGUE_RACERS:
+        if racers[r[2]][0] != r[5]:
+            s.problems.append(f"league card {r[2]}: team {racers[r[2]][0]!r}, typed {r[5]!r}")
+
+    # The league draw: the category asked, the teams and the day's competition from the
+    # registration file, no bib to skip.
+    s.command(4, 1039, "league draw")
+    s.reply(7518, "K1", "league category")
+    wid = s.wait_window(s.plain(7516), "league bibs to skip")
+    s.key(s.hotkey(1082))
+    s.wait_gone(wid)
+    s.answer(1101, "Return", "league bibs given")
+    s.bibs = {card: bib for card, (_, bib, _) in read_league_racers(s.race + ".RCR").items()}
+    if sorted(s.bibs.values(), key=lambda b: int(b or 0)) != ["1", "2", "3", "4"]:
+        raise Failure(f"league draw gave bibs {s.bibs}; screenshot {s.shot('league bibs')}")
+
+    # The run-1 start list prints the team names whole in the session they were typed.
+    s.command(7, 1061, "league run 1 start list")
+    s.answer_window(s.plain(2515), s.hotkey(1082), "league run 1 report options")
+    for title, key, label in ((1101, s.hotkey(2143), "league run 1 list inverted"),
+                              (1100, s.hotkey(2143), "league run 1 compressed list")):
+        if s.probe(s.plain(title), 3):
+            s.answer(title, key, label)
+    close_viewer(s, "league run 1 start list")
+    if s.look == "classic":
+        s.classic_at = 7
+    with open(s.race + ".RN1", "rb") as f:
+        listed = f.read().decode("cp1252")
+    for team in LEAGUE_TEAMS:
+        if team not in listed:
+            s.problems.append(f"league run 1 start list: team {team} not printed whole")
+
+    run_times(s, 1, {r[2]: r[6] for r in LEAGUE_RACERS})
+    # The results of a league race: the unofficial best-of report of its racers.
+    s.command(7, 1449, "league racer reports")
+    s.answer(1100, "alt+b", "league best of")
+    s.settle(0.5)
+    s.screen("league unofficial results menu")
+    s.key(s.hotkey(1099))
+    s.answer_window(s.plain(2515), s.hotkey(1082), "league results report options")
+    if s.probe(s.plain(2505), 3):
+        s.answer_window(s.plain(2505), s.hotkey(1082), "league results sort options")
+    close_viewer(s, "league results")
+    with open(s.race + ".UFC", "rb") as f:
+        results = f.read().decode("cp1252")
+    for last, first, *_ in LEAGUE_RACERS:
+        if last not in results:
+            s.problems.append(f"league results: {last} {first} not listed")
+
+
+def first_start(s):
+    """The language question of the first start, then the main window."""
+    wid = s.wait_window(s.strings[1100][0], "first start language")
+    if s.lang == "fr":
+        s.key("Right", "space")  # English is first and has the focus; French is next to it
+    else:
+        s.key("space")
+    s.wait_gone(wid)
+    s.main_window()
+
+
 def run_session(args, run, last, results):
-    look, lang = run.split("-")
-    session = Session(args, look, lang)
+    look, lang, *kind = run.split("-")
+    session = Session(args, look, lang, run)
     lines = []
     ok = False
     try:
         session.start_x()
         session.start_program()
-        run_scenario(session)
+        if kind == ["league"]:
+            first_start(session)
+            league_race(session)
+        else:
+            run_scenario(session)
         if session.problems:
             raise Failure("; ".join(session.problems))
         ok = True
@@ -866,7 +1112,8 @@ def main():
     parser.add_argument("--strings", required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--run", action="append",
-                        help="look-language to run (tab-en, classic-en, tab-fr); default all")
+                        help="look-language to run (tab-en, classic-en, tab-fr, and the league "
+                             "race tab-en-league); default all")
     parser.add_argument("--keep", action="store_true", help="leave the last session running")
     args = parser.parse_args()
     missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
@@ -874,7 +1121,7 @@ def main():
     if missing:
         print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
         return SKIP
-    runs = args.run or ["tab-en", "classic-en", "tab-fr"]
+    runs = args.run or ["tab-en", "classic-en", "tab-fr", "tab-en-league"]
     # Each run has an X server of its own, so the runs go side by side.
     results = {}
     threads = [threading.Thread(target=run_session, args=(args, run, run == runs[-1], results))

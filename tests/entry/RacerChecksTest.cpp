@@ -473,6 +473,10 @@ TEST_F(RunTimeEntryTest, BibNotFoundEmptiesTheForm) {
   EXPECT_TRUE(dialogs.WasAsked("BIB NUMBER NOT FOUND"));
   EXPECT_EQ(entry::BoxText(1), "55");
   EXPECT_EQ(entry::BoxText(2), "");
+  // The bib typed over the refused one loads its racer at once: a time typed next is his.
+  EXPECT_TRUE(entry::LastFieldPassed);
+  EXPECT_EQ(Leave(5, "8"), "  8");
+  EXPECT_EQ(Value(1), "MILLER Anna");
   EXPECT_FALSE(entry::LastFieldPassed);
   // The run-time command asks for no message on the first empty bib.
   entry::SkipBlankBibMessage = true;
@@ -495,9 +499,9 @@ TEST_F(RunTimeEntryTest, RunTwoIsBarredAfterARunOneStatusWithD) {
   EXPECT_TRUE(dialogs.Prompts().empty());
   EXPECT_EQ(Value(18), "");
 
-  // The next racer enables the boxes again.
-  entry::BlockedRun2Bib = 0;
+  // The next racer enables the boxes again and takes his time.
   EXPECT_EQ(NextBib("8"), "  8");
+  EXPECT_EQ(entry::BlockedRun2Bib, 0);
   for (int box = 2; box <= 4; ++box) EXPECT_TRUE(entry::BoxEnabled(box)) << box;
   EXPECT_EQ(Leave(18, "45.10"), "0045.10");
 }

@@ -40,8 +40,6 @@ TEST_F(LeagueTest, ALeagueHeaderGivesTheGroupCode) {
 }
 
 TEST_F(LeagueTest, OutsideALeagueOnlyANumberBeforeADashIsAGroupCodeGivenTooEarly) {
-  // The level typed on an earlier league header of the run does not make this one a league.
-  League().SetTempCatagory("LGR");
   racefile::RaceLevel = "NAT";
   struct Case {
     const char* field;
@@ -62,6 +60,36 @@ TEST_F(LeagueTest, OutsideALeagueOnlyANumberBeforeADashIsAGroupCodeGivenTooEarly
     EXPECT_EQ(local.Prompts().size(), c.answer == 1 ? 1u : 0u) << c.field;
   }
   EXPECT_EQ(League().GetGroupCode(), 0);
+}
+
+TEST_F(LeagueTest, AGroupCodeAcceptedForALeagueStaysAcceptedAfterAChangeOfLevel) {
+  racefile::RaceLevel = "LGR";
+  League().SetTempCatagory("LGR");
+  std::string field = "15-01-2025/ 12 - Hilltop";
+  ASSERT_EQ(league::CheckGroupCode(field), 0);
+  // The level changed to a national one for the jury data: the date field is not refused.
+  racefile::RaceLevel = "NAT";
+  struct Case {
+    const char* field;
+    int16_t answer;
+    int16_t code;
+    const char* message;  // "" none
+  };
+  const Case cases[] = {
+      {"15-01-2025/ 12 - Hilltop", 0, 12, ""},
+      {"15-01-2025/ 14 - Hilltop", 0, 14, ""},
+      {"15-01-2025/ Saint-Hilltop", 0, 14, ""},
+      {"15-01-2025/ Hilltop", 0, 14, ""},
+      {"15-01-2025/ 70000 - Hilltop", 1, 14, "Please enter a numeric group code."},
+  };
+  for (const Case& c : cases) {
+    testsupport::ScriptedDialogs local;
+    std::string text = c.field;
+    EXPECT_EQ(league::CheckGroupCode(text), c.answer) << c.field;
+    EXPECT_EQ(League().GetGroupCode(), c.code) << c.field;
+    if (*c.message) EXPECT_TRUE(local.WasAsked(c.message)) << c.field;
+    else EXPECT_TRUE(local.Prompts().empty()) << c.field;
+  }
 }
 
 }  // namespace

@@ -136,6 +136,27 @@ TEST_F(EntryCommands, AddRacerRefusesARaceWithoutValidCodex) {
   }
 }
 
+TEST_F(EntryCommands, ALeagueRaceTakesRacersWithoutACodex) {
+  // A league race has no jury screen on which a codex could be typed.
+  UseHeader();
+  UseRacers();
+  racefile::RaceLevel = "LGR";
+  racefile::RaceCodex.clear();
+  for (const char* source : {"1", "2"}) {  // typed in; from a points file (none chosen)
+    SCOPED_TRACE(source);
+    entry::ResetEntryModes();
+    testsupport::ScriptedDialogs asked;
+    asked.Answer("Add Racers from a Points File", source);
+    asked.Answer("Calculate Category", "2");
+    OpenEntriesMenu();
+    const int shows = entryShows;
+    menus::MenuAddRacerToRace(MenuForm::frmMenuEnt);
+    EXPECT_FALSE(asked.WasAsked("CODEX IS INCORRECT"));
+    EXPECT_TRUE(asked.WasAsked("Add Racers from a Points File"));
+    EXPECT_EQ(entryShows, shows + (std::string(source) == "1" ? 1 : 0));
+  }
+}
+
 TEST_F(EntryCommands, AddRacerCancelledChangesOnlyTheRecordTypeAndRun) {
   UseHeader();
   ValidCodex();

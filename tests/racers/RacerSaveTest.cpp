@@ -2,6 +2,8 @@
 // save, the stored name form and the duplicate-bib check.
 #include "racers/RacerSave.h"
 
+#include "racefile/AgeCategory.h"
+#include "racefile/RecordFields.h"
 #include "racers/RacerIndex.h"
 #include "racers/RacerState.h"
 #include "racers/RacersFixture.h"
@@ -9,6 +11,7 @@
 
 using namespace racers;
 using racefile::cFLD;
+namespace rf = racefile::rf;
 using racerstest::Racer;
 
 namespace {
@@ -89,6 +92,33 @@ TEST_F(RacerSaveTest, ARunTimeSaveWritesTheValueSortsRecord) {
   RunTimeSaved = false;
   IndexPos = 500;
   EXPECT_THROW(SaveRacerRecord(), common::RunError);
+}
+
+TEST_F(RacerSaveTest, ATeamSavedWidensTheGroupColumnOfTheListsPrintedNext) {
+  // The lists size their group column when the race opens; racers typed since must print
+  // with their whole team name in the same session.
+  WriteRacers({{"SMITH John", "12345"}});
+  entry::CalcGroupWidth();
+  ASSERT_EQ(entry::GroupWidth, 3);
+  BuildRacerIndex(RacerFile());
+  entry::AddRacerMode = true;
+  struct Case {
+    const char* team;
+    int width;
+  };
+  const Case cases[] = {{"RED", 3}, {"BLUEJAY", 7}, {"REDS", 7}, {"NORTH STAR CLUB", 10}};
+  int number = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.team);
+    cFLD[1][1] = "JONES Ann";
+    cFLD[2][1] = std::to_string(++number);
+    cFLD[rf::Group][1] = c.team;
+    SaveRacerRecord();
+    EXPECT_EQ(entry::GroupWidth, c.width);
+  }
+  // Reopened, the race's width comes out the same.
+  entry::CalcGroupWidth();
+  EXPECT_EQ(entry::GroupWidth, 10);
 }
 
 TEST_F(RacerSaveTest, FormatRacerNameJoinsTheLastNameWords) {

@@ -77,6 +77,24 @@ TEST_F(CompetitorListTest, ByNationClubAndNameWithBlankLinesBetweenNations) {
   EXPECT_TRUE(racefile::SortRecNo.empty());  // the sort tables are released
 }
 
+TEST_F(CompetitorListTest, AccentedNamesSortWithTheirPlainLetters) {
+  UseRace(" S", "NAT");
+  reportstest::WriteRacers(Path("RCR"), {{"BRUNNER Urs", "1"},
+                                         {"B\xC9LANGER Anne", "2"},
+                                         {"BAKER Bea", "3"},
+                                         {"\xC9MOND Luc", "4"},
+                                         {"DUPONT Jean", "5"},
+                                         {"BELL Ada", "6"}});
+  reports::RACERLST("LST");
+  std::vector<std::string> order;
+  for (const std::string& line : Page1("LST"))
+    for (const char* name : {"BRUNNER", "B\xC9LANGER", "BAKER", "\xC9MOND", "DUPONT", "BELL "})
+      if (line.find(name) != std::string::npos) order.push_back(name);
+  const std::vector<std::string> expected = {"BAKER",   "B\xC9LANGER", "BELL ",
+                                             "BRUNNER", "DUPONT",      "\xC9MOND"};
+  EXPECT_EQ(order, expected);
+}
+
 TEST_F(CompetitorListTest, EntryListOfAnInternationalRaceWithCardAndNation) {
   UseRace(" S", "FIS");
   reportstest::WriteRacers(Path("RCR"), kInternationalRacers);

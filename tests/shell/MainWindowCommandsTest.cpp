@@ -13,6 +13,7 @@
 #include "session/ShellState.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/ShellReset.h"
+#include "shell/StatusCommands.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -82,6 +83,29 @@ TEST_F(MainWindowCommands, ExitWritesTheOpenRacesStateFileAndEnds) {
   shell::ExitCommand();
   EXPECT_EQ(quits, 1);
   EXPECT_FALSE(fs::exists(races.file("SL1.MSR")));
+}
+
+TEST_F(MainWindowCommands, TheExitCommandAsksOnlyAboutTypingNotSaved) {
+  racefile::RaceOpen = false;
+  int quits = 0;
+  shell::Windows.quitProgram = [&quits] { ++quits; };
+  struct Case {
+    int unsaved;  // the entry form's answer: 0 nothing typed, 1 saved or dropped, 2 stay
+    int quits;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 0}}) {
+    quits = 0;
+    int asked = 0;
+    shell::Entry.saveBeforeLeaving = [&asked, &c] {
+      ++asked;
+      return c.unsaved;
+    };
+    shell::ExitCommand();
+    EXPECT_EQ(asked, 1) << c.unsaved;
+    EXPECT_EQ(quits, c.quits) << c.unsaved;
+  }
+  shell::Entry.saveBeforeLeaving = nullptr;
+  EXPECT_TRUE(dialogs.Prompts().empty());  // no "ARE YOU SURE" of its own
 }
 
 TEST_F(MainWindowCommands, ExitQuestionYesAndNo) {

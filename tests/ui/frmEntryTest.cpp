@@ -16,8 +16,10 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include "ModalHelpers.h"
+#include "common/QtDialogHost.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "common/frmQueryBox.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/frmEntry.h"
@@ -26,6 +28,7 @@
 #include "menus/HeaderCommands.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
+#include "menus/RunTimeCommands.h"
 #include "platform/QtText.h"
 #include "points/PointsImport.h"
 #include "racefile/FieldTables.h"
@@ -474,6 +477,100 @@ class EntryTest : public QObject {
     QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, record));
     QCOMPARE(QString::fromStdString(Trimmed(record, 1)), QString("DOE Jane"));
     QCOMPARE(QString::fromStdString(Trimmed(record, 2)), QString("1234567"));
+  }
+
+  // Run-1 times typed as a secretary corrects them: a bib that does not exist, then the
+  // right one, which loads its racer on the first Enter; a stored time typed over; a DNF
+  // replaced by the time run. Every time reaches the racer file.
+  void runTimesTypedOverRefusedBibsAndStoredTimes() {
+    auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
+      racefile::RacerRecord record;
+      record.SetBytes(RacerBytes(name, card, "ASC", "2008"));
+      record.SetText(5, bib);
+      record.SetText(6, start);
+      return record.Bytes();
+    };
+    testsupport::WriteFileBytes(
+        races.file("SL1.RCR"),
+        racer("SMITH John", "1234567", "7", "1") + racer("WONG Peter", "4567890", "8", "2"));
+    testsupport::WriteFileBytes(races.file("SL1.RN1"), "LIST\r\n");
+    // The real question box: a message is a modal window over the form, as the secretary
+    // meets it, and the focus comes back to the form when it closes.
+    dialogs.reset();
+    common::QtDialogHost host;
+    host.Install();
+    shell::ShowForm(MenuForm::frmMenuRuns);
+    menus::MenuInputRun1Times(MenuForm::frmMenuRuns);
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QVERIFY(entry::RunTimeMode);
+    const int time = entry::BoxOfField(17), status = entry::BoxOfField(12);
+    QCOMPARE(time, 2);
+    auto typeIn = [form](int box, const char* text) {
+      QTRY_COMPARE(QApplication::focusWidget(), form->Box(box));
+      QTest::qWait(0);
+      QTest::keyClicks(form->Box(box), text);
+      QTest::keyClick(form->Box(box), Qt::Key_Return);
+    };
+    auto save = [form] {
+      QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
+      QTest::keyClick(form->Command1(), Qt::Key_Return);
+      QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    };
+    auto stored = [this](int record) {
+      racefile::RacerRecord r;
+      [&] { QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), record, r)); }();
+      return std::make_pair(r.Single(15), Trimmed(r, 12));
+    };
+    QStringList messages;
+    auto answerMessages = [&messages] {
+      WhenModal<common::frmQueryBox>([&messages](common::frmQueryBox* box) {
+        messages << box->PromptLabel()->text();
+        box->NumberedButton(2)->click();
+      });
+    };
+
+    // A bib that is not in the race: refused; the right one typed over it loads its racer.
+    answerMessages();
+    typeIn(1, "99");
+    QTRY_COMPARE(messages, QStringList({"BIB NUMBER NOT FOUND"}));
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    form->Box(1)->selectAll();
+    typeIn(1, "8");
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(time));
+    typeIn(time, "45.10");
+    save();
+    QCOMPARE(stored(2), std::make_pair(45.1f, std::string()));
+
+    // The stored time is shown selected and typed over.
+    typeIn(1, "8");
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(time));
+    QCOMPARE(form->Box(time)->text(), QString("45.10"));
+    QCOMPARE(form->Box(time)->selectedText(), QString("45.10"));
+    typeIn(time, "41.00");
+    save();
+    QCOMPARE(stored(2), std::make_pair(41.0f, std::string()));
+
+    // A racer first given DNF gets the time he ran typed over the zero time.
+    typeIn(1, "7");
+    typeIn(time, "");
+    typeIn(status, "*");
+    save();
+    QCOMPARE(stored(1), std::make_pair(0.0f, std::string("DNF")));
+    typeIn(1, "7");
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(time));
+    QCOMPARE(form->Box(time)->text(), QString(".00"));
+    typeIn(time, "52.30");
+    save();
+    QCOMPARE(stored(1), std::make_pair(52.3f, std::string()));
+    QCOMPARE(messages, QStringList({"BIB NUMBER NOT FOUND"}));
+
+    // Leaving asks for nothing.
+    answerMessages();
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+    QTest::qWait(100);
+    QCOMPARE(messages, QStringList({"BIB NUMBER NOT FOUND"}));
   }
 
   void helpBoxStaysByItsBoxWhenTheWindowResizes() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/StringTable.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
 #include "racers/RacerState.h"
@@ -29,6 +30,26 @@ class PickManyWindowTest : public QObject {
     testsupport::WriteFileBytes(dir_.file("SL1.RCR"), bytes);
   }
   void cleanup() { testsupport::ResetAllState(); }
+
+  // The card numbers at the end of the lines stand one under the other: a fixed font of
+  // 8 points, whatever font the window gives its other controls.
+  void linesAreInTheFixedFont() {
+    for (int language : {0, 1}) {  // English, French
+      common::LangIndex = language;
+      racers::frmPickMany window;
+      QVERIFY(window.Load());
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      const QFont font = window.List1()->font();
+      QVERIFY(QFontInfo(font).fixedPitch());
+      QCOMPARE(qRound(font.pointSizeF()), 8);
+      const QFontMetrics metrics(font);
+      QCOMPARE(metrics.horizontalAdvance("WWWW"), metrics.horizontalAdvance("iiii"));
+      if (const QString folder = qEnvironmentVariable("TRIV_UI_SHOTS"); !folder.isEmpty())
+        window.grab().save(folder + "/pick-racers-" + QString::number(language) + ".png");
+    }
+    common::LangIndex = 0;
+  }
 
   void enterTogglesLikeSpace() {
     racers::frmPickMany window;

@@ -79,6 +79,20 @@ class PickRacerWindowTest : public QObject {
     testsupport::ResetAllState();
   }
 
+  // Accented names stand with their plain letters, as the racer index orders them.
+  void accentedNamesStandWithTheirPlainLetters() {
+    std::vector<std::string> lines;
+    for (const char* name : {"BRUNNER Hans", "B\xC9LANGER Anne", "BAKER Bea", "\xC9MOND Luc",
+                             "DUPONT Jean", "b\xE9gin Paul"})
+      lines.push_back(LineOf(name, "CAN", "1", "12.50"));
+    picker_->LoadLines(lines, table_.get());
+    QStringList order;
+    for (int i = 0; i < picker_->List1()->count(); ++i)
+      order << picker_->List1()->item(i)->text().section(' ', 0, 0);
+    QCOMPARE(order, QStringList({"BAKER", "b\u00e9gin", "B\u00c9LANGER", "BRUNNER", "DUPONT",
+                                 "\u00c9MOND"}));
+  }
+
   void findsByCodeTicksAndContinueWritesTheRacers() {
     racers::frmPickRacer& p = *picker_;
     p.show();

@@ -119,6 +119,45 @@ class QueryBoxWindowTest : public QObject {
     }
   }
 
+  // Long captions in the box's fixed font, English and French: each button shows its whole
+  // caption, none overlaps the next, and all lie inside the box in their order.
+  void longCaptionsShowWholeInTheirOrder() {
+    struct Case {
+      std::array<const char*, 4> captions;
+    } cases[] = {
+        {{"&Start Position", "&Points", "&Name", ""}},
+        {{"Position de &d\xe9part", "&Points", "&Nom", ""}},
+        {{"&Qualification", "&Seeding", "", ""}},
+        {{"&NAT", "&Other File", "", ""}},
+    };
+    int shot = 0;
+    for (const auto& c : cases) {
+      QStringList row;
+      bool whole = true, inside = true, apart = true;
+      OnModal([&](frmQueryBox* box) {
+        row = Row(box);
+        QList<QPushButton*> shown;
+        for (int i = 4; i >= 1; --i)
+          if (box->NumberedButton(i)->isVisible()) shown << box->NumberedButton(i);
+        shown << box->CancelButton();
+        for (int k = 0; k < shown.size(); ++k) {
+          QPushButton* b = shown[k];
+          whole = whole && b->width() >= b->sizeHint().width();
+          inside = inside && b->geometry().left() >= 0 && b->geometry().right() < box->width();
+          if (k > 0) apart = apart && shown[k - 1]->geometry().right() < b->geometry().left();
+        }
+        // Pictures to look at, when asked for.
+        if (const QString folder = qEnvironmentVariable("TRIV_UI_SHOTS"); !folder.isEmpty())
+          box->grab().save(folder + "/query-box-" + QString::number(++shot) + ".png");
+        box->CancelButton()->click();
+      });
+      QueryBox("Which order?", "", c.captions[0], c.captions[1], c.captions[2], c.captions[3]);
+      QVERIFY2(whole, qPrintable(row.join(" | ")));
+      QVERIFY2(inside, qPrintable(row.join(" | ")));
+      QVERIFY2(apart, qPrintable(row.join(" | ")));
+    }
+  }
+
   void enterPressesTheFocusedButtonAndEscapeDoesNothing() {
     bool stillOpen = false;
     OnModal([&](frmQueryBox* box) {
