@@ -14,6 +14,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -358,9 +359,12 @@ class Session:
         if self.classic_at == tab:
             return
         if isinstance(self.classic_at, tuple):
-            # A sub-menu window's Exit Menu leads back to its menu window.
+            # A sub-menu window's Exit Menu leads back to its menu window. The next window takes
+            # the focus only once the program has handled the key, so a key sent before that
+            # would be lost on a busy machine.
             self.key(self.hotkey(1024))
             self.settle(0.5)
+            self.wait_idle("back to the menu window")
             self.classic_at = self.classic_at[0]
             if self.classic_at == tab:
                 return
@@ -372,9 +376,11 @@ class Session:
         elif self.classic_at != 0:
             self.key(self.hotkey(1024))
             self.settle(0.5)
+            self.wait_idle("back to the main menu")
         button = self.MAIN_MENU_BUTTONS[tab]
         self.key(self.hotkey(button))
         self.settle(0.5)
+        self.wait_idle("menu window opened")
         clash = [n for n in self.MAIN_MENU_BAR if self.hotkey(n) == self.hotkey(button)]
         if clash and button not in self.clashes:
             self.clashes.add(button)
@@ -575,18 +581,23 @@ def enter_racers(s):
     s.screen("after the racers")
 
 
-def read_racers(path):
-    """The racer file's fixed records: name, card, club and four-digit birth year."""
+def live_records(path):
+    """The racer file's fixed 243-byte records, deleted ones left out, each with a reader of
+    its trimmed text between two offsets."""
     with open(path, "rb") as f:
         data = f.read()
-    racers = []
     for at in range(0, len(data) - 242, 243):
         r = data[at:at + 243]
-        text = lambda a, b: r[a:b].decode("cp1252").strip()
+        text = lambda a, b, r=r: r[a:b].decode("cp1252").strip()
         if text(0, 40) != "DELETED RECORD":
-            racers.append({"name": text(0, 40), "card": text(40, 47), "club": text(47, 52),
-                           "year": text(106, 110), "run1": text(81, 84), "run2": text(84, 87)})
-    return racers
+            yield r, text
+
+
+def read_racers(path):
+    """The racer file's fixed records: name, card, club and four-digit birth year."""
+    return [{"name": text(0, 40), "card": text(40, 47), "club": text(47, 52),
+             "year": text(106, 110), "run1": text(81, 84), "run2": text(84, 87)}
+            for _, text in live_records(path)]
 
 
 def check_racers(s):
@@ -659,14 +670,7 @@ RUN2 = {"100001": "54.24", "100002": "57.27", "100003": "DNF", "100006": "58.28"
 
 def read_bibs(s):
     """Card -> bib from the racer file's fixed records."""
-    with open(s.race + ".RCR", "rb") as f:
-        data = f.read()
-    bibs = {}
-    for at in range(0, len(data) - 242, 243):
-        r = data[at:at + 243]
-        if r[0:40].decode("cp1252").strip() != "DELETED RECORD":
-            bibs[r[40:47].decode("cp1252").strip()] = r[59:62].decode("cp1252").strip()
-    return bibs
+    return {text(40, 47): text(59, 62) for _, text in live_records(s.race + ".RCR")}
 
 
 def close_viewer(s, label):
@@ -737,18 +741,10 @@ MISSING_BIB = "99"
 
 def read_run_times(path):
     """Card -> (run-1 time, run-1 status, run-2 time, run-2 status) from the racer file."""
-    import struct
-    with open(path, "rb") as f:
-        data = f.read()
     found = {}
-    for at in range(0, len(data) - 242, 243):
-        r = data[at:at + 243]
-        if r[0:40].decode("cp1252").strip() == "DELETED RECORD":
-            continue
+    for r, text in live_records(path):
         t1, t2 = struct.unpack("<ff", r[90:98])
-        found[r[40:47].decode("cp1252").strip()] = (
-            round(t1, 2), r[81:84].decode("cp1252").strip(), round(t2, 2),
-            r[84:87].decode("cp1252").strip())
+        found[text(40, 47)] = (round(t1, 2), text(81, 84), round(t2, 2), text(84, 87))
     return found
 
 
@@ -937,18 +933,9 @@ def write_league_registration(folder):
 
 def read_league_racers(path):
     """Card -> (team, bib, run-1 time) from the racer file."""
-    import struct
-    with open(path, "rb") as f:
-        data = f.read()
-    found = {}
-    for at in range(0, len(data) - 242, 243):
-        r = data[at:at + 243]
-        if r[0:40].decode("cp1252").strip() == "DELETED RECORD":
-            continue
-        found[r[40:47].decode("cp1252").strip()] = (
-            r[186:196].decode("cp1252").strip(), r[59:62].decode("cp1252").strip(),
-            round(struct.unpack("<f", r[90:94])[0], 2))
-    return found
+    return {text(40, 47): (text(186, 196), text(59, 62),
+                           round(struct.unpack("<f", r[90:94])[0], 2))
+            for r, text in live_records(path)}
 
 
 def league_race(s):

@@ -15,6 +15,7 @@
 
 #include <QListWidget>
 #include <QTextEdit>
+#include "EntryRaceBytes.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
@@ -58,37 +59,6 @@ namespace {
 
 using shell::MenuForm;
 
-std::string Left(const std::string& text, size_t width) {
-  std::string s = text.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
-
-// A national men's slalom with its titles, date and place.
-std::string HeaderBytes() {
-  return Left("ALPINE SKI CLUB", 65) + Left("SPRING CUP", 65) + Left("", 3 * 65) +
-         Left("XXX" + Left("12-03-2026/ MONT TREMBLANT", 43) + " SMNAT1000.00 0 00", 65) +
-         Left("FOOTER 1", 65) + Left("", 3 * 65);
-}
-
-// A racer record as the racer file stores it.
-std::string RacerBytes(const std::string& name, const std::string& card, const std::string& club,
-                       const std::string& year) {
-  racefile::RacerRecord record;
-  record.SetText(1, name);
-  record.SetText(2, card);
-  for (int f = 1; f <= racefile::kRacerFieldCount; ++f)
-    if (racefile::RacerFieldLayouts[static_cast<size_t>(f)].kind ==
-        racefile::RacerFieldKind::Single)
-      record.SetSingle(f, f >= 27 && f <= 33 ? -1.0f : 0.0f);
-  record.SetText(3, club);
-  record.SetText(19, year);
-  record.SetText(21, "M");
-  record.SetVersion(racefile::kRacerRecordVersion);
-  record.SetLineEnd();
-  return record.Bytes();
-}
-
 std::string Trimmed(const racefile::RacerRecord& record, int field) {
   return common::TrimStr(record.Text(field));
 }
@@ -101,7 +71,7 @@ class EntryTest : public QObject {
   void initTestCase() { testsupport::UseTemporaryHome(); }
   void init() {
     testsupport::ResetAllState();
-    testsupport::WriteFileBytes(races.file("SL1.HDR"), HeaderBytes());
+    testsupport::WriteFileBytes(races.file("SL1.HDR"), entryrace::HeaderBytes());
     testsupport::WriteFileBytes(races.file("SL1.RCR"), "");
     const std::string race = races.file("SL1.RCR");
     shell::SetFileDialogHandler([race](const shell::FileDialogRequest&) { return race; });
@@ -361,8 +331,8 @@ class EntryTest : public QObject {
 
   void editRacerFillsTheFormFromThePickList() {
     testsupport::WriteFileBytes(races.file("SL1.RCR"),
-                                RacerBytes("SMITH John", "1234567", "ASC", "2008") +
-                                    RacerBytes("WONG Peter", "4567890", "MSA", "2009"));
+                                entryrace::RacerBytes("SMITH John", "1234567", "ASC", "2008") +
+                                    entryrace::RacerBytes("WONG Peter", "4567890", "MSA", "2009"));
     // Chosen with Enter.
     WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
       QVERIFY(w->rect().contains(w->Command1()->geometry()));
@@ -485,7 +455,7 @@ class EntryTest : public QObject {
   void runTimesTypedOverRefusedBibsAndStoredTimes() {
     auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
       racefile::RacerRecord record;
-      record.SetBytes(RacerBytes(name, card, "ASC", "2008"));
+      record.SetBytes(entryrace::RacerBytes(name, card, "ASC", "2008"));
       record.SetText(5, bib);
       record.SetText(6, start);
       return record.Bytes();
