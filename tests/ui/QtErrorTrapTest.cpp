@@ -60,6 +60,8 @@ class QtFramesUnwound {
 #ifdef TRIV_LEAK_CHECKS
   QtFramesUnwound() { __lsan_disable(); }
   ~QtFramesUnwound() { __lsan_enable(); }
+#else
+  QtFramesUnwound() = default;
 #endif
   QtFramesUnwound(const QtFramesUnwound&) = delete;
   QtFramesUnwound& operator=(const QtFramesUnwound&) = delete;
