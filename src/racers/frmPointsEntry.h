@@ -42,9 +42,9 @@ class frmPointsEntry : public QDialog {
   bool fisRace_ = false;
   std::array<QLineEdit*, 9> boxes_{};
   std::array<QLabel*, 9> labels_{};
-  QCheckBox* check1_;
-  QLabel* label1_;
-  QPushButton* command1_;
+  QCheckBox* check1_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QPushButton* command1_ = nullptr;
   common::LayoutTable layout_;
 };
 
