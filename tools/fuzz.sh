@@ -76,6 +76,9 @@ for name in "${names[@]}"; do
   ) &
 done
 wait
+# libFuzzer notes its slowest inputs beside the findings; they are no finding, and a busy
+# machine makes them of any input, so they do not join the committed corpus.
+rm -f fuzz/corpus/*/slow-unit-*
 failed=()
 for name in "${names[@]}"; do
   cat "$build/fuzz_$name.out"
