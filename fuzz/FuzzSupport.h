@@ -4,6 +4,9 @@
 // at once (cancel unless a target scripts an answer) and the end of the program caught.
 // A reader may stop with a run-time error (common::RunError) as its callers expect; any
 // other exception, a crash, a hang or a sanitizer report is a finding.
+// The string table stays parsed between inputs. With a copy of a sample race (CopySampleRace) and a
+// snapshot of the folder's files (Files, ExpectKept) each target asserts that the race files are
+// left as they were or changed only as the command may.
 #include <unistd.h>
 
 #include <cstddef>

@@ -7,6 +7,11 @@
 # tools/tidy-base records; TIDY_ALL=1 checks everything). Last, the fuzz targets of the
 # sanitizer build run within a bounded total time (tools/fuzz.sh; TRIV_FUZZ_SECONDS, default
 # 240). Each step's time is printed at the end.
+# build/test and build/asan (below) precompile Qt's and GoogleTest's headers
+# (cmake/pch, TRIV_PCH; each file still includes what it uses) and link with lld when it is
+# there. tools/lsan.supp names only functions inside system libraries that never allocate an
+# object of ours, so a leaked window or object of the program is always reported. .ci/run calls
+# this with QT_QPA_PLATFORM=offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh

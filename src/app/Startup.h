@@ -4,6 +4,12 @@
 // check, the texts, the start values of the shared flags, the menu look and the first
 // window, a race named on the command line, and the remaining tables. The windows it opens
 // are reached through the shell's window hooks, so tests run it headless.
+// shell::Main runs it and reaches the windows through the hooks of shell::Windows
+// (session/ShellState: main window, splash, preferences, race options, main and tabbed menu, racer
+// viewer, the end of the event loop); main.cpp installs the windows that exist. The splash and the
+// main window are built, unseen, inside the start-up pause (Windows.buildFirstWindows, run by
+// common::Pause before the rest of the pause is slept), so a start costs the pause plus showing
+// them.
 #include <string>
 
 namespace shell {

@@ -2,6 +2,10 @@
 // Who answers the operator's dialogs: the Qt windows in the program, scripted answers in
 // tests. The logic decides what a dialog shows; the host only shows it and returns the
 // operator's answer.
+// Every question (QueryBox, QueryInput, QueryList, MsgBox, HandleError, ShowMsgNo) first honours
+// the self-test's scripted mode (common/DialogScript), then asks the installed host: the program
+// installs common/QtDialogHost, tests tests/support/ScriptedDialogs with the answers they need. So
+// logic runs the same way in the program, in the self-test and in tests.
 #include <array>
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
 // Dialogs that answer by themselves while the self-test runs: the script of expected
 // prompts, the log of every dialog met, the two runaway counters and the abort.
+// A prompt the script answers (ScriptedAnswers, by substring) gets that answer; any other is logged
+// and cancelled. The self-test (src/selftest) sets it up; every dialog honours it.
 #include <array>
 #include <string>
 #include <utility>

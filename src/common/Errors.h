@@ -1,6 +1,11 @@
 #pragma once
 // The error state every routine shares, the common error dialog, the numbered operator
 // messages, and the one error trap every routine runs its failing steps through.
+// TrapErrors runs a step, fills ErrNum, ErrDesc and ErrSource from what it threw, asks HandleError
+// and loops on Retry; no routine writes its own copy of that loop. Abort first asks text 2010 ("ARE
+// YOU SURE YOU WISH TO EXIT TRIVENKO"), then common::MayEndProgram (common/ProgramExit), and ends
+// through the one exit routine; a refusal shows the error dialog again. The dialog names the
+// run-time error's own description in the language in force (texts 7010-7027).
 #include <functional>
 #include <stdexcept>
 #include <string>

@@ -12,6 +12,26 @@
 // file's mode, and syncs the folder; any failure removes the temporary and leaves the old
 // file byte for byte. Append, Random and Binary files are written in place; a file written
 // in place is synced when the last number open on it closes.
+//
+// This is the one safe writer: WriteWholeFile serves every writer of a whole file without a
+// number (the UTF-8 writer, the league file, the copy of a race's files, the ladder output
+// and report page, regswap), and a work copy under a name of its own (the time load's
+// "<race>.RCR.work", the conversion's "<race>~conversion.RCR", the card and label reports'
+// "<race>~.<ext>") goes in place through PutFileInPlace by the same rules. The commands turn a
+// failed write into a failure: the calculation keeps the old CLC and SD2, counts no runs done and
+// marks the race for recalculation; the official results keep the old OFC and SD files and the
+// calculation's (RptCancel with RptCancelKeepFiles); the draw file, the include options, the
+// league save and the copy of a race report false or RptCancel. Record files (RCR, HDR, JRY,
+// FOR, WTH, the ladder file) and the debug log are written in place, and a failed write or
+// close is reported all the same. Opening a race (shell/RaceOpen) removes the work copies and
+// temporaries a killed write left beside it. Tests inject a full disk with SetWriteFailure,
+// and /dev/full through a link in the test's own folder where a path can be given.
+//
+// Records of a Random file are read and written by position on the descriptor, never through
+// a stream buffer: a write is in the file when PutRecord returns (a failure is its error
+// there, and again at the close), and reads go through 16 KB pages that every number open on
+// the same file (device and inode) shares while any is open, so a loop over the records pays
+// one read per page and a number sees at once what another wrote.
 #include <exception>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 // Headless runs (tests, self-test) and the pauses they skip.
+// Headless is true unless the program's main sets it false: progress windows and pauses then do
+// nothing and never block a run.
 
 #include <functional>
 

@@ -4,6 +4,9 @@
 // after the first full stop of the last path component ("race.old.rcr" -> "OLD.RCR"),
 // never of a folder name.
 // A drive ("C:") is the text up to a colon that stands before the first separator.
+// Linux names are case-sensitive: every file access keeps the real case, and a path is
+// upper-cased only in a copy for display or comparison of names. Two paths name the same
+// file when their canonical forms are equal, not when their texts match (SamePath).
 #include <string>
 
 namespace common {

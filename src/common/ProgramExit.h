@@ -1,6 +1,8 @@
 #pragma once
 // The one way the program ends at once (Abort in the error dialog, a self-test abort).
 // Tests replace it so that the ending can be observed without losing the test process.
+// SetMayEndProgramHook is the way for an upper layer with unsaved typing to save it or keep
+// the program running when the operator chose Abort; the program sets none yet (tests do).
 #include <functional>
 
 namespace common {

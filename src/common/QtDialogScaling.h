@@ -2,6 +2,10 @@
 // The fitting of windows designed in twips onto real widgets. Windows place their controls
 // in twips through PlaceTwips (which keeps the design geometry on the widget), declare their
 // design size with SetDesignSize, and call FitDialog when they are activated.
+// Geometry stays data: a control is placed through one conversion, 15 twips to a pixel at 96 dpi
+// times the window scale, never hand-tuned pixels. FitDialog scales a dialog to the main window,
+// then lets a window that cuts a control grow to hold it (some designs place buttons below their
+// own client area).
 #include <QRect>
 #include <string>
 

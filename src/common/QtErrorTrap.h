@@ -4,6 +4,10 @@
 // error dialog and never leaves a Qt slot as an exception, which would end the program.
 // TrapApplication is the last net for what no handler trapped: every event the program
 // delivers runs under the trap too.
+// In the error dialog, Retry delivers the event again, Ignore drops it and Abort ends the program;
+// the event loop goes on. Trapped wraps one connection's handler, so that Retry runs that handler
+// again. Commands trap their own writes where a retry makes sense (the entry form's save,
+// entry/EntrySave).
 #include <QApplication>
 #include <string>
 #include <utility>

@@ -3,6 +3,12 @@
 // short font text. Carriers: the "tag" property of a window, label or other control; the text of
 // a menu action; a tab's data (caption) and tool tip; a tool button's tool tip; a list
 // header item's Qt::UserRole data.
+// After a change of language the preferences window retranslates the windows on screen
+// (TranslateOpenWindows); a carrier's number is kept beside the text that replaced it. The entry
+// form keeps its captions until it is opened again; the captions the menus' rules gave come back
+// through shell/MenuNavigation's RetranslateMenuForms. Fonts: Arial and MS Sans Serif map to
+// Liberation Sans, Courier New to Liberation Mono, Times New Roman to Liberation Serif (Debian
+// fonts-liberation: the same metrics; the printer maps them alike), so texts fit as designed.
 #include <QFont>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #pragma once
 // Qt's own texts (the file dialog's buttons, columns and questions, the input box's OK and
 // Cancel) in the program's language, from Qt's translation of it where the machine has one.
+// FollowQtLanguage loads that translation before such a window shows.
 
 namespace common {
 

@@ -1,5 +1,6 @@
 #pragma once
 // A read-only text box that shows all of its text, whatever the design's height gave it.
+// ShowWholeText serves a box that must show all its text (the field help box).
 class QString;
 class QTextEdit;
 

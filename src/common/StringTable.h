@@ -1,5 +1,9 @@
 #pragma once
 // The numbered texts in the current language, and the cached common button captions.
+// The table is data: src/resources/strings.tsv, one line a number (number, TAB, English, TAB,
+// French; UTF-8 in the repository; "#" starts a comment line; texts verbatim, no escapes), embedded
+// into the program at build time (cmake/EmbedFile.cmake) and converted to Windows-1252 on load.
+// tests/common/StringTableTest fails on a number without its French twin or a number given twice.
 #include <string>
 #include <string_view>
 

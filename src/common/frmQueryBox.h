@@ -1,6 +1,9 @@
 #pragma once
 // The query box: a prompt with up to four buttons and a cancel button, optionally a masked
 // input field. It shows what the logic worked out (QueryBoxView) and returns the button.
+// The row of buttons stays as designed (numbered from the right, Cancel last); when a caption would
+// be cut (French, the box's fixed font) every button of the row widens to the widest caption, the
+// box growing to the left.
 #include <QDialog>
 #include <array>
 #include <string>

@@ -5,6 +5,11 @@
 // this model holds whenever EntryFormChanged is called, and writes typed text back with
 // SetBoxText. Boxes are numbered 1..ActiveFieldCount, value labels 1..ShownFieldCount
 // (racefile::FieldTables); an index outside gives an empty text and is never stored.
+// The field rules (entry::ValidateEntryField, PrepareEntryField in entry/FieldChecks and
+// FieldPreparation, with the checks of HeaderChecks, RacerChecks and RunStatus) read and change the
+// record's values in racefile::cFLD and the boxes only through this model, so tests read it. A
+// window over the form sets common::DialogOpen only while it is open, so the box reached after it
+// is checked and stored.
 #include <cstdint>
 #include <functional>
 #include <string>

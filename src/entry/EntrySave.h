@@ -3,6 +3,8 @@
 // exit question's Yes), the check of every box, and the writer of the record by record type
 // and racer entry mode, with the racer index, start-position shifts and derived files.
 // Runs without the window; the window only calls it.
+// The save runs WriteEntryFlds under the error trap, so a failed header, jury or racer save shows
+// the error dialog and leaves what was typed in the form, unsaved.
 #include <string>
 
 namespace entry {

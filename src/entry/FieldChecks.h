@@ -4,6 +4,12 @@
 // returns the value to store, reformatted, or "!!ERROR!!" after the check's own message. A
 // refused value is never stored by the form. Also the copy of the record's values kept
 // while the racer viewer is open over the form.
+// The birth-year check asks the special categories through entry::ShowSpecialCategoryDialog
+// (racefile/AgeCategory), which frmOptCat sets. A discipline typed on the header reaches the
+// racers' seed points only when the header is saved; the jury's feet become metres only by the
+// form's save (WriteJuryFile(true)). The jury's elevations, drops and lengths keep their unit in
+// the record (never on an empty value), while their boxes show the number and the unit caption
+// beside them the unit.
 #include <array>
 #include <string>
 

@@ -4,6 +4,14 @@
 // with the main window's work area. Every event goes to the entry form's rules
 // (entry/EntryForm, EntrySave, EntryLeave); the window then shows their model: texts,
 // enabled boxes, the focus they ask for and the Enter key they send.
+// Install registers it with menus/QtMenuHost, sets shell::Windows.showEntryForm and the entry
+// links, and points the seed-points box at frmPointsEntry (shell::Entry.showPointsEntry). It moves
+// the focus the rules ask for only once the routine that asked has ended (as the first platform's
+// queued focus events), and while a dialog over it closes only once the main window is active
+// again, so each move brings the box check and the preparation; the refocus the activation itself
+// brings is no box event, but it uses up a dialog's "skip the next focus". The pick list, the racer
+// picker, the name dialog frmGetName and the open-race command reach the rules through
+// entry::EntryLinks (entry/EntryForm).
 #include <QPointer>
 #include <vector>
 

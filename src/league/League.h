@@ -5,6 +5,11 @@
 // object turns a racer's team and his order within it into a start position and a bib.
 // Its saved form is the race's LGR file (league/LeagueFile.h). Member names are the ones
 // the league rules use, spelling included, so that a reader can find each rule.
+// CurrentLeague() is the one LGR object; opening a race empties it (ResetLeagueState), keeping only
+// the race level typed on a header in the run. ValidateLeagueRace only reads the racer file. The
+// scoring rules are members of these classes (league/LeagueScoring.cpp: Points, quotas, places,
+// team scores). Picking racers reaches the league category through the hook
+// racers::SetLeagueCategory, which league::InstallLeagueHooks (main.cpp) sets.
 #include <array>
 #include <cstdint>
 #include <memory>

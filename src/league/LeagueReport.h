@@ -4,6 +4,8 @@
 // registration file), the racers who earned league points in their team's column, the
 // participation points in category EL and the teams' grand totals, then the page footer.
 // Built whole in memory on the "RGR" page settings and written at the end.
+// Whatever deletes the OFC file deletes the RGR file with it (racefile/RaceFileSet
+// DeleteRaceFiles); the report is shown through reports::ShowReportViewer.
 #include <cstdint>
 #include <string>
 #include <vector>

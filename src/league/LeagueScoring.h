@@ -3,6 +3,8 @@
 // gets a place in his versus competition, league points and a share of his team's score
 // (the rules are members of the league classes, league/League.h). The league team report
 // prints what it leaves in the racer file and in CurrentLeague.
+// CalcLeagueScores writes only the total, points and place fields of the racer records (as singles
+// and text, so nothing else in a record moves).
 
 namespace league {
 

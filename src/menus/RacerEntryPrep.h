@@ -4,6 +4,8 @@
 // files the input needs, the warning before a draw change, the racer field tables, the
 // racers in the order the form finds them, the bib check before times, and the pick
 // list's order. The caller has set its entry modes and shows the entry form on true.
+// The race menus' commands that type racers in (menus/DrawCommands, RunTimeCommands) share it; a
+// refused command clears the entry modes it set.
 #include "shell/MenuState.h"
 
 namespace menus {

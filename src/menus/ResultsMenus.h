@@ -2,6 +2,11 @@
 // The official and unofficial results menus: their load (titles by race kind and mode, the
 // print items by the start lists), the file check of the results commands, and the four
 // print commands as both looks call them, which hand over to the results command.
+// These and the report menu's results commands (menus/ReportCommands) hand over to
+// results::ResultsReport; the report menu hands a league race's official results to
+// league::LeagueReport once ValidateLeagueRace has passed. The official results take their
+// kind from the discipline alone; the training kind is the unofficial results'
+// (menus::UfcTrainingReport).
 #include "shell/MenuState.h"
 
 namespace menus {

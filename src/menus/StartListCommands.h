@@ -2,6 +2,7 @@
 // The start-list commands of the report menu and of its start-list sub-menus, as both
 // looks call them. The lists themselves belong to the start order: each command hands
 // them the hiding of its window and the way back to it.
+// The tabbed menu's report and start-list pages are wired to the same commands (menus/TabMenu).
 #include "shell/MenuState.h"
 
 namespace menus {

@@ -1,6 +1,8 @@
 #pragma once
 // The comma-separated racer file for the timing program: RaceName.CSV in the chosen
 // folder, Windows-1252, CR LF, the heading (text 4500) and 14 fields a live racer.
+// OutputCsvFile runs as its set-up, the scan (LearnField, StoreWorkingTotals) and the writing
+// (WritingOrder, RunColumnsOf, WriteCsv).
 #include <string>
 
 namespace output {

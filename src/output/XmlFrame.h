@@ -4,6 +4,12 @@
 // data files (SD2, SD3, SD6 with its rank and order check, SD7 scanned by status) and the
 // file written as UTF-8. Every value and attribute value is escaped once, as its line is
 // written, so the file is always well formed.
+// A run stops by throwing XmlStop inside XmlRun::Execute and writes the file only at its end
+// (common/Utf8Json WriteUTF8FileEx: UTF-8, CR LF, tabs). XmlRun holds the elements both trees share
+// (the header's opening, the race date, officials and the jury, course values and lines, the race
+// information up to the timer, the classified and not-classified blocks with their competitor
+// lines); each writer's Build is a short list of its own steps and gives its racers' result lines
+// (RankedResult, NotRankedResult).
 #include <array>
 #include <string>
 #include <vector>

@@ -2,6 +2,9 @@
 // The XML results file of the open race for the points bodies: the international variant
 // (XMLOUT_FIS, race level "FIS") and the national variant (XMLOUT_NAT, every other
 // level), each written whole into the chosen folder, or not at all.
+// The national writer reads the racer file once a run (Racers::LoadOnce, bib look-ups in memory).
+// Both choose their folder through shell::ChooseFolder, as the comma-separated racer file and the
+// web copies do.
 #include <array>
 #include <string>
 #include <vector>
@@ -69,8 +72,7 @@ class Racers {
 Racers& RacerLookup();
 
 // Output state back to its start (tests): XmlText, FisCategory, the kept racer, and the
-// results runs' hook to the result data step removed (a test that wants the step
-// installs it with InstallResultDataStep, as the program does at start).
+// results runs' hook to the result data step installed, as the program does at start.
 void ResetOutputState();
 
 }  // namespace output

@@ -2,6 +2,8 @@
 // The FIS category window of the international XML results file: a frame of eight options
 // laid out left to right, Okay and Cancel, as FisCategoryDialog holds them. Modal, without
 // close box; fitted to the main window when it is shown.
+// FisCategoryDialog is a common::ControlDialog; output::InstallOutputDialogs registers this window
+// for it.
 #include <QDialog>
 #include <array>
 #include <string>

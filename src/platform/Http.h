@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP client of the update check: one GET, synchronous, bounded in time and size, and
 // the desktop's default action on an address (the browser for a web address).
+// On QNetworkAccessManager. Its caller is the update check (shell/UpdateStatus), whose
+// addresses are settings, empty by default, so nothing is sent unless configured.
 #include <string>
 #include <utility>
 #include <vector>

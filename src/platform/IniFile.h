@@ -1,6 +1,9 @@
 #pragma once
 // INI file sections, read the way the program's INI files are written by hand: every
 // line of the section in file order, whole, whatever its length.
+// Our own reader, standing in for the desktop's section call; the section is read whole (no fixed
+// buffer), and the characters it gave are kept as racefile::IniSectionLength
+// (session/ProgramFacts).
 #include <string>
 #include <vector>
 

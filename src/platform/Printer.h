@@ -7,6 +7,10 @@
 // settings store, names a file, every document goes to a PDF file there instead: the first
 // document to that name, each later one to the first free name of "<name>-2.pdf",
 // "<name>-3.pdf" ... (no document replaces another).
+// Implemented on QPrinter and QPainter: new pages are begun lazily, when text reaches them. The
+// printer dialog is a function the caller passes (the windows pass Qt's print dialog,
+// reports/QtPrinterDialog); the layout of a report file on the sheet is reports/ReportPrinting's.
+// The PDF mode is how tests check printing.
 #include <functional>
 #include <memory>
 #include <string>

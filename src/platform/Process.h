@@ -1,6 +1,9 @@
 #pragma once
 // Outside programs and documents: a program started with an argument list (never a shell
 // string) and awaited for a bounded time, and a document handed to the desktop's viewer.
+// On QProcess (argument lists only) and QDesktopServices. RunProgram tells the outcomes apart: not
+// started, an exit code, a hang (killed at the timeout), a crash. OpenDocument goes through an
+// opener that tests replace.
 #include <functional>
 #include <string>
 #include <utility>

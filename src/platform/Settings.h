@@ -1,5 +1,9 @@
 #pragma once
 // The per-user settings store: texts by program title, section and key.
+// It stands in for the desktop's registry store: QSettings in INI form at
+// $HOME/.config/Trivenko/<title>.conf. A SettingsBatch keeps many saves to one rewrite (the
+// start-up's settings before the splash, the page defaults and page settings, the preferences'
+// blank lines, the list commands); common::EndProgram writes an open batch before the process ends.
 #include <string>
 
 namespace platform {

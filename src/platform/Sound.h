@@ -2,6 +2,8 @@
 // System sounds. The program names its sounds as Windows does ("Windows XP Exclamation",
 // "Beep"); here they are found in the desktop's freedesktop sound theme and started
 // without waiting. Where there is no such sound or nothing to play it with, callers beep.
+// The player (pw-play, paplay, ogg123, aplay for WAV) is started with an argument list;
+// common::PlaySystemSound beeps twice where nothing plays.
 #include <functional>
 #include <string>
 

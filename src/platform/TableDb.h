@@ -11,6 +11,11 @@
 //   index, declared so. Text keys compare without trailing blanks.
 // - Statements a table runs again and again (adding, editing and reading rows) are prepared
 //   once per database and reused; closing the database lets them go.
+// - It stands in for the desktop's Access/Jet database. AddRow inserts through SQLite's own
+//   prepared statement on the connection under Qt's (same transaction, libsqlite3), since
+//   Qt's per-value binding cost more than the insert. Files open with synchronous = NORMAL
+//   and their rollback journal. The racer viewer's grid (racers/frmViewRCR) binds a
+//   QSqlTableModel to the same connection.
 // Every failure throws TableDbError with a description (no value is made up).
 #include <memory>
 #include <stdexcept>

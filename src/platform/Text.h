@@ -1,5 +1,12 @@
 #pragma once
 // Text in memory is single-byte Windows-1252; these convert at the boundary to UTF-8.
+// Windows-1252 is kept inside because the record layouts count bytes and the files travel to and
+// from Windows machines; only windows (platform/QtText.h) and the UTF-8 writer convert. Every
+// conversion into Windows-1252 (points lists, typed text, UTF-8 files read) goes through
+// Utf8ToCp1252, which folds a letter Windows-1252 lacks to its nearest letter (canonical
+// decomposition without the marks it lacks, and a small table for letters that do not decompose:
+// Ł -> L, đ -> d, ı -> i), joins a combining mark onto the letter before it where Windows-1252 has
+// the joined letter, and leaves "?" only for what has no letter (other scripts, symbols).
 #include <string>
 #include <string_view>
 

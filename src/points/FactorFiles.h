@@ -29,12 +29,13 @@ inline constexpr const char* kFactorKey = "Class";
 // The open race's FAC database.
 std::string FactorDbPath();
 
-// Imports the text file into table `table` of a new database at dbPath (an earlier one is
-// deleted once the header has passed its checks). True when the whole file was imported.
+// Imports the text file into table `table` of a new database at dbPath, built beside it
+// ("<dbPath>~import") and put in its place only when the whole file was read, so a refused
+// import leaves the old table. True when the whole file was imported.
 // Refusals: an empty path (text 1296), an empty file (1297), missing required columns (1445),
 // no key among the required columns (1446); each names the description. A file that
 // cannot be read, a value too long or a line with more values than the header goes to the
-// error dialog; rows saved before such a failure stay.
+// error dialog; the rows read before such a failure go with the new database.
 bool ImportTextToTable(const std::string& textPath, const std::string& description,
                        const std::string& dbPath, const std::string& table,
                        const std::vector<std::string>& required, const std::string& key,

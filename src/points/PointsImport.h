@@ -5,6 +5,13 @@
 // racer of the race's gender, and the racer picker's lines are built from the rows in key
 // order (name, then card). The picker (frmPickRacer) shows PickRacerLines and finds a
 // chosen line's row again through PointsRecordset.
+// The import keeps only each row's picker line (it holds the key; the keys taken are places in
+// those lines), in racers/PickerLines beside the picker that shows them, sorted by moving the
+// places. It hands each racer over as fields, never as a delimited line a value could split
+// (points::ReadRacer; each line is split into one list of fields kept from line to line, and a
+// points or rank value met before keeps its STRNUM text), and adds the rows through one insert
+// prepared at the first row (TableRecordset::AddRow) into a pick database whose page cache is held
+// to 256 KB (TableDatabase::LimitCache).
 #include <memory>
 #include <string>
 #include <vector>

@@ -9,6 +9,18 @@
 // in UTF-8 (valid UTF-8 with bytes above 127 over the whole file, or with a byte-order
 // mark) is converted to Windows-1252, and CR LF, a lone CR and a lone LF all end a line.
 // Line counters are 32-bit.
+// A first pass decides the encoding and counts the lines by the file's own line ends (converted
+// only where a letter that may convert to nothing stands between a CR and its LF or alone on the
+// last line); every later pass converts a run of high bytes at a time (a run cut by the chunk's end
+// is held until whole), giving the lines converting the whole file would give. Chunks are 64 KB. A
+// delimited list whose header line names its columns is read by those names (each layout's own
+// header names, with the few other names a column goes by), so a published list with columns left
+// out or in another order is read right; a required column (name, card, birth year, the race
+// discipline's points) the header does not name refuses the list naming it, and a list of its
+// header alone is refused as one without racers. A list without a header line keeps the layout's
+// positions. Heading lines before the first racer are told by whole column names, never by a
+// field's first letters. A list in UTF-16 or UTF-32 (platform::WideEncodingOf, which the run-time
+// loaders share) and a list with a line longer than any layout's are refused naming what they are.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -4,6 +4,10 @@
 // the class factors into the race's factor table, checks every racer's class and factors
 // all run times; switching it off restores the entered times. The window frmOptRace shows
 // the switch and calls these steps; what happens to the window is told by their answers.
+// The switch runs headless. frmOptRace::Install (main.cpp) makes the window
+// racefile::ShowRaceOptionsDialog, which opening a new race shows too. RaceOptionsCommand and
+// MainMenuRaceOptionsCommand show the class-check report after the window when FactorReportPending
+// is set; InstallParaFactorHooks also gives the racer picker a class's factor.
 namespace points {
 
 // The files derived from run times, deleted when the times may have changed.

@@ -3,6 +3,9 @@
 // racer) is read, written and entered: values, type letters and masks (cFLD), screen
 // layout and entry order (iFLD), display-only fields, caption labels and the numeric
 // parameters of each editable field. They describe the record type prepared last.
+// For racer records, cFLD's rows 1..46 are owed by the record unpacked last (racefile/RacerRecord);
+// a record with a number that has no quiet text (beyond a million, not finite) unpacks every field
+// at once, with its messages and errors where they always were.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,8 @@
 // file, name a new race, or pick a folder. Each starts in the folder remembered for its
 // kind of file (section "Paths" of the settings) and remembers the folder chosen. Also the
 // rule that derives the data folder from the program's folder.
+// Every dialog opens in DialogStartFolder. The routines keep the namespace shell they had
+// before they moved to this floor.
 #include <functional>
 #include <string>
 

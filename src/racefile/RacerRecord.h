@@ -3,6 +3,9 @@
 // no header. Texts are single-byte and blank-padded; the number fields are 4-byte IEEE
 // singles, least significant byte first. A deleted racer keeps its record with the name
 // "DELETED RECORD" and every reader skips it.
+// The racer file is opened once for a pass over its records (RacerFilePass, below): the
+// calculation's totals, their order, race points and places (one pass, so the calculation syncs the
+// racer file once) and the run-1 list's live count run in passes.
 #include <array>
 #include <cstdint>
 #include <string>

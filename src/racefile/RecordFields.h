@@ -2,6 +2,8 @@
 // The field numbers of the race file records by name. A field's number is its row of cFLD
 // while the record is unpacked and its index in the record layouts; the numbers are fixed
 // by the files already written, so each name carries its number.
+// Example: cFLD[rf::Run1Time][1] is field 15. The names are grouped by record: racer (rf), header
+// (hf), jury (jf), weather (wf), forerunner (ff).
 
 namespace racefile {
 

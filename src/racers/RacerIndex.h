@@ -7,8 +7,11 @@
 // the value sorts reuse: the index is valid only until another such reader runs.
 //
 // Build, insert and look-up all use one key (RacerIndexKey): the name normalised and in
-// upper case, so the order the index is kept in is the order the look-up searches, and a
-// racer who is in the race is found whatever the case or spacing of the name.
+// upper case with its accents folded (common/AccentFold: BÉLANGER sorts and is found as
+// BELANGER), then the card, so the order the index is kept in is the order the look-up
+// searches, and a racer who is in the race is found whatever the case or spacing of the
+// name. The pick list, the points-list picker, the competitor list and the report sort keys
+// fold accents too; stored texts keep their accents.
 #include <cstdint>
 #include <string>
 

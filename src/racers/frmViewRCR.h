@@ -3,6 +3,7 @@
 // sorted by a click on a heading and with headings that can be dragged elsewhere. At each
 // activation the viewer's table is built again from the racer file (RacerViewer) and the
 // grid bound to it; Exit closes the database, whose file stays beside the race.
+// It lies over the main window and scales its controls to its size when resized.
 #include <QWidget>
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,9 @@
 // seed points and card code of a racer, the defaults of the date, event and location
 // questions from the race header, and their report file, written beside the race's
 // earlier one and put in its place only when the run ends with cards or labels.
+// Both reach the pick list frmPickMany through the hook reports::ShowPickMany
+// (reports/RacerChoice); their file is "<race>~.<ext>" until it goes in place
+// (common::PutFileInPlace). How CRD and LBL files print is reports/ReportPrinting's.
 #include <string>
 
 namespace reports {

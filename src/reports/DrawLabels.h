@@ -4,6 +4,9 @@
 // bold type and the seed points of one or two disciplines chosen in frmOptDrw. No report
 // file: the run fills the 21 text fields of the label page frmDrawLabels for each page and
 // prints it through the label page's printer hooks, which the window layer installs.
+// reports::InstallPrintedLists (called by InstallOptionDialogs) points DrawLabelPrinter at the
+// never-shown label page frmDrawLabels, which prints through platform::PrintJob::DrawPage (texts
+// and rules placed in twips), and ShowPickMany at frmPickMany.
 #include <functional>
 #include <map>
 #include <string>

@@ -3,6 +3,10 @@
 // index in a control name such as "ChkRpt(3)", and the one way they are shown. Each dialog
 // keeps its rules in the logic as a common::ControlDialog; its window only mirrors the
 // controls and hands on the clicks.
+// Used by the report column, sort, sort order and draw-card dialogs. The Qt host opens the window
+// added for the dialog's form name (QtDialogHost::AddDialogWindow, done by
+// reports::InstallOptionDialogs); the scripted host clicks the controls a test gives
+// (Answer("frmOptRpt", "ChkRpt(3) cmdOkay")). A dialog left open is cancelled.
 #include <string>
 
 #include "common/DialogHost.h"

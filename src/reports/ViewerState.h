@@ -2,6 +2,9 @@
 // What the report viewers (frmViewer, frmViewPrint) share with the logic: whether the
 // viewer is open, and the hooks through which logic shows a viewer, the viewers print and
 // the viewer hands the operator back to the menu the report came from.
+// reports::InstallReportViewers (main.cpp) points the hooks at the windows once the main window
+// exists; the menus set ViewerReturnHook. Both windows build, load and print through one
+// reports::ViewerPane (reports/QtViewerPane).
 #include <functional>
 #include <string>
 

@@ -1,6 +1,9 @@
 #pragma once
 // The command behind every calculate button: the report columns of the calculation
 // report chosen in frmOptRpt, the calculation run, and what the operator sees after it.
+// It runs headless: the menus hand it the way back, and a finished report is shown through
+// reports::ShowReportViewer. For a ski cross race it runs the ski cross points calculation instead
+// (skicross/SkiCrossPoints).
 #include <functional>
 #include <string>
 

@@ -1,6 +1,10 @@
 #pragma once
 // The classified racers of a results report in results order, as the official results
 // print them: what the result data step leaves for the reports.
+// The hook keeps the output floor above this one: the program's main installs
+// output::InstallResultDataStep (output/ResultDataFiles WriteResultDataFiles: SD7, SD3 and the
+// order in one pass over the racer file); the self-test, the tests' reset list and the benchmarks
+// install it too. Without it the results runs stop.
 #include <functional>
 #include <string>
 

@@ -3,6 +3,9 @@
 // SD6, and the training times ("RACERSLT(T)", file TRN): the header block, the classified
 // racers in results order with rank, times and points, then each run's not-classified
 // racers by status.
+// SD6 is written in the loop that prints each classified racer. The classified racers come in
+// results order from results/ClassifiedRacers, whose result data step leaves SD3 and SD7 beside SD6
+// on every official run.
 #include <string>
 
 namespace results {

@@ -3,6 +3,13 @@
 // race points and place in race-points order written into the racer file, then the
 // calculation report CLC with the best ten at finish, the best five at start and the
 // penalty, and the calculation data file SD2. A series race gets series points instead.
+// Before its first write to the racer file a run writes CalcRunsDone 0 and RecalcNeeded to the race
+// state file (when that fails it writes nothing), and it writes the run count only once CLC and SD2
+// are in place, so a run that fails or is killed in between leaves a race that needs calculation,
+// which the official results and the output files refuse. A run refused or cancelled once its
+// report is begun removes CLC and SD2; a run stopped by a failed write keeps the old CLC and SD2
+// byte for byte; either way CalcRunsDone is 0 and RecalcNeeded set. The penalty figures are a pure
+// function (results/PenaltyReport ComputePenalty) that the report section prints.
 #include <string>
 
 namespace results {

@@ -3,6 +3,10 @@
 // run from memory, as a fresh read of each record would, instead of opening the file and
 // reading the racer again for each list he stands in. A racer is unpacked only where a
 // list prints him; the lists are sorted and split on stored texts alone.
+// Both results runs take one (after the result data step; the unofficial run before its totals
+// pass, which keeps the snapshot as it writes back, and again after the ski cross rank store): the
+// classified racers, the order by start position of each run (the whole-file sort's order, ties
+// included) and the lists of racers out come from it.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,9 @@
 // columns, the sort keys and their order asked, the official or unofficial results run,
 // the clean-up after a cancelled or refused run, and the viewer. The race's stored sort
 // options (SRT file and "SrtByFirst") are the same afterwards on every path.
+// It reaches its three option dialogs and the unofficial run through hooks, so it runs headless,
+// and takes the way back to the calling menu from the menu command, as the start lists do; it sets
+// the race's SRT file aside and writes it back on every path.
 #include <functional>
 #include <string>
 

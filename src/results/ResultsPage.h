@@ -3,6 +3,8 @@
 // the column headings again after each break, the racer columns from the category to the
 // times, the lines of the racers out of a run, and the racer's identity fields of his SD6
 // line. Each report adds its own cells (rank, code, points) and its own order.
+// It is a base class each run derives from; the official run adds the official code and the ski
+// cross ladder and points, the unofficial one its card column.
 #include <string>
 #include <vector>
 

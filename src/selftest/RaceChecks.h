@@ -4,6 +4,9 @@
 // and the XML file written from them (XML); and the file comparison they share.
 // Folders are given with their trailing "/"; every outcome goes through TestFail and
 // WriteResultLine.
+// The XML check writes the international file for a FIS race, which the national writer refuses,
+// and the national file otherwise; CALC, OFFICIAL and XML are redone through the program's own
+// routines and compared line by line.
 #include <exception>
 #include <string>
 #include <vector>

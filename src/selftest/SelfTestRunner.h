@@ -4,6 +4,13 @@
 // work folder and compared with its committed files, and the outcome goes to result.txt,
 // progress.txt and the exit code (0 pass, 1 failures, 2 no folders, 3 run-time error,
 // 4 aborted).
+// main and shell::Main call RunSelfTest before anything else when one word of the command line is
+// "/selftest". The ski cross checks (selftest/SkiCrossChecks) run only when QVX_SELFTEST_SXLDR is
+// exactly "1", after all races. The script, log and runaway counters every dialog honours are the
+// dialog layer's (common/DialogScript). In self-test mode the ladder output and the folder picker
+// remember no folder in the settings, so a run leaves the operator's settings alone
+// (tests/selftest/RunSelfTest.cmake checks it under a home folder of its own); a race name that
+// could lead out of its folder is refused, not used in a path.
 #include <string>
 
 namespace selftest {

@@ -5,6 +5,9 @@
 // racers that hold a ladder place keep their rank in the official results).
 // Folders are given with their trailing "/"; outcomes go through TestFail and
 // WriteResultLine.
+// SXTIE drives StoreSXRanks through three DNF/DNS order cases; SXRANK prepares the racers and
+// checks the ranks in SD6, SD7 and OFC. The sample race's expected names and ranks are named data
+// at the top of SkiCrossChecks.cpp.
 #include <string>
 
 namespace selftest {

@@ -2,6 +2,10 @@
 // The calculation state of the open race: whether run times changed since the last
 // calculation, for how many runs it was made, and the report run flags. It travels with
 // the race through the race state file.
+// The run count travels as bool oneRun (the menus' "Y" is true) and CalcRunsDone as an int; the
+// texts live only where a file holds them: the race state file's line (racefile/RaceStateFile
+// CalcRunsFromLine, CalcRunsLine), SD3's second line (output/ResultDataFiles Sd3RunsLine) and the
+// racer sort's time rule.
 namespace results {
 
 extern bool RecalcNeeded;  // run times changed since the last calculation

@@ -3,6 +3,8 @@
 // flags, and the state of the main window (caption, menus, toolbar, status panels, look)
 // that start-up, opening a race and the commands set. The window follows this state; logic
 // and tests read it without any window.
+// Logic changes shell::MainWindow (caption, menus, toolbar buttons, status panels, look) and the
+// main window follows it.
 #include <array>
 #include <functional>
 #include <string>

@@ -3,6 +3,10 @@
 // into a sub-menu and out of it, on to the entry form, and the change of look itself. In
 // the classic look these show, caption and unload the classic menu windows; in the tab
 // look they switch the pages of the tabbed menu (TabPageMap).
+// After a change of language RetranslateMenuForms gives again the captions the menus' rules gave (a
+// control's caption keeps its text number, shell/MenuState's CaptionFromText), so the tabbed menu's
+// tabs and pages and the classic windows speak one language; tests/ui/QtMenuHostTest checks in
+// French that no two captions one menu window or tabbed page shows at once share a hot key.
 #include <string>
 
 #include "shell/MenuState.h"

@@ -6,6 +6,10 @@
 // The windows follow this state (MenuFormsChanged); the Load, Activate and Unload rules of
 // each window are the menus' and are reached through FormEvents, which the menus install.
 // Tests run every menu command on this state without a window.
+// ShowForm, HideForm and UnloadForm run the window rules the menus install (menus::InstallMenus:
+// the frame of the classic menus, the main menu, the tabbed menu's load, activation and tab
+// change). A window menus/QtMenuHost has registered is "built" (MenuWindowBuilt); a button whose
+// window is not registered (tests) is shown disabled.
 #include <array>
 #include <functional>
 #include <map>

@@ -2,6 +2,14 @@
 // Making one race the open race: a race named on the command line, one the operator picks
 // or a new one, created empty or from an old race; racer files of older versions are
 // converted after a question; the race's state, jury, snow-seed and league data are read.
+// Opening, creating or switching a race runs ResetAllRaceState first (header globals, calculation
+// state, para factors, league and ladder objects), so nothing leaks from the previous race. It then
+// removes the work copies and writers' temporaries a killed write left beside the race
+// (common/FileNumbers), logging each in the debug log. A racer file whose length is not a whole
+// number of records is copied whole beside the race ("<race>.RCR.cut", then ".cut2" ..., never over
+// an earlier copy) and cut to its whole records before anything else writes it, with a message
+// naming the file, its whole records and the bytes over; were the copy to fail, the race is not
+// opened. The namespace racefile stayed when this moved up to the shell.
 #include <functional>
 #include <string>
 

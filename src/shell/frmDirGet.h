@@ -2,6 +2,9 @@
 // The folder picker: the folder tree, the files of the selected folder that match a
 // pattern, a toolbar button that makes a new folder, Okay and Cancel. ChooseFolder shows
 // it; Path holds the folder chosen ("" after Cancel or closing the window).
+// The tree (a QTreeView over the file system, standing in for the desktop's folder tree control)
+// keeps the selected folder in view while the model reads folders in the background, until the
+// operator moves in it.
 #include <QDialog>
 #include <string>
 

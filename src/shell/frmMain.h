@@ -4,6 +4,8 @@
 // Preferences menus, toolbar, status panels, look), runs the status commands from panel
 // clicks and the keys Insert, F5, F8 and F9, keeps the splash centred on itself and asks
 // before it closes. The rules are in MainWindowCommands and StatusCommands.
+// Its work area is told to screen readers as a pane of its widgets (Qt would list only
+// sub-windows), so the menu windows inside it are in the accessibility tree.
 #include <QMainWindow>
 #include <array>
 

@@ -3,6 +3,10 @@
 // code (SX1-M16.MRC) in the exchange folder, with the racers ranked for the ladder in their
 // first-round heats and open seeds up to the ladder size; or, in memory mode, only
 // CurrentLadder for the ladder report.
+// It settles the ladder code, adds the open seeds up to the size of that code, and writes nothing
+// until every row names its heat and the code is a gender letter and 08, 16 or 32; the exchange
+// file is then written fresh (an older one is deleted first, and a stop for missing qualification
+// results leaves none). LadderBuildOk is a program-wide flag that the tests' reset list clears.
 #include <string>
 
 namespace skicross {

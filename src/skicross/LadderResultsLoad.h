@@ -3,6 +3,11 @@
 // checked whole, copied beside the race (SX1-M16.MRC, or LRC for a race that is not a
 // men's race), ranked round by round, and every live racer gets his ladder status, final
 // ladder rank and ladder codes (racer fields 43, 44, 24, 25, 26).
+// The file is picked through the plain open dialog shell::ShowFileDialog (nothing saved) and
+// checked whole first (its name is the race name, "-" and the ladder code; every place the ranking
+// reads is a number; some slot holds a racer), so a refusal stores nothing; only then the old copy
+// is replaced, ranked and the racers written. A load that changes racers deletes CLC, OFC and the
+// SD files.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // small and 16 the big final; the text lines the ladder report prints and the heat numbers
 // it shows. CurrentLadder is the program's one ladder, kept from command to command and
 // emptied when another race is opened.
+// racefile::ResetAllRaceState empties it through skicross::ResetLadderState, together with
+// LadderSizeText. Its heat-number questions go through the dialog layer.
 #include <array>
 #include <cstdint>
 #include <map>

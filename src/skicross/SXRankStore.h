@@ -4,6 +4,10 @@
 // several DNF or DNS racers of a seeding, takes the ladder bibs on the ladder bibs form
 // and writes each racer's rank (field 23), heat-slot code (24) and ladder bib (42), with
 // the ladder code in the race header.
+// Nothing is written until the ladder bibs window is saved; then the header's ladder code and every
+// racer's rank, heat-slot code and ladder bib are written together, each row's racer found by its
+// place in the racer order. The window frmLdrBibs is shown through ShowLadderBibsForm (main.cpp
+// installs it) and keeps its rules in skicross/LadderBibsModel.
 #include <functional>
 #include <string>
 #include <vector>

@@ -3,6 +3,10 @@
 // give, the share of that value each final rank earns, and the points calculation that
 // completes the final ranks, writes every starter's points and the one-page calculation
 // report CLC (report id "RACECALC").
+// Every question and every refusal comes before it writes a racer (the passes are read first, then
+// written); it writes CLC alone, no data file, and leaves CalcRunsDone 0, which the official
+// results accept for a ski cross race. The rank shares SXRankPercent are filled by the start-up,
+// the self-test and the tests' reset list.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,6 +2,8 @@
 // The draw menu's command "&AUTOMATICALLY ASSIGN START POSITIONS", shared by both menu
 // looks. It runs headless: the menus hand it the unloading of their calling window and
 // install the way back to the draw menu.
+// menus::InstallMenus installs ReturnToDrawMenu and the league draw LeagueDraw
+// (league::DrawLeagueRace); the draw shows its reports through reports::ShowReportViewerModal.
 #include <functional>
 
 namespace startorder {

@@ -5,6 +5,9 @@
 // file). Races other than FIS races may instead keep or invert the run-1 start order.
 // Racers without a run-1 time are left out, kept in the order or appended after it by
 // bib, as the order questions decide; a jury cut marks the racers beyond it "DNQ".
+// Its questions come before RACESTR2 writes; its choice window frmOptR2Ord is a
+// common::ControlDialog like the report option dialogs, registered by
+// startorder::InstallStartListDialogs.
 #include <array>
 #include <string>
 #include <vector>

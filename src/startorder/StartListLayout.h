@@ -6,6 +6,8 @@
 // report column flags of reports/ReportOptions.h, laid from column 1, each field's width
 // plus one blank apart. The racer fields come from racefile::cFLD as the racer was
 // unpacked last.
+// The list writers RACESTR1 and RACESTR2 (startorder/StartList1, StartList2) both lay out through
+// it; like the draw, their commands run headless.
 #include <functional>
 #include <string>
 #include <vector>

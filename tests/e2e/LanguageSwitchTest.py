@@ -2,11 +2,13 @@
 """A change of language and back, typed through the built program's real windows in both looks.
 
 Starts the program under Xvfb with a window manager and a fresh HOME (the helpers of
-SecretaryRaceTest), opens a committed sample race, runs the Kalvo output by its hot key and sees
-the folder chooser select a folder within its tree's visible rows, then opens the preferences by
-the first Alt+F after a dialog closed, switches to French, back to English and to French again,
-and checks after each switch that no window on screen is titled in the other language and that the
-splash stays away from the outputs page; the folder chooser is seen again in French.
+SecretaryRaceTest), the tab and the classic look side by side, each with a D-Bus session bus of its
+own and Qt's accessibility on; opens a committed sample race, runs the Kalvo output by its hot key
+and sees the folder chooser select a folder within its tree's visible rows, then opens the
+preferences by the first Alt+F after a dialog closed, switches to French, back to English and to
+French again, and checks after each switch that no window title and no name of a showing object of
+the accessibility tree (read through gdbus) is in the other language, and that the splash stays
+away from the outputs page; the folder chooser is seen again in French.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (an X, D-Bus or accessibility tool missing).
 """

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """A race secretary without a printer prints a race of 60 racers to PDF files.
 
-Builds a slalom of 60 racers from the committed national sample race, starts the built program
-on it under Xvfb with a window manager, a fresh HOME and no printer installed, and through X
-key events prints the run-1 start list, the official results, the entry cards and the results
-board listing from the report viewer through Qt's print dialog to PDF files, in English and in
-French. Each PDF is checked with pdfinfo and pdftotext -bbox: as many sheets as the report's
-lines need, no two lines of a sheet overlapping, no word outside the sheet less its margins,
-every word of the report file printed in its order. The PDF files, a picture of their first
-and last sheets and every screenshot go to --shots.
+Builds a slalom of 60 racers from the committed national sample race SLNAT, opens it from the
+command line in the built program under Xvfb with a window manager (the X helpers of
+SecretaryRaceTest), a fresh HOME and no printer installed, and through X key events prints the
+run-1 start list, the official results, the entry cards and the results board listing from the
+report viewer through Qt's print dialog to PDF files, in English and in French side by side. Each
+PDF is checked with pdfinfo and pdftotext -bbox: as many sheets as the report's lines need, no two
+lines of a sheet overlapping, no word outside the sheet less its margins, every word of the report
+file printed in its order. The PDF files, a picture of their first and last sheets and every
+screenshot go to --shots.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox, xdotool or poppler missing).
 """

@@ -1,10 +1,23 @@
 #!/usr/bin/env python3
 """A race secretary's national slalom typed through the built program's real windows.
 
-Starts the program under Xvfb with a window manager, a fresh HOME and a temporary race folder,
-types through X key events (xdotool) from the first start to the national XML, then checks the
-race files; beside it a league race from its creation to its results. Every window met is photographed into --shots; a window that does not come in its
-time fails the run with the path of the screenshot taken at that moment.
+Starts the program under Xvfb (a display of its own through -displayfd) with openbox, a fresh
+HOME and a temporary race folder, and types through X key events (xdotool) as a secretary would:
+first start, a new race, header, jury, weather, eight racers with the club after the special
+category window, Edit Racer by Enter and by double click, forerunners, the draw, both start
+lists, run times with a DNF and a DNS typed as a secretary corrects them (a bib not in the race,
+a stored time typed over, a DNF replaced by the time run), the calculation, the official results
+and the national XML; in the classic look File, Exit of a menu window at the end. It runs in the
+tabbed look, the classic look and once in French, and beside them a league race (tab-en-league:
+created, header with level and group code, racers typed in with their teams, the league draw
+from a registration file written beside a link to the program, the run-1 start list with whole
+team names, run-1 times and the best-of results), the four side by side.
+
+Windows are found by their titles from src/resources/strings.tsv; the racer file is checked by
+its fixed layout (every run time and status typed) and the XML by its elements (every racer
+once, clubs, run times, statuses). A hot key two captions of one menu share is printed as a
+notice. Every window met is photographed into --shots/<look>-<language>/; a window that does
+not come in its time fails the run with the path of the screenshot taken at that moment.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox or xdotool missing).
 """

@@ -9,6 +9,12 @@
 // branch of the official results scores the teams and writes the team report (RGR).
 // The committed races in tests/data/selftest must be what a rebuild gives, byte for byte;
 // TRIV_UPDATE_GOLDEN=1 writes them instead (the command that makes them).
+// The officials' files and the calculation's report state come from SampleRaceFiles.h, which the
+// sample-chain benchmark uses too. The international slalom GSFIS is drawn with bibs from 3 and bib
+// 6 skipped, so no bib equals its start position, and one racer is not permitted to start run 2
+// ("NPS", stored as run-time entry does after the run-2 load), so its international XML file
+// carries both cases. A league race's result data carry the national card fields, so the national
+// XML writer serves SLLGR.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
