@@ -1,10 +1,14 @@
 // The table database's rows: many added through one recordset, field sets that change from
 // row to row, the current row after adding and editing, failures that leave the recordset
-// usable, and a database closed while its recordsets keep their statements.
+// usable, a database closed while its recordsets keep their statements, and its commits
+// synced on its own connection.
 #include "platform/TableDb.h"
 
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <string>
 #include <vector>
 
@@ -211,6 +215,21 @@ TEST_F(TableDbTest, WholeRowsGoInThroughOneKeptInsert) {
   EXPECT_THROW(
       rows.AddRow({DbValue::Text("D"), DbValue::Text("3"), DbValue::Null(), DbValue::Number(1)}),
       TableDbError);
+}
+
+// A commit reaches the disk with its journal: the sync setting, which each connection holds
+// for itself, read back on the database's own connection is NORMAL or FULL, never OFF, for a
+// database made and for one opened again.
+TEST_F(TableDbTest, CommitsAreSyncedOnTheDatabasesOwnConnection) {
+  db->Close();
+  db = TableDatabase::Open(dir.file("Racers.mdb"));
+  const std::unique_ptr<TableDatabase> made = TableDatabase::Create(dir.file("Other.mdb"));
+  for (TableDatabase* database : {db.get(), made.get()}) {
+    QSqlQuery query(QSqlDatabase::database(QString::fromStdString(database->ConnectionName())));
+    ASSERT_TRUE(query.exec("PRAGMA synchronous")) << database->Path();
+    ASSERT_TRUE(query.next()) << database->Path();
+    EXPECT_GE(query.value(0).toInt(), 1) << database->Path() << ": 0 is OFF";
+  }
 }
 
 }  // namespace

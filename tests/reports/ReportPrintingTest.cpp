@@ -1,6 +1,8 @@
 // Printing report files: page ends at form feeds and full sheets, struck-through
 // overstrike marks, copies as documents of their own, Cancel printing nothing, every
-// report inside the printable area of A4 and Letter. Documents go to PDF files, counted
+// report inside the printable area of A4 and Letter, beside a left margin and under more top
+// lines, the label and card stock at the edges of their sheets, and a print without the dialog
+// going to the printer. Documents go to PDF files, counted
 // with pdfinfo and measured word by word with pdftotext -bbox (poppler-utils).
 #include "reports/ReportPrinting.h"
 
@@ -15,6 +17,7 @@
 
 #include "CardRaces.h"
 #include "ReportsFixture.h"
+#include "platform/Settings.h"
 #include "platform/Text.h"
 #include "racefile/RecordFiles.h"
 #include "reports/EntryCards.h"
@@ -359,10 +362,15 @@ class SheetFitTest : public PrintedListsTest {
     dialogs.Answer("Number of Copies", "1");
   }
   std::vector<PrintedSheet> PrintOn(const std::string& code, const Paper& paper) {
-    std::filesystem::remove(pdf);
     float size = 0, left = 0;
     int top = 0, orientation = 0, bold = 0;
     EXPECT_TRUE(reports::LoadPageSettings(code, size, left, top, orientation, bold));
+    return PrintWith(code, paper, size, left, top, orientation, bold);
+  }
+  // The same with page settings of the test's own.
+  std::vector<PrintedSheet> PrintWith(const std::string& code, const Paper& paper, float size,
+                                      float left, int top, int orientation = 1, int bold = 0) {
+    std::filesystem::remove(pdf);
     EXPECT_TRUE(reports::PrintReportFile(Path(code), PaperDialog(paper), size, left, top,
                                          orientation, bold, false));
     const std::vector<PrintedSheet> sheets = PrintedSheets(pdf);
@@ -535,6 +543,113 @@ TEST_F(SheetFitTest, WideReportDropsToTheNextFontSizeThatFits) {
     const PrintedWord& word = sheets[0].words.front();
     EXPECT_NEAR((word.right - word.left) / 83, paper.height == kA4.height ? 6.0 : 6.3, 0.05);
   }
+}
+
+// The width fit counts the left margin: 70 characters of 11 points fit A4 and Letter, but not
+// beside a margin of two inches; 9.5 points fit A4 there (5.7 points a character), 10 points
+// Letter (6.0), and every line starts at the margin.
+TEST_F(SheetFitTest, WideReportFitsBesideItsLeftMargin) {
+  std::string bytes;
+  for (int i = 1; i <= 10; ++i)
+    bytes += std::string(62, 'W') + " MARGIN" + std::to_string(i) + "\r\n";
+  WriteFileBytes(Path("SMF"), bytes + "\f");
+  for (const Paper& paper : {kA4, kLetter}) {
+    SCOPED_TRACE(paper.name);
+    const std::vector<PrintedSheet> sheets = PrintWith("SMF", paper, 11, 2, 3);
+    ASSERT_EQ(sheets.size(), 1u);
+    const PrintedWord& word = sheets[0].words.front();
+    EXPECT_NEAR(word.left, kMarginPoints + 2 * 72, 0.5);
+    EXPECT_NEAR((word.right - word.left) / 62, paper.height == kA4.height ? 5.7 : 6.0, 0.05);
+  }
+}
+
+// Time-card labels with more top lines than the fixtures' three: each label page of six top
+// lines and ten rows keeps a sheet of its own (66 lines of a sixth of an inch fit A4), its
+// first row as far down the sheet as the first page's.
+TEST_F(SheetFitTest, LabelPagesWithMoreTopLinesKeepTheirSheets) {
+  reports::SavePageSettings("LBL", 11, 0, 6, 1, 0);
+  WriteRace(41);
+  ASSERT_TRUE(reports::RACERLBL());
+  const std::vector<PrintedSheet> sheets = PrintWith("LBL", kA4, 11, 0, 6);
+  ASSERT_EQ(sheets.size(), 3u);
+  for (size_t n = 0; n < sheets.size(); ++n) {
+    const std::vector<PrintedRow> rows = PrintedRows(sheets[n]);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NEAR(rows.front().top, PrintedRows(sheets[0]).front().top, 0.5) << "sheet " << n + 1;
+    const std::vector<std::string> words = SheetWords({sheets[n]});
+    for (int i = 1; i <= 41; ++i) {
+      const std::string name = std::string("RACER") + (i < 10 ? "0" : "") + std::to_string(i);
+      const bool here = std::find(words.begin(), words.end(), name) != words.end();
+      EXPECT_EQ(here, static_cast<size_t>((i - 1) / 20) == n) << name << " sheet " << n + 1;
+    }
+  }
+}
+
+// A label page ends where the font's own height, not the stock's pitch, reaches past the
+// sheet: on label stock of 576 by 791 points the printable height (755 points) holds 62
+// lines of a sixth of an inch and the 9-point glyphs of a 63rd, and each label page of three
+// top lines and ten rows keeps its one sheet.
+TEST_F(SheetFitTest, LabelPageKeepsASheetWhereOnlyItsLastLinesGlyphsFit) {
+  WriteRace(21);
+  ASSERT_TRUE(reports::RACERLBL());
+  const Paper stock{"label stock", 576, 791};
+  const std::vector<PrintedSheet> sheets = PrintWith("LBL", stock, 9, 0, 3);
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_EQ(sheets[0].height, stock.height);  // no standard paper taken for it
+}
+
+// A label file whose last page is cut short ends with a form feed; its pages are still stock
+// pages, printed in the stock's font: a label page taller than the sheet (six top lines on
+// Letter) does not shrink its font for it. The words of 21 racers' labels (ending in a form
+// feed) stand as tall as those of 20 racers' (ending without one).
+TEST_F(SheetFitTest, LabelFileEndingInAFormFeedKeepsTheStocksFont) {
+  reports::SavePageSettings("LBL", 11, 0, 6, 1, 0);
+  std::vector<double> heights;
+  for (int racers : {20, 21}) {
+    WriteRace(racers);
+    ASSERT_TRUE(reports::RACERLBL());
+    const std::string bytes = racefile::ReadWholeFile(Path("LBL"));
+    EXPECT_EQ(bytes.ends_with("\f"), racers == 21);
+    ASSERT_TRUE(reports::PrintReportFile(Path("LBL"), PaperDialog(kLetter), 11, 0, 6, 1, 0, false));
+    const std::vector<PrintedSheet> sheets = PrintedSheets(pdf);
+    ASSERT_FALSE(sheets.empty());
+    const PrintedWord& word = sheets[0].words.front();
+    heights.push_back(word.bottom - word.top);
+    std::filesystem::remove(pdf);
+  }
+  EXPECT_NEAR(heights[1], heights[0], 0.05);
+}
+
+// Entry cards on Legal paper: 13.5 inches hold three cards of 3.5 inches and most of a
+// fourth; a sheet takes the three whole ones only.
+TEST_F(SheetFitTest, EntryCardsTakeOnlyTheWholeCardsASheetHolds) {
+  WriteRace(7);
+  ASSERT_TRUE(reports::RACERCRD());
+  const Paper legal{"Legal", 612, 1008};
+  const std::vector<PrintedSheet> sheets = PrintOn("CRD", legal);
+  ASSERT_EQ(sheets.size(), 3u);
+  for (size_t n = 0; n < sheets.size(); ++n) {
+    int names = 0;
+    for (const PrintedRow& row : PrintedRows(sheets[n]))
+      if (row.words.front() == "NAME:") ++names;
+    EXPECT_EQ(names, n < 2 ? 3 : 1) << "sheet " << n + 1;
+  }
+}
+
+// A print without the printer dialog goes to the printer, never to the PDF file the dialog
+// would have offered. With no printer on the machine the print fails as a device error; a
+// machine with a printer would print for real, so the test does not run there.
+TEST_F(ReportPrintingTest, PrintWithoutADialogGoesToThePrinterNotToAFile) {
+  unsetenv("TRIV_PRINT_PDF");
+  platform::SaveSetting("Trivenko", "Printer", "PDF File", "");
+  if (!platform::DefaultPrinterName().empty()) GTEST_SKIP() << "a printer would print the test";
+  WriteReport("RACERLST", 10);
+  dialogs.Answer("Number of Copies", "1");
+  dialogs.Answer("Error #", "0");  // Ignore
+  Print(Path("LST"));
+  EXPECT_FALSE(std::filesystem::exists(reports::SuggestedPdfFile(Path("LST"))));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension().string(), ".pdf") << entry.path();
 }
 
 }  // namespace

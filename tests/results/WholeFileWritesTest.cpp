@@ -3,9 +3,15 @@
 // report failure.
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +23,7 @@
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceStateFile.h"
 #include "reports/ReportOptionFiles.h"
+#include "results/KalvoLoad.h"
 #include "results/RaceCalc.h"
 #include "results/ResultsCommand.h"
 #include "session/CalcState.h"
@@ -70,6 +77,17 @@ class WholeFileWritesTest : public calctest::CalcTest {
     testsupport::WriteFileBytes(Path("LGR"), "OLD LEAGUE");
     fs::create_directories(dir.path() / "other");
     testsupport::WriteFileBytes(OtherRace(), "OLD RACERS");
+  }
+  // A time load that takes no time (bib 9 is not in the race) still puts its work copy of
+  // the racer file in place.
+  void LoadNothing() {
+    dialogs.Answer("UPDATE RUN number", "1");  // run 2
+    dialogs.Answer("Skipping Record", "1");
+    dialogs.Answer("DATE CHECK FAILED", "1");
+    StartLists("RN1,RN2");
+    const std::string code = racefile::RaceGender + common::TrimStr(racefile::RaceDiscipline);
+    ChooseFile("Run2.dat", code + " 2,12-01-2025,  9,45.10,,0,46.00,,0\r\n");
+    results::LoadKalvoRunTimes();
   }
   std::string OtherRace() const { return (dir.path() / "other" / "SL2.RCR").string(); }
   // The full disk told in a prompt from the first'th on.
@@ -282,6 +300,144 @@ TEST_F(WholeFileWritesTest, ACalculationKilledHalfWayLeavesTheRaceNeedingCalcula
     EXPECT_TRUE(results::RptCancel) << passing;
     EXPECT_TRUE(AskedSince(asked, "Please Calculate Race Points First")) << passing;
   }
+}
+
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Runs this test program again under strace for the given tests; the trace's lines, or
+// nothing when strace cannot run here.
+std::vector<std::string> TracedRun(const std::string& tests, const std::string& log) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> args = {
+      "strace",
+      "-f",
+      "-qq",
+      "-o",
+      log,
+      "-e",
+      "trace=openat,open,close,fsync,fdatasync,rename,renameat,renameat2",
+      self,
+      "--gtest_filter=" + tests};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv("TRIV_TRACED_RUN", "1", 1);
+  // The leak check cannot run under a tracer; the traced run is no leak test.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanBefore = asan ? asan : "";
+  setenv("ASAN_OPTIONS", (asanBefore + (asanBefore.empty() ? "" : ":") + "detect_leaks=0").c_str(),
+         1);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "strace", &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  unsetenv("TRIV_TRACED_RUN");
+  if (asan) {
+    setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
+  }
+  if (spawned != 0) return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  std::vector<std::string> lines;
+  std::istringstream in(testsupport::ReadFileBytes(log));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What the traced run writes: a file made by a plain copy (as the racer file's conversion
+// makes its new file) put in place, a time load that takes nothing, then a calculation.
+TEST_F(WholeFileWritesTest, TracedWholeFiles) {
+  if (!std::getenv("TRIV_TRACED_RUN")) GTEST_SKIP() << "run under strace by EveryPutIsSynced";
+  testsupport::WriteFileBytes(Path("RCR") + "~copied", testsupport::ReadFileBytes(RacerPath()));
+  ASSERT_EQ(common::PutFileInPlace(Path("RCR") + "~copied", RacerPath()), 0);
+  const std::string racers = testsupport::ReadFileBytes(RacerPath());
+  LoadNothing();
+  ASSERT_EQ(testsupport::ReadFileBytes(RacerPath()), racers);
+  results::RACECALC(true);
+  ASSERT_FALSE(results::RptCancel);
+}
+
+// Every way a whole file goes in place (a writer's temporary closed, a loader's work copy
+// put over the racer file) renames only bytes synced since they were last opened for writing,
+// and syncs the folder after the rename, before the next one.
+TEST_F(WholeFileWritesTest, EveryPutIsSynced) {
+  if (std::getenv("TRIV_TRACED_RUN")) GTEST_SKIP() << "the traced run itself";
+  const std::vector<std::string> trace =
+      TracedRun("WholeFileWritesTest.TracedWholeFiles", dir.file("strace.log"));
+  if (trace.empty()) GTEST_SKIP() << "strace is missing or may not trace here";
+  static const std::regex open(
+      R"re(open(?:at)?\((?:AT_FDCWD, )?"([^"]+)", ([A-Z_|]+).*= (\d+)$)re");
+  static const std::regex close(R"re(close\((\d+)\))re");
+  static const std::regex sync(R"re(f(?:data)?sync\((\d+)\)\s+= 0)re");
+  static const std::regex rename(
+      R"re(rename(?:at2?)?\((?:AT_FDCWD, )?"([^"]+)", (?:AT_FDCWD, )?"([^"]+)".*= 0)re");
+  std::map<int, std::string> opened;
+  std::map<std::string, bool> synced;  // since its last opening for writing
+  std::string folderDue;               // the folder of the last rename, until it is synced
+  int copies = 0, workCopies = 0, temporaries = 0;
+  std::smatch m;
+  for (const std::string& line : trace) {
+    if (std::regex_search(line, m, open)) {
+      const std::string flags = m[2];
+      opened[std::stoi(m[3])] = m[1];
+      if (flags.find("O_WRONLY") != std::string::npos || flags.find("O_RDWR") != std::string::npos)
+        synced[m[1]] = false;
+    } else if (std::regex_search(line, m, close)) {
+      opened.erase(std::stoi(m[1]));
+    } else if (std::regex_search(line, m, sync)) {
+      const std::string& path = opened[std::stoi(m[1])];
+      synced[path] = true;
+      if (path == folderDue) folderDue.clear();
+    } else if (std::regex_search(line, m, rename)) {
+      const std::string from = m[1], to = m[2];
+      EXPECT_TRUE(folderDue.empty()) << "no sync of " << folderDue << " before: " << line;
+      EXPECT_TRUE(synced[from]) << "put in place before its bytes were synced: " << line;
+      folderDue = fs::path(to).parent_path().string();
+      if (from.ends_with(".RCR~copied")) ++copies;
+      if (from.ends_with(".RCR.work")) ++workCopies;
+      if (from.find(".~") != std::string::npos) ++temporaries;
+    }
+  }
+  EXPECT_TRUE(folderDue.empty()) << "no sync of " << folderDue << " after the last rename";
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(workCopies, 1);
+  EXPECT_GE(temporaries, 3);  // the calculation's files
+}
+
+// A replaced file keeps its owner and mode, whichever way it went in place: the racer file
+// under the time load's work copy, the calculation's files under their temporaries. Only a
+// privileged process may give a file to another owner.
+TEST_F(WholeFileWritesTest, AReplacedFileKeepsItsOwnerAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  CalculatedRace();
+  const std::vector<std::string> files = {RacerPath(), Path("CLC"), Path("SD2")};
+  for (const std::string& f : files) {
+    ASSERT_EQ(::chown(f.c_str(), 4321, 4322), 0) << f;
+    ASSERT_EQ(::chmod(f.c_str(), 0640), 0) << f;
+  }
+  std::vector<ino_t> before;
+  for (const std::string& f : files) before.push_back(Inode(f));
+  LoadNothing();
+  results::RACECALC(true);
+  ASSERT_FALSE(results::RptCancel);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const std::string& f = files[i];
+    EXPECT_NE(Inode(f), before[i]) << "not replaced: " << f;
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0) << f;
+    EXPECT_EQ(st.st_uid, 4321u) << f;
+    EXPECT_EQ(st.st_gid, 4322u) << f;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << f;
+  }
+  EXPECT_TRUE(Temporaries().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The preferences' confirmation of a new language: the numbered messages and the captions the
-// menus' rules gave speak the new language; the entry form keeps its captions.
+// menus' rules gave speak the new language; the entry form keeps its captions, and a text of
+// a control's own, even one set over a numbered caption, stays.
 #include <gtest/gtest.h>
 
 #include "common/Errors.h"
@@ -59,6 +60,29 @@ TEST_F(PreferencesLanguage, ANewLanguageCaptionsMessagesAndMenusAnew) {
     common::ShowMsgNo(8);
     EXPECT_EQ(dialogs.Prompts().back(), common::TrimStr(TextIn(1208, language)));
   }
+}
+
+// A control captioned from a text number and then given a text of its own keeps its own text
+// through a change of language, and a later numbered caption follows the language again.
+TEST_F(PreferencesLanguage, AnOwnTextSetOverANumberedCaptionStaysItsOwn) {
+  shell::LoadForm(MenuForm::frmMenuRpt);
+  shell::SetControlCaptionText(MenuForm::frmMenuRpt, "Command4", 1078);
+  shell::SetControlCaption(MenuForm::frmMenuRpt, "Command4", "Own after a number");
+  shell::SetControlCaptionText(MenuForm::frmMenuRpt, "Command5", 1157, true);
+  shell::SetControlCaption(MenuForm::frmMenuRpt, "Command5", "Own after a stripped one");
+  for (int language : {1, 0}) {
+    shell::Preferences preferences;
+    ASSERT_EQ(preferences.ChooseLanguage(language), language);
+    preferences.Confirm();
+    EXPECT_EQ(*shell::FindControl(MenuForm::frmMenuRpt, "Command4")->caption, "Own after a number");
+    EXPECT_EQ(*shell::FindControl(MenuForm::frmMenuRpt, "Command5")->caption,
+              "Own after a stripped one");
+  }
+  shell::SetControlCaptionText(MenuForm::frmMenuRpt, "Command4", 1078);
+  shell::Preferences preferences;
+  ASSERT_EQ(preferences.ChooseLanguage(1), 1);
+  preferences.Confirm();
+  EXPECT_EQ(*shell::FindControl(MenuForm::frmMenuRpt, "Command4")->caption, TextIn(1078, 1));
 }
 
 }  // namespace
