@@ -1,6 +1,7 @@
 #include "common/QtLanguage.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -19,7 +20,10 @@ bool FollowQtLanguage() {
     installed = nullptr;
   }
   installedFor = language;
-  if (language == 0) return true;
+  if (language == 0) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    return true;
+  }
   auto* translator = new QTranslator(QCoreApplication::instance());
   if (!translator->load(language == 1 ? "qtbase_fr" : "qtbase_de",
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -28,6 +32,9 @@ bool FollowQtLanguage() {
   }
   QCoreApplication::installTranslator(translator);
   installed = translator;
+  // Installing posts a language change to the open windows; delivered later, it would reach a
+  // Qt dialog made now under one of them and set its own captions back (Print to "OK").
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
   return true;
 }
 

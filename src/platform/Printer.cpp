@@ -214,22 +214,40 @@ void PrintJob::DrawPage(int designWidth, int designHeight, const std::vector<Pag
   for (const PageRule& rule : rules) d.painter.drawLine(QLineF(rule.x1, rule.y1, rule.x2, rule.y2));
   for (const PageText& piece : texts) {
     if (piece.text.empty()) continue;
-    QFont font(FontFamily(piece.fontName));
-    // Point sizes in twips: 20 to a point, under the page's scale.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(piece.fontSize * 20))));
-    font.setBold(piece.bold);
-    d.painter.setFont(font);
+    auto fontAt = [&piece](float points) {
+      QFont font(FontFamily(piece.fontName));
+      // Point sizes in twips: 20 to a point, under the page's scale.
+      font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20))));
+      font.setBold(piece.bold);
+      return font;
+    };
+    const FittedText fitted = FitPageText(piece, [&](const std::string& text, float points) {
+      return QFontMetricsF(fontAt(points), d.printer.get()).horizontalAdvance(ToQString(text));
+    });
+    if (fitted.text.empty()) continue;
+    d.painter.setFont(fontAt(fitted.fontSize));
     const QRectF box(piece.left, piece.top, piece.width, piece.height);
     d.painter.save();
     d.painter.setClipRect(box);
     d.painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       ToQString(piece.text));
+                       ToQString(fitted.text));
     d.painter.restore();
   }
   d.painter.restore();
   d.painter.setFont(d.font);
   d.pendingPage = true;
   d.x = 0;
+}
+
+FittedText FitPageText(const PageText& piece,
+                       const std::function<double(const std::string&, float)>& widthAt) {
+  const double room = piece.width;
+  float size = piece.fontSize;
+  const float smallest = piece.smallestFontSize > 0 ? std::min(piece.smallestFontSize, size) : size;
+  while (widthAt(piece.text, size) > room && size - 0.5f >= smallest - 0.001f) size -= 0.5f;
+  std::string text = piece.text;
+  while (!text.empty() && widthAt(text, size) > room) text.pop_back();
+  return {size, text};
 }
 
 bool PrintJob::EndDocument() {

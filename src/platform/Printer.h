@@ -45,15 +45,28 @@ struct PrintJobOptions {
   double paperHeight = 0;
 };
 
-// A page laid out in twips on a design page: one-line texts in boxes (left-aligned, cut
-// at the box's right edge) and straight rules.
+// A page laid out in twips on a design page: one-line texts in boxes (left-aligned) and
+// straight rules. A text wider than its box prints in the next smaller size in half points
+// that fits, down to smallestFontSize; what still does not fit is cut at the last whole
+// character inside the box, so no character is drawn, even clipped, past the box's edge.
 struct PageText {
   int left = 0, top = 0, width = 0, height = 0;  // twips
   std::string text;                              // Windows-1252
   std::string fontName = "Arial";
   float fontSize = 10;  // points
   bool bold = false;
+  float smallestFontSize = 0;  // points; 0 or above fontSize: the text is only cut
 };
+
+// The size and text a piece prints with, given the printed width of a text at a size (in
+// twips): the first size from fontSize down in half points to smallestFontSize whose text
+// fits the box, else the smallest size with the text cut to the characters that fit.
+struct FittedText {
+  float fontSize = 10;
+  std::string text;
+};
+FittedText FitPageText(const PageText& piece,
+                       const std::function<double(const std::string&, float)>& widthAt);
 struct PageRule {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
 };

@@ -41,44 +41,80 @@ std::string Fit(const std::string& text, size_t width) {
   return s;
 }
 
-// Text n, a colon and a blank, right-aligned in the width (whole when longer).
-std::string Caption(int number, int width) {
-  std::string line;
-  return RightJustify(line, common::GetResString(number) + ": ", width);
-}
-
-struct CardTexts {
-  std::string title, date, event, location;
+// A card line as its pieces: each text with the blanks before it. A line of values longer than
+// the card (captions of another language longer than their widths) gives up blanks before its
+// pieces, the rightmost first and one at least between two, so every value prints whole.
+struct Piece {
+  size_t blanks = 0;
+  std::string text;
 };
 
-std::vector<std::string> CardLines(const CardTexts& t) {
+std::string Text(const Piece& p) { return std::string(p.blanks, ' ') + p.text; }
+
+std::string CardLine(std::vector<Piece> pieces) {
+  size_t length = 0;
+  for (const Piece& p : pieces) length += p.blanks + p.text.size();
+  for (size_t i = pieces.size(); i-- > 0 && length > kCardWidth;) {
+    const size_t spare =
+        std::min(pieces[i].blanks - std::min<size_t>(pieces[i].blanks, 1), length - kCardWidth);
+    pieces[i].blanks -= spare;
+    length -= spare;
+  }
+  std::string line;
+  for (const Piece& p : pieces) line += Text(p);
+  return Fit(line, kCardWidth);
+}
+
+// Text n, a colon and a blank, right-aligned in the width (whole when longer), after so many
+// blanks: the caption's padding counts with them.
+Piece Caption(size_t before, int number, int width) {
+  const std::string text = common::GetResString(number) + ": ";
+  const size_t w = static_cast<size_t>(width);
+  return {before + (text.size() < w ? w - text.size() : 0), text};
+}
+
+}  // namespace
+
+std::vector<std::string> EntryCardLines(const std::string& date, const std::string& event,
+                                        const std::string& location) {
+  const std::string title = common::CenterText(common::GetResString(2072), 38, 0);
   const std::string club =
       Fit(common::TrimStr(racefile::FisRules ? Field(rf::Nation) : Field(rf::Club)), 5);
   const std::vector<std::string> body = {
       "",
-      " " + t.title,
+      " " + title,
       "",
-      " " + Caption(2074, 6) + Fit(Field(rf::Name), 32),
+      CardLine({Caption(1, 2074, 6), {0, Fit(Field(rf::Name), 32)}}),
       "",
-      " " + Caption(2075, 16) + NumberOrLine(Field(rf::Run1Start)) + "   " + Caption(2081, 6) +
-          NumberOrLine(Field(rf::Bib)),
+      CardLine({Caption(1, 2075, 16),
+                {0, NumberOrLine(Field(rf::Run1Start))},
+                Caption(3, 2081, 6),
+                {0, NumberOrLine(Field(rf::Bib))}}),
       "",
-      " " + Caption(2076, 10) + club + "   " + Caption(2077, 7) + LevelWord() + "  " +
-          Caption(2078, 5) + Field(rf::Category),
+      CardLine({Caption(1, 2076, 10),
+                {0, club},
+                Caption(3, 2077, 7),
+                {0, LevelWord()},
+                Caption(2, 2078, 5),
+                {0, Field(rf::Category)}}),
       "",
-      " " + Caption(2079, 5) + racefile::RaceGender + "  " + Caption(2082, 6) +
-          CardCodeText(Field(rf::Card)) + "  " + Caption(2080, 8) +
-          CardPointsText(Field(rf::SeedPoints)),
+      CardLine({Caption(1, 2079, 5),
+                {0, racefile::RaceGender},
+                Caption(2, 2082, 6),
+                {0, CardCodeText(Field(rf::Card))},
+                Caption(2, 2080, 8),
+                {0, CardPointsText(Field(rf::SeedPoints))}}),
       "",
-      " " + Fit(t.event, 38),
+      " " + Fit(event, 38),
       "",
-      " " + t.date + "  " + Caption(2083, 11) + CardTimeField(rf::Run1Time, 15),
+      // The run-time fields end in underscores to write on: the card's edge cuts those.
+      " " + date + "  " + Text(Caption(0, 2083, 11)) + CardTimeField(rf::Run1Time, 15),
       "",
-      " " + Caption(2085, 24) + CardTimeField(rf::Run2Time, 15),
+      " " + Text(Caption(0, 2085, 24)) + CardTimeField(rf::Run2Time, 15),
       "",
-      " " + Caption(2086, 24) + CardTimeField(rf::TotalTime, 15),
+      " " + Text(Caption(0, 2086, 24)) + CardTimeField(rf::TotalTime, 15),
       "",
-      " " + Fit(t.location, 38),
+      " " + Fit(location, 38),
       "",
   };
   std::vector<std::string> lines;
@@ -86,6 +122,12 @@ std::vector<std::string> CardLines(const CardTexts& t) {
   for (const std::string& line : body) lines.push_back(Fit(line, kCardWidth));
   return lines;
 }
+
+namespace {
+
+struct CardTexts {
+  std::string date, event, location;
+};
 
 // The date, event and location questions; false on Cancel.
 bool AskCardTexts(CardTexts& t) {
@@ -147,7 +189,6 @@ bool RACERCRD() {
     common::LoadMessageTable();
   });
   CardTexts texts;
-  texts.title = common::CenterText(common::GetResString(2072), 38, 0);
 
   common::FileNumberGuard racerFile;
   ReportBeside report;
@@ -200,7 +241,8 @@ bool RACERCRD() {
     }
     if (!done) continue;
     common::TrapErrors(kSource, [&] {
-      for (const std::string& line : CardLines(texts)) common::WriteLine(RptFileNo, line);
+      for (const std::string& line : EntryCardLines(texts.date, texts.event, texts.location))
+        common::WriteLine(RptFileNo, line);
     });
   }
   return finish();

@@ -8,6 +8,7 @@
 // chooses the order and the racers (ChooseRacerOrder). The command that runs it loads
 // frmPickMany first and shows the viewer on RptPath when it returns true.
 #include <string>
+#include <vector>
 
 namespace reports {
 
@@ -15,6 +16,12 @@ namespace reports {
 // with no racer picked leaves the race's earlier CRD file as it was. Only the files the
 // run opened are closed; the shared sort tables are released.
 bool RACERCRD();
+
+// The 21 lines of 39 characters of the card of the racer in cFLD, with the run's date, event and
+// location. A line whose captions (in the session's language) run longer than their widths
+// takes the blanks between its pieces, the rightmost first, so no value is cut.
+std::vector<std::string> EntryCardLines(const std::string& date, const std::string& event,
+                                        const std::string& location);
 
 // Run time or status of the racer in cFLD, `width` characters: underscores when the field
 // is blank; else the time as m:ss.dd, or the run's status (field 15: run 1, 16: run 2, 10:

@@ -71,7 +71,9 @@ std::string Centred(const std::string& text, int width) {
 void WriteHeadings(int& lineCount) {
   std::string one(kWidth, ' ');
   one = OverlayText(one, Centred(common::GetResString(2239), 4), 1, 4);
-  one = OverlayText(one, Centred(common::GetResString(1905), 5), 5, 5);
+  // The odd blank goes in front: a bib heading of four letters keeps a blank after the rank's
+  // four ("RANG Doss", not "RANGDoss").
+  one = OverlayText(one, " " + Centred(common::GetResString(1905), 4), 5, 5);
   one = OverlayText(one, common::GetResString(2112) + std::string(40, '-'), 11, 40);
   one = OverlayText(
       one, Centred(common::GetResString(racefile::RaceLevel == "FIS" ? 2095 : 1903), 5), 52, 5);

@@ -27,6 +27,8 @@ struct FieldPlace {
   int top[3];
   float fontSize;
   bool bold;
+  // A name longer than its box prints smaller down to this size, then cut; other fields cut.
+  float smallestFontSize = 0;
 };
 
 // clang-format off
@@ -37,7 +39,7 @@ constexpr FieldPlace kFields[] = {
     {"txtCard1",    196,  2294, 630, {1560, 5639, 9599},  27.75f, false},
     {"txtCountry1", 196,  2745, 840, {2280, 6359, 10319}, 36.0f,  true},
     {"lblName1",    2640, 1215, 600, {902, 4982, 8940},   20.25f, false},
-    {"txtName1",    2640, 12449, 840, {1440, 5518, 9478}, 36.0f,  true},
+    {"txtName1",    2640, 12449, 840, {1440, 5518, 9478}, 36.0f,  true, 18.0f},
 };
 constexpr platform::PageRule kRules[] = {
     {0, 3666, 15120, 3666}, {0, 7687, 18480, 7687}, {9960, 828, 9960, 1301},
@@ -115,6 +117,7 @@ void frmDrawLabels::PrintPage() {
       piece.fontName = "Arial";
       piece.fontSize = f.fontSize;
       piece.bold = f.bold;
+      piece.smallestFontSize = f.smallestFontSize;
       texts.push_back(piece);
     }
   }

@@ -239,8 +239,8 @@ void UnofficialRun::Order() {
 }
 
 void UnofficialRun::SetTitle() {
-  title_ = Res(2204);
-  if (UfcTitleUnofficial) title_ = Res(2203) + " " + title_;
+  // One text for the two words: French puts "NON OFFICIELS" after "RÉSULTATS".
+  title_ = Res(UfcTitleUnofficial ? 9797 : 2204);
   if (recreationalOfficial_) title_ = Res(2194) + " - " + Res(2173);
   if (league_ || skiCross_) {
     if (UfcTotalReport) title_ = common::UCase(Res(1452));

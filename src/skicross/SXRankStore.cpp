@@ -172,8 +172,7 @@ bool StoreRanks(SXRankTable& table, int n) {
   const std::string ladderCode = racefile::RaceGender + kSizes[size];
   LadderSize = static_cast<int16_t>(size == 1 ? 8 : size == 2 ? 16 : 32);
 
-  const bool seeding = common::QueryBox("Please Pick The Correct Type of Timed Run",
-                                        "Qualification Type", "&Qualification", "&Seeding") == 2;
+  const bool seeding = common::QueryBox(Res(9791), Res(9792), Res(9793), Res(9794)) == 2;
   if (!OrderEqualTimes(table, n)) return false;
   SortRanks(table, n);
   if (seeding) {

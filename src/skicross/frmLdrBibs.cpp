@@ -38,7 +38,7 @@ frmLdrBibs::frmLdrBibs(QWidget* parent)
   common::SetDesignFont(this, "Arial", 7.5);
   common::SetDesignSize(this, kWidth, kHeight, 90, 450);
 
-  header_ = new QLabel("Set Ski Cross Ladder Bib Values", this);
+  header_ = new QLabel(Q(common::GetResString(9795)), this);
   header_->setObjectName("lblHeader");
   header_->setAlignment(Qt::AlignCenter);
   common::PlaceTwips(header_, 0, 120, kWidth, 375);
@@ -56,8 +56,8 @@ frmLdrBibs::frmLdrBibs(QWidget* parent)
 
   for (int pair = 0; pair < 4; ++pair) {
     const int left = kGridLeft + pair * kPairWidth;
-    for (const auto& [text, offset] : {std::pair{"Rank", 150}, std::pair{"Bib", 900}}) {
-      auto* title = new QLabel(text, this);
+    for (const auto& [text, offset] : {std::pair{9796, 150}, std::pair{1905, 900}}) {
+      auto* title = new QLabel(Q(common::GetResString(text)), this);
       title->setObjectName(QString("lblTitles(%1)").arg(pair * 2 + (offset == 150 ? 0 : 1)));
       title->setAlignment(Qt::AlignCenter);
       common::PlaceTwips(title, left + offset, kTitlesTop, 600, 285);

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """A race secretary without a printer prints a race of 60 racers to PDF files.
 
-Builds a slalom of 60 racers from the committed national sample race SLNAT, opens it from the
-command line in the built program under Xvfb with a window manager (the X helpers of
-SecretaryRaceTest), a fresh HOME and no printer installed, and through X key events prints the
-run-1 start list, the official results, the entry cards and the results board listing from the
-report viewer through Qt's print dialog to PDF files, in English and in French side by side. Each
-PDF is checked with pdfinfo and pdftotext -bbox: as many sheets as the report's lines need, no two
-lines of a sheet overlapping, no word outside the sheet less its margins, every word of the report
-file printed in its order. The PDF files, a picture of their first and last sheets and every
+Builds a slalom of 60 racers from the committed national sample race SLNAT (twelve of them with
+names of 33 characters), opens it from the command line in the built program under Xvfb with a
+window manager (the X helpers of SecretaryRaceTest), a fresh HOME and no printer installed, and
+through X key events prints the run-1 start list, the official results, the entry cards and the
+results board listing from the report viewer through Qt's print dialog to PDF files, and the
+large draw-board labels straight from their menu, in English and in French side by side. Each
+PDF is checked with pdfinfo and pdftotext -bbox: as many sheets as the report's lines need, no
+two lines of a sheet overlapping, no word outside the sheet less its margins, every word of the
+report file printed in its order; each entry card shows its racer's category and points whole;
+the labels are three racers a sheet, no two words on one another, every racer's card, club,
+name and points printed. The PDF files, a picture of their first and last sheets and every
 screenshot go to --shots.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox, xdotool or poppler missing).
@@ -39,6 +42,8 @@ SAMPLE = "SLNAT"
 KEPT = ("HDR", "JRY", "FOR", "WTH", "INC", "SD2", "SD3", "SD6", "SD7", "RN1", "RC1", "RN2",
         "RC2", "CLC")
 SURNAME_TAILS = ["", "-LEE", "-ROY", "-DION", "-PARE"]
+LONG_COPY = 4  # the copy whose names run to 33 characters
+LONG_TAIL = "-DESROSIERSLAVALLEETREMBLAY"
 
 
 # ---- the race of 60 racers ---------------------------------------------------------------------
@@ -73,6 +78,8 @@ def build_race(samples, folder):
         for r in sample:
             last, _, first = r[0:40].decode("cp1252").strip().partition(" ")
             name = f"{last}{SURNAME_TAILS[copy]} {first}"
+            if copy == LONG_COPY:
+                name = f"{(last + LONG_TAIL)[:32 - len(first)]} {first}"
             card = str(int(r[40:47]) + 100 * copy)
             bib = int(r[59:62]) + len(sample) * copy
             r = field(r, 0, 40, name)
@@ -196,6 +203,94 @@ def check_pdf(pdf, report, code):
     return pages, sheets[0][:2] if sheets else (0, 0), faults
 
 
+def racer_records(race_file):
+    """The race's racer records as (name, card, club, category, seed points, SL points)."""
+    with open(race_file, "rb") as f:
+        data = f.read()
+    out = []
+    for at in range(0, len(data) - 242, 243):
+        r = data[at:at + 243]
+        name = r[0:40].decode("cp1252").rstrip()
+        if name == "DELETED RECORD":
+            continue
+        out.append((name, r[40:47].decode("cp1252").strip(), r[47:52].decode("cp1252").strip(),
+                    r[68:71].decode("cp1252").strip(), r[52:59].decode("cp1252").strip(),
+                    struct.unpack("<f", r[152:156])[0]))
+    return out
+
+
+def leading_number(text):
+    m = re.match(r"\s*(\d+(?:\.\d*)?)", text)
+    return float(m[1]) if m else 0.0
+
+
+def check_cards(report, race_file):
+    """Faults of the entry cards' values: each card's category and points whole."""
+    by_name = {r[0][:32].rstrip(): r for r in racer_records(race_file)}
+    with open(report, "rb") as f:
+        lines = re.split(r"\r\n", f.read().decode("cp1252"))
+    faults = []
+    for first in range(0, len(lines) - 20, 21):
+        card = lines[first:first + 21]
+        name = re.sub(r"^\s*\S+:\s", "", card[3]).rstrip()
+        racer = by_name.get(name)
+        if racer is None:
+            faults.append(f"card {first // 21 + 1}: no racer named {name!r}")
+            continue
+        category = card[7].rsplit(":", 1)[-1].strip()
+        if category != racer[3]:
+            faults.append(f"card of {name}: category {category!r} for {racer[3]!r}")
+        points = card[9].rsplit(":", 1)[-1]
+        if not re.fullmatch(r" [ \d]\d{3}\.\d\d", points) or \
+                abs(leading_number(points) - leading_number(racer[4])) > 0.005:
+            faults.append(f"card of {name}: points {points!r} for {racer[4]!r}")
+    return faults
+
+
+def check_labels(pdf, race_file, level_caption="CARD#", discipline="SL"):
+    """Faults of the large draw-board labels' PDF: sheets of three racers, words inside the
+    sheet less its margins and on no other word, every racer's words printed."""
+    faults = []
+    racers = racer_records(race_file)
+    sheets = pdf_sheets(pdf)
+    if len(sheets) != math.ceil(len(racers) / 3):
+        faults.append(f"{len(sheets)} sheets for {len(racers)} racers three a sheet")
+    printed = []
+    for n, (width, height, words) in enumerate(sheets, 1):
+        if width <= height:
+            faults.append(f"sheet {n}: not landscape ({width:.0f}x{height:.0f})")
+        for left, top, right, bottom, text in words:
+            if (left < MARGIN - 0.5 or top < MARGIN - 0.5 or right > width - MARGIN + 0.5
+                    or bottom > height - MARGIN + 0.5):
+                faults.append(f"sheet {n}: {text!r} at {left:.1f},{top:.1f}-{right:.1f},"
+                              f"{bottom:.1f} outside {width:.0f}x{height:.0f} less the margins")
+        for i, a in enumerate(words):
+            for b in words[i + 1:]:
+                if a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and \
+                        b[1] < a[3] - 0.5:
+                    faults.append(f"sheet {n}: {a[4]!r} and {b[4]!r} on one another")
+        names = sum(1 for w in words if w[4] == "NAME")
+        if names > 3:
+            faults.append(f"sheet {n}: {names} racers")
+        printed += [w[4] for w in words]
+    wanted, points = [], []
+    for name, card, club, _, _, sl in racers:
+        wanted += [level_caption, card, club, "NAME", discipline] + name.split()
+        if sl > 0:
+            points.append(sl)
+    numbers = [w for w in printed if re.fullmatch(r"\d+\.\d\d", w)]
+    rest = sorted(w for w in printed if not re.fullmatch(r"\d+\.\d\d", w))
+    if rest != sorted(wanted):
+        missing = sorted(set(wanted) - set(rest))[:5]
+        extra = sorted(set(rest) - set(wanted))[:5]
+        faults.append(f"label words differ: missing {missing}, not wanted {extra} "
+                      f"({len(rest)} printed, {len(wanted)} wanted)")
+    if sorted(round(float(w), 2) for w in numbers) != sorted(round(p, 2) for p in points):
+        faults.append(f"label points differ: {len(numbers)} printed for {len(points)} racers "
+                      f"with slalom points")
+    return len(sheets), sheets[0][:2] if sheets else (0, 0), faults
+
+
 # ---- the program -------------------------------------------------------------------------------
 class PrintSession(Session):
     """A session started on the race of 60 racers, with no printer installed."""
@@ -247,7 +342,10 @@ def print_viewer(s, code, label, results):
                       f"screenshot {s.shot('no pdf ' + label)}")
     kept = os.path.join(s.shots, f"{RACE}-{code}.pdf")
     shutil.copyfile(pdf, kept)
-    pages, size, faults = check_pdf(pdf, os.path.join(s.race_dir, f"{RACE}.{code}"), code)
+    report = os.path.join(s.race_dir, f"{RACE}.{code}")
+    pages, size, faults = check_pdf(pdf, report, code)
+    if code == "CRD":
+        faults += check_cards(report, s.race_file)
     for sheet in sorted({1, pages}):
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", str(sheet), "-l", str(sheet),
                         "-singlefile", kept, kept[:-4] + f"-sheet{sheet}"], check=False)
@@ -284,6 +382,8 @@ def run_scenario(s, results):
     s.click_button(4000, "results board listing")
     print_viewer(s, "BRD", "results board listing", results)
 
+    draw_board_labels(s, results)
+
     # Run-1 start list last, as a new one makes the race's later reports over again: options,
     # sort, not inverted, not compressed.
     s.command(7, 1061, "run 1 start list")
@@ -293,6 +393,45 @@ def run_scenario(s, results):
     s.answer(1101, s.hotkey(2143), "run 1 list inverted")
     s.answer(1100, s.hotkey(2143), "run 1 compressed list")
     print_viewer(s, "RN1", "run 1 start list", results)
+
+
+def draw_board_labels(s, results):
+    """The large draw-board labels: the race's own discipline only, every racer, Qt's print
+    dialog to the PDF file named after them; no viewer, no copies question."""
+    s.command(7, None, "large draw board labels", via=1060)
+    s.click_button(1450, "large draw board labels")
+    s.answer_window("Include Points", s.hotkey(1082), "draw board labels points")
+    s.answer(1100, s.hotkey(2142), "draw board labels for every racer")
+    title = PRINT_TITLES[s.lang]
+    dialog = s.wait_window(title, "print dialog draw board labels")
+    s.key("Return")
+    s.wait_gone(dialog)
+    pdf = os.path.join(s.race_dir, f"{RACE}-DLB.pdf")
+    deadline = time.time() + 30
+    while not os.path.exists(pdf) and time.time() < deadline:
+        s.alive()
+        time.sleep(0.1)
+    s.wait_idle("printing draw board labels")
+    if not os.path.exists(pdf):
+        raise Failure(f"draw board labels: no PDF file {pdf}; in the folder: "
+                      f"{os.listdir(s.race_dir)}; screenshot {s.shot('no pdf labels')}")
+    kept = os.path.join(s.shots, f"{RACE}-DLB.pdf")
+    shutil.copyfile(pdf, kept)
+    pages, size, faults = check_labels(pdf, s.race_file)
+    # Pictures of the first and last sheets and of the first with a name of 33 characters.
+    long_sheet = next((n for n, (_, _, words) in enumerate(pdf_sheets(pdf), 1)
+                       if any(LONG_TAIL[1:8] in w[4] for w in words)), 1)
+    for sheet in sorted({1, long_sheet, pages}):
+        subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", str(sheet), "-l", str(sheet),
+                        "-singlefile", kept, kept[:-4] + f"-sheet{sheet}"], check=False)
+    results.append(f"{s.lang} DLB: {pages} sheets of {size[0]:.0f}x{size[1]:.0f} pt"
+                   + ("" if not faults else "; " + "; ".join(faults[:6])))
+    if faults:
+        s.problems.append("DLB: " + "; ".join(faults[:6]))
+    # The labels come back to the special reports page, without a viewer: its Exit leaves it.
+    s.activate(s.main_window())
+    s.key(s.hotkey(1024))
+    s.settle(0.8)
 
 
 def entry_cards(s):

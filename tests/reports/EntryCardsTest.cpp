@@ -8,6 +8,7 @@
 
 #include "CardRaces.h"
 #include "common/FileNumbers.h"
+#include "common/StringTable.h"
 #include "racefile/FieldTables.h"
 #include "racers/PickLists.h"
 #include "reports/RacerChoice.h"
@@ -108,6 +109,31 @@ TEST_F(EntryCardsTest, CardTimeFieldByValueAndStatus) {
   }
   f[15][1] = "087.36";
   EXPECT_EQ(reports::CardTimeField(15, 4), "1:27");
+}
+
+// French captions run longer than the English widths: the blanks between the values give
+// way, never a value (U21 was cut to U2, 040.20 to 040.); the card stays 39 wide.
+TEST_F(EntryCardsTest, FrenchCardsShowEveryValueWhole) {
+  common::LangIndex = 1;
+  racefile::DefineRecordFields("RCR");
+  auto& f = racefile::cFLD;
+  f[1][1] = "ADAMS Ann";
+  f[2][1] = " 104567";
+  f[3][1] = "  ABC";
+  f[4][1] = "0040.20";
+  f[5][1] = "  3";
+  f[6][1] = "  2";
+  f[8][1] = "U21";
+  f[15][1] = "087.36";
+  const auto lines = reports::EntryCardLines("15-01-2025", "HOMMES SLALOM", "MONT-TREMBLANT");
+  ASSERT_EQ(lines.size(), 21u);
+  for (const auto& line : lines) EXPECT_EQ(line.size(), 39u) << line;
+  EXPECT_EQ(lines[3], "  NOM: ADAMS Ann" + std::string(23, ' '));
+  EXPECT_EQ(lines[5], " Position d\xe9part:   2   DOSS#:   3     ");
+  EXPECT_EQ(lines[7], " Club/Nat: ABC     Niveau: NAT Cat: U21");
+  EXPECT_EQ(lines[9], " Sexe: M Carte:  104567 Points:  040.20");
+  // The run-1 time is whole; only underscores to write on meet the card's edge.
+  EXPECT_EQ(lines[13], " 15-01-2025  Temps manche 1: 1:27.36 __");
 }
 
 TEST_F(EntryCardsTest, ClubOrNationAndLevelWordByRace) {

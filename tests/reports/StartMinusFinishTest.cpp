@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "CardRaces.h"
+#include "common/StringTable.h"
 
 namespace {
 
@@ -108,6 +109,18 @@ TEST_F(StartMinusFinishTest, ALastFinisherWithoutStartRanksAfterEveryLoss) {
   EXPECT_NE(lines[3].find("DQ Dan"), std::string::npos);
   EXPECT_EQ(lines[3].substr(0, 4), "DNF ");
   EXPECT_EQ(lines[3].substr(66), "  DNF      DNF");
+}
+
+// The headings over rank and bib keep a blank between them in both languages: French has
+// four letters for each ("RANGDoss" ran them together).
+TEST_F(StartMinusFinishTest, RankAndBibHeadingsStandApartInEachLanguage) {
+  WriteRace({{"ONLY Ona", "  1", 50.0f}});
+  for (const auto& [language, heading] : {std::pair{0, "RANK Bib "}, std::pair{1, "RANG Doss"}}) {
+    common::LangIndex = language;
+    ASSERT_TRUE(reports::RACERSMF());
+    const auto page = Lines(SplitPages(ReadFileBytes(Path("SMF")))[0]);
+    EXPECT_EQ(page[11].substr(4, 9), heading) << language << " " << page[11];
+  }
 }
 
 TEST_F(StartMinusFinishTest, NationsInFisRaces) {

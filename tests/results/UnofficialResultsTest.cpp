@@ -8,6 +8,7 @@
 #include "RaceCalcFixture.h"
 #include "common/LineFiles.h"
 #include "common/NumberText.h"
+#include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/AgeCategory.h"
 #include "racefile/FieldTables.h"
@@ -168,6 +169,33 @@ TEST_F(UnofficialResultsTest, TotalReportOfTwoRuns) {
             (std::vector<std::string>{"1 CHARLIE, CLARA", "2 BRAVO, BEA", " ALPHA, ANNA"}));
   EXPECT_FALSE(Exists("SD6"));
   ExpectGolden("UFC", "total-two-runs.UFC");
+}
+
+// The title "UN-OFFICIAL RESULTS" reads as French in French ("NON OFFICIELS RÉSULTATS" put the
+// words in the English order); without the choice the title is the one word.
+TEST_F(UnofficialResultsTest, TitleInEachLanguage) {
+  WriteEntrants(TwoRunField());
+  struct Case {
+    int language;
+    bool unofficial;
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{0, true, "UN-OFFICIAL RESULTS"}, Case{1, true, "R\xc9SULTATS NON OFFICIELS"},
+        Case{0, false, "RESULTS"}, Case{1, false, "R\xc9SULTATS"}}) {
+    common::LangIndex = c.language;
+    results::UfcTitleUnofficial = c.unofficial;
+    results::RACERUFC("N", false);
+    ASSERT_FALSE(results::RptCancel);
+    const std::string bytes = File("UFC");
+    std::string titleLine;
+    for (const std::string& line : common::SplitLines(bytes))
+      if (line.find("SULTATS") != std::string::npos || line.find("RESULTS") != std::string::npos) {
+        titleLine = line;
+        break;
+      }
+    EXPECT_EQ(common::TrimStr(titleLine), c.title) << c.language << c.unofficial;
+  }
 }
 
 // One run: a technical race shows run 1 again as its total; a speed race shows its one

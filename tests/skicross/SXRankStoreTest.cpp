@@ -9,6 +9,7 @@
 
 #include "SkiCrossFixture.h"
 #include "common/DialogScript.h"
+#include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/HeaderFile.h"
 #include "racefile/RaceFixtures.h"
@@ -253,6 +254,25 @@ TEST_F(SXRankStoreTest, LadderBibsFollowTheRunKindAndTheStatus) {
     EXPECT_EQ(Stored(3, 42), c.keepsBib ? " 13" : "   ");
     EXPECT_EQ(Stored(1, 42), " 11");
   }
+}
+
+// A French session is asked the kind of run in French; its second button is still the seeding,
+// which keeps a DNF's ladder bib.
+TEST_F(SXRankStoreTest, TheKindOfRunIsAskedInTheSessionsLanguage) {
+  common::LangIndex = 1;
+  NewDialogs();
+  dialogs->Answer("Indiquez le nombre de concurrents", "1");
+  dialogs->Answer("Choisissez le type de la manche", "2");
+  Race({{11, 1, "041.00"}, {12, 2, "042.00"}, {13, 3, "997.00", "DNF"}});
+  ASSERT_TRUE(Store());
+  const common::QueryBoxView* kind = ViewOf(
+      "Choisissez le type de la manche chronom\xe9tr\xe9"
+      "e");
+  ASSERT_TRUE(kind != nullptr);
+  EXPECT_EQ(kind->title, "Type de qualification");
+  EXPECT_EQ(kind->buttons[0], "&Qualification");
+  EXPECT_EQ(kind->buttons[1], "&Classement");
+  EXPECT_EQ(Stored(3, 42), " 13");
 }
 
 TEST_F(SXRankStoreTest, SavedRanksCarryTheLadderCodeAndRanksBeyondTheLadderGetTheFiller) {

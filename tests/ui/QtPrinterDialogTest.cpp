@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -50,6 +51,36 @@ class PrinterDialogTest : public QObject {
     common::LangIndex = 0;
     common::FollowQtLanguage();
     testsupport::ResetAllState();
+  }
+
+  // First of the slots, so Qt's French is not yet loaded: installing it posts a language
+  // change to the open windows, which reached the dialog made at once under its owner and
+  // set its Print button back to Qt's plain "OK" on the first opening only.
+  void theFirstDialogOfAFrenchSessionIsFrench() {
+    const QString french =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm");
+    if (!QFileInfo::exists(french)) QSKIP("Qt's French translation is not installed");
+    QWidget owner;
+    owner.show();
+    common::LangIndex = 1;
+    QStringList seen;
+    for (int opening = 1; opening <= 2; ++opening) {
+      platform::PrinterChoice choice;
+      choice.pdfFile = dir.file("SL1-OFC.pdf");
+      OnPrintDialog(
+          [&](QPrintDialog* dialog) {
+            QStringList buttons;
+            for (auto* b : dialog->findChildren<QPushButton*>())
+              if (b->isVisible()) buttons << b->text();
+            buttons.sort();
+            seen << dialog->windowTitle() + ": " + buttons.join(", ");
+          },
+          false);
+      reports::QtPrinterDialog (&owner)(choice);
+    }
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen[0].contains(QStringLiteral("Im&primer")), qPrintable(seen[0]));
+    QCOMPARE(seen[0], seen[1]);
   }
 
   void withoutAPrinterThePdfFileOfTheReportIsChosen() {

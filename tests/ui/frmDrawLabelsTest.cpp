@@ -4,9 +4,13 @@
 
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
+#include <tuple>
 
 #include "common/Errors.h"
 #include "reports/CardRaces.h"
@@ -100,6 +104,61 @@ class DrawLabelsPageTest : public QObject {
     QVERIFY(second.find("RACER4 Rita") != std::string::npos);
     QVERIFY(second.find("RACER3") == std::string::npos);
     if (const char* keep = std::getenv("TRIV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep);
+  }
+
+  // A 33-character name in 36-point bold ran past the sheet's edge; it prints smaller, whole,
+  // inside the sheet less its margins on A4 and Letter, and a longer one is cut in its box.
+  void longNamesStayInsideTheSheet() {
+    const std::string name33 = "DESROSIERS-LAVALLEE Jean-Francois";
+    const std::string name40 = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    QCOMPARE(name33.size(), size_t{33});
+    reportstest::WriteRacers(dir->file("SL1.RCR"),
+                             {{name33, "100001", "CL1", "0010.00", "", "", "", "", "CAN"},
+                              {name40, "100002", "CL2", "0010.00", "", "", "", "", "CAN"}});
+    for (const auto& [paper, width, height] :
+         {std::tuple{"A4", 595.276, 841.89}, std::tuple{"Letter", 612.0, 792.0}}) {
+      std::filesystem::remove(pdf);
+      testsupport::ScriptedDialogs dialogs;
+      dialogs.Answer("frmOptDrw", "cmdOkay");
+      dialogs.Answer("PRINT ALL RACERS", "2");
+      reports::frmDrawLabels::Page()->CommonDialog1 = [w = width,
+                                                       h = height](platform::PrinterChoice& c) {
+        c.paperWidth = w;
+        c.paperHeight = h;
+        return true;
+      };
+      QVERIFY(reports::RACERLDW());
+      const std::string boxes = CommandOutput({"pdftotext", "-bbox", pdf, "-"});
+      const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
+      const std::regex word(
+          R"re(<word xMin="([0-9.-]+)" yMin="([0-9.-]+)" xMax="([0-9.-]+)" yMax="([0-9.-]+)">(.*)</word>)re");
+      std::smatch m;
+      double sheetWidth = 0, sheetHeight = 0;
+      std::vector<std::string> words;
+      std::istringstream lines(boxes);
+      for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, m, page)) {
+          sheetWidth = std::stod(m[1]);
+          sheetHeight = std::stod(m[2]);
+        } else if (std::regex_search(line, m, word)) {
+          const double left = std::stod(m[1]), top = std::stod(m[2]);
+          const double right = std::stod(m[3]), bottom = std::stod(m[4]);
+          words.push_back(m[5]);
+          QVERIFY2(left >= 17.5 && top >= 17.5 && right <= sheetWidth - 17.5 &&
+                       bottom <= sheetHeight - 17.5,
+                   (std::string(paper) + ": " + std::string(m[5]) + " ends at " +
+                    std::to_string(right) + " of " + std::to_string(sheetWidth))
+                       .c_str());
+        }
+      }
+      QVERIFY(sheetWidth > sheetHeight);
+      auto at = std::find(words.begin(), words.end(), "DESROSIERS-LAVALLEE");
+      QVERIFY2(at != words.end() && at + 1 != words.end() && at[1] == "Jean-Francois", paper);
+      // The forty wide letters do not fit even at the smallest size: cut, and inside.
+      const auto cut = std::find_if(words.begin(), words.end(),
+                                    [](const std::string& w) { return w.rfind("WWWW", 0) == 0; });
+      QVERIFY2(cut != words.end() && cut->size() < name40.size() && cut->size() > 20, paper);
+    }
   }
 
   void cancelInThePrinterDialogPrintsNothing() {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "ModalHelpers.h"
+#include "common/StringTable.h"
 #include "skicross/LadderBibsModel.h"
 #include "skicross/SXRankStore.h"
 #include "skicross/frmLdrBibs.h"
@@ -148,6 +149,41 @@ class LadderBibsWindowTest : public QObject {
       QVERIFY(!skicross::LadderBibsSaved);
       for (const auto& [place, text] : c.typed) QCOMPARE(w.bibFld(place)->text(), text);
     }
+  }
+
+  // In French every text is French, every button shows its whole caption ("&Aucun changement"
+  // was cut to "ucun changemen") and no two buttons share a hot key (it shared Alt+A with
+  // "&Annuler").
+  void frenchCaptionsAreWholeAndTheirHotKeysDistinct() {
+    common::LangIndex = 1;
+    frmLdrBibs w;
+    Activate(w);
+    QCOMPARE(w.windowTitle(),
+             QString::fromUtf8("Trivenko - Pr\u00e9paration du tableau de ski cross"));
+    QCOMPARE(w.lblHeader()->text(), QString("Dossards du tableau de ski cross"));
+    QVERIFY(w.lblHeader()->sizeHint().width() <= w.lblHeader()->width());
+    for (const char* name : {"lblTitles(0)", "lblTitles(1)"}) {
+      auto* title = w.findChild<QLabel*>(name);
+      QVERIFY(title != nullptr);
+      QVERIFY2(title->sizeHint().width() <= title->width(), name);
+    }
+    QCOMPARE(w.findChild<QLabel*>("lblTitles(0)")->text(), QString("Rang"));
+    QCOMPARE(w.findChild<QLabel*>("lblTitles(1)")->text(), QString("Doss"));
+    QSet<QChar> keys;
+    for (int index = 0; index < 6; ++index) {
+      QPushButton* b = w.setBibs(index);
+      const QString caption = b->text();
+      QVERIFY2(b->sizeHint().width() <= b->width(),
+               qPrintable(caption + " needs " + QString::number(b->sizeHint().width()) + " of " +
+                          QString::number(b->width())));
+      const int amp = caption.indexOf('&');
+      QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption));
+      const QChar key = caption[amp + 1].toLower();
+      QVERIFY2(!keys.contains(key), qPrintable(caption + " repeats a hot key"));
+      keys.insert(key);
+    }
+    QCOMPARE(w.setBibs(0)->text(), QString::fromUtf8("&Inchang\u00e9s"));
+    QCOMPARE(w.setBibs(5)->text(), QString("&Annuler"));
   }
 
   void theRankStoreSeesSaveAndCancelThroughTheWindow() {
