@@ -75,6 +75,53 @@ void SetWriteFailure(const std::string& path,
 // A name of the temporaries Output files write before they go in place ("SL1.CLC.~" twelve
 // hex digits ".tmp"); one left in a folder is what a killed write left.
 bool IsWriterTemporaryName(const std::string& name);
+// A name for a work copy of the file at path: a writer's temporary name beside the file it
+// will replace (beside a link's target, so that the rename stays on one file system).
+std::string WorkPathBeside(const std::string& path);
+
+// A work copy: a new empty file under a writer's temporary name beside the file at path
+// (beside a link's target), held under the writers' lock until it is put in place or
+// dropped, so that a race opened meanwhile, by another copy of the program too, leaves it
+// alone. Making it fails with the open's RunError. Left without PutInPlace it is removed,
+// with a table database's journal beside it.
+class WorkCopy {
+ public:
+  explicit WorkCopy(const std::string& path);
+  ~WorkCopy();
+  WorkCopy(const WorkCopy&) = delete;
+  WorkCopy& operator=(const WorkCopy&) = delete;
+  // The copy's own path (memory spelling), to be written by any means.
+  const std::string& Path() const { return path_; }
+  // PutFileInPlace onto the file it replaces; 0, or the error number (the copy then stays
+  // held, and goes with Drop or the end of its scope).
+  [[nodiscard]] int PutInPlace();
+  void Drop();
+
+ private:
+  void Release();
+  std::string path_, target_;
+  int lockFd_ = -1;
+};
+
+// Holds the writers' lock on a file a write makes under a name of its own (a draft), made
+// empty when missing, while the holder lives.
+class WriterHold {
+ public:
+  explicit WriterHold(const std::string& path);
+  ~WriterHold();
+  WriterHold(const WriterHold&) = delete;
+  WriterHold& operator=(const WriterHold&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// True when a running write (of any copy of the program) holds the file under the writers'
+// lock; a file that cannot be looked at counts as held, a missing one as not.
+bool IsHeldByWriter(const std::string& path);
+// Removes a file a stopped write left, unless a running write still holds it; a link, a
+// file that cannot be opened and one held all stay. True when it was removed.
+bool RemoveUnheldLeftover(const std::string& path);
 // Closes every open number (program end; tests between cases).
 void CloseAllFiles();
 bool IsFileOpen(int fileNumber);
