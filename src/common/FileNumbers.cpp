@@ -194,8 +194,20 @@ int CreateHeld(const std::string& native, bool exclusive, std::string& made) {
       if (exclusive && errno == EEXIST) continue;
       return -1;
     }
-    // A file system without these locks still takes the write; it is only unguarded.
-    (void)TakeWriterLock(fd, F_WRLCK, true);
+    // A new name is locked at most for a moment by a race being opened; a draft's name may
+    // be held by another copy's running write, which is a file in use. A file system without
+    // these locks still takes the write; it is only unguarded.
+    bool busy = false;
+    for (int tries = 0; tries < 20; ++tries) {
+      busy = !TakeWriterLock(fd, F_WRLCK, exclusive) && (errno == EAGAIN || errno == EACCES);
+      if (!busy) break;
+      ::usleep(5000);
+    }
+    if (busy) {
+      ::close(fd);
+      errno = EACCES;
+      return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
     ::close(fd);
