@@ -396,15 +396,44 @@ bool IsHeldJournal(const fs::path& file) {
 
 // What stopped writes left goes; what a running write holds, of this copy of the program or
 // another, stays (a second copy opening the race leaves the first one's write whole).
+// A writer's temporary of that one file, or its table database's journal.
+bool IsTemporaryOfFile(const std::string& file, const std::string& target) {
+  const std::string journal = "-journal";
+  std::string name = file;
+  if (name.size() > journal.size() &&
+      name.compare(name.size() - journal.size(), journal.size(), journal) == 0)
+    name.resize(name.size() - journal.size());
+  return name.size() == target.size() + 2 + 12 + 4 && name.compare(0, target.size(), target) == 0 &&
+         common::IsWriterTemporaryName(name);
+}
+
 void RemoveLeftoverWrites() {
   std::error_code ec;
   const std::string race = common::NativePath(RaceName);
   std::vector<fs::path> leftovers;
+  // A race file linked from elsewhere is replaced beside its target: its writers' temporaries
+  // are looked for there, by the target's own name.
+  std::vector<fs::path> targets;
   for (fs::directory_iterator it(common::NativePath(RaceFolder), ec), end; !ec && it != end;
        it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const fs::file_type type = it->symlink_status(ec).type();
+    if (type == fs::file_type::symlink && name.compare(0, race.size() + 1, race + ".") == 0) {
+      const fs::path target = fs::weakly_canonical(it->path(), ec);
+      if (!ec && target.parent_path() != fs::weakly_canonical(it->path().parent_path(), ec))
+        targets.push_back(target);
+    }
     // A link is never taken for a leftover: only the writers' own plain files are.
-    if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
-    if (IsLeftoverOfRace(it->path().filename().string(), race)) leftovers.push_back(it->path());
+    if (type != fs::file_type::regular) continue;
+    if (IsLeftoverOfRace(name, race)) leftovers.push_back(it->path());
+  }
+  for (const fs::path& target : targets) {
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (it->symlink_status(ec).type() == fs::file_type::regular &&
+          IsTemporaryOfFile(it->path().filename().string(), target.filename().string()))
+        leftovers.push_back(it->path());
+    }
   }
   for (const fs::path& leftover : leftovers) {
     if (IsHeldJournal(leftover)) continue;
