@@ -10,8 +10,10 @@
 // target (beside a symbolic link's target, which it replaces: the link stays), and only a
 // close that flushed and synced every byte puts it in the target's place, with the old
 // file's mode, and syncs the folder; any failure removes the temporary and leaves the old
-// file byte for byte. Append, Random and Binary files are written in place; a file written
-// in place is synced when the last number open on it closes.
+// file byte for byte. The temporary is held under the writers' lock (an open-file lock on its
+// first byte) until it is in place or removed, so that opening a race, in another copy of
+// the program too, never takes it for a leftover. Append, Random and Binary files are written in
+// place; a file written in place is synced when the last number open on it closes.
 #include <exception>
 #include <string>
 
