@@ -84,6 +84,7 @@ struct OpenEntry {
   bool readable = false;
   std::string temporary;    // native path of an Output file's temporary; "" written in place
   std::string target;       // native path the temporary replaces (a link's target)
+  int lockFd = -1;          // holds the writers' lock on the temporary until it is gone
   int failed = 0;           // the error number of the first failed write
   bool injected = false;    // the test hook fails every write
   bool closeFails = false;  // ... and the close
@@ -162,6 +163,57 @@ std::string TemporaryBeside(const std::string& native) {
   std::string suffix;
   for (int i = 0; i < 12; ++i) suffix += hex[generator() % 16];
   return native + ".~" + suffix + ".tmp";
+}
+
+// The writers' lock: an open-file-description lock on the first byte, so that it belongs to
+// the open file, not the process (another copy of the program sees it, and closing another
+// descriptor does not drop it), and a table database being built keeps its own locks, which
+// lie far beyond that byte.
+bool TakeWriterLock(int fd, short type, bool wait) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 1;
+  while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0) {
+    if (errno == EINTR) continue;
+    return false;
+  }
+  return true;
+}
+
+// A new file under the name, held under the writers' lock: its descriptor, or -1 with errno.
+// A race opened meanwhile may remove the name between its making and the lock; the lock
+// then comes on a removed file, and a new name is taken.
+int CreateHeld(const std::string& native, bool exclusive, std::string& made) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    made = exclusive ? TemporaryBeside(native) : native;
+    const int fd =
+        ::open(made.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : 0), 0666);
+    if (fd < 0) {
+      if (exclusive && errno == EEXIST) continue;
+      return -1;
+    }
+    // A new name is locked at most for a moment by a race being opened; a draft's name may
+    // be held by another copy's running write, which is a file in use. A file system without
+    // these locks still takes the write; it is only unguarded.
+    bool busy = false;
+    for (int tries = 0; tries < 20; ++tries) {
+      busy = !TakeWriterLock(fd, F_WRLCK, exclusive) && (errno == EAGAIN || errno == EACCES);
+      if (!busy) break;
+      ::usleep(5000);
+    }
+    if (busy) {
+      ::close(fd);
+      errno = EACCES;
+      return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 std::array<OpenEntry, kMaxFileNumber + 1>& Table() {
@@ -407,7 +459,27 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
     temporary = TemporaryBeside(target);
   }
   errno = 0;
-  std::FILE* fp = std::fopen(temporary.empty() ? native.c_str() : temporary.c_str(), how);
+  std::FILE* fp = nullptr;
+  int lockFd = -1;
+  if (temporary.empty()) {
+    fp = std::fopen(native.c_str(), how);
+  } else {
+    // The temporary stays under the writers' lock until it is in place or removed: a race
+    // opened by another copy of the program leaves it alone.
+    const int fd = CreateHeld(target, true, temporary);
+    if (fd >= 0) {
+      lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      fp = ::fdopen(fd, how);
+      if (!fp) {
+        const int err = errno;
+        ::unlink(temporary.c_str());
+        ::close(fd);
+        if (lockFd >= 0) ::close(lockFd);
+        lockFd = -1;
+        errno = err;
+      }
+    }
+  }
   if (!fp) Fail(OpenErrorNumber(errno, native));
   // The new file keeps the old one's permissions and owner.
   if (!temporary.empty() && exists) {
@@ -424,6 +496,7 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   e.writable = writable;
   e.temporary = temporary;
   e.target = target;
+  e.lockFd = lockFd;
   e.failed = 0;
   e.injected = writable && IsInjected(native);
   e.closeFails = e.injected && InjectedScope() == WriteFailureScope::WritesAndClose;
@@ -472,6 +545,13 @@ int Close(int fileNumber, bool putInPlace) {
   errno = 0;
   if (std::fclose(closing.fp) != 0 && error == 0) error = WriteErrorNumber(errno);
   if (closing.temporary.empty()) return error;
+  // The lock goes only once the temporary has its place or is removed.
+  struct Release {
+    int fd;
+    ~Release() {
+      if (fd >= 0) ::close(fd);
+    }
+  } release{closing.lockFd};
   std::error_code ec;
   if (error == 0 && putInPlace) {
     fs::rename(closing.temporary, closing.target, ec);
@@ -546,6 +626,73 @@ bool IsWriterTemporaryName(const std::string& name) {
   if (tail.compare(0, 2, ".~") != 0 || tail.compare(kTail - 4, 4, ".tmp") != 0) return false;
   return std::all_of(tail.begin() + 2, tail.end() - 4,
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string WorkPathBeside(const std::string& path) {
+  return MemoryPath(TemporaryBeside(LinkTarget(NativePath(path))));
+}
+
+WorkCopy::WorkCopy(const std::string& path) : target_(path) {
+  std::string made;
+  lockFd_ = CreateHeld(LinkTarget(NativePath(path)), true, made);
+  if (lockFd_ < 0) Fail(OpenErrorNumber(errno, made));
+  path_ = MemoryPath(made);
+}
+
+WorkCopy::~WorkCopy() { Drop(); }
+
+int WorkCopy::PutInPlace() {
+  if (lockFd_ < 0) return kErrPathFileAccess;
+  const int error = PutFileInPlace(path_, target_);
+  if (error == 0) Release();
+  return error;
+}
+
+void WorkCopy::Drop() {
+  if (lockFd_ < 0) return;
+  std::error_code ec;
+  fs::remove(NativePath(path_), ec);
+  fs::remove(NativePath(path_) + "-journal", ec);
+  Release();
+}
+
+void WorkCopy::Release() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+}
+
+WriterHold::WriterHold(const std::string& path) {
+  std::string made;
+  fd_ = CreateHeld(NativePath(path), false, made);
+  if (fd_ < 0) Fail(OpenErrorNumber(errno, made));
+}
+
+WriterHold::~WriterHold() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool IsHeldByWriter(const std::string& path) {
+  const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno != ENOENT;
+  const bool free = TakeWriterLock(fd, F_RDLCK, false);
+  ::close(fd);
+  return !free;
+}
+
+bool RemoveUnheldLeftover(const std::string& path) {
+  const std::string native = NativePath(path);
+  // Only a file the probe could lock is taken: one a running write holds stays, and so does
+  // one that cannot be looked at.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat held {
+  }, named{};
+  const bool removed = TakeWriterLock(fd, F_RDLCK, false) && ::fstat(fd, &held) == 0 &&
+                       ::lstat(native.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+                       held.st_dev == named.st_dev && held.st_ino == named.st_ino &&
+                       ::unlink(native.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 void CloseAllFiles() {

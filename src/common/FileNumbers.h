@@ -10,22 +10,26 @@
 // target (beside a symbolic link's target, which it replaces: the link stays), and only a
 // close that flushed and synced every byte puts it in the target's place, with the old
 // file's mode, and syncs the folder; any failure removes the temporary and leaves the old
-// file byte for byte. Append, Random and Binary files are written in place; a file written
-// in place is synced when the last number open on it closes.
+// file byte for byte. The temporary is held under the writers' lock (an open-file lock on its
+// first byte) until it is in place or removed, so that opening a race, in another copy of
+// the program too, never takes it for a leftover. Append, Random and Binary files are written
+// in place; a file written in place is synced when the last number open on it closes.
 //
 // This is the one safe writer: WriteWholeFile serves every writer of a whole file without a
 // number (the UTF-8 writer, the league file, the copy of a race's files, the ladder output
-// and report page, regswap), and a work copy under a name of its own (the time load's
-// "<race>.RCR.work", the conversion's "<race>~conversion.RCR", the card and label reports'
-// "<race>~.<ext>") goes in place through PutFileInPlace by the same rules. The commands turn a
-// failed write into a failure: the calculation keeps the old CLC and SD2, counts no runs done and
-// marks the race for recalculation; the official results keep the old OFC and SD files and the
-// calculation's (RptCancel with RptCancelKeepFiles); the draw file, the include options, the
-// league save and the copy of a race report false or RptCancel. Record files (RCR, HDR, JRY,
-// FOR, WTH, the ladder file) and the debug log are written in place, and a failed write or
-// close is reported all the same. Opening a race (shell/RaceOpen) removes the work copies and
-// temporaries a killed write left beside it. Tests inject a full disk with SetWriteFailure,
-// and /dev/full through a link in the test's own folder where a path can be given.
+// and report page, regswap), and a work copy (WorkCopy: a held writer's temporary beside the
+// target, a link's target included, used by the time load and the factor import; the
+// conversion's "<race>~conversion.RCR"; the card and label reports' "<race>~.<ext>") goes in
+// place through PutFileInPlace by the same rules. The commands turn a failed write into a
+// failure: the calculation keeps the old CLC and SD2, counts no runs done and marks the race
+// for recalculation; the official results keep the old OFC and SD files and the calculation's
+// (RptCancel with RptCancelKeepFiles); the draw file, the include options, the league save and
+// the copy of a race report false or RptCancel. Record files (RCR, HDR, JRY, FOR, WTH, the
+// ladder file) and the debug log are written in place, and a failed write or close is
+// reported all the same. Opening a race (shell/RaceOpen) removes the work copies and
+// temporaries a killed write left beside it, only those no writer holds. Tests inject a full
+// disk with SetWriteFailure, and /dev/full through a link in the test's own folder where a
+// path can be given.
 //
 // Records of a Random file are read and written by position on the descriptor, never through
 // a stream buffer: a write is in the file when PutRecord returns (a failure is its error
@@ -95,6 +99,53 @@ void SetWriteFailure(const std::string& path,
 // A name of the temporaries Output files write before they go in place ("SL1.CLC.~" twelve
 // hex digits ".tmp"); one left in a folder is what a killed write left.
 bool IsWriterTemporaryName(const std::string& name);
+// A name for a work copy of the file at path: a writer's temporary name beside the file it
+// will replace (beside a link's target, so that the rename stays on one file system).
+std::string WorkPathBeside(const std::string& path);
+
+// A work copy: a new empty file under a writer's temporary name beside the file at path
+// (beside a link's target), held under the writers' lock until it is put in place or
+// dropped, so that a race opened meanwhile, by another copy of the program too, leaves it
+// alone. Making it fails with the open's RunError. Left without PutInPlace it is removed,
+// with a table database's journal beside it.
+class WorkCopy {
+ public:
+  explicit WorkCopy(const std::string& path);
+  ~WorkCopy();
+  WorkCopy(const WorkCopy&) = delete;
+  WorkCopy& operator=(const WorkCopy&) = delete;
+  // The copy's own path (memory spelling), to be written by any means.
+  const std::string& Path() const { return path_; }
+  // PutFileInPlace onto the file it replaces; 0, or the error number (the copy then stays
+  // held, and goes with Drop or the end of its scope).
+  [[nodiscard]] int PutInPlace();
+  void Drop();
+
+ private:
+  void Release();
+  std::string path_, target_;
+  int lockFd_ = -1;
+};
+
+// Holds the writers' lock on a file a write makes under a name of its own (a draft), made
+// empty when missing, while the holder lives.
+class WriterHold {
+ public:
+  explicit WriterHold(const std::string& path);
+  ~WriterHold();
+  WriterHold(const WriterHold&) = delete;
+  WriterHold& operator=(const WriterHold&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// True when a running write (of any copy of the program) holds the file under the writers'
+// lock; a file that cannot be looked at counts as held, a missing one as not.
+bool IsHeldByWriter(const std::string& path);
+// Removes a file a stopped write left, unless a running write still holds it; a link, a
+// file that cannot be opened and one held all stay. True when it was removed.
+bool RemoveUnheldLeftover(const std::string& path);
 // Closes every open number (program end; tests between cases).
 void CloseAllFiles();
 bool IsFileOpen(int fileNumber);

@@ -47,11 +47,6 @@ bool IsSafeFieldName(const std::string& name) {
   return true;
 }
 
-void DeleteFile(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove(common::NativePath(path), ec);
-}
-
 bool Step(const std::function<void()>& body) { return common::TrapErrors(kSource, body); }
 
 }  // namespace
@@ -76,8 +71,9 @@ bool HasRequiredColumns(const std::vector<std::string>& header,
   return false;
 }
 
-// A new database at workPath with the table of text fields, keyed by the key when it is
-// required and indexed by the other required columns. Field names are checked first.
+// The database in the empty work copy at workPath with the table of text fields, keyed by
+// the key when it is required and indexed by the other required columns. Field names are
+// checked first.
 std::unique_ptr<platform::TableDatabase> CreateImportTable(
     const std::string& workPath, const std::string& table,
     const std::vector<ImportFieldDef>& fields, const std::vector<std::string>& required,
@@ -86,8 +82,7 @@ std::unique_ptr<platform::TableDatabase> CreateImportTable(
     if (!IsSafeFieldName(f.FieldName))
       throw common::RunError(kErrInvalidName,
                              "'" + f.FieldName + "' is not a valid name for a field.");
-  DeleteFile(workPath);
-  auto db = platform::TableDatabase::Create(common::NativePath(workPath));
+  auto db = platform::TableDatabase::Open(common::NativePath(workPath));
   platform::DbTableDef def;
   def.name = table;
   for (const ImportFieldDef& f : fields)
@@ -226,13 +221,23 @@ bool ImportRows(platform::TableDatabase& db, const std::string& table,
   return true;
 }
 
-// The whole import takes the old database's place.
-bool PutImportInPlace(const std::string& workPath, const std::string& dbPath) {
+// The whole import takes the old database's place as every whole file does: synced, renamed
+// over the old one (a link's target; the link stays) with its mode and owner, the folder
+// synced.
+bool PutImportInPlace(common::WorkCopy& work) {
   return Step([&] {
-    std::error_code ec;
-    std::filesystem::rename(common::NativePath(workPath), common::NativePath(dbPath), ec);
-    if (ec) throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
+    if (const int error = work.PutInPlace(); error != 0)
+      throw common::RunError(error, common::FileErrorText(error));
   });
+}
+
+// What an import of an earlier run, stopped half way, left beside the table under the old
+// work name, unless another copy of the program is importing there now.
+void RemoveOldImportLeftovers(const std::string& dbPath) {
+  const std::string old = dbPath + "~import";
+  if (common::IsHeldByWriter(old)) return;
+  (void)common::RemoveUnheldLeftover(old);
+  (void)common::RemoveUnheldLeftover(old + "-journal");
 }
 
 }  // namespace
@@ -249,16 +254,20 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
   const std::string keyName = common::UCase(key);
   const ImportKey k = RebuildFieldDefs(header, required, keyName, fields);
 
-  // The new database is built beside the old one, which stays until the whole file was read.
-  const std::string workPath = dbPath + "~import";
+  // The new database is built in a work copy beside the old one (beside a link's target),
+  // which stays until the whole file was read; the copy goes on every way out.
+  RemoveOldImportLeftovers(dbPath);
+  std::unique_ptr<common::WorkCopy> work;
   std::unique_ptr<platform::TableDatabase> db;
   const auto refuse = [&] {
     db.reset();
-    DeleteFile(workPath);
+    if (work) work->Drop();
     return false;
   };
-  if (!Step(
-          [&] { db = CreateImportTable(workPath, table, fields, required, keyName, k.required); }))
+  if (!Step([&] {
+        work = std::make_unique<common::WorkCopy>(dbPath);
+        db = CreateImportTable(work->Path(), table, fields, required, keyName, k.required);
+      }))
     return refuse();
   if (!k.required) {
     common::ShowMsgNo(0, Named(1446, "XkkkX", keyName));
@@ -266,7 +275,7 @@ bool ImportTextToTable(const std::string& textPath, const std::string& descripti
   }
   if (!ImportRows(*db, table, lines, fields, k.column)) return refuse();
   db.reset();
-  if (!PutImportInPlace(workPath, dbPath)) return refuse();
+  if (!PutImportInPlace(*work)) return refuse();
   return true;
 }
 

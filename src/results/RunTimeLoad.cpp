@@ -163,29 +163,23 @@ bool RunTimeLoad::PrepareRacerFile() {
   racefile::DefineRecordFields("RCR");
   common::LoadMessageTable();
   racerPath_ = racefile::RaceFilePath("RCR");
-  workPath_ = racerPath_ + ".work";
+  workPath_.clear();
   racersUpdated_ = 0;
   lineState_ = kLineHandled;
   overwriteConfirmed_ = false;
   if (!Trap([&] {
+        work_.reset();
+        auto work = std::make_unique<common::WorkCopy>(racerPath_);
         std::error_code ec;
-        const fs::path work(common::NativePath(workPath_));
-        if (fs::is_directory(work, ec))
-          throw common::RunError(common::kErrPathFileAccess, "Path/File access error");
         if (fs::exists(common::NativePath(racerPath_), ec)) {
-          fs::copy_file(common::NativePath(racerPath_), work, fs::copy_options::overwrite_existing,
-                        ec);
-          if (ec) {
-            // A copy cut short by a full disk stays no work copy.
-            std::error_code removed;
-            fs::remove(work, removed);
-            throw common::RunError(common::kErrPathFileAccess, ec.message());
-          }
-        } else {
-          common::FileNumberGuard made(common::GetFreeFile());
-          common::OpenFile(made.get(), workPath_, common::FileMode::Output);
+          // Copied into the held copy itself (truncated, not replaced), so the hold stays on it.
+          fs::copy_file(common::NativePath(racerPath_), common::NativePath(work->Path()),
+                        fs::copy_options::overwrite_existing, ec);
+          // A copy cut short by a full disk stays no work copy.
+          if (ec) throw common::RunError(common::kErrPathFileAccess, ec.message());
         }
-        copyMade_ = true;
+        workPath_ = work->Path();
+        work_ = std::move(work);
       }))
     return false;
   if (!Trap([&] { racefile::SortRacersByValue(workPath_, ""); })) return false;
@@ -202,11 +196,7 @@ bool RunTimeLoad::PrepareRacerFile() {
 void RunTimeLoad::Abandon() {
   if (open_) common::DiscardFile(racefile::RacerFileNo);  // the work copy goes below
   open_ = false;
-  if (copyMade_) {
-    std::error_code ec;
-    fs::remove(common::NativePath(workPath_), ec);
-  }
-  copyMade_ = false;
+  work_.reset();
 }
 
 bool RunTimeLoad::ReadRacer(int32_t recNo) {
@@ -413,9 +403,9 @@ bool RunTimeLoad::Finish() {
         open_ = false;
         if (const int err = common::CloseFile(racefile::RacerFileNo); err != 0)
           throw common::RunError(err, "Racer file not written");
-        if (const int err = common::PutFileInPlace(workPath_, racerPath_); err != 0)
+        if (const int err = work_->PutInPlace(); err != 0)
           throw common::RunError(err, common::FileErrorText(err));
-        copyMade_ = false;
+        work_.reset();
       }))
     return false;
   if (written) RecalcNeeded = true;

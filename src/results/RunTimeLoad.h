@@ -11,9 +11,12 @@
 // that wrote racers completes.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "common/FileNumbers.h"
 
 namespace results {
 
@@ -104,7 +107,8 @@ class RunTimeLoad {
   int racersUpdated_ = 0;
   bool overwriteConfirmed_ = false;
   bool open_ = false;  // the copy exists (made by this load)
-  bool copyMade_ = false;
+  // The work copy, beside the racer file it replaces (a link's target), held while it lives.
+  std::unique_ptr<common::WorkCopy> work_;
   std::string racerPath_, workPath_;
 };
 

@@ -341,32 +341,103 @@ bool ChooseRacerFile(const std::string& path, int newRace) {
   return !LastRaceFile.empty();
 }
 
+// A writer's temporary of a file whose name ends so, in any case ("NAT1234.xml.~...tmp").
+bool IsTemporaryOfExtension(const std::string& file, const std::string& extension) {
+  if (!common::IsWriterTemporaryName(file)) return false;
+  const std::string target = file.substr(0, file.size() - (2 + 12 + 4));
+  return target.size() > extension.size() &&
+         common::UCase(target.substr(target.size() - extension.size())) == extension;
+}
+
+// The ski cross ladder's draft, when its exchange folder is the race folder:
+// "<race>-<gender><size>.<gender>RC.new".
+bool IsLadderDraftOfRace(const std::string& file, const std::string& race) {
+  const std::string tail = file.size() > race.size() ? file.substr(race.size()) : "";
+  if (file.compare(0, race.size(), race) != 0 || tail.size() != 12) return false;
+  const auto gender = [](char c) { return c == 'M' || c == 'F' || c == 'B'; };
+  const std::string size = tail.substr(2, 2);
+  return tail[0] == '-' && gender(tail[1]) && (size == "08" || size == "16" || size == "32") &&
+         tail[4] == '.' && gender(tail[5]) && tail.compare(6, 6, "RC.new") == 0;
+}
+
 // A file that a write killed half way left beside the race: a whole-file writer's
-// temporary, the time load's work copy, the conversion's new racer file, a report written
-// under the race name and "~" before its rename. No other name is taken for one.
+// temporary (the XML's too, named after the codex), the time load's and the factor
+// import's work copies with a table database's journal, the conversion's new racer file, a
+// label or card report written under the race name and "~" before its rename, the ladder's
+// draft. No other name is taken for one: a file of the user's own is never one.
 bool IsLeftoverOfRace(const std::string& file, const std::string& race) {
   auto startsWith = [&file](const std::string& start) {
     return file.compare(0, start.size(), start) == 0;
   };
-  if (file == race + ".RCR.work" || file == race + "~conversion.RCR") return true;
+  const std::string journal = "-journal";
+  if (file.size() > journal.size() &&
+      file.compare(file.size() - journal.size(), journal.size(), journal) == 0) {
+    const std::string database = file.substr(0, file.size() - journal.size());
+    return database == race + ".FAC~import" ||
+           (startsWith(race + ".") && common::IsWriterTemporaryName(database));
+  }
+  if (file == race + ".RCR.work" || file == race + "~conversion.RCR" ||
+      file == race + ".FAC~import" || file == race + "~.LBL" || file == race + "~.CRD")
+    return true;
   if ((startsWith(race + ".") || startsWith(race + "~.")) && common::IsWriterTemporaryName(file))
     return true;
-  return startsWith(race + "~.") && file.size() > race.size() + 2 &&
-         file.find('.', race.size() + 2) == std::string::npos;
+  return IsTemporaryOfExtension(file, ".XML") || IsLadderDraftOfRace(file, race);
+}
+
+// A journal goes only with its database: while the database is held, so is the journal.
+bool IsHeldJournal(const fs::path& file) {
+  const std::string name = file.string();
+  const std::string journal = "-journal";
+  if (name.size() <= journal.size() ||
+      name.compare(name.size() - journal.size(), journal.size(), journal) != 0)
+    return false;
+  return common::IsHeldByWriter(common::MemoryPath(name.substr(0, name.size() - journal.size())));
+}
+
+// What stopped writes left goes; what a running write holds, of this copy of the program or
+// another, stays (a second copy opening the race leaves the first one's write whole).
+// A writer's temporary of that one file, or its table database's journal.
+bool IsTemporaryOfFile(const std::string& file, const std::string& target) {
+  const std::string journal = "-journal";
+  std::string name = file;
+  if (name.size() > journal.size() &&
+      name.compare(name.size() - journal.size(), journal.size(), journal) == 0)
+    name.resize(name.size() - journal.size());
+  return name.size() == target.size() + 2 + 12 + 4 && name.compare(0, target.size(), target) == 0 &&
+         common::IsWriterTemporaryName(name);
 }
 
 void RemoveLeftoverWrites() {
   std::error_code ec;
   const std::string race = common::NativePath(RaceName);
   std::vector<fs::path> leftovers;
+  // A race file linked from elsewhere is replaced beside its target: its writers' temporaries
+  // are looked for there, by the target's own name.
+  std::vector<fs::path> targets;
   for (fs::directory_iterator it(common::NativePath(RaceFolder), ec), end; !ec && it != end;
        it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const fs::file_type type = it->symlink_status(ec).type();
+    if (type == fs::file_type::symlink && name.compare(0, race.size() + 1, race + ".") == 0) {
+      const fs::path target = fs::weakly_canonical(it->path(), ec);
+      if (!ec && target.parent_path() != fs::weakly_canonical(it->path().parent_path(), ec))
+        targets.push_back(target);
+    }
     // A link is never taken for a leftover: only the writers' own plain files are.
-    if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
-    if (IsLeftoverOfRace(it->path().filename().string(), race)) leftovers.push_back(it->path());
+    if (type != fs::file_type::regular) continue;
+    if (IsLeftoverOfRace(name, race)) leftovers.push_back(it->path());
+  }
+  for (const fs::path& target : targets) {
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (it->symlink_status(ec).type() == fs::file_type::regular &&
+          IsTemporaryOfFile(it->path().filename().string(), target.filename().string()))
+        leftovers.push_back(it->path());
+    }
   }
   for (const fs::path& leftover : leftovers) {
-    if (fs::remove(leftover, ec))
+    if (IsHeldJournal(leftover)) continue;
+    if (common::RemoveUnheldLeftover(common::MemoryPath(leftover.string())))
       common::DebugLog().writeDebug("Removed what a stopped write left beside the race: " +
                                     common::MemoryPath(leftover.string()));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,10 @@ bool WriteLadderFile(const std::vector<LadderRow>& rows,
   // The exchange file is written fresh: nothing of an earlier ladder stays in it.
   const std::string draft = path + ".new";
   racefile::DeleteFileQuietly(draft);
+  // Held while it is written, so that a race opened meanwhile leaves the draft alone.
+  std::unique_ptr<common::WriterHold> hold;
+  if (!common::TrapErrors("LdrOut", [&] { hold = std::make_unique<common::WriterHold>(draft); }))
+    return false;
   bool written = true;
   const auto write = [&](int16_t h, int16_t s, const LadderFields& fields) {
     if (written) written = WriteStep(draft, h, s, fields);

@@ -463,10 +463,11 @@ TEST_F(LibFileNumbers, WriterTemporaryNames) {
     bool temporary;
   };
   const Case cases[] = {
-      {"SL1.CLC.~0123456789ab.tmp", true}, {"SL1.~fedcba987654.tmp", true},
-      {"SL1.CLC.~0123456789a.tmp", false}, {"SL1.CLC.~0123456789AB.tmp", false},
-      {"SL1.CLC.0123456789ab.tmp", false}, {"SL1.CLC.~0123456789ab.txt", false},
-      {".~0123456789ab.tmp", false},       {"SL1.CLC", false},
+      {"SL1.CLC.~0123456789ab.tmp", true},  {"SL1.~fedcba987654.tmp", true},
+      {"SL1.CLC.~0123456789a.tmp", false},  {"SL1.CLC.~0123456789AB.tmp", false},
+      {"SL1.CLC.0123456789ab.tmp", false},  {"SL1.CLC.~0123456789ab.txt", false},
+      {".~0123456789ab.tmp", false},        {"SL1.CLC", false},
+      {"SL1.CLC.~0123456789ag.tmp", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsWriterTemporaryName(c.name), c.temporary) << c.name;
 }

@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/FileNumbers.h"
 #include "platform/Settings.h"
@@ -46,6 +55,19 @@ class FactorFilesTest : public paratest::ParaTest {
   std::string LastPrompt() const {
     return dialogs->Prompts().empty() ? "" : dialogs->Prompts().back();
   }
+  // What an import left in the folder: work copies, temporaries, journals.
+  static std::vector<std::string> LeftoversIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (common::IsWriterTemporaryName(name) || name.find("~import") != std::string::npos ||
+          name.find("-journal") != std::string::npos)
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> Leftovers() const { return LeftoversIn(race.folder()); }
 };
 
 TEST_F(FactorFilesTest, TheTableHoldsOneTextColumnPerHeaderColumnWithTheIndexes) {
@@ -145,7 +167,7 @@ TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingTheOldTa
     EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
     EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=OLD;DH=2;SL=2;GS=2;SG=2;"});
     EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
-    EXPECT_FALSE(std::filesystem::exists(FacFile() + "~import"));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
   }
 }
 
@@ -174,7 +196,7 @@ TEST_F(FactorFilesTest, AFactorThatIsNoNumberIsRefusedNamingItsLine) {
     EXPECT_FALSE(Import("bad.txt", c.bytes)) << c.bytes;
     EXPECT_EQ(LastPrompt(), c.prompt);
     EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
-    EXPECT_FALSE(std::filesystem::exists(FacFile() + "~import"));
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
   }
   // Blank factors, factors with a decimal point and other columns' words are taken.
   EXPECT_TRUE(Import("ok.txt", "Class,DH,SL,GS,SG,Note\r\nLW5,0.85,,1,.9,sit ski\r\n"));
@@ -234,6 +256,160 @@ TEST_F(FactorFilesTest, TableHasFieldComparesTrimmedNamesInAnyCase) {
   // No database: the error dialog, then no field.
   EXPECT_FALSE(points::TableHasField(race.file("none.FAC"), "Factors", "DH"));
   EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
+}
+
+// The table linked into the race folder from a store of its own, with its mode (and owner,
+// when the test may give files away): an import replaces the target's bytes, the link stays,
+// the mode and owner stay, and nothing is left in either folder; what a stopped import of an
+// earlier run left under the old work name goes too.
+TEST_F(FactorFilesTest, AnImportThroughALinkKeepsTheLinkTheModeAndTheOwner) {
+  ASSERT_TRUE(Import("old.txt", "Class,DH,SL,GS,SG\r\nOLD,2,2,2,2\r\n"));
+  const std::filesystem::path store = std::filesystem::path(files.folder()) / "store";
+  std::filesystem::create_directories(store);
+  const std::filesystem::path target = store / "SL1.FAC";
+  std::filesystem::rename(FacFile(), target);
+  std::filesystem::create_symlink(target, FacFile());
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chown(target.c_str(), 4321, 4321), 0);
+  testsupport::WriteFileBytes(FacFile() + "~import", "stopped");
+  testsupport::WriteFileBytes(FacFile() + "~import-journal", "stopped");
+
+  ASSERT_TRUE(Import("new.txt", "Class,DH,SL,GS,SG\r\nNEW,1,1,1,1\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(FacFile()));
+  EXPECT_EQ(std::filesystem::read_symlink(FacFile()), target);
+  EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=NEW;DH=1;SL=1;GS=1;SG=1;"});
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4321u);
+  }
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  EXPECT_EQ(LeftoversIn(store.string()), std::vector<std::string>{});
+}
+
+namespace {
+
+// Runs this test program again under strace for one test, tracing the calls that make a
+// write durable; the trace's lines, or nothing when strace cannot run here.
+std::vector<std::string> TracedRun(const std::string& test, const std::string& folder) {
+  const std::string log = folder + "/strace.log";
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> args = {"strace",
+                                   "-f",
+                                   "-qq",
+                                   "-o",
+                                   log,
+                                   "-e",
+                                   "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2",
+                                   self,
+                                   "--gtest_filter=" + test};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv("TRIV_TRACED_FOLDER", folder.c_str(), 1);
+  // The leak check cannot run under a tracer; the traced run goes without it.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string savedAsan = asan ? asan : "";
+  setenv("ASAN_OPTIONS", (savedAsan + (asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "strace", &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  unsetenv("TRIV_TRACED_FOLDER");
+  if (asan) setenv("ASAN_OPTIONS", savedAsan.c_str(), 1);
+  else unsetenv("ASAN_OPTIONS");
+  if (spawned != 0) return {};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  std::vector<std::string> lines;
+  std::istringstream in(testsupport::ReadFileBytes(log));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The quoted names of a trace line, in order.
+std::vector<std::string> Quoted(const std::string& line) {
+  std::vector<std::string> names;
+  for (size_t at = line.find('"'); at != std::string::npos; at = line.find('"', at + 1)) {
+    const size_t end = line.find('"', at + 1);
+    if (end == std::string::npos) break;
+    names.push_back(line.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  return names;
+}
+
+// The descriptor a trace line's open returned, -1 when it is no open.
+int Opened(const std::string& line) {
+  const size_t result = line.rfind("= ");
+  if (line.find("open") == std::string::npos || result == std::string::npos) return -1;
+  return std::atoi(line.c_str() + result + 2);
+}
+
+bool Synced(const std::string& line, int fd) {
+  const std::string f = "(" + std::to_string(fd) + ")";
+  return (line.find("fsync" + f) != std::string::npos ||
+          line.find("fdatasync" + f) != std::string::npos) &&
+         line.find("= 0") != std::string::npos;
+}
+
+}  // namespace
+
+// What the traced run does: one import into the traced folder's factor table.
+TEST_F(FactorFilesTest, TracedImport) {
+  const char* folder = std::getenv("TRIV_TRACED_FOLDER");
+  if (!folder) GTEST_SKIP() << "run under strace by AnImportIsSyncedBeforeAndAfterItsRename";
+  std::vector<points::ImportFieldDef> fields;
+  ASSERT_TRUE(points::ImportTextToTable(
+      PutFile("f.txt", "Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\n"), points::kFactorDescription,
+      std::string(folder) + "/SL1.FAC", "Factors", points::kFactorColumns, "Class", fields));
+}
+
+// The factor table goes in place as every whole file does: the work copy synced, renamed over
+// the table, the folder synced after the rename.
+TEST_F(FactorFilesTest, AnImportIsSyncedBeforeAndAfterItsRename) {
+  if (std::getenv("TRIV_TRACED_FOLDER")) GTEST_SKIP() << "the traced run itself";
+  const std::string folder = files.folder() + "traced";
+  std::filesystem::create_directories(folder);
+  testsupport::WriteFileBytes(folder + "/SL1.FAC", "old table");
+  const std::vector<std::string> trace = TracedRun("FactorFilesTest.TracedImport", folder);
+  if (trace.empty()) GTEST_SKIP() << "strace is missing or may not trace here";
+  EXPECT_NE(testsupport::ReadFileBytes(folder + "/SL1.FAC"), "old table");
+  std::map<int, std::string> names;  // what each open descriptor names
+  std::string work;
+  bool workSynced = false, renamed = false, folderSynced = false;
+  int renames = 0;
+  for (const std::string& line : trace) {
+    const std::vector<std::string> quoted = Quoted(line);
+    if (const int fd = Opened(line); fd >= 0 && !quoted.empty()) {
+      names[fd] = quoted.front();
+    } else if (line.find("fsync(") != std::string::npos ||
+               line.find("fdatasync(") != std::string::npos) {
+      for (const auto& [fd, name] : names) {
+        if (!Synced(line, fd)) continue;
+        if (!renamed && !work.empty() && name == work) workSynced = true;
+        if (renamed && name == folder && line.find("= 0") != std::string::npos) folderSynced = true;
+      }
+    } else if (line.find("rename") != std::string::npos && quoted.size() == 2 &&
+               quoted[1] == folder + "/SL1.FAC") {
+      ++renames;
+      EXPECT_EQ(quoted[0], work) << "the work copy named before is what is renamed: " << line;
+      EXPECT_TRUE(workSynced) << "renamed before the work copy was synced: " << line;
+      renamed = true;
+    }
+    // The work copy is the first file made beside the table under another name.
+    if (work.empty() && !quoted.empty() && line.find("O_CREAT") != std::string::npos &&
+        quoted.front().rfind(folder + "/SL1.FAC", 0) == 0 && quoted.front() != folder + "/SL1.FAC")
+      work = quoted.front();
+  }
+  EXPECT_EQ(renames, 1);
+  EXPECT_TRUE(folderSynced) << "the folder is not synced after the rename";
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // file as it was.
 #include "results/KalvoLoad.h"
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
 
 #include "LoadFixture.h"
 #include "common/Errors.h"
@@ -52,7 +56,7 @@ TEST_F(KalvoLoadTest, RunOneFileStoresTimesStatusesAndSkipsOtherCodes) {
   EXPECT_EQ(Count("STRNUM"), 0);
   EXPECT_TRUE(results::RecalcNeeded);
   EXPECT_TRUE(results::RptCancel);  // bib 7 is missing
-  EXPECT_FALSE(std::filesystem::exists(RacerPath() + ".work"));
+  EXPECT_EQ(WorkCopyLeft(), "");
 }
 
 TEST_F(KalvoLoadTest, MissingTimesReportMatchesItsGoldenFile) {
@@ -323,30 +327,45 @@ TEST_F(KalvoLoadTest, ParaClassWithoutFactorStopsAndChangesNothing) {
   ExpectUntouched();
 }
 
+namespace {
+
+// Runs the body with files limited to that many bytes, as a disk that fills up does.
+void WithFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = bytes;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  body();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
+}  // namespace
+
 TEST_F(KalvoLoadTest, ErrorDialogStopsTheLoadAndChangesNothing) {
   WriteRacers({{1}});
-  std::filesystem::create_directory(RacerPath() + ".work");  // the work copy cannot be made
   ChooseFile("Run1.dat", "MG 1,12-01-2025,  1,45.10,,0,,,0\r\n");
   AnswerRun(1);
-  LoadKalvoRunTimes();
+  // The work copy cannot take a byte.
+  WithFileSizeLimit(0, [] { LoadKalvoRunTimes(); });
   EXPECT_EQ(Count("Error #"), 1);
   EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
-  EXPECT_TRUE(std::filesystem::is_directory(RacerPath() + ".work"));  // not ours: left
+  EXPECT_EQ(WorkCopyLeft(), "");
   EXPECT_FALSE(results::RecalcNeeded);
 }
 
-// A work copy cut short by a full disk (here a link of the test's own to /dev/full in its
-// place) is not left beside the race.
+// A work copy cut short by a full disk (here a file size limit below the racer file's) is not
+// left beside the race.
 TEST_F(KalvoLoadTest, AWorkCopyThatFailsOnAFullDiskIsNotLeft) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  WriteRacers({{1}});
-  std::filesystem::create_symlink("/dev/full", RacerPath() + ".work");
+  WriteRacers({{1}, {2}, {3}});
   ChooseFile("Run1.dat", "MG 1,12-01-2025,  1,45.10,,0,,,0\r\n");
   AnswerRun(1);
-  LoadKalvoRunTimes();
+  WithFileSizeLimit(300, [] { LoadKalvoRunTimes(); });
   EXPECT_EQ(Count("Error #"), 1);
   EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(RacerPath() + ".work")));
+  EXPECT_EQ(WorkCopyLeft(), "");
   EXPECT_FALSE(results::RecalcNeeded);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Dialogs.h"
+#include "common/FileNumbers.h"
 #include "common/NumberText.h"
 #include "common/TextHelpers.h"
 #include "platform/Clock.h"
@@ -160,10 +161,22 @@ class LoadTest : public ::testing::Test {
     return n;
   }
 
+  // A work copy (or any writer's temporary) left beside the racer file: its name, else "".
+  std::string WorkCopyLeft() const {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(RacerPath()).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (common::IsWriterTemporaryName(name) || name.find(".work") != std::string::npos)
+        return name;
+    }
+    return "";
+  }
+
   // The racer file as written by WriteRacers, no work copy left beside it.
   void ExpectUntouched() const {
     EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
-    EXPECT_FALSE(std::filesystem::exists(RacerPath() + ".work"));
+    EXPECT_EQ(WorkCopyLeft(), "");
     EXPECT_FALSE(results::RecalcNeeded);
   }
 

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "LoadFixture.h"
 #include "results/CsvLoad.h"
 #include "results/KalvoLoad.h"
@@ -174,5 +176,46 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 "Greater than the number of fields"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A racer file linked onto another file system (a tmpfs): the work copy is made beside the
+// link's target, so its rename stays on that file system; the link stays a link.
+class RunTimeLoadThroughALink : public loadtest::LoadTest {};
+
+TEST_F(RunTimeLoadThroughALink, LoadsOntoTheTargetOnAnotherFileSystem) {
+  struct stat here {
+  }, shm{};
+  if (::stat(std::filesystem::path(RacerPath()).parent_path().c_str(), &here) != 0 ||
+      ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
+    GTEST_SKIP() << "no other file system beside the test folder";
+  const std::filesystem::path store =
+      std::filesystem::path("/dev/shm") /
+      ("triv-link-" + std::filesystem::path(RacerPath()).parent_path().filename().string());
+  std::filesystem::create_directories(store);
+  struct Cleanup {
+    std::filesystem::path folder;
+    ~Cleanup() {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    }
+  } cleanup{store};
+  WriteRacers({{1}, {2}});
+  const std::filesystem::path target = store / "SL1.RCR";
+  std::filesystem::copy_file(RacerPath(), target);
+  std::filesystem::remove(RacerPath());
+  std::filesystem::create_symlink(target, RacerPath());
+  ChooseFile("Run1.dat", kGoodTiming);
+  dialogs.Answer("UPDATE RUN number", "2");  // run 1
+  results::LoadKalvoRunTimes();
+  EXPECT_EQ(Count("Error #"), 0);
+  EXPECT_EQ(Field(1, 15), "045.10");
+  EXPECT_TRUE(results::RecalcNeeded);
+  EXPECT_TRUE(std::filesystem::is_symlink(RacerPath()));
+  EXPECT_EQ(std::filesystem::read_symlink(RacerPath()), target);
+  EXPECT_EQ(WorkCopyLeft(), "");
+  std::vector<std::string> inStore;
+  for (const auto& entry : std::filesystem::directory_iterator(store))
+    inStore.push_back(entry.path().filename().string());
+  EXPECT_EQ(inStore, std::vector<std::string>{"SL1.RCR"});
+}
 
 }  // namespace
