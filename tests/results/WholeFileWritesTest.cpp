@@ -247,6 +247,50 @@ TEST_F(WholeFileWritesTest, TheRaceNeedsCalculationUntilEveryFileOfItIsWritten) 
   }
 }
 
+// One racer record the disk refuses (a real single I/O error: every other write and the
+// close go through) answered Ignore: the calculation does not count as done, whichever pass
+// it fell in, and CLC and SD2 stay as they were; the official results refuse the race.
+TEST_F(WholeFileWritesTest, OneRefusedRacerWriteLeavesTheCalculationUndone) {
+  struct Case {
+    const char* what;
+    // Of the 16 writes of four racers: the entered times copied 1-4, the totals 5-8, the
+    // race points 9-12, the finish order 13-16.
+    int passingWrites;
+  } cases[] = {
+      {"an entered time copied", 1}, {"a total", 5},
+      {"the first race points", 8},  {"race points half way", 9},
+      {"the last race points", 11},  {"the first place", 12},
+      {"the last place", 15},
+  };
+  for (const Case& c : cases) {
+    CalculatedRace();
+    WriteCalcRacers({{"WINNER, ANNA", "12.00", 100.00f},
+                     {"SECOND, BEA", "31.00", 105.00f},
+                     {"DNF, CARLA", "5.00", 0, 0, "DNF"},
+                     {"THIRD, DORA", "44.25", 106.10f}});
+    const std::string report = File("CLC"), data = File("SD2");
+    const size_t asked = dialogs.Prompts().size();
+    common::SetWriteFailure(RacerPath(), common::WriteFailureScope::OneWrite, c.passingWrites);
+    results::RACECALC(true);
+    common::SetWriteFailure("");
+    EXPECT_TRUE(AskedSince(asked, "Device I/O error")) << c.what;
+    EXPECT_TRUE(results::RptCancel) << c.what;
+    EXPECT_EQ(results::CalcRunsDone, 0) << c.what;
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    EXPECT_EQ(File("CLC"), report) << c.what;
+    EXPECT_EQ(File("SD2"), data) << c.what;
+    EXPECT_TRUE(Temporaries().empty()) << c.what;
+    EXPECT_EQ(common::OpenFileCount(), 0) << c.what;
+    results::ResetCalcState();
+    racefile::ReadRaceStateFile(RacerPath());
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    const size_t before = dialogs.Prompts().size();
+    results::ResultsReport({}, "N", true, false);
+    EXPECT_TRUE(results::RptCancel) << c.what;
+    EXPECT_TRUE(AskedSince(before, "Please Calculate Race Points First")) << c.what;
+  }
+}
+
 // A calculation killed between its racer-file writes leaves the state file saying the race
 // needs calculation; after the restart the official results refuse it.
 TEST_F(WholeFileWritesTest, ACalculationKilledHalfWayLeavesTheRaceNeedingCalculation) {
