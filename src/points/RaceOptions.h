@@ -14,6 +14,9 @@ enum class ParaSwitch {
   KeptOn,        // switching off was declined: the mark stays set, the window closes
   ClassMissing,  // some class has no factor (report written): mark cleared, window closes
   Failed,        // cancelled, not loaded or no column: mark cleared, the window stays hidden
+  // The racer file could not be rewritten (the error shown): its times and the mark stay as
+  // they were, the race needs calculation; the window closes.
+  WriteFailed,
 };
 
 // The load of the window: with a race open its state file is read again and written back.
