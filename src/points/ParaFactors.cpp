@@ -152,6 +152,7 @@ bool RewriteLiveRacers(int captionText, const std::function<void()>& change) {
     file.reset(0);
   });
 }
+
 }  // namespace
 
 std::string FactorColumnOf(const ParaFactors& para, const std::string& discipline) {

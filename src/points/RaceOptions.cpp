@@ -84,7 +84,7 @@ ParaSwitch SwitchParaOff() {
     para.SetParaActive();  // the times on file are still factored
     return ParaSwitch::WriteFailed;
   }
-  WriteStateFile();
+  WriteStateFile();  // the mark as the times on file now carry it
   FinishFactorChange();
   return ParaSwitch::Changed;
 }
@@ -118,7 +118,7 @@ ParaSwitch SwitchParaOn() {
     para.SetParaDeactive();  // no time on file is factored
     return ParaSwitch::WriteFailed;
   }
-  WriteStateFile();
+  WriteStateFile();  // the mark as the times on file now carry it
   FinishFactorChange();
   return ParaSwitch::Changed;
 }

@@ -2,7 +2,9 @@
 // The race options of the open race, kept in its race state file: the race type (line 8,
 // shell::RaceTypeCode) and the para-event switch (line 9). Switching the para event on loads
 // the class factors into the race's factor table, checks every racer's class and factors
-// all run times; switching it off restores the entered times. The window frmOptRace shows
+// all run times; switching it off restores the entered times. Before the racer file changes
+// the race is marked as needing calculation (state file included), and the file is replaced
+// whole, so a switch cut short leaves every time as it was. The window frmOptRace shows
 // the switch and calls these steps; what happens to the window is told by their answers.
 namespace points {
 

@@ -215,6 +215,16 @@ TEST_F(RacerCsvFileTest, AFailedWriteKeepsTheOldFileAndSaysNoCompletion) {
         << failing.what;
     EXPECT_EQ(common::OpenFileCount(), 0) << failing.what;
   }
+  // A target that cannot be opened for writing (a folder of that name): the open says why.
+  std::filesystem::remove(out.file("SL1.CSV"));
+  std::filesystem::create_directory(out.file("SL1.CSV"));
+  const int ended = Count("REQUEST TERMINATED");
+  output::OutputCsvFile(true);
+  EXPECT_EQ(Count("Path/File access error"), 1);
+  EXPECT_EQ(Count("REQUEST TERMINATED"), ended + 1);
+  EXPECT_EQ(Count("File Complete"), 0);
+  std::filesystem::remove(out.file("SL1.CSV"));
+  testsupport::WriteFileBytes(out.file("SL1.CSV"), old);
   output::OutputCsvFile(true);  // the disk back: the file is written and reported
   EXPECT_NE(Csv(), old);
   EXPECT_EQ(Count("Output of Comma Delimited (CSV) File Complete"), 1);
