@@ -107,11 +107,34 @@ int& InjectedPassing() {
   return passing;
 }
 
-bool InjectedWriteFails() {
+// A one-shot refusal has been spent: the disk goes on as its own.
+bool& InjectedSpent() {
+  static bool spent = false;
+  return spent;
+}
+
+bool OneShot() {
+  return InjectedScope() == WriteFailureScope::OneWrite ||
+         InjectedScope() == WriteFailureScope::OneFlush;
+}
+
+// The error the hook gives this write or flush, 0 to let it through.
+int InjectedError(bool flush) {
+  if (!OneShot()) {
+    if (flush) return InjectedPassing() <= 0 ? kErrDiskFull : 0;
+    int& passing = InjectedPassing();
+    if (passing <= 0) return kErrDiskFull;
+    --passing;
+    return 0;
+  }
+  if (flush != (InjectedScope() == WriteFailureScope::OneFlush) || InjectedSpent()) return 0;
   int& passing = InjectedPassing();
-  if (passing <= 0) return true;
-  --passing;
-  return false;
+  if (passing > 0) {
+    --passing;
+    return 0;
+  }
+  InjectedSpent() = true;
+  return kErrDeviceIO;
 }
 
 bool IsInjected(const std::string& native) {
@@ -296,7 +319,8 @@ void WriteRaw(OpenEntry& e, const std::string& bytes) {
   if (!e.writable) Fail(kErrBadFileMode);
   if (bytes.empty()) return;
   e.written = true;
-  if (e.injected && InjectedWriteFails()) FailWrite(e, kErrDiskFull);
+  if (const int injected = e.injected ? InjectedError(false) : 0; injected != 0)
+    FailWrite(e, injected);
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), e.fp) != bytes.size()) {
     const int err = errno;
@@ -355,7 +379,8 @@ void WriteAt(OpenEntry& e, long long offset, const std::string& bytes) {
     for (long long index = offset / kPageBytes; index * kPageBytes < end; ++index)
       pages.Drop(index);
   };
-  if (e.injected && InjectedWriteFails()) FailWrite(e, kErrDiskFull);
+  if (const int injected = e.injected ? InjectedError(false) : 0; injected != 0)
+    FailWrite(e, injected);
   const int fd = fileno(e.fp);
   size_t put = 0;
   while (put < bytes.size()) {
@@ -594,6 +619,7 @@ void SetWriteFailure(const std::string& path, WriteFailureScope scope, int passi
   InjectedFailure() = path;
   InjectedScope() = scope;
   InjectedPassing() = path.empty() ? 0 : passingWrites;
+  InjectedSpent() = false;
 }
 
 int PutFileInPlace(const std::string& temporaryPath, const std::string& path) {
@@ -763,7 +789,8 @@ void WriteText(int fileNumber, const std::string& text) {
 
 void FlushFile(int fileNumber) {
   OpenEntry& e = Entry(fileNumber);
-  if (e.injected && InjectedPassing() <= 0) FailWrite(e, kErrDiskFull);
+  if (const int injected = e.injected ? InjectedError(true) : 0; injected != 0)
+    FailWrite(e, injected);
   errno = 0;
   if (std::fflush(e.fp) != 0) {
     const int err = errno;

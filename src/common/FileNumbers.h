@@ -85,8 +85,11 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 // A test hook of the file layer: every write, flush and close of the file at this path (a
 // path without "/" names a file name in any folder) fails as a full disk (61), the files
 // written in place as much as the whole files; WritesOnly lets the close succeed, and the
-// first passingWrites writes (of any open of the path) succeed. "" ends it.
-enum class WriteFailureScope { WritesAndClose, WritesOnly };
+// first passingWrites writes (of any open of the path) succeed. OneWrite refuses only the
+// write after the passing ones, and OneFlush only the flush after passingWrites flushes, as
+// a device I/O error (57): every other write, flush and the close go on as the disk's own
+// (a whole file with the refused write still never goes in place). "" ends it.
+enum class WriteFailureScope { WritesAndClose, WritesOnly, OneWrite, OneFlush };
 void SetWriteFailure(const std::string& path,
                      WriteFailureScope scope = WriteFailureScope::WritesAndClose,
                      int passingWrites = 0);

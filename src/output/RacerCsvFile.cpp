@@ -223,15 +223,25 @@ std::string CsvLine(const RunColumns& c, const FieldFlags& flags, bool para) {
   return line;
 }
 
-void WriteCsv(const CsvRun& run, const std::vector<size_t>& order, const std::string& csvPath,
+// False when a line or the close failed (its message shown): the file is not put in place,
+// the old one stays.
+bool WriteCsv(const CsvRun& run, const std::vector<size_t>& order, const std::string& csvPath,
               bool heading) {
   common::ProgressGuard progress(0, static_cast<int>(order.size()), 4481, "None");
   int out = common::GetFreeFile();
   std::string line;
-  common::RWFILE(out, csvPath, "OW", line);
+  if (const int error = common::RWFILE(out, csvPath, "OW", line); error > 0) {
+    common::ShowMsgNo(0, common::FileErrorText(error));  // the open itself tells nothing
+    return false;
+  }
+  const auto write = [&] {
+    if (common::RWFILE(out, csvPath, "W", line) == 0) return true;
+    common::DiscardFile(out);
+    return false;
+  };
   if (heading) {
     line = Res(4500);
-    common::RWFILE(out, csvPath, "W", line);
+    if (!write()) return false;
   }
   const bool para = points::RaceParaFactors().isParaActive();
   int n = 0;
@@ -239,10 +249,10 @@ void WriteCsv(const CsvRun& run, const std::vector<size_t>& order, const std::st
     Unpack(run.records[r]);
     ++n;
     line = CsvLine(RunColumnsOf(n, run.working[r], run.flags), run.flags, para);
-    common::RWFILE(out, csvPath, "W", line);
+    if (!write()) return false;
     common::StepProgress();
   }
-  common::RWFILE(out, csvPath, "C", line);
+  return common::RWFILE(out, csvPath, "C", line) == 0;
 }
 
 }  // namespace
@@ -263,12 +273,19 @@ void OutputCsvFile(bool heading) {
   const std::string racerPath = racefile::RaceFilePath("RCR");
   const std::string csvPath = CsvPath(racerPath);
   if (csvPath.empty()) return;
-  common::TrapErrors("OutputCsvFile", [&] {
+  bool written = false;
+  const bool completed = common::TrapErrors("OutputCsvFile", [&] {
     CsvRun run = ReadRacers(racerPath);
     run.flags = LearnField(run);
     StoreWorkingTotals(run, racerPath);
-    WriteCsv(run, WritingOrder(run), csvPath, heading);
+    written = WriteCsv(run, WritingOrder(run), csvPath, heading);
   });
+  // A file that could not be written whole is no output: the old one stays, and the failure
+  // shown is not followed by the completion notice.
+  if (!completed || !written) {
+    common::ShowMsgNo(43);
+    return;
+  }
   common::QueryBox(Res(4478), Res(1101), Res(1082));
 }
 

@@ -57,13 +57,18 @@ bool MayReplace(const std::string& target) {
   return true;
 }
 
-void WriteLines(const std::string& target, const std::vector<std::string>& lines, bool append) {
-  common::FileNumberGuard file(common::GetFreeFile());
-  common::OpenFile(file.get(), target,
-                   append ? common::FileMode::Append : common::FileMode::Output);
+// The whole copy in one write: it replaces the old file only once all of it is written.
+void WriteLines(const std::string& target, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  common::WriteText(file.get(), text);
+  common::WriteWholeFile(target, text);
+}
+
+// The end of a copy: its completion notice only when the whole file was written; a failure
+// was shown by the error dialog, and the request is told ended.
+void CopyEnded(bool written) {
+  if (written) common::QueryBox(Res(4476), Res(1101), Res(1082));
+  else common::ShowMsgNo(43);
 }
 
 // The start both copies share: the message table, the header (an empty one ends the run)
@@ -117,19 +122,18 @@ void OFCOUT() {
     return;
   }
   if (!MayReplace(target)) return;
-  common::TrapErrors("OFCOUT", [&] {
+  CopyEnded(common::TrapErrors("OFCOUT", [&] {
     std::vector<std::string> lines = ReportLines(official);
     int margin = ReportMargin(lines);
     for (std::string& line : lines) line = MarginLine(line, margin);
-    WriteLines(target, lines, false);
-    if (!withCalculation) return;
-    lines = ReportLines(calculation);
-    for (std::string& line : lines) line = WithoutStrikeMarks(line);
-    margin = ReportMargin(lines);
-    for (std::string& line : lines) line = MarginLine(line, margin);
-    WriteLines(target, lines, true);
-  });
-  common::QueryBox(Res(4476), Res(1101), Res(1082));
+    if (withCalculation) {
+      std::vector<std::string> calc = ReportLines(calculation);
+      for (std::string& line : calc) line = WithoutStrikeMarks(line);
+      margin = ReportMargin(calc);
+      for (std::string& line : calc) lines.push_back(MarginLine(line, margin));
+    }
+    WriteLines(target, lines);
+  }));
 }
 
 void UFCOUT() {
@@ -140,7 +144,7 @@ void UFCOUT() {
   if (folder.empty()) return;
   const std::string target = common::AddExt(folder + racefile::RaceName, "RTF");
   if (!MayReplace(target)) return;
-  common::TrapErrors("UFCOUT", [&] {
+  CopyEnded(common::TrapErrors("UFCOUT", [&] {
     const std::vector<std::string> lines = ReportLines(unofficial);
     const int margin = ReportMargin(lines);
     std::vector<std::string> written;
@@ -150,9 +154,8 @@ void UFCOUT() {
       skipping = line.find('\f') != std::string::npos;
       written.push_back(MarginLine(line, margin));
     }
-    WriteLines(target, written, false);
-  });
-  common::QueryBox(Res(4476), Res(1101), Res(1082));
+    WriteLines(target, written);
+  }));
 }
 
 }  // namespace output

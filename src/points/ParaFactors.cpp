@@ -121,26 +121,35 @@ std::string FValueText(double value) {
   return std::string(buffer, end);
 }
 
-// Every record of the racer file read, changed by `change` when live and written back in
-// place; deleted records are not rewritten, so they keep their bytes.
-void RewriteLiveRacers(int captionText, const std::function<void()>& change) {
+// The racer file written anew, every live record changed by `change`, deleted records and
+// any bytes after the last whole record as they were. The new file replaces the old one only
+// once all of it is written, so the times are all changed or all as they were, also when the
+// program is killed half way; a failure is shown by the error dialog and answers false.
+bool RewriteLiveRacers(int captionText, const std::function<void()>& change) {
   const std::string path = racefile::RaceFilePath("RCR");
-  common::TrapErrors(kSource, [&] {
-    common::FileNumberGuard file(common::GetFreeFile());
-    const long long count = racefile::OpenRecordsIfPresent(
-        file.get(), path, racefile::kRacerRecordLength, common::FileAccess::ReadWrite);
+  if (racefile::FileSizeOrNone(path) < 0) return true;  // no racer file: nothing to change
+  return common::TrapErrors(kSource, [&] {
+    const std::string old = racefile::ReadWholeFile(path);
+    const size_t length = racefile::kRacerRecordLength;
+    const size_t count = old.size() / length;
     if (count == 0) return;
     common::ProgressGuard progress(0, static_cast<int>(count), captionText, "None");
-    for (long long r = 1; r <= count; ++r) {
-      racefile::RacerRec.SetBytes(common::GetRecord(file.get(), r));
+    common::FileNumberGuard file(common::GetFreeFile());
+    common::OpenFile(file.get(), path, common::FileMode::Output);
+    for (size_t r = 0; r < count; ++r) {
+      std::string record = old.substr(r * length, length);
+      racefile::RacerRec.SetBytes(record);
       common::StepProgress();
-      if (racefile::RacerRec.IsDeleted()) continue;
-      racefile::UnpackRacerRecord();
-      change();
-      racefile::PackRacerRecord();
-      common::PutRecord(file.get(), r, racefile::RacerRec.Bytes());
+      if (!racefile::RacerRec.IsDeleted()) {
+        racefile::UnpackRacerRecord();
+        change();
+        racefile::PackRacerRecord();
+        record = racefile::RacerRec.Bytes();
+      }
+      common::WriteText(file.get(), record);
     }
-    common::FlushFile(file.get());
+    common::WriteText(file.get(), old.substr(count * length));
+    file.reset(0);
   });
 }
 
@@ -241,9 +250,9 @@ void ParaFactors::ChangeDisc_Factor(const std::string& discIs) {
   common::TrapErrors(kSource, [] { racefile::WriteWeatherFile(); });
 }
 
-void ParaFactors::AddFactorFromFile() {
+bool ParaFactors::AddFactorFromFile() {
   using racefile::cFLD;
-  RewriteLiveRacers(4488, [] {
+  return RewriteLiveRacers(4488, [] {
     for (int run = 0; run < 2; ++run) {
       const std::string factored = entry::ParaFactorText(
           cFLD[rf::Group][1], cFLD[rf::Run1Entered + run][1], cFLD[rf::ParaFactor][1]);
@@ -253,9 +262,9 @@ void ParaFactors::AddFactorFromFile() {
   });
 }
 
-void ParaFactors::RemoveFactorFromFile() {
+bool ParaFactors::RemoveFactorFromFile() {
   using racefile::cFLD;
-  RewriteLiveRacers(4487, [] {
+  return RewriteLiveRacers(4487, [] {
     cFLD[rf::Run1Time][1] = cFLD[rf::Run1Entered][1];
     cFLD[rf::Run2Time][1] = cFLD[rf::Run2Entered][1];
     cFLD[rf::ParaFactor][1] = "1.0";

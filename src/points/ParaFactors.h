@@ -43,9 +43,10 @@ class ParaFactors {
   // weather file when that holds data.
   void ChangeDisc_Factor(const std::string& discIs);
   // Factors the run times of every live racer (fields 15, 16 and 37 from 17, 18 and 35);
-  // unfactors them (15 = 17, 16 = 18, 37 = 1). Deleted records are left as they are.
-  void AddFactorFromFile();
-  void RemoveFactorFromFile();
+  // unfactors them (15 = 17, 16 = 18, 37 = 1). Deleted records are left as they are. The
+  // racer file is replaced whole: false (the error shown) leaves every time as it was.
+  bool AddFactorFromFile();
+  bool RemoveFactorFromFile();
 };
 
 // The factor column of a race discipline code as the header or a caller gives it: trimmed,

@@ -13,6 +13,8 @@
 #include "racefile/RaceStateFile.h"
 #include "racers/RacerState.h"
 #include "reports/ViewerState.h"
+#include "session/CalcState.h"
+#include "session/RaceFacts.h"
 
 namespace points {
 
@@ -22,9 +24,28 @@ constexpr const char* kSource = "frmOptRace";
 
 bool RaceIsOpen() { return racefile::RaceOpen && !racefile::RaceName.empty(); }
 
-void WriteStateFile() {
-  if (!RaceIsOpen()) return;
-  common::TrapErrors(kSource, [] { shell::WriteRaceStateFile(racefile::RaceFilePath("RCR")); });
+bool WriteStateFile() {
+  if (!RaceIsOpen()) return true;
+  return common::TrapErrors(kSource,
+                            [] { shell::WriteRaceStateFile(racefile::RaceFilePath("RCR")); });
+}
+
+// The run times are about to change: from before the first racer write the race needs
+// calculation, in the state file too, with the para mark the times on file still carry, so
+// that a switch killed half way leaves no calculation that passes. False when that cannot be
+// recorded: then nothing is changed.
+bool MarkRaceForCalculation(bool paraOnFile) {
+  const bool para = ParaEventActive, recalc = results::RecalcNeeded;
+  const int runsDone = results::CalcRunsDone;
+  results::RecalcNeeded = true;
+  results::CalcRunsDone = 0;
+  ParaEventActive = paraOnFile;
+  const bool written = WriteStateFile();
+  ParaEventActive = para;
+  if (written) return true;
+  results::RecalcNeeded = recalc;
+  results::CalcRunsDone = runsDone;
+  return false;
 }
 
 // The new state's F-value, and the files made from the old times gone.
@@ -57,8 +78,13 @@ ParaSwitch SwitchParaOff() {
       common::GetResString(1102), common::CapNo, common::CapYes);
   if (answer != 2) return ParaSwitch::KeptOn;
   ParaFactors& para = RaceParaFactors();
+  if (!MarkRaceForCalculation(true)) return ParaSwitch::WriteFailed;
   para.SetParaDeactive();
-  para.RemoveFactorFromFile();
+  if (!para.RemoveFactorFromFile()) {
+    para.SetParaActive();  // the times on file are still factored
+    return ParaSwitch::WriteFailed;
+  }
+  WriteStateFile();  // the mark as the times on file now carry it
   FinishFactorChange();
   return ParaSwitch::Changed;
 }
@@ -88,7 +114,11 @@ ParaSwitch SwitchParaOn() {
     para.SetParaDeactive();
     return ParaSwitch::ClassMissing;
   }
-  para.AddFactorFromFile();
+  if (!MarkRaceForCalculation(false) || !para.AddFactorFromFile()) {
+    para.SetParaDeactive();  // no time on file is factored
+    return ParaSwitch::WriteFailed;
+  }
+  WriteStateFile();  // the mark as the times on file now carry it
   FinishFactorChange();
   return ParaSwitch::Changed;
 }

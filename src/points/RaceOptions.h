@@ -2,7 +2,9 @@
 // The race options of the open race, kept in its race state file: the race type (line 8,
 // shell::RaceTypeCode) and the para-event switch (line 9). Switching the para event on loads
 // the class factors into the race's factor table, checks every racer's class and factors
-// all run times; switching it off restores the entered times. The window frmOptRace shows
+// all run times; switching it off restores the entered times. Before the racer file changes
+// the race is marked as needing calculation (state file included), and the file is replaced
+// whole, so a switch cut short leaves every time as it was. The window frmOptRace shows
 // the switch and calls these steps; what happens to the window is told by their answers.
 // The switch runs headless. frmOptRace::Install (main.cpp) makes the window
 // racefile::ShowRaceOptionsDialog, which opening a new race shows too. RaceOptionsCommand and
@@ -18,6 +20,9 @@ enum class ParaSwitch {
   KeptOn,        // switching off was declined: the mark stays set, the window closes
   ClassMissing,  // some class has no factor (report written): mark cleared, window closes
   Failed,        // cancelled, not loaded or no column: mark cleared, the window stays hidden
+  // The racer file could not be rewritten (the error shown): its times and the mark stay as
+  // they were, the race needs calculation; the window closes.
+  WriteFailed,
 };
 
 // The load of the window: with a race open its state file is read again and written back.

@@ -82,6 +82,8 @@ void frmOptRace::ParaSwitchClicked(bool checked) {
   const ParaSwitch outcome = checked ? SwitchParaOn() : SwitchParaOff();
   if (outcome == ParaSwitch::Failed || outcome == ParaSwitch::ClassMissing)
     chkDisabled_->setChecked(false);
+  if (outcome == ParaSwitch::WriteFailed)
+    chkDisabled_->setChecked(RaceParaFactors().isParaActive());
   if (outcome == ParaSwitch::Failed) {
     // Hidden but loaded: nothing is written until the window is closed by its button.
     staysLoaded_ = true;

@@ -364,7 +364,8 @@ void RACECALC(bool oneRun) {
   const int reportFile =
       reports::RptFileNo != 0 && common::IsFileOpen(reports::RptFileNo) ? reports::RptFileNo : 0;
   if (StepWriteFailed) run.writeFailed = true;
-  if (!RptCancel && !common::CloseTrapped(run.sd2FileNo, kSource)) run.writeFailed = true;
+  if (!run.writeFailed && !RptCancel && !common::CloseTrapped(run.sd2FileNo, kSource))
+    run.writeFailed = true;
   if (!run.writeFailed && !RptCancel && !common::CloseTrapped(reportFile, kSource))
     run.writeFailed = true;
   if (run.writeFailed) RptCancel = true;

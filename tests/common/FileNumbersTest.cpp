@@ -349,6 +349,87 @@ TEST_F(LibFileNumbers, RecordWritesInPlaceReportTheirFailure) {
   EXPECT_EQ(testsupport::ReadFileBytes(path), "AAAABBBB");
 }
 
+// One refused write (or flush) is a device I/O error (57) for that write alone: the routine
+// goes on, every later write and flush reaches the file, and the close succeeds. Records
+// and appended lines written in place keep all but the refused one; a whole file with a
+// refused write or flush still never replaces the old one.
+TEST_F(LibFileNumbers, OneRefusedWriteLetsTheFileGoOnAndClose) {
+  const std::string path = tmp.file("SL1.RCR");
+  const std::string old = "xxxxyyyyzzzz";
+  struct Case {
+    const char* what;
+    FileMode mode;
+    WriteFailureScope scope;
+    int passing;
+    std::vector<int> errors;  // of the three writes (each with its flush for OneFlush)
+    int closeError;
+    std::string after;
+  } cases[] = {
+      {"the second of three records",
+       FileMode::Random,
+       WriteFailureScope::OneWrite,
+       1,
+       {0, 57, 0},
+       0,
+       "AAAAyyyyCCCC"},
+      {"the first of three records",
+       FileMode::Random,
+       WriteFailureScope::OneWrite,
+       0,
+       {57, 0, 0},
+       0,
+       "xxxxBBBBCCCC"},
+      {"the last of three appended",
+       FileMode::Append,
+       WriteFailureScope::OneWrite,
+       2,
+       {0, 0, 57},
+       0,
+       "xxxxyyyyzzzzAAAABBBB"},
+      {"the second write of a whole file",
+       FileMode::Output,
+       WriteFailureScope::OneWrite,
+       1,
+       {0, 57, 0},
+       57,
+       old},
+      {"the first flush of records",
+       FileMode::Random,
+       WriteFailureScope::OneFlush,
+       0,
+       {57, 0, 0},
+       0,
+       "AAAABBBBCCCC"},
+      {"the third flush of a whole file",
+       FileMode::Output,
+       WriteFailureScope::OneFlush,
+       2,
+       {0, 0, 57},
+       57,
+       old},
+  };
+  const std::string records[] = {"AAAA", "BBBB", "CCCC"};
+  for (const Case& c : cases) {
+    testsupport::WriteFileBytes(path, old);
+    SetWriteFailure(path, c.scope, c.passing);
+    const int n = GetFreeFile();
+    OpenFile(n, path, c.mode, c.mode == FileMode::Random ? 4 : 0);
+    for (int r = 0; r < 3; ++r) {
+      const int error = ErrorOf([&] {
+        if (c.mode == FileMode::Random) PutRecord(n, r + 1, records[r]);
+        else WriteText(n, records[r]);
+        if (c.scope == WriteFailureScope::OneFlush) FlushFile(n);
+      });
+      EXPECT_EQ(error, c.errors[static_cast<size_t>(r)]) << c.what << ", write " << r + 1;
+    }
+    EXPECT_EQ(CloseFile(n), c.closeError) << c.what;
+    SetWriteFailure("");
+    EXPECT_EQ(testsupport::ReadFileBytes(path), c.after) << c.what;
+    EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"SL1.RCR"}) << c.what;
+    EXPECT_EQ(OpenFileCount(), 0) << c.what;
+  }
+}
+
 // A file that may not be written may not be replaced; a new file keeps the old one's mode.
 TEST_F(LibFileNumbers, ReplacedFilesKeepTheirPermissions) {
   const std::string path = tmp.file("SL1.INC");

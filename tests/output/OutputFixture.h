@@ -4,11 +4,14 @@
 // an output folder the folder picker answers with, and scripted answers.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/FileNumbers.h"
 #include "common/LineFiles.h"
 #include "common/TextHelpers.h"
 #include "output/ResultDataFiles.h"
@@ -24,6 +27,8 @@
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+
+#include <sys/resource.h>
 
 namespace outtest {
 
@@ -98,6 +103,37 @@ struct Official {
   std::string name;
   std::string number;
 };
+
+// The ways a write of an output file fails: a full disk (every write and the close), one
+// write refused by the device, and a file the kernel will not let grow (a file size limit,
+// which holds for a privileged user too).
+struct FailingWrite {
+  const char* what;
+  std::function<void()> begin, end;
+};
+
+inline std::vector<FailingWrite> FailingWrites(const std::string& path) {
+  static rlimit saved{};
+  return {
+      {"a full disk", [path] { common::SetWriteFailure(path); },
+       [] { common::SetWriteFailure(""); }},
+      {"one refused write",
+       [path] { common::SetWriteFailure(path, common::WriteFailureScope::OneWrite); },
+       [] { common::SetWriteFailure(""); }},
+      {"a file size limit",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         getrlimit(RLIMIT_FSIZE, &saved);
+         rlimit small = saved;
+         small.rlim_cur = 4;
+         setrlimit(RLIMIT_FSIZE, &small);
+       },
+       [] {
+         setrlimit(RLIMIT_FSIZE, &saved);
+         std::signal(SIGXFSZ, SIG_DFL);
+       }},
+  };
+}
 
 class OutputTest : public ::testing::Test {
  protected:

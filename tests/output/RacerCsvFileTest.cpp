@@ -193,4 +193,41 @@ TEST_F(RacerCsvFileTest, EmptyRacerFileOrCancelledFolderWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(out.folder()));
 }
 
+// A CSV file that cannot be written whole is not reported complete, and the timing program
+// keeps reading the old file, byte for byte; nothing is left beside it.
+TEST_F(RacerCsvFileTest, AFailedWriteKeepsTheOldFileAndSaysNoCompletion) {
+  Racers(Field(45.1f, 0, 45.6f, 0, 44.0f, 0));
+  const std::string old = "OLD RACER LIST\r\n";
+  for (const outtest::FailingWrite& failing : outtest::FailingWrites(out.file("SL1.CSV"))) {
+    // The racer file, larger than the CSV file, would meet a file size limit first.
+    if (std::string(failing.what) == "a file size limit") continue;
+    testsupport::WriteFileBytes(out.file("SL1.CSV"), old);
+    const int completed = Count("File Complete"), ended = Count("REQUEST TERMINATED");
+    failing.begin();
+    output::OutputCsvFile(true);
+    failing.end();
+    EXPECT_EQ(Count("File Complete"), completed) << failing.what;
+    EXPECT_EQ(Count("REQUEST TERMINATED"), ended + 1) << failing.what;
+    EXPECT_EQ(Csv(), old) << failing.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.folder()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << failing.what;
+    EXPECT_EQ(common::OpenFileCount(), 0) << failing.what;
+  }
+  // A target that cannot be opened for writing (a folder of that name): the open says why.
+  std::filesystem::remove(out.file("SL1.CSV"));
+  std::filesystem::create_directory(out.file("SL1.CSV"));
+  const int ended = Count("REQUEST TERMINATED");
+  output::OutputCsvFile(true);
+  EXPECT_EQ(Count("Path/File access error"), 1);
+  EXPECT_EQ(Count("REQUEST TERMINATED"), ended + 1);
+  EXPECT_EQ(Count("File Complete"), 0);
+  std::filesystem::remove(out.file("SL1.CSV"));
+  testsupport::WriteFileBytes(out.file("SL1.CSV"), old);
+  output::OutputCsvFile(true);  // the disk back: the file is written and reported
+  EXPECT_NE(Csv(), old);
+  EXPECT_EQ(Count("Output of Comma Delimited (CSV) File Complete"), 1);
+}
+
 }  // namespace

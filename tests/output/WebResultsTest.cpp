@@ -114,4 +114,56 @@ TEST_F(WebResultsTest, ExistingTargetsAreKeptUnlessReplaced) {
   EXPECT_EQ(Copy("SL1.OFC"), "NEW\r\n");
 }
 
+// A web copy that cannot be written whole is not reported complete, and the old copy stays
+// byte for byte (the official results with the calculation after them are written at once,
+// so a failure after the first part leaves no half copy); nothing is left beside it.
+TEST_F(WebResultsTest, AFailedWriteKeepsTheOldCopyAndSaysNoCompletion) {
+  Header("NAT", " S", "M", "12-11-2025/MONT-TREMBLANT");
+  Lines("OFC", {"          TITLE", "     " + kRule, "     1  ALPHA"});
+  Lines("CLC", {"   CALC", "   " + kRule});
+  Lines("UFC", {"    TITLE", "    " + kRule});
+  dialogs.Answer("File Already Exists", "2");  // replace
+  const std::string old = "OLD COPY\r\n";
+  struct Copy {
+    const char* what;
+    std::string target;
+    void (*run)();
+  } copies[] = {{"official", "SL1.OFC", output::OFCOUT}, {"unofficial", "SL1.RTF", output::UFCOUT}};
+  for (const Copy& copy : copies) {
+    for (const outtest::FailingWrite& failing : outtest::FailingWrites(out.file(copy.target))) {
+      const std::string what = std::string(copy.what) + ", " + failing.what;
+      testsupport::WriteFileBytes(out.file(copy.target), old);
+      const int completed = Count("Complete"), ended = Count("REQUEST TERMINATED");
+      failing.begin();
+      copy.run();
+      failing.end();
+      EXPECT_EQ(Count("Complete"), completed) << what;
+      EXPECT_EQ(Count("REQUEST TERMINATED"), ended + 1) << what;
+      EXPECT_EQ(testsupport::ReadFileBytes(out.file(copy.target)), old) << what;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.folder()),
+                              std::filesystem::directory_iterator()),
+                copy.target == "SL1.OFC" ? 1 : 2)
+          << what;
+      EXPECT_EQ(common::OpenFileCount(), 0) << what;
+    }
+  }
+  // Whichever write of the official copy is refused, the old copy stays whole; once none is
+  // left to refuse, the new copy is in place and reported.
+  const std::string copied =
+      "      TITLE\r\n " + kRule + "\r\n 1  ALPHA\r\n CALC\r\n " + kRule + "\r\n";
+  for (int passing = 0; passing < 3; ++passing) {
+    testsupport::WriteFileBytes(out.file("SL1.OFC"), old);
+    const size_t asked = dialogs.Prompts().size();
+    common::SetWriteFailure(out.file("SL1.OFC"), common::WriteFailureScope::OneWrite, passing);
+    output::OFCOUT();
+    common::SetWriteFailure("");
+    bool refused = false;
+    for (size_t i = asked; i < dialogs.Prompts().size(); ++i)
+      refused = refused || dialogs.Prompts()[i].find("Error #") != std::string::npos;
+    EXPECT_EQ(testsupport::ReadFileBytes(out.file("SL1.OFC")), refused ? old : copied) << passing;
+    EXPECT_EQ(refused, passing == 0) << passing;
+  }
+  EXPECT_EQ(Count("Output of Official Results for WEB Sites Complete"), 2);
+}
+
 }  // namespace

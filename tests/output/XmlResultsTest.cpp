@@ -487,6 +487,27 @@ TEST_F(XmlResultsTest, RefusalsLeaveAnOlderFileAlone) {
   }
 }
 
+// An XML file that cannot be written whole ends the output without its closing notice and
+// leaves the older file as it was, nothing beside it.
+TEST_F(XmlResultsTest, AFailedWriteLeavesTheOlderFileAndNoEndNotice) {
+  for (const outtest::FailingWrite& failing : outtest::FailingWrites(out.file("CAN1234.xml"))) {
+    // The re-sorted SD7 of the race would meet a file size limit first.
+    if (std::string(failing.what) == "a file size limit") continue;
+    FisRace();
+    testsupport::WriteFileBytes(out.file("CAN1234.xml"), "OLD");
+    const int ended = Count("End of XML FILE OUTPUT");
+    failing.begin();
+    output::XMLOUT_FIS();
+    failing.end();
+    EXPECT_EQ(Count("End of XML FILE OUTPUT"), ended) << failing.what;
+    EXPECT_EQ(Output("CAN1234.xml"), "OLD") << failing.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.folder()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << failing.what;
+  }
+}
+
 TEST_F(XmlResultsTest, CancelAtThePointsListKeepsTheNumberUsed) {
   FisRace("Command1", false);
   shell::PointsListUsed = "4";

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/LineFiles.h"
 #include "points/ParaFixture.h"
@@ -15,6 +20,7 @@
 #include "racers/RacerState.h"
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
+#include "session/CalcState.h"
 
 namespace {
 
@@ -41,6 +47,62 @@ class RaceOptionsTest : public paratest::ParaTest {
   }
   bool Has(const std::string& ext) { return fs::exists(race.file("SL1." + ext)); }
   bool Para() { return points::RaceParaFactors().isParaActive(); }
+
+  // Twelve racers of class LW2, their times as entered.
+  void TwelveRacers() {
+    std::vector<Racer> racers;
+    for (int i = 1; i <= 12; ++i)
+      racers.push_back({.name = "RACER " + std::to_string(i),
+                        .bib = std::to_string(i),
+                        .group = "LW2",
+                        .run1 = 40.0f + static_cast<float>(i),
+                        .run2 = 50.0f});
+    WriteRacers(racers);
+  }
+  // The race calculated for two runs (its state file says so, CLC and OFC are there), a para
+  // event with factored times or not, the options window loaded.
+  void CalculatedRace(bool para) {
+    TwelveRacers();
+    if (para) {
+      testsupport::ScriptedDialogs nat;
+      nat.Answer("Please Select National Race", "1");
+      ASSERT_EQ(points::SwitchParaOn(), ParaSwitch::Changed);
+    }
+    testsupport::WriteFileBytes(race.file("SL1.MSR"),
+                                "OP=x\r\n7\r\n0\r\n0\r\n1.0\r\n3\r\n0\r\n1\r\n" +
+                                    std::string(para ? "1" : "0") + "\r\n2\r\n 0 \r\n");
+    PutRaceFile("CLC");
+    PutRaceFile("OFC");
+    points::ResetParaFactors();  // as opening the race clears the mark before the state file
+    points::LoadRaceOptions();
+    ASSERT_FALSE(results::RecalcNeeded);
+    ASSERT_EQ(results::CalcRunsDone, 2);
+    ASSERT_EQ(Para(), para);
+  }
+  // Every racer's times are factored (class LW2, slalom 0.85), or every one's are as entered.
+  void ExpectAllFactored(bool factored, const std::string& what) {
+    for (int r = 1; r <= 12; ++r) {
+      EXPECT_EQ(Field(r, 37), factored ? "00.8500000" : "01.0000000") << what << ", racer " << r;
+      EXPECT_EQ(Field(r, 15) == Field(r, 17), !factored) << what << ", racer " << r;
+      EXPECT_EQ(Field(r, 16) == Field(r, 18), !factored) << what << ", racer " << r;
+    }
+  }
+  // The state file as the next start reads it: the race needs calculation, with this mark.
+  void ExpectNeedingCalculation(bool para, const std::string& what) {
+    results::ResetCalcState();
+    points::ResetParaFactors();
+    racefile::ReadRaceStateFile(RacerFile());
+    EXPECT_TRUE(results::RecalcNeeded) << what;
+    EXPECT_EQ(results::CalcRunsDone, 0) << what;
+    EXPECT_EQ(Para(), para) << what;
+  }
+  std::vector<std::string> Temporaries() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(race.folder()))
+      if (entry.path().filename().string().find(".~") != std::string::npos)
+        names.push_back(entry.path().filename().string());
+    return names;
+  }
 };
 
 TEST_F(RaceOptionsTest, SwitchingOnInANationalRaceFactorsTheTimesAndDeletesDerivedFiles) {
@@ -199,6 +261,103 @@ TEST_F(RaceOptionsTest, TheInstalledHooksReachTheViewerAndThePicker) {
   EXPECT_DOUBLE_EQ(factor, 0.85);
   EXPECT_TRUE(racers::ParaFactorOf("XX", factor));
   EXPECT_DOUBLE_EQ(factor, 1.0);
+}
+
+// The switch killed at a racer write (the sixth or the last of twelve), on or off: the racer
+// file is the old one whole, and the state file says the race needs calculation, with the
+// para mark its times still carry.
+TEST_F(RaceOptionsTest, ASwitchKilledAtARacerWriteLeavesTheOldTimesAndTheRaceNeedingCalculation) {
+  // The process ends at the write the hook refuses, as a kill would end it there.
+  struct Killing : testsupport::ScriptedDialogs {
+    int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+      if (view.prompt.find("Error #") != std::string::npos) _exit(9);
+      return ScriptedDialogs::QueryBox(view, typed);
+    }
+  };
+  for (const bool on : {true, false}) {
+    for (const int passing : {5, 11}) {
+      const std::string what =
+          std::string(on ? "on" : "off") + ", killed at write " + std::to_string(passing + 1);
+      CalculatedRace(!on);
+      const std::string racers = testsupport::ReadFileBytes(RacerFile());
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Killing script;
+        script.Answer("Please Select National Race", "1");
+        script.Answer("Removing the PARA EVENT Indicator", "2");  // Yes
+        common::SetWriteFailure(RacerFile(), common::WriteFailureScope::OneWrite, passing);
+        if (on) points::SwitchParaOn();
+        else points::SwitchParaOff();
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status)) << what;
+      EXPECT_EQ(WEXITSTATUS(status), 9) << what;
+      EXPECT_EQ(testsupport::ReadFileBytes(RacerFile()), racers) << what;
+      ExpectAllFactored(!on, what);
+      ExpectNeedingCalculation(!on, what);
+      for (const std::string& name : Temporaries()) fs::remove(race.file(name));
+    }
+  }
+}
+
+// A racer write refused half way, or the mark of the state file before it: Ignore leaves
+// every time and the mark as they were, the race needing calculation, nothing derived from
+// the change (no F-value, no message, CLC kept); Retry completes the switch.
+TEST_F(RaceOptionsTest, ASwitchWhoseWriteFailsChangesNoTimeOrCompletesOnRetry) {
+  struct Case {
+    const char* what;
+    bool on;
+    std::string failing;  // the file whose one write is refused
+    int passing;
+    const char* answer;  // to the error dialog
+    ParaSwitch outcome;
+  } cases[] = {
+      {"on, racer write 6, Ignore", true, "SL1.RCR", 5, "0", ParaSwitch::WriteFailed},
+      {"off, racer write 6, Ignore", false, "SL1.RCR", 5, "0", ParaSwitch::WriteFailed},
+      {"on, last racer write, Ignore", true, "SL1.RCR", 11, "0", ParaSwitch::WriteFailed},
+      {"on, the mark before the racers, Ignore", true, "SL1.MSR", 0, "0", ParaSwitch::WriteFailed},
+      {"off, the mark before the racers, Ignore", false, "SL1.MSR", 0, "0",
+       ParaSwitch::WriteFailed},
+      {"on, racer write 6, Retry", true, "SL1.RCR", 5, "1", ParaSwitch::Changed},
+      {"off, racer write 6, Retry", false, "SL1.RCR", 5, "1", ParaSwitch::Changed},
+  };
+  for (const Case& c : cases) {
+    testsupport::WriteFileBytes(race.file("SL1.WTH"), std::string(3 * 75, ' '));
+    CalculatedRace(!c.on);
+    const std::string racers = testsupport::ReadFileBytes(RacerFile());
+    const std::string weather = testsupport::ReadFileBytes(race.file("SL1.WTH"));
+    const bool markRefused = c.failing == "SL1.MSR";
+    testsupport::ScriptedDialogs script;
+    script.Answer("Please Select National Race", "1");
+    script.Answer("Removing the PARA EVENT Indicator", "2");  // Yes
+    script.Answer("Error #", c.answer, 1);
+    common::SetWriteFailure(race.file(c.failing), common::WriteFailureScope::OneWrite, c.passing);
+    EXPECT_EQ(c.on ? points::SwitchParaOn() : points::SwitchParaOff(), c.outcome) << c.what;
+    common::SetWriteFailure("");
+    EXPECT_TRUE(script.WasAsked("Device I/O error")) << c.what;
+    EXPECT_TRUE(Temporaries().empty()) << c.what;
+    EXPECT_EQ(common::OpenFileCount(), 0) << c.what;
+    const bool changed = c.outcome == ParaSwitch::Changed;
+    EXPECT_EQ(Para(), changed ? c.on : !c.on) << c.what;
+    ExpectAllFactored(changed ? c.on : !c.on, c.what);
+    EXPECT_EQ(script.WasAsked("MUST Re-run Calculations"), changed) << c.what;
+    EXPECT_EQ(Has("CLC"), !changed) << c.what;
+    if (!changed) {
+      EXPECT_EQ(testsupport::ReadFileBytes(RacerFile()), racers) << c.what;
+      EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL1.WTH")), weather) << c.what;
+    }
+    if (markRefused) {
+      // Nothing could be recorded, so nothing was changed: the calculation still holds.
+      EXPECT_FALSE(results::RecalcNeeded) << c.what;
+      EXPECT_EQ(results::CalcRunsDone, 2) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    ExpectNeedingCalculation(changed ? c.on : !c.on, c.what);
+  }
 }
 
 }  // namespace

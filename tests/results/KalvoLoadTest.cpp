@@ -11,6 +11,7 @@
 
 #include "LoadFixture.h"
 #include "common/Errors.h"
+#include "common/FileNumbers.h"
 #include "common/StringTable.h"
 #include "points/ParaFactors.h"
 #include "reports/ReportState.h"
@@ -367,6 +368,35 @@ TEST_F(KalvoLoadTest, AWorkCopyThatFailsOnAFullDiskIsNotLeft) {
   EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before);
   EXPECT_EQ(WorkCopyLeft(), "");
   EXPECT_FALSE(results::RecalcNeeded);
+}
+
+// One record write of the work copy refused by the disk (every other write and the close
+// going through), in the lines' pass or the closing pass, answered Ignore: the load stops
+// and the racer file stays as it was, the race not marked.
+TEST_F(KalvoLoadTest, OneRefusedRecordWriteStopsTheLoadAndChangesNothing) {
+  // Every one of the load's nine record writes in turn: the lines' pass and the closing pass.
+  for (int passing = 0; passing < 9; ++passing) {
+    StartLists("RN2");
+    WriteRacers({{1, "A", 50.0f, 0},
+                 {2, "B", 51.0f},
+                 {3, "C", 0, 0, "DNF"},
+                 {4, "D", 52.0f, 0, "", "DNQ"}});
+    ChooseFile(
+        "Run2.dat",
+        "MG 2,12-01-2025,  1,50.00,,0,46.00,,0\r\nMG 2,12-01-2025,  2,51.00,,0,47.00,,0\r\n");
+    AnswerRun(2);
+    dialogs.Answer("Error #", "0");  // Ignore
+    const int errors = Count("Device I/O error");
+    results::RecalcNeeded = false;
+    common::SetWriteFailure(RacerPath() + ".work", common::WriteFailureScope::OneWrite, passing);
+    LoadKalvoRunTimes();
+    common::SetWriteFailure("");
+    EXPECT_EQ(Count("Device I/O error"), errors + 1) << passing;
+    EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before) << passing;
+    EXPECT_FALSE(std::filesystem::exists(RacerPath() + ".work")) << passing;
+    EXPECT_FALSE(results::RecalcNeeded) << passing;
+    EXPECT_EQ(common::OpenFileCount(), 0) << passing;
+  }
 }
 
 TEST_F(KalvoLoadTest, CancelledDialogsEndWithTheirMessages) {

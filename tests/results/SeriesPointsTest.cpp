@@ -86,6 +86,33 @@ TEST_F(SeriesPointsTest, ARacerWriteThatFailsLeavesTheRaceNeedingCalculation) {
   EXPECT_EQ(Record(3).Single(11), 0.0f) << "the third racer kept what he had";
 }
 
+// One racer's write refused by the disk, every other write and the close going through:
+// the racers after him get their points, and the run is still refused with the race
+// needing calculation.
+TEST_F(SeriesPointsTest, OneRefusedRacerWriteLeavesTheRaceNeedingCalculation) {
+  Finishers({50.0f, 51.0f, 52.0f});
+  UseBuiltIn(3);
+  results::CalcSeriesPoints(RacerPath());
+  const std::string third = Points(3);
+  ASSERT_NE(Record(3).Single(11), 0.0f);
+  for (const int refused : {1, 2}) {  // the first or the second of three
+    Finishers({50.0f, 51.0f, 52.0f});
+    UseBuiltIn(3);
+    dialogs.Answer("Error #", "0");  // Ignore
+    const size_t asked = dialogs.Prompts().size();
+    results::RecalcNeeded = true;
+    common::SetWriteFailure(RacerPath(), common::WriteFailureScope::OneWrite, refused - 1);
+    results::CalcSeriesPoints(RacerPath());
+    common::SetWriteFailure("");
+    ASSERT_GT(dialogs.Prompts().size(), asked) << refused;
+    EXPECT_NE(dialogs.Prompts().back().find("Device I/O error"), std::string::npos) << refused;
+    EXPECT_TRUE(results::RptCancel) << refused;
+    EXPECT_TRUE(results::RecalcNeeded) << refused;
+    EXPECT_EQ(Record(refused).Single(11), 0.0f) << "the refused racer kept what he had";
+    EXPECT_EQ(Points(3), third) << "the last racer was written";
+  }
+}
+
 TEST_F(SeriesPointsTest, ThreeTiedForSecondShareItsPoints) {
   Finishers({50.0f, 51.0f, 51.0f, 51.0f, 52.0f, 0.0f});
   UseBuiltIn(3);

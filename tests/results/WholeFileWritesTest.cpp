@@ -20,13 +20,17 @@
 #include "common/FileNumbers.h"
 #include "league/LeagueFile.h"
 #include "output/ResultDataFiles.h"
+#include "points/ParaFactors.h"
+#include "points/RaceOptions.h"
 #include "racefile/RaceCopy.h"
 #include "racefile/RaceStateFile.h"
+#include "racefile/RacerRecord.h"
 #include "reports/ReportOptionFiles.h"
 #include "results/KalvoLoad.h"
 #include "results/RaceCalc.h"
 #include "results/ResultsCommand.h"
 #include "session/CalcState.h"
+#include "session/ShellState.h"
 #include "startorder/DrawFile.h"
 #include "support/ScriptedDialogs.h"
 
@@ -265,6 +269,50 @@ TEST_F(WholeFileWritesTest, TheRaceNeedsCalculationUntilEveryFileOfItIsWritten) 
   }
 }
 
+// One racer record the disk refuses (a real single I/O error: every other write and the
+// close go through) answered Ignore: the calculation does not count as done, whichever pass
+// it fell in, and CLC and SD2 stay as they were; the official results refuse the race.
+TEST_F(WholeFileWritesTest, OneRefusedRacerWriteLeavesTheCalculationUndone) {
+  struct Case {
+    const char* what;
+    // Of the 16 writes of four racers: the entered times copied 1-4, the totals 5-8, the
+    // race points 9-12, the finish order 13-16.
+    int passingWrites;
+  } cases[] = {
+      {"an entered time copied", 1}, {"a total", 5},
+      {"the first race points", 8},  {"race points half way", 9},
+      {"the last race points", 11},  {"the first place", 12},
+      {"the last place", 15},
+  };
+  for (const Case& c : cases) {
+    CalculatedRace();
+    WriteCalcRacers({{"WINNER, ANNA", "12.00", 100.00f},
+                     {"SECOND, BEA", "31.00", 105.00f},
+                     {"DNF, CARLA", "5.00", 0, 0, "DNF"},
+                     {"THIRD, DORA", "44.25", 106.10f}});
+    const std::string report = File("CLC"), data = File("SD2");
+    const size_t asked = dialogs.Prompts().size();
+    common::SetWriteFailure(RacerPath(), common::WriteFailureScope::OneWrite, c.passingWrites);
+    results::RACECALC(true);
+    common::SetWriteFailure("");
+    EXPECT_TRUE(AskedSince(asked, "Device I/O error")) << c.what;
+    EXPECT_TRUE(results::RptCancel) << c.what;
+    EXPECT_EQ(results::CalcRunsDone, 0) << c.what;
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    EXPECT_EQ(File("CLC"), report) << c.what;
+    EXPECT_EQ(File("SD2"), data) << c.what;
+    EXPECT_TRUE(Temporaries().empty()) << c.what;
+    EXPECT_EQ(common::OpenFileCount(), 0) << c.what;
+    results::ResetCalcState();
+    racefile::ReadRaceStateFile(RacerPath());
+    EXPECT_TRUE(results::RecalcNeeded) << c.what;
+    const size_t before = dialogs.Prompts().size();
+    results::ResultsReport({}, "N", true, false);
+    EXPECT_TRUE(results::RptCancel) << c.what;
+    EXPECT_TRUE(AskedSince(before, "Please Calculate Race Points First")) << c.what;
+  }
+}
+
 // A calculation killed between its racer-file writes leaves the state file saying the race
 // needs calculation; after the restart the official results refuse it.
 TEST_F(WholeFileWritesTest, ACalculationKilledHalfWayLeavesTheRaceNeedingCalculation) {
@@ -438,6 +486,79 @@ TEST_F(WholeFileWritesTest, AReplacedFileKeepsItsOwnerAndMode) {
     EXPECT_EQ(st.st_mode & 07777, 0640u) << f;
   }
   EXPECT_TRUE(Temporaries().empty());
+}
+
+// The para switch of a calculated race cut short at a racer write, by a kill or by a refused
+// write answered Ignore: the official results refuse the race until it is calculated again,
+// and that calculation sees every racer's times alike (none factored).
+TEST_F(WholeFileWritesTest, AParaSwitchCutShortLeavesNoCalculationThatPasses) {
+  shell::ProgramFolder = std::string(TRIV_SOURCE_DIR) + "/src/resources/programdata/";
+  // Every racer of class LW2 (factor 0.85 in slalom).
+  const auto classed = [&] {
+    std::string bytes = testsupport::ReadFileBytes(RacerPath());
+    for (size_t at = 0; at + racefile::kRacerRecordLength <= bytes.size();
+         at += racefile::kRacerRecordLength) {
+      racefile::RacerRecord record;
+      record.SetBytes(bytes.substr(at, racefile::kRacerRecordLength));
+      record.SetText(35, "LW2");
+      bytes.replace(at, racefile::kRacerRecordLength, record.Bytes());
+    }
+    testsupport::WriteFileBytes(RacerPath(), bytes);
+  };
+  struct Killing : testsupport::ScriptedDialogs {
+    int QueryBox(const common::QueryBoxView& view, std::string* typed) override {
+      if (view.prompt.find("Error #") != std::string::npos) _exit(9);
+      return ScriptedDialogs::QueryBox(view, typed);
+    }
+  };
+  for (const bool killed : {true, false}) {
+    const std::string what = killed ? "killed" : "ignored";
+    classed();
+    CalculatedRace();
+    points::ResetParaFactors();
+    const std::string racers = testsupport::ReadFileBytes(RacerPath());
+    const auto runTime = [&](int recNo) {
+      racefile::RacerRecord record;
+      EXPECT_TRUE(racefile::ReadRacerFileRecord(RacerPath(), recNo, record));
+      return record.Single(15);
+    };
+    std::vector<float> times;
+    for (int r = 1; r <= 4; ++r) times.push_back(runTime(r));
+    dialogs.Answer("Please Select National Race", "1");
+    if (killed) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        Killing script;
+        script.Answer("Please Select National Race", "1");
+        common::SetWriteFailure(RacerPath(), common::WriteFailureScope::OneWrite, 2);
+        points::SwitchParaOn();
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 9);
+      for (const std::string& name : Temporaries()) fs::remove(name);
+      results::ResetCalcState();
+      racefile::ReadRaceStateFile(RacerPath());
+    } else {
+      common::SetWriteFailure(RacerPath(), common::WriteFailureScope::OneWrite, 2);
+      EXPECT_EQ(points::SwitchParaOn(), points::ParaSwitch::WriteFailed);
+      common::SetWriteFailure("");
+    }
+    EXPECT_FALSE(points::RaceParaFactors().isParaActive()) << what;
+    EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), racers) << what;
+    const size_t asked = dialogs.Prompts().size();
+    results::ResultsReport({}, "N", true, false);
+    EXPECT_TRUE(results::RptCancel) << what;
+    EXPECT_TRUE(AskedSince(asked, "Please Calculate Race Points First")) << what;
+    // Calculated again, from every racer's time as entered.
+    results::RACECALC(true);
+    EXPECT_FALSE(results::RptCancel) << what;
+    for (int r = 1; r <= 4; ++r)
+      EXPECT_EQ(runTime(r), times[static_cast<size_t>(r - 1)]) << what << ", racer " << r;
+  }
 }
 
 }  // namespace

@@ -432,3 +432,25 @@ TEST_F(LadderOutputTest, AFailedWriteLeavesTheEarlierFileWhole) {
     EXPECT_EQ(common::OpenFileCount(), 0) << failing;
   }
 }
+
+// One record of the draft refused by the disk, every other write and the close going
+// through: the draft with its hole never takes the exchange file's place.
+TEST_F(LadderOutputTest, OneRefusedRecordLeavesTheEarlierFileWhole) {
+  for (const int passing : {0, 7, 40}) {
+    NewDialogs();
+    SixteenRacers();
+    testsupport::WriteFileBytes(Out("M16"), FixtureBytes("SX1-M32.MRC"));
+    const std::string before = testsupport::ReadFileBytes(Out("M16"));
+    dialogs->Answer(kStandard, "1");
+    dialogs->Answer("Error #", "0");  // Ignore
+    common::SetWriteFailure("SX1-M16.MRC.new", common::WriteFailureScope::OneWrite, passing);
+    LdrOut(false);
+    common::SetWriteFailure("");
+    EXPECT_EQ(PromptCount("Device I/O error"), 1) << passing;
+    EXPECT_EQ(testsupport::ReadFileBytes(Out("M16")), before) << passing;
+    EXPECT_EQ(PromptCount(kComplete), 0) << passing;
+    EXPECT_FALSE(LadderBuildOk) << passing;
+    EXPECT_FALSE(Exists(Out("M16") + ".new")) << passing;
+    EXPECT_EQ(common::OpenFileCount(), 0) << passing;
+  }
+}

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ModalHelpers.h"
+#include "common/FileNumbers.h"
 #include "common/LineFiles.h"
 #include "points/ParaFactors.h"
 #include "points/RaceOptions.h"
@@ -155,6 +156,55 @@ class RaceOptionsWindowTest : public QObject {
     QVERIFY(unchecked);
     QVERIFY(!points::frmOptRace::Kept());
     QCOMPARE(StateLines().at(7), std::string("1"));
+  }
+
+  // A racer write refused while switching (answered Ignore): the window closes with the box
+  // showing the mark as the times on file still carry it, and the race needs calculation.
+  // On by a click, off by the space bar on the box.
+  void aRefusedRacerWriteClosesTheWindowWithTheBoxAsTheTimesOnFile() {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.Answer("Please Select National Race or Other Factor File", "1");
+    dialogs.Answer("Removing the PARA EVENT Indicator", "2");  // Yes
+    dialogs.Answer("Error #", "0");                            // Ignore
+    testsupport::WriteFileBytes(race->file("SL1.CLC"), "calc\r\n");
+    common::SetWriteFailure(race->file("SL1.RCR"), common::WriteFailureScope::OneWrite);
+    {
+      points::frmOptRace window;
+      window.show();
+      Click(window.ChkDisabled());
+      QVERIFY(!window.isVisible());
+      QVERIFY(!window.StaysLoaded());
+      QVERIFY(!window.ChkDisabled()->isChecked());
+    }
+    QVERIFY(!points::RaceParaFactors().isParaActive());
+    QCOMPARE(testsupport::ReadFileBytes(race->file("SL1.RCR")), RacerBytes());
+    QVERIFY(std::filesystem::exists(race->file("SL1.CLC")));
+    QCOMPARE(StateLines().at(3), std::string("1"));  // needs calculation
+    QCOMPARE(StateLines().at(8), std::string("0"));
+
+    // Factored now, then off with the write refused again.
+    common::SetWriteFailure("");
+    {
+      points::frmOptRace window;
+      window.show();
+      Click(window.ChkDisabled());
+    }
+    QVERIFY(points::RaceParaFactors().isParaActive());
+    const std::string factored = testsupport::ReadFileBytes(race->file("SL1.RCR"));
+    common::SetWriteFailure(race->file("SL1.RCR"), common::WriteFailureScope::OneWrite);
+    {
+      points::frmOptRace window;
+      window.show();
+      window.ChkDisabled()->setFocus();
+      QTest::keyClick(window.ChkDisabled(), Qt::Key_Space);
+      QVERIFY(!window.isVisible());
+      QVERIFY(window.ChkDisabled()->isChecked());
+    }
+    common::SetWriteFailure("");
+    QVERIFY(points::RaceParaFactors().isParaActive());
+    QCOMPARE(testsupport::ReadFileBytes(race->file("SL1.RCR")), factored);
+    QCOMPARE(StateLines().at(3), std::string("1"));
+    QCOMPARE(StateLines().at(8), std::string("1"));
   }
 
   void aWindowKeptForAnotherRaceIsNotShown() {
