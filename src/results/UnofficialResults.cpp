@@ -441,6 +441,7 @@ void UnofficialRun::Run() {
 
 void RACERUFC(const std::string& kind, bool oneRun) {
   reports::RptFileNo = 0;
+  common::ClearFileFailure();  // the end message names only a file of this run
   const bool ok = common::TrapErrors("RACERUFC", [&] {
     UnofficialRun run(kind, oneRun);
     run.Run();
