@@ -1,5 +1,6 @@
 #include "common/Errors.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -21,6 +22,9 @@ std::string ErrSource;
 int ErrState = 0;
 int ErrAnswer = 0;
 bool MessageShowing = false;
+std::string ErrFile;
+int ErrOsError = 0;
+FileFailure LastFileFailure;
 std::vector<std::string> MsgTable;
 std::vector<std::string> SoundLog;
 
@@ -35,10 +39,37 @@ void LogSound(const std::string& what) {
   SoundLog.push_back(what);
 }
 
-void StoreError(int number, const std::string& description, const std::string& source) {
+void StoreError(int number, const std::string& description, const std::string& source,
+                const std::string& file = "", int osError = 0) {
   ErrNum = number;
   ErrDesc = description;
   ErrSource = source;
+  ErrFile = file;
+  ErrOsError = osError;
+}
+
+// The text number of what went wrong with a file, in words.
+int FailureWords(int number, int osError) {
+  switch (osError) {
+    case ENOSPC:
+    case EDQUOT: return 7032;
+    case EROFS: return 7033;
+    case ENOENT:
+    case ENOTDIR: return 7034;
+    case EACCES:
+    case EPERM: return 7035;
+    case EIO: return 7036;
+    case EISDIR: return 7037;
+    default: break;
+  }
+  switch (number) {
+    case kErrDiskFull: return 7032;
+    case kErrFileNotFound:
+    case kErrPathNotFound: return 7034;
+    case kErrPermissionDenied: return 7035;
+    case kErrDeviceIO: return 7036;
+    default: return 7038;
+  }
 }
 
 }  // namespace
@@ -96,15 +127,50 @@ std::string DescriptionInLanguage(const std::string& description) {
 
 }  // namespace
 
+std::string FileFailureText(const std::string& path, int number, int osError) {
+  if (path.empty()) return "";
+  std::string text = GetResString(7031);
+  const std::pair<const char*, std::string> parts[] = {
+      {"XfffX", path}, {"XwwwX", GetResString(FailureWords(number, osError))}};
+  for (const auto& [marker, value] : parts)
+    if (const size_t at = text.find(marker); at != std::string::npos) text.replace(at, 5, value);
+  return text;
+}
+
+void NoteFileFailure(const RunError& error) {
+  if (error.file.empty()) return;
+  LastFileFailure = {error.file, error.number, error.osError};
+}
+
+void ClearFileFailure() { LastFileFailure = {}; }
+
+void ShowMsgNoAboutFile(int messageNumber) {
+  const FileFailure failure = LastFileFailure;
+  ClearFileFailure();
+  if (failure.path.empty()) return ShowMsgNo(messageNumber);
+  if (MsgTable.size() != kMessageCount + 1) LoadMessageTable();
+  const std::string text = messageNumber > 0 && messageNumber <= kMessageCount
+                               ? TrimStr(MsgTable[static_cast<size_t>(messageNumber)])
+                               : std::string();
+  ShowMsgNo(0, text + "\r\n" + FileFailureText(failure.path, failure.number, failure.osError));
+}
+
 int HandleError() {
   Beep(3);
+  // A file's error names the file and says what went wrong, beside the number and source.
+  const std::string file = FileFailureText(ErrFile, ErrNum, ErrOsError);
   std::string prompt = GetResString(7010) + " " + SignedText(ErrNum) + " " + GetResString(1103) +
                        " " + ErrSource + "\r" + DescriptionInLanguage(ErrDesc) + "\r" +
-                       GetResString(1104);
+                       (file.empty() ? "" : file + "\r") + GetResString(1104);
   for (;;) {
     int pressed = QueryBox(prompt, GetResString(1102), GetResString(2012), GetResString(2011));
     int answer = pressed == 1 ? 4 : pressed == 2 ? 3 : 5;
-    if (answer != 3) return answer;
+    if (answer != 3) {
+      // The file was this error's: a later error set by number alone names none.
+      ErrFile.clear();
+      ErrOsError = 0;
+      return answer;
+    }
     // Abort is one key away from Retry: the operator confirms it, and typing not yet saved
     // is dealt with first. A refusal brings the error dialog back.
     if (selftest::SelfTestMode ||
@@ -121,7 +187,8 @@ void StoreCaughtError(const std::string& source) {
   try {
     throw;
   } catch (const RunError& e) {
-    StoreError(e.number, e.what(), source);
+    StoreError(e.number, e.what(), source, e.file, e.osError);
+    NoteFileFailure(e);
   } catch (const std::bad_alloc&) {
     StoreError(7, "Out of memory", source);
   } catch (const std::out_of_range& e) {
@@ -206,6 +273,9 @@ void ResetErrorState() {
   ErrState = 0;
   ErrAnswer = 0;
   MessageShowing = false;
+  ErrFile.clear();
+  ErrOsError = 0;
+  ClearFileFailure();
   MsgTable.clear();
   SoundLog.clear();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -29,13 +30,41 @@ extern std::string ErrSource;
 extern int ErrState;
 extern int ErrAnswer;
 extern bool MessageShowing;
+// The file of the error last stored, when it was a file's, and the system's error code of
+// the failure (0 when not known): the dialog names the file and says what went wrong.
+extern std::string ErrFile;
+extern int ErrOsError;
 
-// What a failing step throws; the trap turns it into the error state and the dialog.
+// What a failing step throws; the trap turns it into the error state and the dialog. A
+// failure of a file carries the file's path and the system's error code.
 struct RunError : std::runtime_error {
   RunError(int number, const std::string& description)
       : std::runtime_error(description), number(number) {}
+  RunError(int number, const std::string& description, std::string file, int osError)
+      : std::runtime_error(description), number(number), file(std::move(file)), osError(osError) {}
   int number;
+  std::string file;
+  int osError = 0;
 };
+
+// The last failure of a file that no error dialog showed (a line file's result code, a
+// whole-file write that answered false): the message that reports the command's end names it.
+struct FileFailure {
+  std::string path;
+  int number = 0;   // the run-time error number
+  int osError = 0;  // the system's error code, 0 when not known
+};
+extern FileFailure LastFileFailure;
+void NoteFileFailure(const RunError& error);
+void ClearFileFailure();
+
+// "The file <path>: the disk is full" and so on, in the language in force: what went wrong
+// in words, from the system's code or else from the error number. "" without a path.
+std::string FileFailureText(const std::string& path, int number, int osError);
+
+// Message n (ShowMsgNo), followed by the line of the file failure noted since the last
+// ClearFileFailure, if any; the failure is then forgotten.
+void ShowMsgNoAboutFile(int messageNumber);
 
 // Shows the error dialog for ErrNum/ErrDesc/ErrSource: 4 Retry, 5 Ignore; Abort ends the
 // program through EndProgram and does not return.

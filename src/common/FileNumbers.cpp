@@ -268,9 +268,15 @@ namespace {
 
 [[noreturn]] void Fail(int number) { throw RunError(number, FileErrorText(number)); }
 
-[[noreturn]] void FailWrite(OpenEntry& e, int number) {
+// A failure of the file at path: the error dialog names it and what went wrong (osError, the
+// system's code, 0 when not known).
+[[noreturn]] void FailOn(int number, const std::string& path, int osError) {
+  throw RunError(number, FileErrorText(number), path, osError);
+}
+
+[[noreturn]] void FailWrite(OpenEntry& e, int number, int osError = 0) {
   if (e.failed == 0) e.failed = number;
-  Fail(number);
+  FailOn(number, e.path, osError);
 }
 
 int OpenErrorNumber(int err, const std::string& native) {
@@ -310,7 +316,7 @@ void Seek(OpenEntry& e, long long offset) {
   if (std::fseek(e.fp, static_cast<long>(offset), SEEK_SET) != 0) {
     const int err = errno;
     std::clearerr(e.fp);
-    if (e.writable) FailWrite(e, WriteErrorNumber(err));
+    if (e.writable) FailWrite(e, WriteErrorNumber(err), err);
     Fail(WriteErrorNumber(err));
   }
 }
@@ -325,7 +331,7 @@ void WriteRaw(OpenEntry& e, const std::string& bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), e.fp) != bytes.size()) {
     const int err = errno;
     std::clearerr(e.fp);
-    FailWrite(e, WriteErrorNumber(err));
+    FailWrite(e, WriteErrorNumber(err), err);
   }
 }
 
@@ -391,7 +397,7 @@ void WriteAt(OpenEntry& e, long long offset, const std::string& bytes) {
     if (n <= 0) {
       const int err = n < 0 ? errno : ENOSPC;
       dropTouched();
-      FailWrite(e, WriteErrorNumber(err));
+      FailWrite(e, WriteErrorNumber(err), err);
     }
     put += static_cast<size_t>(n);
   }
@@ -455,7 +461,7 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   if (mode == FileMode::Random && recordLength <= 0) Fail(kErrInvalidCall);
   const std::string native = NativePath(path);
   std::error_code ec;
-  if (fs::is_directory(native, ec)) Fail(kErrPathFileAccess);
+  if (fs::is_directory(native, ec)) FailOn(kErrPathFileAccess, path, EISDIR);
 
   const char* how = "rb";
   bool readable = true, writable = false;
@@ -479,7 +485,10 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
   std::string target;
   if (mode == FileMode::Output && (!exists || S_ISREG(old.st_mode))) {
     // A file that may not be written may not be replaced either.
-    if (exists && ::access(native.c_str(), W_OK) != 0) Fail(OpenErrorNumber(errno, native));
+    if (exists && ::access(native.c_str(), W_OK) != 0) {
+      const int err = errno;
+      FailOn(OpenErrorNumber(err, native), path, err);
+    }
     target = LinkTarget(native);
     temporary = TemporaryBeside(target);
   }
@@ -505,7 +514,10 @@ void OpenFile(int fileNumber, const std::string& path, FileMode mode, int record
       }
     }
   }
-  if (!fp) Fail(OpenErrorNumber(errno, native));
+  if (!fp) {
+    const int err = errno;
+    FailOn(OpenErrorNumber(err, native), path, err);
+  }
   // The new file keeps the old one's permissions and owner.
   if (!temporary.empty() && exists) {
     ::fchmod(fileno(fp), old.st_mode & 07777);
@@ -595,14 +607,16 @@ int Close(int fileNumber, bool putInPlace) {
 int CloseFile(int fileNumber) { return Close(fileNumber, true); }
 
 void CloseChecked(int fileNumber) {
-  if (const int error = Close(fileNumber, true); error != 0) Fail(error);
+  const std::string path = OpenFilePath(fileNumber);
+  if (const int error = Close(fileNumber, true); error != 0) FailOn(error, path, 0);
 }
 
 bool CloseTrapped(int fileNumber, const std::string& source) {
+  const std::string path = OpenFilePath(fileNumber);
   const int error = Close(fileNumber, true);
   if (error == 0) return true;
   // The temporary is gone: a retry meets the same error until the operator goes on.
-  TrapErrors(source, [error] { Fail(error); });
+  TrapErrors(source, [error, &path] { FailOn(error, path, 0); });
   return false;
 }
 
@@ -795,7 +809,7 @@ void FlushFile(int fileNumber) {
   if (std::fflush(e.fp) != 0) {
     const int err = errno;
     std::clearerr(e.fp);
-    FailWrite(e, WriteErrorNumber(err));
+    FailWrite(e, WriteErrorNumber(err), err);
   }
 }
 

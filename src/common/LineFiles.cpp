@@ -58,11 +58,14 @@ int RWFILE(int& fileNumber, const std::string& path, const std::string& command,
 
   if (cmd == Cmd::C) {
     if (fileNumber > 0) {
+      const std::string closing = OpenFilePath(fileNumber);
       const int closeError = CloseFile(fileNumber);
       fileNumber = 0;
       // Lines that never reached the disk are a failure, not a done close.
       if (closeError != 0) {
-        ShowQuietly(closeError == 61 ? "Disk full" : "Device I/O error");
+        NoteFileFailure(RunError(closeError, "", closing, 0));
+        ShowQuietly(std::string(closeError == 61 ? "Disk full" : "Device I/O error") + "\r\n" +
+                    FileFailureText(closing, closeError, 0));
         return closeError;
       }
     }
@@ -85,9 +88,15 @@ int RWFILE(int& fileNumber, const std::string& path, const std::string& command,
       case Cmd::C: break;
     }
   } catch (const RunError& e) {
-    // "OW" stays silent (the next "W" tells); a missing file is the caller's to report.
+    NoteFileFailure(e);
+    // A number whose open failed is not left to the caller: the next file opened could take
+    // it, and this file's lines would go there.
+    if (cmd == Cmd::OW || cmd == Cmd::OR) fileNumber = 0;
+    // "OW" stays silent (the caller's end message tells); a missing file is the caller's to
+    // report.
     const bool quiet = cmd == Cmd::OW || (e.number == kErrFileNotFound && cmd != Cmd::W);
-    if (!quiet) ShowQuietly(e.what());
+    const std::string file = FileFailureText(e.file, e.number, e.osError);
+    if (!quiet) ShowQuietly(e.what() + (file.empty() ? "" : "\r\n" + file));
     return e.number;
   }
   return 0;

@@ -45,7 +45,8 @@ std::string WriteUTF8FileEx(const std::string& path, const std::string& text) {
   try {
     WriteWholeFile(path, bytes);
   } catch (const RunError& e) {
-    return WriteFailure(e.number, e.what());
+    const std::string file = FileFailureText(e.file, e.number, e.osError);
+    return WriteFailure(e.number, e.what()) + (file.empty() ? "" : "\r\n" + file);
   }
   return "";
 }

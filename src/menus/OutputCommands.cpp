@@ -147,6 +147,12 @@ void MenuOutputKalvoFiles(F form) {
             copied = false;
         }))
       copied = false;
+  // The para factor table and the sort options are the race's files too: copied as they are.
+  for (const char* extension : {"FAC", "SRT"})
+    if (!common::TrapErrors("MenuOutputKalvoFiles", [&] {
+          if (!racefile::BackupRaceComponent(source, target + extension, extension)) copied = false;
+        }))
+      copied = false;
   // The race state as it stands, a pending recalculation included.
   if (!common::TrapErrors("MenuOutputKalvoFiles",
                           [&] { shell::WriteRaceStateFile(target + "RCR"); }))

@@ -84,7 +84,7 @@ class DataStep {
  private:
   // A write that failed: the run is refused, the old files and the calculation's stay.
   bool Fail() {
-    common::ShowMsgNo(43);
+    common::ShowMsgNoAboutFile(43);
     results::RptCancel = true;
     results::RptCancelKeepFiles = true;
     return false;
@@ -191,6 +191,7 @@ void DataStep::Sort() {
 }
 
 bool DataStep::Run() {
+  common::ClearFileFailure();
   const std::string sd7Path = racefile::RaceFilePath("SD7");
   const std::string sd3Path = racefile::RaceFilePath("SD3");
   recreational_ = common::IsRecreationalRace(racefile::RaceCodex);

@@ -195,11 +195,13 @@ std::string CodexFileName(const std::string& codex) {
 }
 
 void XmlRun::Execute(const std::string& source) {
+  common::ClearFileFailure();
   common::TrapErrors(source, [&] {
     try {
       Build();
     } catch (const XmlStop& stop) {
-      if (stop.terminated) common::ShowMsgNo(43);
+      // A file that failed on the way is named with what went wrong.
+      if (stop.terminated) common::ShowMsgNoAboutFile(43);
     }
   });
 }

@@ -13,6 +13,7 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "platform/TableDb.h"
+#include "platform/Text.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RecordFiles.h"
@@ -28,6 +29,16 @@ constexpr size_t kFieldNameLength = 25;
 constexpr int kErrInvalidName = 3125;   // the database's "is not a valid name"
 constexpr int kErrItemNotFound = 3265;  // "Item not found in this collection"
 constexpr int kTextFactorNotNumber = 9761;
+constexpr int kTextTooManyValues = 9781;
+constexpr int kTextWideEncoding = 9731;
+
+// The name of the file being imported, which every message about it ends with.
+std::string ImportFileName;
+
+// A message about the file being imported: the text, then the file's name on a line of its own.
+void ShowImportMessage(const std::string& text) {
+  common::ShowMsgNo(0, text + shell::NewLine + shell::NewLine + ImportFileName);
+}
 
 using platform::DbValue;
 
@@ -67,7 +78,8 @@ bool HasRequiredColumns(const std::vector<std::string>& header,
   if (allThere) return true;
   std::string names;
   for (const std::string& r : required) names += r + " ";
-  common::ShowMsgNo(0, common::GetResString(1445) + shell::NewLine + shell::NewLine + names);
+  ShowImportMessage(common::GetResString(1445) + shell::NewLine + shell::NewLine +
+                    common::TrimStr(names));
   return false;
 }
 
@@ -128,7 +140,15 @@ bool HasImportFile(const std::string& textPath, const std::string& description) 
 // The file's lines, the header first as it stands; false when there is none to read.
 bool ReadImportLines(const std::string& textPath, const std::string& description,
                      std::vector<std::string>& lines) {
-  if (!Step([&] { lines = common::SplitLines(racefile::ReadWholeFile(textPath)); })) return false;
+  ImportFileName = racefile::FileNameOf(textPath);
+  std::string bytes;
+  if (!Step([&] { bytes = racefile::ReadWholeFile(textPath); })) return false;
+  // Read byte by byte, its zeros would split every name: its header would name no column.
+  if (const std::string wide = platform::WideEncodingOf(bytes); !wide.empty()) {
+    ShowImportMessage(Named(kTextWideEncoding, "XnnnX", wide));
+    return false;
+  }
+  lines = common::SplitLines(bytes);
   if (lines.empty()) {
     common::ShowMsgNo(0, Named(1444, "XnnnX", description));
     return false;
@@ -186,7 +206,7 @@ bool CheckFactors(const std::vector<ImportFieldDef>& fields, const std::vector<s
     if (at != std::string::npos) text.replace(at, 5, fields[i].FieldName);
     const size_t vat = text.find("XvvvX");
     if (vat != std::string::npos) text.replace(vat, 5, values[i]);
-    common::ShowMsgNo(0, text + shell::NewLine + shell::NewLine + line.substr(0, 60));
+    ShowImportMessage(text + shell::NewLine + shell::NewLine + line.substr(0, 60));
     return false;
   }
   return true;
@@ -212,6 +232,16 @@ bool ImportRows(platform::TableDatabase& db, const std::string& table,
     }
     std::vector<std::string> values = common::SplitAt(line, ',');
     while (values.size() < fields.size()) values.push_back(" ");
+    if (values.size() > fields.size()) {
+      std::string text = Named(kTextTooManyValues, "XnnnX", std::to_string(n + 1));
+      const std::pair<const char*, size_t> counts[] = {{"XvvvX", values.size()},
+                                                       {"XhhhX", fields.size()}};
+      for (const auto& [marker, count] : counts)
+        if (const size_t at = text.find(marker); at != std::string::npos)
+          text.replace(at, 5, std::to_string(count));
+      ShowImportMessage(text + shell::NewLine + shell::NewLine + line.substr(0, 60));
+      return false;
+    }
     if (!CheckFactors(fields, values, n + 1, line)) return false;
     if (!Step([&] { StoreImportRow(*rows, fields, values, keyColumn); })) {
       rows->CancelUpdate();

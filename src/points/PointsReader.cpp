@@ -658,7 +658,7 @@ std::string NameKey(const std::string& name) {
 // Other names the same column goes by in the lists; the layout's own name is looked for first.
 std::vector<std::string> OtherNamesOf(const std::string& key) {
   static const std::vector<std::vector<std::string>> kSameColumn = {
-      {"LASTNAME", "LAST"},
+      {"LASTNAME", "LAST", "NAME"},
       {"FIRSTNAME", "FIRST"},
       {"BIRTHYEAR", "YOB", "BIRTH", "BORN", "YEAROFBIRTH"},
       {"NATIONCODE", "NATION"},
@@ -878,22 +878,31 @@ std::string ReadInternationalHeader() {
   return current;
 }
 
-// A line of column names: a field after the first is, whole, the name of a name or downhill
-// column ("LastName", "Name", "DHpoints"). A racer's field that only begins so (DHILLON,
-// NAMESNIK) leaves his line a racer's.
+// A line of column names, told by the line as a whole: among its fields (split at commas and
+// tabs, compared as column names) stand the columns every layout reads a racer by, his name,
+// his card and his birth year, under one of the names the lists give them. A racer's own
+// line holds his card and birth year as numbers, so a racer named like a column (a first
+// name "Dh", a club "NAME") leaves his line a racer's.
 bool IsColumnHeadingLine(const std::string& line) {
-  static const char* const kHeadingNames[] = {"LASTNAME", "NAME", "DH",    "DHPOINTS", "DHPTS",
-                                              "DHPOS",    "DHST", "DHSTA", "DHSTATUS"};
-  size_t start = line.find_first_of(",\t");
-  while (start != std::string::npos) {
-    const size_t end = line.find_first_of(",\t", start + 1);
-    const std::string key = NameKey(
-        line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
-    for (const char* name : kHeadingNames)
-      if (key == name) return true;
-    start = end;
+  static const std::vector<std::vector<std::string>> kRequiredColumns = {
+      {"LASTNAME", "LAST", "NAME"},
+      {"CARD", "FISCODE", "CODE"},
+      {"BIRTHYEAR", "YOB", "BIRTH", "BORN", "YEAROFBIRTH"},
+  };
+  std::vector<std::string> keys;
+  for (size_t start = 0;;) {
+    const size_t end = line.find_first_of(",\t", start);
+    keys.push_back(NameKey(line.substr(start, end == std::string::npos ? end : end - start)));
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
-  return false;
+  for (const std::vector<std::string>& names : kRequiredColumns) {
+    const bool named = std::any_of(keys.begin(), keys.end(), [&names](const std::string& key) {
+      return std::find(names.begin(), names.end(), key) != names.end();
+    });
+    if (!named) return false;
+  }
+  return true;
 }
 
 // The sample line: the first line after the headings, with HeaderLines set.

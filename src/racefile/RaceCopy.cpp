@@ -16,7 +16,6 @@
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
 #include "racefile/AgeCategory.h"
-#include "racefile/CopyOptions.h"
 #include "racefile/FieldTables.h"
 #include "racefile/ForerunnerFile.h"
 #include "racefile/HeaderFile.h"
@@ -319,7 +318,9 @@ bool CopyRaceComponent(const std::string& source, const std::string& target,
     return RaceLevel == "LGR" || CopyTextFile(from, to, true);
   // The league state is the league object's saved form: copied byte for byte.
   if (extension == "LGR") return RaceLevel != "LGR" || CopyTextFile(from, to, false);
-  if (extension == "SNS") return !CopyRacerData || option == "Y" || CopyTextFile(from, to, true);
+  // The snow-seed marks go wherever the racers' start positions go, whatever the copy
+  // options of an earlier race creation left set: a backup or update keeps them.
+  if (extension == "SNS") return option == "Y" || CopyTextFile(from, to, true);
   return true;
 }
 

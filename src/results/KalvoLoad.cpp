@@ -105,6 +105,19 @@ bool CheckFirstLine(const KalvoLine& k, std::string& code, bool& combinedAccepte
   return true;
 }
 
+// The notice's reason; an over-long field is named with its length and the longest a field
+// of a timing line has.
+std::string ReasonText(int reason, const KalvoLine& k) {
+  std::string text = Res(reason);
+  if (reason != kTextFieldTooLong) return text;
+  for (const auto& [marker, value] : {std::pair<std::string, size_t>{"XfffX", k.longField},
+                                      {"XlllX", k.longLength},
+                                      {"XmmmX", kLongestTimingField}})
+    if (const size_t at = text.find(marker); at != std::string::npos)
+      text.replace(at, marker.size(), std::to_string(value));
+  return text;
+}
+
 }  // namespace
 
 void LoadKalvoRunTimes() {
@@ -172,9 +185,10 @@ void LoadKalvoRunTimes() {
       case LineVerdict::TooFewFields: reason = 1392; break;
       case LineVerdict::BadStatus: reason = kTextBadRunStatus; break;
       case LineVerdict::TooManyFields: reason = kTextTextAfterLastField; break;
+      case LineVerdict::FieldTooLong: reason = kTextFieldTooLong; break;
     }
     if (reason != 0) {
-      if (!load.BadLineNotice(Res(reason), lineNumber, text)) return;
+      if (!load.BadLineNotice(ReasonText(reason, k), lineNumber, text)) return;
       continue;
     }
     LoadLine line;

@@ -225,7 +225,7 @@ bool OfficialRun::TotalAndPoints(std::string& line, Sd6Times& times, double& sd6
 bool OfficialRun::WriteSd6(const std::string& sd6) {
   std::string text = sd6;
   if (common::RWFILE(sd6File_, sd6Path_, "W", text) > 0) {
-    common::ShowMsgNo(43);
+    common::ShowMsgNoAboutFile(43);
     // A write that failed refuses the run; the files of the calculation stay.
     RptCancelKeepFiles = true;
     return Stop();
@@ -278,7 +278,7 @@ bool OfficialRun::ClassifiedRacers(const std::vector<int32_t>& classified) {
   std::string opened;
   if (!training_) sd6File_ = common::GetFreeFile();
   if (!training_ && common::RWFILE(sd6File_, sd6Path_, "OW", opened) > 0) {
-    common::ShowMsgNo(43);
+    common::ShowMsgNoAboutFile(43);
     return Stop();
   }
   bool ok = true;
@@ -386,6 +386,7 @@ void OfficialRun::Run() {
 
 void RACERSLT(const std::string& kind, bool oneRun) {
   if (!CheckCalculation(kind, !oneRun)) return;
+  common::ClearFileFailure();
   const bool ok = common::TrapErrors("RACERSLT", [&] {
     OfficialRun run(kind, oneRun);
     run.Run();

@@ -125,6 +125,16 @@ KalvoLine ReadKalvoLine(const std::string& line, int run) {
 
   std::string rest;
   std::vector<std::string> fields = KalvoFields(line, rest);
+  // A field no timing program writes: the line is not the racer's, whatever it gives.
+  for (size_t f = 0; f < fields.size() && f < 9; ++f) {
+    const size_t length = common::TrimStr(fields[f]).size();
+    if (length <= kLongestTimingField) continue;
+    out.verdict = LineVerdict::FieldTooLong;
+    out.longField = f + 1;
+    out.longLength = length;
+    out.bib = fields.size() >= 3 ? common::TrimStr(fields[2]).substr(0, 3) : std::string();
+    return out;
+  }
   // A second field of exactly three characters is the bib: the date is missing.
   if (fields.size() >= 2 && fields[1].size() == 3) {
     fields.insert(fields.begin() + 1, std::string());

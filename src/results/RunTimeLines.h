@@ -3,14 +3,19 @@
 // as a run-time text and the status text, or the reason the line cannot be taken; and the
 // checks of a whole file before anything is stored (its encoding, a bib given twice). Pure
 // functions: no race state, no file, no dialog.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace results {
 
-// The reasons a loader's notice gives for a BadStatus and a TooManyFields line.
-inline constexpr int kTextBadRunStatus = 9762, kTextTextAfterLastField = 9763;
+// The reasons a loader's notice gives for a BadStatus, a TooManyFields and a FieldTooLong line.
+inline constexpr int kTextBadRunStatus = 9762, kTextTextAfterLastField = 9763,
+                     kTextFieldTooLong = 9780;
+
+// No field of a timing line comes near this (the longest, the date, has 10 characters).
+inline constexpr size_t kLongestTimingField = 40;
 
 enum class LineVerdict {
   Take,           // bib, time and status are good
@@ -20,6 +25,7 @@ enum class LineVerdict {
   TooFewFields,   // the line ends before its fields do (cut short)
   BadStatus,      // the status field holds text that begins with none of the status codes
   TooManyFields,  // text follows the line's last field (lines run together, a stray value)
+  FieldTooLong,   // a field longer than any field of its format (kLongestTimingField)
 };
 
 struct RunTimeLine {
@@ -50,9 +56,12 @@ struct KalvoLine : RunTimeLine {
   bool hasDate = false;    // field 2 is a date, not a three-character bib
   std::string date;        // field 2 untrimmed
   bool anyResult = false;  // one of the fields after the bib holds something
+  size_t longField = 0;    // FieldTooLong: the field (from 1, as the line has it) and its length
+  size_t longLength = 0;
 };
-// A line shorter than 4 characters is Skip. The header characters are read whatever the
-// verdict.
+// A line shorter than 4 characters is Skip; a field of more than kLongestTimingField
+// characters (trimmed) makes the line FieldTooLong, whatever else it holds. The header
+// characters are read whatever the verdict.
 KalvoLine ReadKalvoLine(const std::string& line, int run);
 
 // A line of a described file: fields split at every comma (nothing quoted), columns from 1.

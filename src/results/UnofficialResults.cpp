@@ -346,7 +346,7 @@ bool UnofficialRun::RankedRacer(int recNo) {
   if (sd6File_ != 0) {
     std::string sd6 = Sd6Line(std::to_string(rank_));
     if (common::RWFILE(sd6File_, sd6Path_, "W", sd6) > 0) {
-      common::ShowMsgNo(43);
+      common::ShowMsgNoAboutFile(43);
       return Stop();
     }
   }
@@ -413,7 +413,7 @@ void UnofficialRun::Report() {
     std::string unused;
     if (common::RWFILE(sd6File_, sd6Path_, "OW", unused) > 0) {
       sd6File_ = 0;
-      common::ShowMsgNo(43);
+      common::ShowMsgNoAboutFile(43);
       Stop();
       return;
     }
@@ -441,6 +441,7 @@ void UnofficialRun::Run() {
 
 void RACERUFC(const std::string& kind, bool oneRun) {
   reports::RptFileNo = 0;
+  common::ClearFileFailure();  // the end message names only a file of this run
   const bool ok = common::TrapErrors("RACERUFC", [&] {
     UnofficialRun run(kind, oneRun);
     run.Run();

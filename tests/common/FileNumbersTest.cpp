@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "CommonFixture.h"
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
+#include "support/ReadOnlyFolder.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -88,6 +90,52 @@ TEST_F(LibFileNumbers, OpenErrors) {
   EXPECT_EQ(ErrorOf([&] { OpenFile(3, tmp.file("missing.RCR"), FileMode::Random, 10, FileAccess::Read); }), 53);
   // clang-format on
   EXPECT_FALSE(fs::exists(tmp.file("missing.RCR")));
+}
+
+// A file's failure carries the file and the system's code, so the error dialog can name the
+// file and say what went wrong.
+TEST_F(LibFileNumbers, FailuresCarryTheFileAndTheSystemsCode) {
+  auto failure = [](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const RunError& e) {
+      return FileFailure{e.file, e.number, e.osError};
+    }
+    return FileFailure{};
+  };
+  const std::string missing = tmp.file("none/a.txt");
+  FileFailure f = failure([&] { OpenFile(1, missing, FileMode::Output); });
+  EXPECT_EQ(f.path, missing);
+  EXPECT_EQ(f.number, 76);
+  EXPECT_EQ(f.osError, ENOENT);
+  f = failure([&] { OpenFile(1, tmp.folder(), FileMode::Input); });
+  EXPECT_EQ(f.path, tmp.folder());
+  EXPECT_EQ(f.osError, EISDIR);
+  // A refused write and a refused close name the file written.
+  const std::string path = tmp.file("full.txt");
+  SetWriteFailure(path);
+  OpenFile(1, path, FileMode::Output);
+  f = failure([&] { WriteLine(1, "x"); });
+  EXPECT_EQ(f.path, path);
+  EXPECT_EQ(f.number, 61);
+  f = failure([&] { CloseChecked(1); });
+  EXPECT_EQ(f.path, path);
+  EXPECT_EQ(f.number, 61);
+  SetWriteFailure("");
+  // A read-only disk: its own words, whatever the error number.
+  const std::string folder = tmp.file("ro/");
+  fs::create_directories(folder);
+  testsupport::WriteFileBytes(folder + "old.txt", "old");
+  testsupport::ReadOnlyFolder readOnly(folder);
+  if (!readOnly.Made()) GTEST_SKIP() << "no right to mount a folder read-only";
+  for (const std::string name : {"old.txt", "new.txt"}) {
+    f = failure([&] { OpenFile(1, folder + name, FileMode::Output); });
+    EXPECT_EQ(f.path, folder + name);
+    EXPECT_EQ(f.osError, EROFS) << name;
+    EXPECT_EQ(FileFailureText(f.path, f.number, f.osError),
+              "The file " + folder + name + ": the disk or folder is read-only");
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(folder + "old.txt"), "old");
 }
 
 TEST_F(LibFileNumbers, RandomRecordsFromOne) {

@@ -84,15 +84,33 @@ TEST_F(LibLineFiles, RwfileResultCodesAndMessages) {
   EXPECT_NE(Prompts()[0].find("RWFILE ERROR - Unknown Command"), std::string::npos);
   EXPECT_EQ(ErrNum, 1234);
 
-  // "OW" into a missing folder tells the caller (never 0); the next "W" is shown.
+  // "OW" into a missing folder tells the caller (never 0) and keeps no number, so the lines
+  // of a later "W" reach no file that took the number since; the failure is noted, named, for
+  // the caller's message.
+  ClearFileFailure();
   n = GetFreeFile();
+  const int failedNumber = n;
   EXPECT_EQ(RWFILE(n, tmp.file("none/out.txt"), "OW", line), 76);
+  EXPECT_EQ(n, 0);
   EXPECT_EQ(Prompts().size(), 1u);
-  EXPECT_EQ(RWFILE(n, "", "W", line), 52);
+  EXPECT_EQ(LastFileFailure.path, tmp.file("none/out.txt"));
+  EXPECT_EQ(LastFileFailure.number, 76);
+  EXPECT_EQ(FileFailureText(LastFileFailure.path, LastFileFailure.number, LastFileFailure.osError),
+            "The file " + tmp.file("none/out.txt") + ": the file or its folder does not exist");
+  int other = GetFreeFile();
+  ASSERT_EQ(other, failedNumber);
+  const std::string otherPath = tmp.file("other.txt");
+  ASSERT_EQ(RWFILE(other, otherPath, "OW", line), 0);
+  EXPECT_EQ(RWFILE(n, "", "W", line), 98);
+  EXPECT_EQ(RWFILE(n, "", "C", line), 0);
+  ASSERT_EQ(RWFILE(other, otherPath, "C", line), 0);
+  EXPECT_EQ(testsupport::ReadFileBytes(otherPath), "");
+  EXPECT_EQ(Prompts().size(), 1u);
+  // A line written to a file that was never opened is shown as before.
+  int closed = GetFreeFile();
+  EXPECT_EQ(RWFILE(closed, "", "W", line), 52);
   ASSERT_EQ(Prompts().size(), 2u);
   EXPECT_NE(Prompts()[1].find("Bad file name or number"), std::string::npos);
-  EXPECT_EQ(RWFILE(n, "", "C", line), 0);
-  EXPECT_EQ(n, 0);
 }
 
 TEST_F(LibLineFiles, SortGaps) {

@@ -42,7 +42,10 @@ TEST_F(LibUtf8Json, WritesUtf8BytesOnly) {
 }
 
 TEST_F(LibUtf8Json, FailedWriteIsReportedAndLeavesTheOldFile) {
-  EXPECT_EQ(WriteUTF8FileEx(tmp.file("none/out.xml"), "x"), "WriteUTF8FileEx 76: Path not found");
+  // The failure names the file and says what went wrong.
+  EXPECT_EQ(WriteUTF8FileEx(tmp.file("none/out.xml"), "x"),
+            "WriteUTF8FileEx 76: Path not found\r\nThe file " + tmp.file("none/out.xml") +
+                ": the file or its folder does not exist");
   EXPECT_FALSE(fs::exists(tmp.path() / "none"));
 
   // A target that cannot be replaced (a folder with content) stays as it was.

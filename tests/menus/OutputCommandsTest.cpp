@@ -7,6 +7,7 @@
 #include "menus/CommandAvailability.h"
 #include "menus/RaceMenusFixture.h"
 #include "points/ParaFactors.h"
+#include "racefile/CopyOptions.h"
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceStateFile.h"
 #include "session/CalcState.h"
@@ -66,6 +67,21 @@ TEST_F(OutputCopy, TheRacesOwnFolderIsRefusedAndAskedAgain) {
   racefile::ReadRaceStateFile(Target("RCR"));
   EXPECT_TRUE(results::RecalcNeeded);
   EXPECT_TRUE(OnView(kOut));
+}
+
+// The backup holds every file the race has: the snow seed whatever copy options an earlier
+// race creation left, the para factor table and the sort options as they are.
+TEST_F(OutputCopy, TheBackupHoldsEveryFileOfTheRace) {
+  Write("SNS", "  1*1\r\n  2  \r\n");
+  Write("FAC", std::string("FACTOR TABLE\x00\x01", 14));
+  Write("SRT", "NB\r\nA,D\r\n");
+  racefile::CopyRacerData = false;  // a race created from another without its racers
+  folders = {target.folder()};
+  menus::MenuOutputKalvoFiles(kOut);
+  EXPECT_TRUE(dialogs.WasAsked("Copy of Race Files Complete"));
+  for (const char* ext : {"SNS", "FAC", "SRT", "HDR"})
+    EXPECT_EQ(testsupport::ReadFileBytes(Target(ext)), testsupport::ReadFileBytes(Path(ext)))
+        << ext;
 }
 
 TEST_F(OutputCopy, AFolderThatDiffersOnlyByLetterCaseIsAnotherFolder) {

@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "points/ParaFactors.h"
 #include "racefile/RaceStateFile.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -505,6 +506,26 @@ TEST_F(XmlResultsTest, AFailedWriteLeavesTheOlderFileAndNoEndNotice) {
                             std::filesystem::directory_iterator()),
               1)
         << failing.what;
+  }
+}
+
+// On a read-only disk the file is not written, and the message names the file that could
+// not be written and says the disk is read-only; an older file stays.
+TEST_F(XmlResultsTest, OnAReadOnlyDiskTheMessageNamesTheFileAndTheCause) {
+  for (const bool raceFolder : {true, false}) {
+    SCOPED_TRACE(raceFolder ? "race folder read-only" : "output folder read-only");
+    FisRace();
+    testsupport::WriteFileBytes(out.file("CAN1234.xml"), "OLD");
+    testsupport::ReadOnlyFolder readOnly(raceFolder ? dir.folder() : out.folder());
+    if (!readOnly.Made()) GTEST_SKIP() << "no right to mount a folder read-only";
+    const size_t asked = dialogs.Prompts().size();
+    output::XMLOUT_FIS();
+    std::string shown;
+    for (size_t i = asked; i < dialogs.Prompts().size(); ++i) shown += dialogs.Prompts()[i] + "|";
+    EXPECT_NE(shown.find(": the disk or folder is read-only"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(raceFolder ? dir.folder() : out.folder()), std::string::npos) << shown;
+    EXPECT_EQ(Count("End of XML FILE OUTPUT"), 0);
+    EXPECT_EQ(Output("CAN1234.xml"), "OLD");
   }
 }
 

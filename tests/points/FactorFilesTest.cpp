@@ -104,10 +104,20 @@ TEST_F(FactorFilesTest, TheKeyIsTakenFromItsPlaceInTheHeader) {
   EXPECT_EQ(Rows(), std::vector<std::string>{"DH=0.81;SL=0.86;CLASS=LW2;GS=0.83;SG=0.85;"});
 }
 
-// Message 1445 lists every required column, each followed by a blank (the last one goes
-// with the trimming of every message).
+// Message 1445 lists every required column; like every message about the file, it ends with
+// the file's name.
 const std::string kMissingColumns =
-    "Csv/txt File does not contain the required fields of\r\n\r\nClass DH SL GS SG";
+    "Csv/txt File does not contain the required fields of\r\n\r\nClass DH SL GS SG\r\n\r\n";
+
+// The text in UTF-16, low byte first, with its byte-order mark.
+std::string Utf16(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (const char c : text) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
 
 TEST_F(FactorFilesTest, RefusalsNameTheFileKindAndLeaveTheTableAlone) {
   ASSERT_TRUE(Import("old.txt", paratest::kFactors));
@@ -118,9 +128,14 @@ TEST_F(FactorFilesTest, RefusalsNameTheFileKindAndLeaveTheTableAlone) {
   const Case cases[] = {
       {"", "", "Para Event Factors FILE NOT LOADED"},
       {"empty.txt", "", "Indicated Para Event Factors FILE IS EMPTY"},
-      {"blanks.txt", Fixture("factors-blank-after-each-comma.txt"), kMissingColumns},
-      {"blank-first.txt", "\r\nClass,DH,SL,GS,SG\r\nLW2,1,1,1,1\r\n", kMissingColumns},
-      {"no-sg.txt", "Class,DH,SL,GS\r\n", kMissingColumns},
+      {"blanks.txt", Fixture("factors-blank-after-each-comma.txt"), kMissingColumns + "blanks.txt"},
+      {"blank-first.txt", "\r\nClass,DH,SL,GS,SG\r\nLW2,1,1,1,1\r\n",
+       kMissingColumns + "blank-first.txt"},
+      {"no-sg.txt", "Class,DH,SL,GS\r\n", kMissingColumns + "no-sg.txt"},
+      // Named as the other loaders name it, not as a file without the columns.
+      {"wide.txt", Utf16(paratest::kFactors),
+       "The file is in an encoding the program does not read (UTF-16) - save it as plain text "
+       "(ANSI or UTF-8) and load it again - nothing was loaded\r\n\r\nwide.txt"},
   };
   for (const Case& c : cases) {
     std::vector<points::ImportFieldDef> fields;
@@ -158,13 +173,19 @@ TEST_F(FactorFilesTest, BadLinesEndTheImportThroughTheErrorDialogKeepingTheOldTa
   ASSERT_TRUE(Import("old.txt", "Class,DH,SL,GS,SG\r\nOLD,2,2,2,2\r\n"));
   const std::string before = testsupport::ReadFileBytes(FacFile());
   const std::string longValue(51, '9');
-  const std::string cases[] = {
-      "Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2,1,1,1,1,1\r\nB3,1,1,1,1\r\n",  // a value too many
-      "Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2," + longValue + ",1,1,1\r\nB3,1,1,1,1\r\n",
+  struct Case {
+    std::string bytes, prompt;  // the prompt's start
+  } cases[] = {
+      // A value too many: named with its line and the file, not as a database's error.
+      {"Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2,1,1,1,1,1\r\nB3,1,1,1,1\r\n",
+       "Line 3 of the factor file holds 6 values, and its header names only 5 columns - the "
+       "factors were not loaded and the ones before stay\r\n\r\nLW2,1,1,1,1,1\r\n\r\nbad.txt"},
+      {"Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW2," + longValue + ",1,1,1\r\nB3,1,1,1,1\r\n",
+       "Error # "},
   };
-  for (const std::string& bytes : cases) {
-    EXPECT_FALSE(Import("bad.txt", bytes));
-    EXPECT_EQ(LastPrompt().substr(0, 8), "Error # ");
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Import("bad.txt", c.bytes));
+    EXPECT_EQ(LastPrompt().substr(0, c.prompt.size()), c.prompt);
     EXPECT_EQ(Rows(), std::vector<std::string>{"CLASS=OLD;DH=2;SL=2;GS=2;SG=2;"});
     EXPECT_EQ(testsupport::ReadFileBytes(FacFile()), before);
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
@@ -182,15 +203,20 @@ TEST_F(FactorFilesTest, AFactorThatIsNoNumberIsRefusedNamingItsLine) {
   const std::string kNot =
       " factor, which is not a number - the factors were not loaded and the "
       "ones before stay\r\n\r\n";
+  const std::string kFile = "\r\n\r\nbad.txt";
   const Case cases[] = {
       {"Class,DH,SL,GS,SG\r\nB1,1,1,1,1\r\nLW5,abc,1,1,1\r\n",
-       "Line 3 of the factor file gives abc as its DH" + kNot + "LW5,abc,1,1,1"},
+       "Line 3 of the factor file gives abc as its DH" + kNot + "LW5,abc,1,1,1" + kFile},
       {"Class,DH,SL,GS,SG\r\n\r\nLW5,0.8,0.8.1,1,1\r\n",
-       "Line 3 of the factor file gives 0.8.1 as its SL" + kNot + "LW5,0.8,0.8.1,1,1"},
+       "Line 3 of the factor file gives 0.8.1 as its SL" + kNot + "LW5,0.8,0.8.1,1,1" + kFile},
       {"Class,DH,SL,GS,SG,KK\r\nLW5,1,1,1,1,-1\r\n",
-       "Line 2 of the factor file gives -1 as its KK" + kNot + "LW5,1,1,1,1,-1"},
+       "Line 2 of the factor file gives -1 as its KK" + kNot + "LW5,1,1,1,1,-1" + kFile},
       {"Class,DH,SL,GS,SG\r\nLW5,1,1,1,.\r\n",
-       "Line 2 of the factor file gives . as its SG" + kNot + "LW5,1,1,1,."},
+       "Line 2 of the factor file gives . as its SG" + kNot + "LW5,1,1,1,." + kFile},
+      {"Class,DH,SL,GS,SG,AC\r\nLW5,1,1,1,1,x\r\n",
+       "Line 2 of the factor file gives x as its AC" + kNot + "LW5,1,1,1,1,x" + kFile},
+      {"Class,DH,SL,GS,SG,SC\r\nLW5,1,1,1,1,0;9\r\n",
+       "Line 2 of the factor file gives 0;9 as its SC" + kNot + "LW5,1,1,1,1,0;9" + kFile},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(Import("bad.txt", c.bytes)) << c.bytes;

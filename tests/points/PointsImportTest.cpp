@@ -115,6 +115,30 @@ TEST_F(PointsImportTest, ImportsTheListAndBuildsThePickerLines) {
   EXPECT_EQ(platform::GetSetting("Trivenko", "Paths", "Points Path"), lists_.path().string());
 }
 
+// A first racer named like a column, a first name "Dh" or a club "NAME", is imported with
+// the others: every racer of the list is in the pick table.
+TEST_F(PointsImportTest, AFirstRacerNamedLikeAColumnIsImported) {
+  const std::string others =
+      "U16,Roy,Marc,QC,1234570,,M,2010,1,2,3,4,5,6,7,8\r\n"
+      "U16,Gagnon,Luc,QC,1234571,,M,2011,1,2,3,4,5,6,7,8\r\n";
+  struct Case {
+    const char* name;
+    std::string first;
+    const char* key;  // the first racer's name in the table
+  } cases[] = {
+      {"NAT-dh.csv", "U16,Lee,Dh,QC,1234569,,M,2010,1,2,3,4,5,6,7,8\r\n", "LEE Dh"},
+      {"NAT-club.csv", "U16,Park,Ji,NAME,1234568,,F,2011,1,2,3,4,5,6,7,8\r\n", "PARK Ji"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(Put(c.name, kNatAcaHeader + c.first + others));
+    ASSERT_EQ(LoadPointsListToDatabase(), "Okay");
+    EXPECT_EQ(Rows(), 3);
+    const std::string card = c.first.substr(c.first.find(",123") + 1, 7);
+    EXPECT_TRUE(Seek(c.key + std::string(40 - std::string(c.key).size(), ' '), card));
+  }
+}
+
 // The picker's lines come in the order the table's key gives its rows: by name, then card,
 // as the table compares texts (letters beyond Latin-1 after the accented Latin ones).
 TEST_F(PointsImportTest, PickerLinesFollowTheTableKeyOrder) {

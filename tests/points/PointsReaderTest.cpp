@@ -455,13 +455,26 @@ TEST_F(PointsReaderTest, AListOfItsHeaderAloneHasNoRacers) {
   }
 }
 
-// A heading line is told by whole column names: racers whose names only begin like one
-// (DHILLON, NAMESNIK) are racers, first in the list or the whole of it.
-TEST_F(PointsReaderTest, RacersNamedLikeAColumnAreRead) {
+// A heading line is told by the line as a whole: it names the racer's name, card and birth
+// year columns. Racers named like a column, wholly ("Dh", a club "NAME") or in part (DHILLON,
+// NAMESNIK), are racers, first in the list or the whole of it; headings in any case, with
+// blanks, tabs or a name column called "Name" are headings.
+TEST_F(PointsReaderTest, HeadingsAreToldByTheWholeLineAndRacersNamedLikeAColumnAreRead) {
   const std::string dhillon = "U16,DHILLON,Raj,QC,1234567,,M,2010,1,2,3,4,5,6,7,8";
   const std::string namesnik = "U16,Namesnik,Ana,QC,1234568,,F,2011,1,2,3,4,5,6,7,8";
   const std::string dh = "U16,Dh,Li,QC,1234569,,M,2010,1,2,3,4,5,6,7,8";
   const std::string roy = "U16,Roy,Marc,QC,1234570,,M,2010,1,2,3,4,5,6,7,8";
+  const std::string firstDh = "U16,Lee,Dh,QC,1234571,,M,2010,1,2,3,4,5,6,7,8";
+  const std::string clubName = "U16,Park,Ji,NAME,1234572,,F,2011,1,2,3,4,5,6,7,8";
+  const std::string upperFirstDh = "U16,Kaur,DH,QC,1234573,,F,2011,1,2,3,4,5,6,7,8";
+  std::string tabs = kNatAcaHeader;
+  for (char& c : tabs)
+    if (c == ',') c = '\t';
+  std::string named = kNatAcaHeader;
+  named.replace(named.find("LastName"), 8, "Name");
+  const std::string blanks =
+      "cat, Last Name ,first name,CLUB, card ,sxcard,GENDER, Birth ,dhpoints,slpoints,"
+      "gspoints,sgpoints,scpoints,sxpoints,sxrank,kkpoints";
   const std::string web = Fixture("FISWEBPUB-published-web-list.csv");
   std::string webNamed = web;
   for (const char* last : {"Bélanger", "Müller"}) {
@@ -469,17 +482,34 @@ TEST_F(PointsReaderTest, RacersNamedLikeAColumnAreRead) {
     if (const size_t at = webNamed.find("," + cp + ","); at != std::string::npos)
       webNamed.replace(at + 1, cp.size(), cp == Cp("Bélanger") ? "Dhillon" : "Namesnik");
   }
+  std::string webFirstDh = web;
+  webFirstDh.replace(webFirstDh.find(Cp(",Émilie,")), 8, ",Dh,");
+  auto list = [](const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+  };
   struct Case {
     std::string name, bytes;
+    int32_t headerLines;
     std::vector<std::string> lastNames;
   } cases[] = {
       {"N-first.csv",
-       kNatAcaHeader + "\r\n" + dhillon + "\r\n" + namesnik + "\r\n" + roy + "\r\n",
+       list({kNatAcaHeader, dhillon, namesnik, roy}),
+       1,
        {"DHILLON", "NAMESNIK", "ROY"}},
       {"N-only.csv",
-       kNatAcaHeader + "\r\n" + namesnik + "\r\n" + dhillon + "\r\n" + dh + "\r\n",
+       list({kNatAcaHeader, namesnik, dhillon, dh}),
+       1,
        {"NAMESNIK", "DHILLON", "DH"}},
-      {"FIS-web.csv", webNamed, {"DHILLON", "NAMESNIK"}},
+      {"N-first-name-dh.csv", list({kNatAcaHeader, firstDh, roy}), 1, {"LEE", "ROY"}},
+      {"N-first-name-DH.csv", list({kNatAcaHeader, upperFirstDh, roy}), 1, {"KAUR", "ROY"}},
+      {"N-club-name.csv", list({kNatAcaHeader, clubName, roy}), 1, {"PARK", "ROY"}},
+      {"N-named-name.csv", list({kNatAcaHeader, named, roy}), 2, {"ROY"}},
+      {"N-tabs.csv", list({kNatAcaHeader, tabs, roy}), 2, {"ROY"}},
+      {"N-blanks.csv", list({kNatAcaHeader, blanks, roy}), 2, {"ROY"}},
+      {"FIS-web.csv", webNamed, 1, {"DHILLON", "NAMESNIK"}},
+      {"FIS-web-dh.csv", webFirstDh, 1, {Cp("BÉLANGER"), Cp("MÜLLER")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -487,19 +517,11 @@ TEST_F(PointsReaderTest, RacersNamedLikeAColumnAreRead) {
     dialogs_->Answer("Calculate Category", "1");
     const std::string path = Put(c.name, c.bytes);
     ASSERT_EQ(Open(path), "*OPN*");
-    EXPECT_EQ(ReaderState().HeaderLines, 1);
+    EXPECT_EQ(ReaderState().HeaderLines, c.headerLines);
     std::vector<std::string> lastNames;
     for (const std::string& line : ReadAll(path))
       if (line != "*EOF*") lastNames.push_back(line.substr(0, line.find(',')));
     EXPECT_EQ(lastNames, c.lastNames);
-  }
-  // Whole names still mark a heading, in any case and with blanks: "Last Name", "dhpoints".
-  for (const char* title : {"Points list 2025, Last Name ", "Points list 2025,dhpoints"}) {
-    const std::string path =
-        Put("N-two.csv", kNatAcaHeader + "\r\n" + title + "\r\n" + roy + "\r\n");
-    ASSERT_EQ(Open(path), "*OPN*") << title;
-    EXPECT_EQ(ReaderState().HeaderLines, 2) << title;
-    ReadRacerRec("", "Close", 1229, ",", 0);
   }
 }
 
@@ -521,6 +543,11 @@ TEST_F(PointsReaderTest, WideTextAndOverlongLinesAreRefusedAsSuch) {
       "(ANSI or UTF-8) and load it again - nothing was loaded";
   const std::string header = FirstLine(Fixture("FISWEBPUB-header-own.csv"));
   const std::string racers = list.substr(list.find("\r\n") + 2);
+  auto repeated = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  };
   struct Case {
     std::string name, bytes, prompt;
   } cases[] = {
@@ -533,6 +560,13 @@ TEST_F(PointsReaderTest, WideTextAndOverlongLinesAreRefusedAsSuch) {
            "nothing was loaded"},
       {"FIS-third.csv", FirstLine(list) + "\r\n" + racers + std::string(4097, ',') + "\r\n",
        "Line 4 of the points list is 4097 characters long, and no points list has lines of "
+       "more than 4096 characters - nothing was loaded"},
+      // Counted again from its converted lines (a last line of one UTF-8 letter), the list
+      // forgets the byte lengths of the first count: line 2 is 3000 letters, not 6000 bytes.
+      {"FIS-recounted.csv",
+       FirstLine(list) + "\r\n" + repeated("\xC3\x89", 3000) + "\r\n" + std::string(5000, 'x') +
+           "\r\n\xC3\x89",
+       "Line 3 of the points list is 5000 characters long, and no points list has lines of "
        "more than 4096 characters - nothing was loaded"},
   };
   for (const Case& c : cases) {

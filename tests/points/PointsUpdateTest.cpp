@@ -270,6 +270,21 @@ TEST_F(PointsUpdateTest, CopyAllKeepsRunTimesAndACutJuryRecordCopiesWithoutNul) 
   EXPECT_EQ(viewerShown, 0);  // every racer on the list
 }
 
+// The new race keeps the snow-seed marks with the start positions it keeps, whatever the copy
+// options of an earlier race creation left set.
+TEST_F(PointsUpdateTest, TheSnowSeedMarksGoWithTheStartPositions) {
+  const std::string marks = "  1*1\r\n  2  \r\n  3*2\r\n";
+  testsupport::WriteFileBytes(race.file("SL1.SNS"), marks);
+  racefile::CopyRacerData = false;  // a race created from another without its racers
+  dialogs->Answer("Enter New File Name", "SL2");
+  dialogs->Answer("Blank ALL Assigned Bibs and Start Positions", "1", 1);  // No
+  dialogs->Answer("COPY ALL Racer Run Times", "1");
+  dialogs->Answer("Enter Race Discipline", "S");
+  Run();
+  ASSERT_TRUE(fs::exists(race.file("SL2.RCR")));
+  EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL2.SNS")), marks);
+}
+
 TEST_F(PointsUpdateTest, AParaRaceTakesItsFactorTableAndLeagueStateAlong) {
   ASSERT_TRUE(ImportFactors(paratest::kFactors));
   league::CurrentLeague().Unserialize(testsupport::kLeagueFile);

@@ -139,14 +139,32 @@ TEST_F(OpenCopy, HeaderFirstThenTheFilesThatDependOnItsLevel) {
   EXPECT_FALSE(dialogs.WasAsked("RACE LEVEL"));
 }
 
-TEST_F(OpenCopy, SnowSeedNeedsTheRacerCopy) {
+// The snow-seed marks follow the start positions: option "Y", which blanks them, copies no
+// marks; any other option copies them, whatever copy options an earlier race creation left.
+TEST_F(OpenCopy, SnowSeedGoesWithTheStartPositions) {
   MakeSourceRace();
-  racefile::CopyRacerData = false;
-  racefile::CopyRaceComponent(source, target, "SNS", "N");
-  EXPECT_FALSE(fs::exists(Dst("SNS")));
   racefile::CopyRacerData = true;
   racefile::CopyRaceComponent(source, target, "SNS", "Y");
   EXPECT_FALSE(fs::exists(Dst("SNS")));
+  for (const char* option : {"", "N", "O", "S"}) {
+    fs::remove(Dst("SNS"));
+    racefile::CopyRacerData = false;  // a race created from another without its racers
+    racefile::CopyRaceComponent(source, target, "SNS", option);
+    EXPECT_EQ(Read(Dst("SNS")), "001AA\r\n002BB\r\n") << option;
+  }
+}
+
+// The backup command's copies, after a race was created from another without its racers
+// (the copy options left CopyRacerData cleared): every file of the race, the snow seed too.
+TEST_F(OpenCopy, ABackupAfterACopyWithoutRacersHoldsTheSnowSeed) {
+  MakeSourceRace();
+  racefile::CopyHeaderData = true;
+  racefile::CopyRacerData = false;
+  for (const char* ext : {"HDR", "JRY", "FOR", "WTH", "SNS", "RCR", "DRW", "INC", "LGR"})
+    racefile::CopyRaceComponent(source, target, ext, "");
+  EXPECT_EQ(Read(Dst("SNS")), Read(Src("SNS")));
+  for (const char* ext : {"HDR", "JRY", "FOR", "WTH", "RCR", "DRW", "INC"})
+    EXPECT_TRUE(fs::exists(Dst(ext))) << ext;
 }
 
 TEST_F(OpenCopy, ALeagueRaceTakesOnlyItsLeagueState) {

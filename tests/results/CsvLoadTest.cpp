@@ -98,6 +98,18 @@ TEST_F(CsvLoadTest, TimeAndStatusShareAColumn) {
   EXPECT_EQ(Field(2, 15), "058.23");
 }
 
+// A time in a status column of its own is no status: the line is named and skipped.
+TEST_F(CsvLoadTest, ATimeInAStatusColumnOfItsOwnIsABadStatus) {
+  WriteRacers({{1}, {2}});
+  dialogs.Answer("Skipping Record", "1");
+  Load("1,45.10,46.20\r\n2,47.00,\r\n", 1);
+  EXPECT_EQ(Count("Run Status is not one of DNS, DNF, DSQ, DNQ and NPS - Skipping Record\r\n"
+                  "Line 1: 1,45.10,46.20"),
+            1);
+  EXPECT_EQ(Field(1, 15), "      ");
+  EXPECT_EQ(Field(2, 15), "047.00");
+}
+
 TEST_F(CsvLoadTest, SemicolonFileIsRefusedBeforeAnyQuestion) {
   WriteRacers({{1}});
   Load("1;45.10;\r\n", 1);

@@ -493,6 +493,44 @@ TEST_F(KalvoLoadTest, LineFeedsAndByteOrderMarkStillLoadEveryLine) {
   EXPECT_EQ(Field(2, 15), "046.00");
 }
 
+// Lines the loader names through its notice and skips, their racers keeping no time, while
+// the good lines around them load: text after the last field (also after a blank tenth
+// field), a time where a status belongs, a field longer than any a timing file has.
+TEST_F(KalvoLoadTest, BadLinesAreNamedAndTheirRacersKeepNoTime) {
+  struct Case {
+    std::string line, notice;
+  };
+  const std::string afterLast = "Line goes on after its last Field - Skipping Record\r\nLine 2: ";
+  const std::string noStatus =
+      "Run Status is not one of DNS, DNF, DSQ, DNQ and NPS - Skipping Record\r\nLine 2: ";
+  const Case cases[] = {
+      {"MG 1,12-01-2025,  2,46.00,,0,,,0,7", afterLast + "MG 1,12-01-2025,  2,46.00,,0,,,0,7"},
+      {"MG 1,12-01-2025,  2,46.00,,0,,,0,,MG 1",
+       afterLast + "MG 1,12-01-2025,  2,46.00,,0,,,0,,MG 1"},
+      {"MG 1,12-01-2025,  2,46.00,47.50,0,,,0", noStatus + "MG 1,12-01-2025,  2,46.00,47.50,0,,,0"},
+      {"MG 1,12-01-2025,  2,46.00,,0,,," + std::string(5'000'000, 'x'),
+       "Field 9 of the line is 5000000 characters long, and no field of a timing file has more "
+       "than 40 - Skipping Record\r\nLine 2: MG 1,12-01-2025,  2,46.00,,0,,," +
+           std::string(29, 'x') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    SetRace("NAT", " G", "M");  // as the race is after each load
+    WriteRacers({{1}, {2}, {3}});
+    ChooseFile("Run1.dat", "MG 1,12-01-2025,  1,45.10,,0,,,0\r\n" + c.line +
+                               "\r\nMG 1,12-01-2025,  3,47.00,,0,,,0\r\n");
+    AnswerRun(1);
+    dialogs.Answer("Skipping Record", "1");
+    const int seen = Count(c.notice);
+    LoadKalvoRunTimes();
+    EXPECT_EQ(Count(c.notice) - seen, 1);
+    EXPECT_EQ(Field(1, 15), "045.10");
+    EXPECT_EQ(Field(2, 15), "      ");
+    EXPECT_EQ(Field(2, 12), "   ");
+    EXPECT_EQ(Field(3, 15), "047.00");
+  }
+}
+
 TEST_F(KalvoLoadTest, BadLineSkippedWithOkayLeavesOtherRacersLoaded) {
   WriteRacers({{1}, {2}, {234}});
   ChooseFile("Run1.dat",

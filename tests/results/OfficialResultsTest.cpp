@@ -16,6 +16,7 @@
 #include "reports/ReportOptionFiles.h"
 #include "results/ResultsCommand.h"
 #include "results/ResultsHeaderBlock.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -147,6 +148,27 @@ TEST_F(OfficialResultsTest, TwoRunsWithTieSectionsAndDataFile) {
   const size_t firstFeed = ofc.find('\f');
   ASSERT_NE(firstFeed, std::string::npos);
   EXPECT_EQ(ofc.find("DID NOT START"), ofc.find("DID NOT START", firstFeed));
+}
+
+// On a read-only disk the results stop with a message that names the file and says the disk
+// is read-only, not a file mode; the reports and data files of the last run stay.
+TEST_F(OfficialResultsTest, OnAReadOnlyDiskTheMessageNamesTheFileAndTheCause) {
+  WriteFinishers(TwoRunField(), true);
+  results::RACERSLT("N", false);
+  ASSERT_FALSE(results::RptCancel);
+  const std::string ofc = File("OFC"), sd6 = File("SD6"), sd7 = File("SD7");
+  testsupport::ReadOnlyFolder readOnly(dir.folder());
+  if (!readOnly.Made()) GTEST_SKIP() << "no right to mount a folder read-only";
+  const size_t asked = dialogs.Prompts().size();
+  results::RACERSLT("N", false);
+  EXPECT_TRUE(results::RptCancel);
+  std::vector<std::string> prompts(dialogs.Prompts().begin() + static_cast<long>(asked),
+                                   dialogs.Prompts().end());
+  EXPECT_EQ(prompts, std::vector<std::string>{"REQUEST TERMINATED\r\nThe file " + Path("SD7") +
+                                              ": the disk or folder is read-only"});
+  EXPECT_EQ(File("OFC"), ofc);
+  EXPECT_EQ(File("SD6"), sd6);
+  EXPECT_EQ(File("SD7"), sd7);
 }
 
 // A league racer holds a national card: his data line carries the national code, "CAN",

@@ -171,7 +171,17 @@ TEST(RunTimeLinesTest, StatusesThatAreNoCodeAndTextAfterTheLastFieldAreBadLines)
       {"MG 1,12-01-2025, 12,45.10,,0,,,0,, ", 1, LineVerdict::Take},
       {"MG 1,12-01-2025, 12,45.10,,0,,,0,7", 1, LineVerdict::TooManyFields},
       {"MG 1, 12,45.10,,0,,,0,x", 1, LineVerdict::TooManyFields},
+      {"MG 1,12-01-2025, 12,45.10,,0,,,0,,MG 1", 1,
+       LineVerdict::TooManyFields},  // after a blank 10th
       {joined, 1, LineVerdict::TooManyFields},
+      {"MG 1,12-01-2025, 12,45.10,46.20,0,,,0", 1, LineVerdict::BadStatus},  // a time is no status
+      {"MG 2,12-01-2025, 12,45.10,,0,46.00,47.10,0", 2, LineVerdict::BadStatus},
+      {"MG 1,12-01-2025, 12,45.10,,0,,," + std::string(5'000'000, 'x'), 1,
+       LineVerdict::FieldTooLong},
+      {"MG 1,12-01-2025, 12,45.10,,0,,," + std::string(40, 'x'), 1, LineVerdict::Take},
+      {"MG 1,12-01-2025, 12,45.10,,0,,," + std::string(41, 'x'), 1, LineVerdict::FieldTooLong},
+      {"MG 1,12-01-2025, 12,45.10," + std::string(41, ' ') + ",0,,,0", 1, LineVerdict::Take},
+      {"MG 1," + std::string(41, '1') + ", 12,45.10,,0,,,0", 1, LineVerdict::FieldTooLong},
   };
   for (const Case& c : timing)
     EXPECT_EQ(results::ReadKalvoLine(c.line, c.run).verdict, c.verdict) << c.line.substr(0, 60);
@@ -190,11 +200,19 @@ TEST(RunTimeLinesTest, StatusesThatAreNoCodeAndTextAfterTheLastFieldAreBadLines)
       {"12,45.10,,x", 2, 3, 3, LineVerdict::TooManyFields},
       {"12,45.10,,x", 2, 3, 0, LineVerdict::TooManyFields},
       {"12,45.10,,x", 2, 3, 4, LineVerdict::Take},
+      {"12,45.10,46.20", 2, 3, 3, LineVerdict::BadStatus},  // a time in a status column of its own
       {csvJoined, 2, 3, 3, LineVerdict::TooManyFields},
   };
   for (const CsvCase& c : described)
     EXPECT_EQ(results::ReadCsvLine(c.line, 1, c.time, c.status, c.fileFields).verdict, c.verdict)
         << c.line.substr(0, 60);
+  // An over-long field is named by its place in the line and its length.
+  const auto longField =
+      results::ReadKalvoLine("MG 1,12-01-2025,  3,45.10,,0,,,0" + std::string(5'000'000, '9'), 1);
+  EXPECT_EQ(longField.verdict, LineVerdict::FieldTooLong);
+  EXPECT_EQ(longField.longField, 9u);
+  EXPECT_EQ(longField.longLength, 5'000'001u);
+  EXPECT_EQ(longField.bib, "3");
   // A bad status keeps the line's bib for the notice.
   EXPECT_EQ(results::ReadCsvLine("12,45.10,DN", 1, 2, 3).bib, "12");
 }

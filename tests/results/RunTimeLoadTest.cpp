@@ -114,14 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Bib 1 is in the file more than once (lines 1 and 3): which time is right cannot "
                  "be told - nothing was loaded"},
                 true},
+        // A field longer than any a timing file has makes a bad line, named with its length.
         BadFile{"TimingLongFields",
                 Format::Timing,
-                "MG 1," + std::string(1 << 20, '9') + ",  1,45.10,,0,,,0\r\n" + kLine + "  2," +
-                    kLong + ",,0,,,0\r\n",
-                {"Kalvo FILE DATE IS " + std::string(60, '9') + "...\r",
-                 "Run Time is Not Valid - Skipping Record\r\nLine 2: " + kLine + "  2," +
-                     std::string(40, 'x') + "..."},
-                false},
+                kGoodTiming + "MG 1," + std::string(1 << 20, '9') + ",  2,45.10,,0,,,0\r\n" +
+                    kLine + "  2," + kLong + ",,0,,,0\r\n",
+                {"Field 2 of the line is 1048576 characters long, and no field of a timing file "
+                 "has more than 40 - Skipping Record\r\nLine 2: MG 1," +
+                     std::string(55, '9') + "...",
+                 "Field 4 of the line is 1048576 characters long, and no field of a timing file "
+                 "has more than 40 - Skipping Record\r\nLine 3: " +
+                     kLine + "  2," + std::string(40, 'x') + "..."},
+                false,
+                "DATE CHECK FAILED"},
         BadFile{"TimingUtf16",
                 Format::Timing,
                 Utf16(kGoodTiming, true),
