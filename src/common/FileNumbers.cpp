@@ -675,7 +675,10 @@ std::string WorkPathBeside(const std::string& path) {
 WorkCopy::WorkCopy(const std::string& path) : target_(path) {
   std::string made;
   lockFd_ = CreateHeld(LinkTarget(NativePath(path)), true, made);
-  if (lockFd_ < 0) Fail(OpenErrorNumber(errno, made));
+  if (lockFd_ < 0) {
+    const int err = errno;
+    FailOn(OpenErrorNumber(err, made), path, err);
+  }
   path_ = MemoryPath(made);
 }
 
@@ -704,7 +707,10 @@ void WorkCopy::Release() {
 WriterHold::WriterHold(const std::string& path) {
   std::string made;
   fd_ = CreateHeld(NativePath(path), false, made);
-  if (fd_ < 0) Fail(OpenErrorNumber(errno, made));
+  if (fd_ < 0) {
+    const int err = errno;
+    FailOn(OpenErrorNumber(err, made), path, err);
+  }
 }
 
 WriterHold::~WriterHold() {

@@ -4,8 +4,8 @@
 // racer and written with its status, gate, para factor and best-of time, the closing pass
 // after run 1 and the report of racers without times.
 //
-// A load never leaves the racer file half-loaded: it works on a copy beside the racer file
-// ("<race>.RCR.work") and only the end of the file renames the copy over the racer file.
+// A load never leaves the racer file half-loaded: it works on a held work copy beside the
+// racer file's target (common::WorkCopy) and only the end of the file renames the copy over it.
 // Every stop (a message, a refused question, the error dialog) removes the copy, so the
 // racer file and RecalcNeeded stay exactly as they were. RecalcNeeded is set when a load
 // that wrote racers completes.

@@ -16,6 +16,7 @@
 #include "common/FileNumbers.h"
 #include "common/FileTests.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/TracedRun.h"
 
 using namespace common;
 namespace fs = std::filesystem;
@@ -603,43 +604,7 @@ TEST_F(LibFileNumbers, WriterTemporaryNames) {
 
 namespace {
 
-// Runs this test program again under strace for one test, tracing the calls that make a
-// write durable; the trace's lines, or nothing when strace cannot run here.
-std::vector<std::string> TracedRun(const std::string& test, const std::string& folder) {
-  const std::string log = folder + "/strace.log";
-  const std::string filter = "--gtest_filter=" + test;
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {"strace",
-                                   "-f",
-                                   "-qq",
-                                   "-o",
-                                   log,
-                                   "-e",
-                                   "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2",
-                                   self,
-                                   filter};
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  setenv("TRIV_TRACED_FOLDER", folder.c_str(), 1);
-  // The traced run's own report stays out of this one's.
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "strace", &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  unsetenv("TRIV_TRACED_FOLDER");
-  if (spawned != 0) return {};
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  std::vector<std::string> lines;
-  std::istringstream in(testsupport::ReadFileBytes(log));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+constexpr const char* kDurableCalls = "openat,open,fsync,fdatasync,rename,renameat,renameat2";
 
 // The descriptor an open of a name ending so returned in the trace, -1 when none.
 int OpenedDescriptor(const std::string& line, const std::string& nameEnd) {
@@ -678,7 +643,8 @@ TEST_F(LibFileNumbers, TracedWrites) {
 TEST_F(LibFileNumbers, WritesAreSyncedBeforeTheyCount) {
   if (std::getenv("TRIV_TRACED_FOLDER")) GTEST_SKIP() << "the traced run itself";
   const std::vector<std::string> trace =
-      TracedRun("LibFileNumbers.TracedWrites", tmp.path().string());
+      testsupport::TracedRun("LibFileNumbers.TracedWrites", tmp.file("strace.log"), kDurableCalls,
+                             "TRIV_TRACED_FOLDER", tmp.path().string());
   if (trace.empty()) GTEST_SKIP() << "strace is missing or may not trace here";
   EXPECT_EQ(testsupport::ReadFileBytes(tmp.file("SL1.CLC")), "SECOND\r\n");
   const std::string folderName = tmp.path().filename().string();

@@ -21,6 +21,7 @@
 #include "platform/TableDb.h"
 #include "points/ParaFixture.h"
 #include "racefile/RaceChooser.h"
+#include "support/TracedRun.h"
 
 namespace {
 
@@ -318,47 +319,6 @@ TEST_F(FactorFilesTest, AnImportThroughALinkKeepsTheLinkTheModeAndTheOwner) {
 
 namespace {
 
-// Runs this test program again under strace for one test, tracing the calls that make a
-// write durable; the trace's lines, or nothing when strace cannot run here.
-std::vector<std::string> TracedRun(const std::string& test, const std::string& folder) {
-  const std::string log = folder + "/strace.log";
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {"strace",
-                                   "-f",
-                                   "-qq",
-                                   "-o",
-                                   log,
-                                   "-e",
-                                   "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2",
-                                   self,
-                                   "--gtest_filter=" + test};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  setenv("TRIV_TRACED_FOLDER", folder.c_str(), 1);
-  // The leak check cannot run under a tracer; the traced run goes without it.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string savedAsan = asan ? asan : "";
-  setenv("ASAN_OPTIONS", (savedAsan + (asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "strace", &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  unsetenv("TRIV_TRACED_FOLDER");
-  if (asan) setenv("ASAN_OPTIONS", savedAsan.c_str(), 1);
-  else unsetenv("ASAN_OPTIONS");
-  if (spawned != 0) return {};
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  std::vector<std::string> lines;
-  std::istringstream in(testsupport::ReadFileBytes(log));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The quoted names of a trace line, in order.
 std::vector<std::string> Quoted(const std::string& line) {
   std::vector<std::string> names;
@@ -404,7 +364,9 @@ TEST_F(FactorFilesTest, AnImportIsSyncedBeforeAndAfterItsRename) {
   const std::string folder = files.folder() + "traced";
   std::filesystem::create_directories(folder);
   testsupport::WriteFileBytes(folder + "/SL1.FAC", "old table");
-  const std::vector<std::string> trace = TracedRun("FactorFilesTest.TracedImport", folder);
+  const std::vector<std::string> trace = testsupport::TracedRun(
+      "FactorFilesTest.TracedImport", folder + "/strace.log",
+      "openat,open,fsync,fdatasync,rename,renameat,renameat2", "TRIV_TRACED_FOLDER", folder);
   if (trace.empty()) GTEST_SKIP() << "strace is missing or may not trace here";
   EXPECT_NE(testsupport::ReadFileBytes(folder + "/SL1.FAC"), "old table");
   std::map<int, std::string> names;  // what each open descriptor names

@@ -33,6 +33,7 @@
 #include "session/ShellState.h"
 #include "startorder/DrawFile.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TracedRun.h"
 
 namespace {
 
@@ -355,51 +356,6 @@ ino_t Inode(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-// Runs this test program again under strace for the given tests; the trace's lines, or
-// nothing when strace cannot run here.
-std::vector<std::string> TracedRun(const std::string& tests, const std::string& log) {
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {
-      "strace",
-      "-f",
-      "-qq",
-      "-o",
-      log,
-      "-e",
-      "trace=openat,open,close,fsync,fdatasync,rename,renameat,renameat2",
-      self,
-      "--gtest_filter=" + tests};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  setenv("TRIV_TRACED_RUN", "1", 1);
-  // The leak check cannot run under a tracer; the traced run is no leak test.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string asanBefore = asan ? asan : "";
-  setenv("ASAN_OPTIONS", (asanBefore + (asanBefore.empty() ? "" : ":") + "detect_leaks=0").c_str(),
-         1);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, "strace", &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  unsetenv("TRIV_TRACED_RUN");
-  if (asan) {
-    setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
-  } else {
-    unsetenv("ASAN_OPTIONS");
-  }
-  if (spawned != 0) return {};
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  std::vector<std::string> lines;
-  std::istringstream in(testsupport::ReadFileBytes(log));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // What the traced run writes: a file made by a plain copy (as the racer file's conversion
 // makes its new file) put in place, a time load that takes nothing, then a calculation.
 TEST_F(WholeFileWritesTest, TracedWholeFiles) {
@@ -418,8 +374,9 @@ TEST_F(WholeFileWritesTest, TracedWholeFiles) {
 // and syncs the folder after the rename, before the next one.
 TEST_F(WholeFileWritesTest, EveryPutIsSynced) {
   if (std::getenv("TRIV_TRACED_RUN")) GTEST_SKIP() << "the traced run itself";
-  const std::vector<std::string> trace =
-      TracedRun("WholeFileWritesTest.TracedWholeFiles", dir.file("strace.log"));
+  const std::vector<std::string> trace = testsupport::TracedRun(
+      "WholeFileWritesTest.TracedWholeFiles", dir.file("strace.log"),
+      "openat,open,close,fsync,fdatasync,rename,renameat,renameat2", "TRIV_TRACED_RUN", "1");
   if (trace.empty()) GTEST_SKIP() << "strace is missing or may not trace here";
   static const std::regex open(
       R"re(open(?:at)?\((?:AT_FDCWD, )?"([^"]+)", ([A-Z_|]+).*= (\d+)$)re");
@@ -450,7 +407,8 @@ TEST_F(WholeFileWritesTest, EveryPutIsSynced) {
       EXPECT_TRUE(synced[from]) << "put in place before its bytes were synced: " << line;
       folderDue = fs::path(to).parent_path().string();
       if (from.ends_with(".RCR~copied")) ++copies;
-      if (from.ends_with(".RCR.work")) ++workCopies;
+      // The time load's work copy is a writer's temporary beside the racer file.
+      if (to.ends_with(".RCR") && from.find(".~") != std::string::npos) ++workCopies;
       if (from.find(".~") != std::string::npos) ++temporaries;
     }
   }
