@@ -123,7 +123,19 @@ std::string FValueText(double value) {
 
 // Every record of the racer file read, changed by `change` when live and written back in
 // place; deleted records are not rewritten, so they keep their bytes.
+// The F-value step and the racers' rewrite work in the field table and the racer record;
+// the record the caller holds there (the header being saved) comes back as it was.
+struct FieldTableKept {
+  racefile::FieldTable fields = racefile::cFLD;
+  racefile::RacerRecord racer = racefile::RacerRec;
+  ~FieldTableKept() {
+    racefile::cFLD = fields;
+    racefile::RacerRec = racer;
+  }
+};
+
 void RewriteLiveRacers(int captionText, const std::function<void()>& change) {
+  const FieldTableKept kept;
   const std::string path = racefile::RaceFilePath("RCR");
   common::TrapErrors(kSource, [&] {
     common::FileNumberGuard file(common::GetFreeFile());
@@ -223,6 +235,7 @@ bool ParaFactors::CheckFactor(const std::string& info) {
 }
 
 void ParaFactors::ChangeDisc_Factor(const std::string& discIs) {
+  const FieldTableKept kept;
   const std::string weather = racefile::RaceFilePath("WTH");
   common::TrapErrors(kSource, [&] { racefile::ReadWeatherFile(weather); });
   const std::string d = common::TrimStr(discIs);
