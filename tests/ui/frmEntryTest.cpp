@@ -559,6 +559,94 @@ class EntryTest : public QObject {
     QVERIFY(help.left() <= box.left());
   }
 
+  // Every way to save a header, jury, forerunner or weather screen stores the box being
+  // typed first, as leaving the box does: the button's hot key in English and in French
+  // (a mnemonic clicks without moving the focus), a click, Enter on the focused button, the
+  // menu item Save and the exit question's Yes.
+  void everyWayToSaveStoresTheBoxBeingTyped() {
+    enum class Way { AltEnglish, AltFrench, Click, EnterOnButton, MenuSave, ExitYes };
+    struct Screen {
+      const char* button;
+      int field;
+      const char* extension;
+    };
+    const Screen screens[] = {{"Command2", 1, "HDR"},
+                              {"Command3", 1, "JRY"},
+                              {"Command4", 1, "FOR"},
+                              {"Command5", 1, "WTH"}};
+    const Way ways[] = {Way::AltEnglish,    Way::AltFrench, Way::Click,
+                        Way::EnterOnButton, Way::MenuSave,  Way::ExitYes};
+    int n = 0;
+    for (const Screen& screen : screens) {
+      for (const Way way : ways) {
+        ++n;
+        const QString what = QString("%1 way %2").arg(screen.extension).arg(static_cast<int>(way));
+        common::LangIndex = way == Way::AltFrench ? 1 : 0;
+        // The classic look's French sub-menu title holds Alt+E too; the tab look has no menus.
+        shell::SetMainLook(way == Way::AltFrench);
+        dialogs->Answer(common::GetResString(2022), "1", 1);  // the exit question: Yes
+        shell::ShowForm(MenuForm::frmMenuHdr);
+        // The jury screen comes up after its options window, as the program shows it: the
+        // box gets the focus back from a window closing, not from a move on the form.
+        const bool jury = std::string(screen.extension) == "JRY";
+        menus::ShowJuryOptionsDialog = [] { racefile::frmOptJry::ShowModal(); };
+        if (jury)
+          WhenModal<racefile::frmOptJry>(
+              [](racefile::frmOptJry* w) { QTest::keyClick(w->Command1(), Qt::Key_Return); });
+        QTest::mouseClick(
+            menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>(screen.button),
+            Qt::LeftButton);
+        entry::frmEntry* form = entry::frmEntry::Current();
+        QVERIFY2(form, qPrintable(what));
+        QLineEdit* box = form->Box(entry::BoxOfField(screen.field));
+        QTRY_VERIFY2(box->hasFocus(), qPrintable(what));
+        // The main menu covered by the form holds hot keys of its own (Alt+X, and Alt+E while
+        // its captions stay English under a change of language): the form's keys alone here.
+        if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
+        // An official or course setter is a first name, a last name and a nation.
+        const QString marker = QString("TYPED") + QChar('A' + n);
+        const bool person = jury || std::string(screen.extension) == "FOR";
+        const QString typed = person ? "ANNA " + marker + " CAN" : marker;
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        switch (way) {
+          case Way::AltEnglish: QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); break;
+          case Way::AltFrench: QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); break;
+          case Way::Click: QTest::mouseClick(form->Command1(), Qt::LeftButton); break;
+          case Way::EnterOnButton:
+            form->Command1()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form->Command1(), Qt::Key_Return);
+            break;
+          case Way::MenuSave: form->findChild<QAction*>("mnuSave")->trigger(); break;
+          case Way::ExitYes: QTest::keyClick(box, Qt::Key_X, Qt::AltModifier); break;
+        }
+        QTRY_VERIFY2(!entry::frmEntry::Current(), qPrintable(what));
+        const std::string file =
+            testsupport::ReadFileBytes(races.file(std::string("SL1.") + screen.extension));
+        QVERIFY2(file.find(platform::FromQString(marker)) != std::string::npos, qPrintable(what));
+      }
+    }
+    // A refused value keeps the focus in its box and saves nothing, whatever saves.
+    const std::string jury = testsupport::ReadFileBytes(races.file("SL1.JRY"));
+    shell::ShowForm(MenuForm::frmMenuHdr);
+    WhenModal<racefile::frmOptJry>(
+        [](racefile::frmOptJry* w) { QTest::keyClick(w->Command1(), Qt::Key_Return); });
+    QTest::mouseClick(menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>("Command3"),
+                      Qt::LeftButton);
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_VERIFY(form->Box(1)->hasFocus());
+    form->Box(1)->selectAll();
+    QTest::keyClicks(form->Box(1), "REFUSED");
+    QTest::keyClick(form->Box(1), Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(entry::frmEntry::Current(), form);
+    QCOMPARE(QApplication::focusWidget(), form->Box(1));
+    QCOMPARE(testsupport::ReadFileBytes(races.file("SL1.JRY")), jury);
+    common::LangIndex = 0;
+    shell::SetMainLook(false);
+  }
+
  private:
   void OpenEntriesCommand(const char* button) {
     shell::ShowForm(MenuForm::frmMenuEnt);
