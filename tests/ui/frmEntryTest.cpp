@@ -26,6 +26,7 @@
 #include "entry/frmEntry.h"
 #include "entry/frmGetName.h"
 #include "entry/frmOptCat.h"
+#include "menus/DrawCommands.h"
 #include "menus/HeaderCommands.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
@@ -643,6 +644,111 @@ class EntryTest : public QObject {
     QCOMPARE(entry::frmEntry::Current(), form);
     QCOMPARE(QApplication::focusWidget(), form->Box(1));
     QCOMPARE(testsupport::ReadFileBytes(races.file("SL1.JRY")), jury);
+    common::LangIndex = 0;
+    shell::SetMainLook(false);
+  }
+
+  // The racer screens saved at once by the save key in English and in French: a racer's
+  // club on Edit Racer, a bib on bib entry, a run-1 time; each reaches the racer file.
+  void racerScreensSavedByTheHotKeyStoreTheBoxBeingTyped() {
+    auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
+      racefile::RacerRecord record;
+      record.SetBytes(entryrace::RacerBytes(name, card, "ASC", "2008"));
+      record.SetText(5, bib);
+      record.SetText(6, start);
+      return record.Bytes();
+    };
+    testsupport::WriteFileBytes(
+        races.file("SL1.RCR"),
+        racer("SMITH John", "1234567", "7", "1") + racer("WONG Peter", "4567890", "8", "2"));
+    testsupport::WriteFileBytes(races.file("SL1.RN1"), "LIST\r\n");
+    auto stored = [this](int record, int field) {
+      racefile::RacerRecord r;
+      [&] { QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), record, r)); }();
+      return QString::fromStdString(Trimmed(r, field));
+    };
+    auto pickSecond = [] {
+      WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
+        w->List1()->setCurrentRow(1);
+        QTest::keyClick(w->List1(), Qt::Key_Return);
+      });
+    };
+    auto leavePickList = [] {
+      WhenModal<racers::frmPickList>(
+          [](racers::frmPickList* w) { QTest::mouseClick(w->Command1(), Qt::LeftButton); });
+    };
+    // The main menu covered by the form holds hot keys of its own (Alt+E while its captions
+    // stay English under the change of language here).
+    auto hideMainMenu = [] {
+      if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
+    };
+    for (const int language : {0, 1}) {
+      common::LangIndex = language;
+      shell::SetMainLook(language == 1);
+      const Qt::Key saveKey = language == 0 ? Qt::Key_S : Qt::Key_E;
+      const QString club = language == 0 ? "XYZ" : "QRS";
+
+      pickSecond();
+      OpenEntriesCommand("Command5");
+      entry::frmEntry* form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QLineEdit* clubBox = form->Box(entry::BoxOfField(3));
+      QTRY_COMPARE(clubBox->text().isEmpty(), false);
+      clubBox->setFocus(Qt::MouseFocusReason);
+      clubBox->selectAll();
+      QTest::keyClicks(clubBox, club);
+      leavePickList();
+      hideMainMenu();
+      QTest::keyClick(clubBox, saveKey, Qt::AltModifier);
+      QTRY_COMPARE(stored(2, 3), club);
+      QTest::mouseClick(form->Command2(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+
+      const QString bib = language == 0 ? "18" : "28";
+      dialogs->Answer(common::GetResString(2017), "1");  // derived files go: yes
+      pickSecond();
+      shell::ShowForm(MenuForm::frmMenuDrw);
+      menus::MenuInputBibsAndStartPositions(MenuForm::frmMenuDrw);
+      form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QLineEdit* bibBox = form->Box(entry::BoxOfField(5));
+      QTRY_VERIFY(bibBox->hasFocus() || form->Box(entry::BoxOfField(1))->hasFocus());
+      QTRY_COMPARE(form->Box(1)->text().trimmed(), QString("WONG Peter"));
+      // The form's own moves after the pick (to the bib box, which proposes a bib) end first.
+      QTest::qWait(100);
+      bibBox->setFocus(Qt::MouseFocusReason);
+      QTest::qWait(0);
+      bibBox->selectAll();
+      QTest::keyClicks(bibBox, bib);
+      leavePickList();
+      hideMainMenu();
+      QTest::keyClick(bibBox, saveKey, Qt::AltModifier);
+      QTRY_COMPARE(stored(2, 5), bib);
+      dialogs->Answer("", "1");
+      QTest::mouseClick(form->Command2(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+
+      const char* time = language == 0 ? "45.10" : "52.30";
+      shell::ShowForm(MenuForm::frmMenuRuns);
+      menus::MenuInputRun1Times(MenuForm::frmMenuRuns);
+      form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+      QTest::qWait(0);
+      QTest::keyClicks(form->Box(1), "7");
+      QTest::keyClick(form->Box(1), Qt::Key_Return);
+      QLineEdit* timeBox = form->Box(entry::BoxOfField(17));
+      QTRY_COMPARE(QApplication::focusWidget(), timeBox);
+      QTest::qWait(0);
+      QTest::keyClicks(timeBox, time);
+      hideMainMenu();
+      QTest::keyClick(timeBox, saveKey, Qt::AltModifier);
+      racefile::RacerRecord r;
+      QTRY_VERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, r) &&
+                  QString::number(r.Single(15), 'f', 2) == QString(time));
+      QTest::mouseClick(form->Command2(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+    }
     common::LangIndex = 0;
     shell::SetMainLook(false);
   }
