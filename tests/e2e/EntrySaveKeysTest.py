@@ -108,24 +108,27 @@ def change_discipline(s):
     s.key("Return")
     s.screen("discipline G typed")
     s.save_now()
-    s.screen("after the discipline change")
+    path = s.screen("after the discipline change")
     after = header_lines(s.race + ".HDR")
+    # What follows needs the header: a wrong one ends the run here.
     titles = [line.strip() for line in before[:5]]
     if [line.strip() for line in after[:5]] != titles:
-        s.problems.append(f"discipline change: title lines {[l.strip() for l in after[:5]]} "
-                          f"where they were {titles}")
+        raise Failure(f"discipline change: title lines {[t.strip() for t in after[:5]]} where "
+                      f"they were {titles}; screenshot {path}")
     params_before, params_after = before[5], after[5]
-    # Date and place, discipline, gender (the national pad after them is the writer's own).
+    # Date and place, discipline, gender and level (the national pad after them is the
+    # writer's own).
     if (params_after[3:46] != params_before[3:46] or params_after[46:48] != " G"
-            or params_after[48] != params_before[48] or params_after[49:52] != params_before[49:52]):
-        s.problems.append(f"discipline change: parameters {params_after.strip()!r} where they "
-                          f"were {params_before.strip()!r}")
+            or params_after[48:52] != params_before[48:52]):
+        raise Failure(f"discipline change: parameters {params_after.strip()!r} where they were "
+                      f"{params_before.strip()!r}; screenshot {path}")
     if [line.strip() for line in after[6:9]] != [line.strip() for line in before[6:9]]:
-        s.problems.append(f"discipline change: footers {[l.strip() for l in after[6:9]]}")
+        raise Failure(f"discipline change: footers {[t.strip() for t in after[6:9]]}; "
+                      f"screenshot {path}")
     with open(s.race + ".WTH", "rb") as f:
         weather = f.read()
     if weather[75 + 71:75 + 75].strip() != b"1010":
-        s.problems.append(f"discipline change: weather F-value {weather[146:150]!r}, not 1010")
+        raise Failure(f"discipline change: weather F-value {weather[146:150]!r}, not 1010")
 
 
 def header_saved_by_hot_key(s):
