@@ -563,9 +563,9 @@ class EntryTest : public QObject {
   // Every way to save a header, jury, forerunner or weather screen stores the box being
   // typed first, as leaving the box does: the button's hot key in English and in French
   // (a mnemonic clicks without moving the focus), a click, Enter on the focused button, the
-  // menu item Save and the exit question's Yes.
+  // menu item Save, and the exit question's Yes after the Exit hot key or the menu item Exit.
   void everyWayToSaveStoresTheBoxBeingTyped() {
-    enum class Way { AltEnglish, AltFrench, Click, EnterOnButton, MenuSave, ExitYes };
+    enum class Way { AltEnglish, AltFrench, Click, EnterOnButton, MenuSave, ExitYes, MenuExitYes };
     struct Screen {
       const char* button;
       int field;
@@ -575,8 +575,8 @@ class EntryTest : public QObject {
                               {"Command3", 1, "JRY"},
                               {"Command4", 1, "FOR"},
                               {"Command5", 1, "WTH"}};
-    const Way ways[] = {Way::AltEnglish,    Way::AltFrench, Way::Click,
-                        Way::EnterOnButton, Way::MenuSave,  Way::ExitYes};
+    const Way ways[] = {Way::AltEnglish, Way::AltFrench, Way::Click,      Way::EnterOnButton,
+                        Way::MenuSave,   Way::ExitYes,   Way::MenuExitYes};
     int n = 0;
     for (const Screen& screen : screens) {
       for (const Way way : ways) {
@@ -620,6 +620,7 @@ class EntryTest : public QObject {
             break;
           case Way::MenuSave: form->findChild<QAction*>("mnuSave")->trigger(); break;
           case Way::ExitYes: QTest::keyClick(box, Qt::Key_X, Qt::AltModifier); break;
+          case Way::MenuExitYes: form->findChild<QAction*>("mnuExit")->trigger(); break;
         }
         QTRY_VERIFY2(!entry::frmEntry::Current(), qPrintable(what));
         const std::string file =
