@@ -1,6 +1,8 @@
 #include "common/QtKeyFilter.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +44,15 @@ int KeyCharacter(const QKeyEvent* e) {
   // A character Windows-1252 cannot hold never reaches the field.
   if (byte.size() != 1 || platform::ToQString(byte) != text) return kNotInCodePage;
   return static_cast<unsigned char>(byte[0]);
+}
+
+// A key held with Alt or Ctrl is a hot key or an edit key, never a character for the box: a
+// hot key no window takes would otherwise type its letter (Qt lets Alt+letter and AltGr-like
+// Ctrl+Alt+letter into a line edit).
+bool TypesWithAltOrCtrl(const QKeyEvent* e) {
+  if (!(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) return false;
+  const QString text = e->text();
+  return !text.isEmpty() && text[0].isPrint();
 }
 
 }  // namespace
@@ -89,6 +100,17 @@ bool FieldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  if (key->matches(QKeySequence::Paste)) {
+    // Pasted text takes the checks of typed keys, one character at a time.
+    const QString pasted = QGuiApplication::clipboard()->text();
+    for (QChar c : pasted) {
+      if (c == '\n' || c == '\r') break;
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      eventFilter(watched, &press);
+    }
+    return true;
+  }
+  if (TypesWithAltOrCtrl(key)) return true;
   const std::string text = platform::FromQString(box_->text());
   const int caret = CaretPosition(box_);
 

@@ -139,18 +139,34 @@ void frmEntry::BuildMenus() {
   sub->setObjectName("mnuSub");
   QAction* subReturn = sub->addAction("SubRtn");
   subReturn->setObjectName("mnuSubRtn");
-  connect(subReturn, &QAction::triggered, this, [] { ExitCommand(); });
+  connect(subReturn, &QAction::triggered, this, [this] {
+    LeaveBoxFor(command2_);
+    ExitCommand();
+    AfterEvent();
+  });
   QMenu* entryMenu = menuBar_->addMenu("Entry");
   entryMenu->setObjectName("mnuEntry");
   mnuSave_ = entryMenu->addAction("1094");
   mnuSave_->setObjectName("mnuSave");
-  connect(mnuSave_, &QAction::triggered, this, [] { SaveCommand(false); });
+  connect(mnuSave_, &QAction::triggered, this, [this] {
+    LeaveBoxFor(command1_);
+    SaveCommand(false);
+    AfterEvent();
+  });
   QAction* blank = entryMenu->addAction("1083");
   blank->setObjectName("mnuBlank");
-  connect(blank, &QAction::triggered, this, [] { BlankCommand(); });
+  connect(blank, &QAction::triggered, this, [this] {
+    LeaveBoxFor(command3_);
+    BlankCommand();
+    AfterEvent();
+  });
   QAction* exitItem = entryMenu->addAction("1006");
   exitItem->setObjectName("mnuExit");
-  connect(exitItem, &QAction::triggered, this, [] { ExitCommand(); });
+  connect(exitItem, &QAction::triggered, this, [this] {
+    LeaveBoxFor(command2_);
+    ExitCommand();
+    AfterEvent();
+  });
   menuBar_->setVisible(!shell::TabLook);
 }
 
@@ -342,6 +358,12 @@ void frmEntry::AfterEvent() {
   if (CurrentWindow == this) FollowModel();
 }
 
+void frmEntry::LeaveBoxFor(QPushButton* button) {
+  if (!button || !button->isEnabled() || BoxIndex(QApplication::focusWidget()) == 0) return;
+  button->setFocus(Qt::ShortcutFocusReason);
+  AfterEvent();
+}
+
 void frmEntry::ShowModelTexts() {
   settingText_ = true;
   for (int i = 1; i < static_cast<int>(boxes_.size()); ++i) {
@@ -466,6 +488,9 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
       // set, it would swallow the next real one, such as the name box's after a save.
       if (type == QEvent::FocusIn && reason == Qt::ActiveWindowFocusReason)
         racers::SkipNextFocus = false;
+      // The form's first box can get the focus from the form coming up over a window that
+      // closed (the jury options): it is the box being typed that a save checks and stores.
+      if (type == QEvent::FocusIn && CurrentField == 0) CurrentField = static_cast<int16_t>(box);
       return frmMenuBase::eventFilter(watched, event);
     }
     // The box left for Exit or Blank is not checked, however the button got the focus
@@ -493,6 +518,10 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
   }
   if (type == QEvent::MouseButtonPress && (watched == command2_ || watched == command3_))
     ButtonPressed = true;
+  // A hot key clicks its button without moving the focus: the box is left first.
+  if (type == QEvent::Shortcut &&
+      (watched == command1_ || watched == command2_ || watched == command3_))
+    LeaveBoxFor(static_cast<QPushButton*>(watched));
   if (type == QEvent::MouseButtonDblClick && box > 0) {
     BoxDoubleClick(box);
     AfterEvent();

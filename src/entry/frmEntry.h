@@ -72,6 +72,9 @@ class frmEntry : public menus::frmMenuBase {
   void ResumePendingFocus();  // the move asked for while the form was inactive
   int BoxIndex(QObject* object) const;
   void AfterEvent();
+  // The box being typed is left for the button, as the original platform does before a
+  // button's hot key or a menu command acts: the box's check and store run first.
+  void LeaveBoxFor(QPushButton* button);
   void ShowModelTexts();
   void ModelChanged();  // the rules changed the model while they run
 

@@ -121,11 +121,23 @@ std::string FValueText(double value) {
   return std::string(buffer, end);
 }
 
+// The F-value step and the racers' rewrite work in the field table and the racer record;
+// the record the caller holds there (the header being saved) comes back as it was.
+struct FieldTableKept {
+  racefile::FieldTable fields = racefile::cFLD;
+  racefile::RacerRecord racer = racefile::RacerRec;
+  ~FieldTableKept() {
+    racefile::cFLD = fields;
+    racefile::RacerRec = racer;
+  }
+};
+
 // The racer file written anew, every live record changed by `change`, deleted records and
 // any bytes after the last whole record as they were. The new file replaces the old one only
 // once all of it is written, so the times are all changed or all as they were, also when the
 // program is killed half way; a failure is shown by the error dialog and answers false.
 bool RewriteLiveRacers(int captionText, const std::function<void()>& change) {
+  const FieldTableKept kept;
   const std::string path = racefile::RaceFilePath("RCR");
   if (racefile::FileSizeOrNone(path) < 0) return true;  // no racer file: nothing to change
   return common::TrapErrors(kSource, [&] {
@@ -232,6 +244,7 @@ bool ParaFactors::CheckFactor(const std::string& info) {
 }
 
 void ParaFactors::ChangeDisc_Factor(const std::string& discIs) {
+  const FieldTableKept kept;
   const std::string weather = racefile::RaceFilePath("WTH");
   common::TrapErrors(kSource, [&] { racefile::ReadWeatherFile(weather); });
   const std::string d = common::TrimStr(discIs);

@@ -197,6 +197,69 @@ TEST_F(EntrySave, SavedDisciplineChangeRewritesTheRacersSeedPoints) {
   EXPECT_DOUBLE_EQ(common::LeadingNumber(common::TrimStr(record.Text(4))), 30.0);
 }
 
+// A discipline change on each of its three ways (the discipline box left and the header
+// saved, a weather save whose F-value is another discipline's, the form left unsaved) over a
+// race with a weather file: the header keeps every byte but its discipline.
+TEST_F(EntrySave, DisciplineChangeKeepsTheHeaderOnEveryPath) {
+  enum class Way { HeaderSaved, WeatherSaved, LeftUnsaved };
+  const std::string weather =
+      testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/selftest/races/SLNAT.WTH");
+  ASSERT_EQ(weather.size(), 225u);
+  for (const Way way : {Way::HeaderSaved, Way::WeatherSaved, Way::LeftUnsaved}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    WriteHeader();
+    testsupport::WriteFileBytes(Path("WTH"), weather);
+    // The header as a save without a change writes it (titles centred, no pad).
+    OpenHeaderEntry();
+    form.ClickSave();
+    ASSERT_FALSE(FormLoaded());
+    const std::string header = Bytes("HDR");
+    ASSERT_EQ(header.substr(5 * 65 + 46, 2), " S");
+    WriteRacers({{"SMITH John", "1234567", {{4, "0012.50"}}, {{28, 12.5f}, {29, 30.0f}}}});
+    const std::string racers = testsupport::ReadFileBytes(RacerFile());
+    dialogs.Answer(common::GetResString(2022), "2", 1);  // the exit question: No
+
+    if (way == Way::WeatherSaved) {
+      menus::MenuEnterWeather(MenuForm::frmMenuHdr);
+      form.Follow();
+      int fBox = 0;
+      for (int i = 1; i <= racefile::ActiveFieldCount; ++i)
+        if (common::TrimStr(entry::BoxText(i)) == "730") fBox = i;
+      ASSERT_GT(fBox, 0);
+      form.Click(fBox);
+      form.Type("1010");
+      form.ClickSave();
+    } else {
+      OpenHeaderEntry();
+      form.Click(Box(7));
+      form.TypeAndEnter("G");
+      if (way == Way::HeaderSaved) form.ClickSave();
+      else form.ClickExit();
+    }
+    ASSERT_FALSE(FormLoaded());
+
+    std::string expected = header;
+    if (way != Way::LeftUnsaved) expected.replace(5 * 65 + 46, 2, " G");
+    EXPECT_EQ(Bytes("HDR"), expected);
+    racefile::RacerRecord record;
+    ASSERT_TRUE(racefile::ReadRacerFileRecord(RacerFile(), 1, record));
+    if (way == Way::LeftUnsaved) {
+      EXPECT_EQ(testsupport::ReadFileBytes(RacerFile()), racers);
+      EXPECT_EQ(Bytes("WTH"), weather);
+      EXPECT_EQ(common::TrimStr(racefile::RaceDiscipline), "S");
+    } else {
+      EXPECT_DOUBLE_EQ(common::LeadingNumber(common::TrimStr(record.Text(4))), 30.0);
+      EXPECT_EQ(Bytes("WTH").substr(75 + 71, 4), "1010");
+      EXPECT_EQ(common::TrimStr(racefile::RaceDiscipline), "G");
+      // The header read again is the one typed.
+      racefile::HDRREAD(Path("HDR"), racefile::HeaderMode::Read);
+      EXPECT_EQ(common::TrimStr(racefile::HeaderTitles[1]), "ALPINE SKI CLUB");
+      EXPECT_EQ(common::TrimStr(racefile::RaceGender), "M");
+    }
+    shell::UnloadForm(MenuForm::frmMenuHdr);
+  }
+}
+
 TEST_F(EntrySave, ForerunnerGatesSplitOnLoadAndJoinedOnSave) {
   WriteHeader();
   entry::RecType = "FOR";

@@ -225,3 +225,33 @@ TEST_F(ParaFactorsTest, TheFValueOfADisciplineGoesIntoTheWeatherFile) {
 }
 
 }  // namespace
+
+// The header being saved sits in the field table while the F-value step reads and writes the
+// weather record and the rewrites unpack every racer: it is the header's again afterwards.
+TEST_F(ParaFactorsTest, TheFValueStepAndTheRewritesKeepTheCallersFieldTable) {
+  ASSERT_TRUE(ImportFactors(paratest::kFactors));
+  testsupport::WriteFileBytes(
+      race.file("SL1.WTH"),
+      testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/selftest/races/SLNAT.WTH"));
+  WriteRacers({{.name = "SMITH John", .group = "LW2", .run1 = 100.0f}});
+  racefile::DefineRecordFields("HDR");
+  racefile::cFLD[1][1] = "ALPINE SKI CLUB";
+  racefile::cFLD[6][1] = "12-03-2026/ MONT TREMBLANT";
+  racefile::cFLD[7][1] = "G";
+  racefile::RaceDiscipline = " G";
+  const racefile::FieldTable header = racefile::cFLD;
+  points::ParaFactors& para = points::RaceParaFactors();
+  for (const bool active : {false, true}) {
+    if (active) para.SetParaActive();
+    para.ChangeDisc_Factor("G");
+    para.RemoveFactorFromFile();
+    para.AddFactorFromFile();
+    for (int k = 1; k < racefile::kFieldRows; ++k)
+      for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(racefile::cFLD[static_cast<size_t>(k)][static_cast<size_t>(c)],
+                  header[static_cast<size_t>(k)][static_cast<size_t>(c)])
+            << active << " field " << k;
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(race.file("SL1.WTH")).substr(75 + 71, 4), "1010");
+  EXPECT_EQ(Field(1, 15), "082.00");
+}

@@ -26,6 +26,7 @@
 #include "entry/frmEntry.h"
 #include "entry/frmGetName.h"
 #include "entry/frmOptCat.h"
+#include "menus/DrawCommands.h"
 #include "menus/HeaderCommands.h"
 #include "menus/MenuInstall.h"
 #include "menus/QtMenuHost.h"
@@ -557,6 +558,200 @@ class EntryTest : public QObject {
     QVERIFY(help.top() >= box.bottom());
     QVERIFY(help.top() <= box.bottom() + 10);
     QVERIFY(help.left() <= box.left());
+  }
+
+  // Every way to save a header, jury, forerunner or weather screen stores the box being
+  // typed first, as leaving the box does: the button's hot key in English and in French
+  // (a mnemonic clicks without moving the focus), a click, Enter on the focused button, the
+  // menu item Save, and the exit question's Yes after the Exit hot key or the menu item Exit.
+  void everyWayToSaveStoresTheBoxBeingTyped() {
+    enum class Way { AltEnglish, AltFrench, Click, EnterOnButton, MenuSave, ExitYes, MenuExitYes };
+    struct Screen {
+      const char* button;
+      int field;
+      const char* extension;
+    };
+    const Screen screens[] = {{"Command2", 1, "HDR"},
+                              {"Command3", 1, "JRY"},
+                              {"Command4", 1, "FOR"},
+                              {"Command5", 1, "WTH"}};
+    const Way ways[] = {Way::AltEnglish, Way::AltFrench, Way::Click,      Way::EnterOnButton,
+                        Way::MenuSave,   Way::ExitYes,   Way::MenuExitYes};
+    int n = 0;
+    for (const Screen& screen : screens) {
+      for (const Way way : ways) {
+        ++n;
+        const QString what = QString("%1 way %2").arg(screen.extension).arg(static_cast<int>(way));
+        common::LangIndex = way == Way::AltFrench ? 1 : 0;
+        // The classic look's French sub-menu title holds Alt+E too; the tab look has no menus.
+        shell::SetMainLook(way == Way::AltFrench);
+        dialogs->Answer(common::GetResString(2022), "1", 1);  // the exit question: Yes
+        shell::ShowForm(MenuForm::frmMenuHdr);
+        // The jury screen comes up after its options window, as the program shows it: the
+        // box gets the focus back from a window closing, not from a move on the form.
+        const bool jury = std::string(screen.extension) == "JRY";
+        menus::ShowJuryOptionsDialog = [] { racefile::frmOptJry::ShowModal(); };
+        if (jury)
+          WhenModal<racefile::frmOptJry>(
+              [](racefile::frmOptJry* w) { QTest::keyClick(w->Command1(), Qt::Key_Return); });
+        QTest::mouseClick(
+            menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>(screen.button),
+            Qt::LeftButton);
+        entry::frmEntry* form = entry::frmEntry::Current();
+        QVERIFY2(form, qPrintable(what));
+        QLineEdit* box = form->Box(entry::BoxOfField(screen.field));
+        QTRY_VERIFY2(box->hasFocus(), qPrintable(what));
+        // The main menu covered by the form holds hot keys of its own (Alt+X, and Alt+E while
+        // its captions stay English under a change of language): the form's keys alone here.
+        if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
+        // An official or course setter is a first name, a last name and a nation.
+        const QString marker = QString("TYPED") + QChar('A' + n);
+        const bool person = jury || std::string(screen.extension) == "FOR";
+        const QString typed = person ? "ANNA " + marker + " CAN" : marker;
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        switch (way) {
+          case Way::AltEnglish: QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); break;
+          case Way::AltFrench: QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); break;
+          case Way::Click: QTest::mouseClick(form->Command1(), Qt::LeftButton); break;
+          case Way::EnterOnButton:
+            form->Command1()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form->Command1(), Qt::Key_Return);
+            break;
+          case Way::MenuSave: form->findChild<QAction*>("mnuSave")->trigger(); break;
+          case Way::ExitYes: QTest::keyClick(box, Qt::Key_X, Qt::AltModifier); break;
+          case Way::MenuExitYes: form->findChild<QAction*>("mnuExit")->trigger(); break;
+        }
+        QTRY_VERIFY2(!entry::frmEntry::Current(), qPrintable(what));
+        const std::string file =
+            testsupport::ReadFileBytes(races.file(std::string("SL1.") + screen.extension));
+        QVERIFY2(file.find(platform::FromQString(marker)) != std::string::npos, qPrintable(what));
+      }
+    }
+    // A refused value keeps the focus in its box and saves nothing, whatever saves.
+    const std::string jury = testsupport::ReadFileBytes(races.file("SL1.JRY"));
+    shell::ShowForm(MenuForm::frmMenuHdr);
+    WhenModal<racefile::frmOptJry>(
+        [](racefile::frmOptJry* w) { QTest::keyClick(w->Command1(), Qt::Key_Return); });
+    QTest::mouseClick(menus::MenuWindow(MenuForm::frmMenuHdr)->findChild<QPushButton*>("Command3"),
+                      Qt::LeftButton);
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_VERIFY(form->Box(1)->hasFocus());
+    form->Box(1)->selectAll();
+    QTest::keyClicks(form->Box(1), "REFUSED");
+    QTest::keyClick(form->Box(1), Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(entry::frmEntry::Current(), form);
+    QCOMPARE(QApplication::focusWidget(), form->Box(1));
+    QCOMPARE(testsupport::ReadFileBytes(races.file("SL1.JRY")), jury);
+    common::LangIndex = 0;
+    shell::SetMainLook(false);
+  }
+
+  // The racer screens saved at once by the save key in English and in French: a racer's
+  // club on Edit Racer, a bib on bib entry, a run-1 time; each reaches the racer file.
+  void racerScreensSavedByTheHotKeyStoreTheBoxBeingTyped() {
+    auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
+      racefile::RacerRecord record;
+      record.SetBytes(entryrace::RacerBytes(name, card, "ASC", "2008"));
+      record.SetText(5, bib);
+      record.SetText(6, start);
+      return record.Bytes();
+    };
+    testsupport::WriteFileBytes(
+        races.file("SL1.RCR"),
+        racer("SMITH John", "1234567", "7", "1") + racer("WONG Peter", "4567890", "8", "2"));
+    testsupport::WriteFileBytes(races.file("SL1.RN1"), "LIST\r\n");
+    auto stored = [this](int record, int field) {
+      racefile::RacerRecord r;
+      [&] { QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), record, r)); }();
+      return QString::fromStdString(Trimmed(r, field));
+    };
+    auto pickSecond = [] {
+      WhenModal<racers::frmPickList>([](racers::frmPickList* w) {
+        w->List1()->setCurrentRow(1);
+        QTest::keyClick(w->List1(), Qt::Key_Return);
+      });
+    };
+    auto leavePickList = [] {
+      WhenModal<racers::frmPickList>(
+          [](racers::frmPickList* w) { QTest::mouseClick(w->Command1(), Qt::LeftButton); });
+    };
+    // The main menu covered by the form holds hot keys of its own (Alt+E while its captions
+    // stay English under the change of language here).
+    auto hideMainMenu = [] {
+      if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
+    };
+    for (const int language : {0, 1}) {
+      common::LangIndex = language;
+      shell::SetMainLook(language == 1);
+      const Qt::Key saveKey = language == 0 ? Qt::Key_S : Qt::Key_E;
+      const QString club = language == 0 ? "XYZ" : "QRS";
+
+      pickSecond();
+      OpenEntriesCommand("Command5");
+      entry::frmEntry* form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QLineEdit* clubBox = form->Box(entry::BoxOfField(3));
+      QTRY_COMPARE(clubBox->text().isEmpty(), false);
+      clubBox->setFocus(Qt::MouseFocusReason);
+      clubBox->selectAll();
+      QTest::keyClicks(clubBox, club);
+      leavePickList();
+      hideMainMenu();
+      QTest::keyClick(clubBox, saveKey, Qt::AltModifier);
+      QTRY_COMPARE(stored(2, 3), club);
+      QTest::mouseClick(form->Command2(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+
+      const QString bib = language == 0 ? "18" : "28";
+      dialogs->Answer(common::GetResString(2017), "1");  // derived files go: yes
+      pickSecond();
+      shell::ShowForm(MenuForm::frmMenuDrw);
+      menus::MenuInputBibsAndStartPositions(MenuForm::frmMenuDrw);
+      form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QLineEdit* bibBox = form->Box(entry::BoxOfField(5));
+      QTRY_VERIFY(bibBox->hasFocus() || form->Box(entry::BoxOfField(1))->hasFocus());
+      QTRY_COMPARE(form->Box(1)->text().trimmed(), QString("WONG Peter"));
+      // The form's own moves after the pick (to the bib box, which proposes a bib) end first.
+      QTest::qWait(100);
+      bibBox->setFocus(Qt::MouseFocusReason);
+      QTest::qWait(0);
+      bibBox->selectAll();
+      QTest::keyClicks(bibBox, bib);
+      leavePickList();
+      hideMainMenu();
+      QTest::keyClick(bibBox, saveKey, Qt::AltModifier);
+      QTRY_COMPARE(stored(2, 5), bib);
+      dialogs->Answer("", "1");
+      QTest::mouseClick(form->Command2(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+
+      const char* time = language == 0 ? "45.10" : "52.30";
+      shell::ShowForm(MenuForm::frmMenuRuns);
+      menus::MenuInputRun1Times(MenuForm::frmMenuRuns);
+      form = entry::frmEntry::Current();
+      QVERIFY(form);
+      QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+      QTest::qWait(0);
+      QTest::keyClicks(form->Box(1), "7");
+      QTest::keyClick(form->Box(1), Qt::Key_Return);
+      QLineEdit* timeBox = form->Box(entry::BoxOfField(17));
+      QTRY_COMPARE(QApplication::focusWidget(), timeBox);
+      QTest::qWait(0);
+      QTest::keyClicks(timeBox, time);
+      hideMainMenu();
+      QTest::keyClick(timeBox, saveKey, Qt::AltModifier);
+      racefile::RacerRecord r;
+      QTRY_VERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, r) &&
+                  QString::number(r.Single(15), 'f', 2) == QString(time));
+      QTest::mouseClick(form->Command2(), Qt::LeftButton);
+      QTRY_VERIFY(!entry::frmEntry::Current());
+    }
+    common::LangIndex = 0;
+    shell::SetMainLook(false);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/StringTable.h"
 #include "racefile/FieldTables.h"
 #include "racefile/HeaderFile.h"
 #include "racers/RacerState.h"
@@ -92,6 +93,42 @@ class PointsEntryWindowTest : public QObject {
     QVERIFY(!shell::PointsEntryWanted);
     QTest::keyClick(window.Check1(), Qt::Key_Return);
     QVERIFY(shell::PointsEntryWanted);
+  }
+
+  // The entry form's save key pressed out of habit in the seed points window (Alt+S, Alt+E in
+  // French) and any other Alt or Ctrl key type nothing into the points; the window's own
+  // hot key (Alt+X, Alt+Q in French) leaves it with the points typed and stored.
+  void altAndCtrlKeysTypeNothingAndTheExitHotKeyStoresTheTyping() {
+    struct Case {
+      int language;
+      Qt::Key exitKey;
+    };
+    for (const Case c : {Case{0, Qt::Key_X}, Case{1, Qt::Key_Q}}) {
+      common::LangIndex = c.language;
+      racefile::cFLD[27][1] = "99.27";
+      racers::frmPointsEntry window;
+      window.show();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      QLineEdit* downhill = window.Box(1);
+      QTRY_VERIFY(downhill->hasFocus());
+      QCOMPARE(downhill->text(), QString("99.27"));
+      downhill->end(false);
+      for (const Qt::Key key : {Qt::Key_S, Qt::Key_E, Qt::Key_A, Qt::Key_5, Qt::Key_Period})
+        for (const Qt::KeyboardModifiers held :
+             {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+              Qt::AltModifier | Qt::ControlModifier, Qt::AltModifier | Qt::ShiftModifier})
+          QTest::keyClick(downhill, key, held);
+      QCOMPARE(downhill->text(), QString("99.27"));
+      // The racer's slalom points typed and left at once by the window's hot key.
+      window.Box(2)->setFocus();
+      window.Box(2)->selectAll();
+      QTest::keyClicks(window.Box(2), "45.5");
+      QTest::keyClick(window.Box(2), c.exitKey, Qt::AltModifier);
+      QTRY_VERIFY(!window.isVisible());
+      QCOMPARE(racefile::cFLD[27][1], std::string("99.27"));
+      QCOMPARE(racefile::cFLD[28][1], std::string("45.5"));
+    }
+    common::LangIndex = 0;
   }
 
  private:
