@@ -141,6 +141,13 @@ bool IsInjected(const std::string& native) {
   const std::string& hook = InjectedFailure();
   if (hook.empty()) return false;
   const std::string wanted = NativePath(hook);
+  if (wanted.ends_with(".~")) {
+    const fs::path file(native), stem(wanted);
+    const std::string name = file.filename().string();
+    return IsWriterTemporaryName(name) && name.starts_with(stem.filename().string()) &&
+           (wanted.find('/') == std::string::npos ||
+            file.parent_path().lexically_normal() == stem.parent_path().lexically_normal());
+  }
   if (wanted.find('/') == std::string::npos) return fs::path(native).filename() == wanted;
   return fs::path(native).lexically_normal() == fs::path(wanted).lexically_normal();
 }

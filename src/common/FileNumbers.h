@@ -88,7 +88,9 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 // first passingWrites writes (of any open of the path) succeed. OneWrite refuses only the
 // write after the passing ones, and OneFlush only the flush after passingWrites flushes, as
 // a device I/O error (57): every other write, flush and the close go on as the disk's own
-// (a whole file with the refused write still never goes in place). "" ends it.
+// (a whole file with the refused write still never goes in place). A path ending in ".~"
+// stands for the writer's temporaries of that file, work copies included, whose names are
+// made anew each time. "" ends it.
 enum class WriteFailureScope { WritesAndClose, WritesOnly, OneWrite, OneFlush };
 void SetWriteFailure(const std::string& path,
                      WriteFailureScope scope = WriteFailureScope::WritesAndClose,

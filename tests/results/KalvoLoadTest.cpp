@@ -388,12 +388,12 @@ TEST_F(KalvoLoadTest, OneRefusedRecordWriteStopsTheLoadAndChangesNothing) {
     dialogs.Answer("Error #", "0");  // Ignore
     const int errors = Count("Device I/O error");
     results::RecalcNeeded = false;
-    common::SetWriteFailure(RacerPath() + ".work", common::WriteFailureScope::OneWrite, passing);
+    common::SetWriteFailure(RacerPath() + ".~", common::WriteFailureScope::OneWrite, passing);
     LoadKalvoRunTimes();
     common::SetWriteFailure("");
     EXPECT_EQ(Count("Device I/O error"), errors + 1) << passing;
     EXPECT_EQ(testsupport::ReadFileBytes(RacerPath()), before) << passing;
-    EXPECT_FALSE(std::filesystem::exists(RacerPath() + ".work")) << passing;
+    EXPECT_EQ(WorkCopyLeft(), "") << passing;
     EXPECT_FALSE(results::RecalcNeeded) << passing;
     EXPECT_EQ(common::OpenFileCount(), 0) << passing;
   }
