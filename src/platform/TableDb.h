@@ -12,6 +12,7 @@
 // - Statements a table runs again and again (adding, editing and reading rows) are prepared
 //   once per database and reused; closing the database lets them go.
 // Every failure throws TableDbError with a description (no value is made up).
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,11 @@ class TableDatabase {
   void BeginTransaction();
   void CommitTransaction();
   void RollbackTransaction();
+
+  // Makes name(value) callable in this database's SQL, such as a Qt view's sort order: the
+  // function is given a text in Windows-1252 and gives one back; a null stays null.
+  void DefineTextFunction(const std::string& name,
+                          std::function<std::string(const std::string&)> function);
 
   // The Qt connection name of this database, for a Qt view bound to the same tables
   // (windows only).
