@@ -136,19 +136,19 @@ void QtDialogHost::ShowDialog(ControlDialog& dialog) {
 void QtDialogHost::ShowProgress(const ProgressView& view) {
   if (!progress_) progress_ = new frmProgress(Owner());
   progress_->Set(view);
-  progress_->show();
-  progress_->raise();
-  progress_->repaint();
+  progress_->ShowDrawn();
 }
 
 void QtDialogHost::SetProgressValue(int value) {
   if (!progress_) return;
   progress_->SetValue(value);
-  progress_->repaint();
 }
 
 void QtDialogHost::CloseProgress() {
-  if (progress_) delete progress_.data();
+  if (!progress_) return;
+  delete progress_.data();
+  // What the window covered is repainted before the pause that follows it.
+  DrawWindowsNow();
 }
 
 void QtDialogHost::ShowFlash(const FlashView& view) {

@@ -190,7 +190,7 @@ std::string BoxHelpText(int box) {
   const int k = FieldOfBox(box);
   const int n = iFLD[static_cast<size_t>(k)][4];
   if (n < 0 || n >= shell::kFieldHelpCount) return "";
-  return shell::FieldHelpTexts[static_cast<size_t>(n)];
+  return shell::FieldHelpText(n);
 }
 
 void SetEntryScale(double mainWidthTwips, double mainHeightTwips) {

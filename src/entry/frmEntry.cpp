@@ -10,13 +10,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/QtKeyFilter.h"
 #include "common/QtTextFit.h"
 #include "common/StringTable.h"
+#include "common/frmProgress.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryFormState.h"
 #include "entry/EntryLeave.h"
@@ -385,7 +385,7 @@ void frmEntry::ModelChanged() {
   // covers the menu items and dialogs that call the rules outside those events.
   if ((FocusRequest != 0 || EnterKeyRequest) && !followPosted_) {
     followPosted_ = true;
-    QTimer::singleShot(0, this, [this] {
+    common::PostAfterEvent(this, [this] {
       followPosted_ = false;
       AfterEvent();
     });
@@ -447,7 +447,7 @@ void frmEntry::ResumePendingFocus() {
   if (pendingFocus_ == 0) return;
   const int target = pendingFocus_;
   pendingFocus_ = 0;
-  QTimer::singleShot(0, this, [this, target] {
+  common::PostAfterEvent(this, [this, target] {
     FocusControl(target);
     AfterEvent();
   });

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogHost.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
@@ -72,5 +73,7 @@ void InstallOutputDialogs() {
     if (auto* logic = dynamic_cast<FisCategoryDialog*>(&dialog)) frmOptFIS::ShowModal(*logic);
   });
 }
+
+void frmOptFIS::reject() { common::ClickCancel(cancel_); }
 
 }  // namespace output

@@ -1,7 +1,7 @@
 #pragma once
 // The FIS category window of the international XML results file: a frame of eight options
 // laid out left to right, Okay and Cancel, as FisCategoryDialog holds them. Modal, without
-// close box; fitted to the main window when it is shown.
+// close box (Escape and a window close act as Cancel); fitted to the main window when it is shown.
 // FisCategoryDialog is a common::ControlDialog; output::InstallOutputDialogs registers this window
 // for it.
 #include <QDialog>
@@ -32,7 +32,7 @@ class frmOptFIS : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   void Press(const std::string& control);

@@ -233,6 +233,36 @@ struct TableDbAccess {
 
   static void Release(TableDatabase& db) { db.statements_->Clear(); }
 
+  static void DefineTextFunction(const TableDatabase& db, const std::string& name,
+                                 std::function<std::string(const std::string&)> function) {
+    using Function = std::function<std::string(const std::string&)>;
+    sqlite3* handle = Handle(db);
+    if (!handle) throw TableDbError("DefineTextFunction " + name + ": no SQLite connection");
+    auto call = [](sqlite3_context* context, int, sqlite3_value** args) {
+      if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+      }
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+      const int size = sqlite3_value_bytes(args[0]);
+      const auto& fn = *static_cast<Function*>(sqlite3_user_data(context));
+      try {
+        const std::string result =
+            Cp1252ToUtf8(fn(Utf8ToCp1252(std::string_view(text ? text : "", size))));
+        sqlite3_result_text(context, result.data(), static_cast<int>(result.size()),
+                            SQLITE_TRANSIENT);
+      } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+      }
+    };
+    auto release = [](void* p) { delete static_cast<Function*>(p); };
+    auto* owned = new Function(std::move(function));
+    // SQLite releases the function with the connection, or on a failed definition.
+    if (sqlite3_create_function_v2(handle, name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   owned, call, nullptr, nullptr, release) != SQLITE_OK)
+      throw TableDbError("DefineTextFunction " + name + ": " + sqlite3_errmsg(handle));
+  }
+
  private:
   // The SQLite connection under Qt's, which the inserts share (transactions included).
   static sqlite3* Handle(const TableDatabase& db) {
@@ -440,6 +470,12 @@ DbTableDef TableDatabase::Describe(const std::string& name) const {
 
 void TableDatabase::LimitCache(int kilobytes) {
   Run(*this, QString("PRAGMA cache_size = -%1").arg(std::max(kilobytes, 1)), {}, "LimitCache");
+}
+
+void TableDatabase::DefineTextFunction(const std::string& name,
+                                       std::function<std::string(const std::string&)> function) {
+  if (!open_) throw TableDbError("DefineTextFunction " + name + ": the database is closed");
+  TableDbAccess::DefineTextFunction(*this, name, std::move(function));
 }
 
 void TableDatabase::BeginTransaction() {

@@ -17,6 +17,7 @@
 //   and their rollback journal. The racer viewer's grid (racers/frmViewRCR) binds a
 //   QSqlTableModel to the same connection.
 // Every failure throws TableDbError with a description (no value is made up).
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -97,6 +98,11 @@ class TableDatabase {
   void BeginTransaction();
   void CommitTransaction();
   void RollbackTransaction();
+
+  // Makes name(value) callable in this database's SQL, such as a Qt view's sort order: the
+  // function is given a text in Windows-1252 and gives one back; a null stays null.
+  void DefineTextFunction(const std::string& name,
+                          std::function<std::string(const std::string&)> function);
 
   // The Qt connection name of this database, for a Qt view bound to the same tables
   // (windows only).

@@ -35,6 +35,9 @@ std::string ShowDialog(const FileDialogRequest& request) {
   QFileDialog dialog(common::MainWindow(), platform::ToQString(request.title),
                      platform::ToQString(request.startFolder));
   const QStringList filters = QtFilters(request.filter);
+  // The list shows each filter's own text ("Kalvo Output (?*.Dat)"), not the patterns of
+  // every case behind it; set before the filters, which it strips as they are added.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setNameFilters(filters);
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogScaling.h"
 #include "common/QtFormTranslation.h"
 #include "common/StringTable.h"
@@ -143,5 +144,9 @@ void frmOptUpd::ShowModal() {
   frmOptUpd window(common::MainWindow());
   window.exec();
 }
+
+void frmOptCpy::reject() { common::ClickCancel(cmdCancel_); }
+
+void frmOptUpd::reject() { common::ClickCancel(cmdCancel_); }
 
 }  // namespace racefile

@@ -35,7 +35,7 @@ class frmOptCpy : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box: only the buttons close it
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   QCheckBox* copyHdr_;
@@ -66,7 +66,7 @@ class frmOptUpd : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   QCheckBox* chkJry_;

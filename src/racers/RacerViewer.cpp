@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/AccentFold.h"
 #include "common/Dialogs.h"
 #include "common/Errors.h"
 #include "common/FileNumbers.h"
@@ -134,7 +135,10 @@ ViewerBuild BuildViewerDatabase(std::unique_ptr<platform::TableDatabase>& databa
           throw common::RunError(common::kErrPermissionDenied, "Permission denied");
       }))
     return refused ? ViewerBuild::Refused : ViewerBuild::Stopped;
-  if (!step([&] { database = platform::TableDatabase::Create(native); }))
+  if (!step([&] {
+        database = platform::TableDatabase::Create(native);
+        database->DefineTextFunction(kViewerSortFunction, ViewerSortKey);
+      }))
     return refused ? ViewerBuild::Refused : ViewerBuild::Stopped;
   entry::CalcGroupWidth();
   std::unique_ptr<platform::TableRecordset> table;
@@ -171,6 +175,10 @@ ViewerBuild BuildViewerDatabase(std::unique_ptr<platform::TableDatabase>& databa
   } catch (const std::exception&) {
   }
   return ViewerBuild::Built;
+}
+
+std::string ViewerSortKey(const std::string& text) {
+  return common::UCase(common::FoldAccents(text));
 }
 
 std::string ViewerCaption(int32_t copied) {

@@ -28,6 +28,11 @@ enum class ViewerBuild {
 ViewerBuild BuildViewerDatabase(std::unique_ptr<platform::TableDatabase>& database,
                                 int32_t& copied);
 
+// The function of the viewer's database that its text columns sort by: names in a reader's
+// order, accented letters with their plain ones and case aside, as the picker sorts them.
+inline constexpr const char* kViewerSortFunction = "ViewerSortKey";
+std::string ViewerSortKey(const std::string& text);
+
 // The window caption for so many racers: a blank, the count with its leading blank, and
 // a blank ("  25 ").
 std::string ViewerCaption(int32_t copied);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -36,10 +37,15 @@ class ViewerModel : public QSqlTableModel {
   QString orderByClause() const override {
     QStringList keys;
     const QString direction = descending_ ? " DESC" : " ASC";
+    const QSqlRecord fields = record();
     for (int column : columns_) {
-      QString name = record().fieldName(column);
+      QString name = fields.fieldName(column);
       name.replace("\"", "\"\"");
-      keys << "\"" + name + "\"" + direction;
+      const QString quoted = "\"" + name + "\"";
+      // Texts in a reader's order (BÉLANGER before BOUCHARD); the stored text decides ties.
+      if (fields.field(column).metaType().id() == QMetaType::QString)
+        keys << QString::fromLatin1(kViewerSortFunction) + "(" + quoted + ")" + direction;
+      keys << quoted + direction;
     }
     if (keys.isEmpty()) return {};
     return "ORDER BY " + keys.join(", ") + ", rowid" + direction;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
 #include "reports/QtOptionDialogs.h"
@@ -101,5 +102,7 @@ void frmOptDrw::Refresh() {
   ShowControl(cmdOkay_, dialog_.cmdOkay);
   ShowControl(cmdCancel_, dialog_.cmdCancel);
 }
+
+void frmOptDrw::reject() { common::ClickCancel(cmdCancel_); }
 
 }  // namespace reports

@@ -1,7 +1,7 @@
 #pragma once
 // The draw-card points window: the first and second discipline options and OK and Cancel,
-// as the draw-card logic (DrawCardDialog) holds them. Modal, without close box; its
-// caption "Include Points" stays English.
+// as the draw-card logic (DrawCardDialog) holds them. Modal, without close box (Escape and a window
+// close act as Cancel); its caption "Include Points" stays English.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -31,7 +31,7 @@ class frmOptDrw : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   void Press(const std::string& control);

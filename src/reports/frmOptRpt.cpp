@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
 #include "reports/QtOptionDialogs.h"
@@ -68,5 +69,7 @@ void frmOptRpt::Refresh() {
   ShowControl(cmdOkay_, dialog_.cmdOkay);
   ShowControl(cmdCancel_, dialog_.cmdCancel);
 }
+
+void frmOptRpt::reject() { common::ClickCancel(cmdCancel_); }
 
 }  // namespace reports

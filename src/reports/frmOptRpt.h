@@ -1,7 +1,7 @@
 #pragma once
 // The report options window: the ten column and filter boxes and OK and Cancel, as the
-// report options logic (ReportOptionsDialog) holds them. Modal, without close box: only
-// its buttons close it.
+// report options logic (ReportOptionsDialog) holds them. Modal, without close box;
+// Escape and a window close act as Cancel.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -29,7 +29,7 @@ class frmOptRpt : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   void Press(const std::string& control);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
 #include "reports/QtOptionDialogs.h"
@@ -102,5 +103,7 @@ void frmOptSrt::Refresh() {
   ShowControl(cmdOkay_, dialog_.cmdOkay);
   ShowControl(cmdCancel_, dialog_.cmdCancel);
 }
+
+void frmOptSrt::reject() { common::ClickCancel(cmdCancel_); }
 
 }  // namespace reports

@@ -2,7 +2,7 @@
 // The sort options window: the mode options (name or start position, points or finish
 // position, bib) and the five key boxes, as the sort options logic (SortOptionsDialog)
 // holds them. Without the bib option the window is laid out one row shorter. Modal,
-// without close box.
+// without close box; Escape and a window close act as Cancel.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -34,7 +34,7 @@ class frmOptSrt : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   void Press(const std::string& control);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
 #include "reports/QtOptionDialogs.h"
@@ -95,5 +96,7 @@ void frmSortOrder::Refresh() {
   ShowControl(cmdOkay_, dialog_.cmdOkay);
   ShowControl(cmdCancel_, dialog_.cmdCancel);
 }
+
+void frmSortOrder::reject() { common::ClickCancel(cmdCancel_); }
 
 }  // namespace reports

@@ -1,7 +1,8 @@
 #pragma once
 // The sort order window: the key buttons of the keys to be ordered, five order positions
 // (key label and direction button) and Redo, OK and Cancel, as the sort order logic
-// (SortOrderDialog) holds them. Modal, without close box.
+// (SortOrderDialog) holds them. Modal, without close box;
+// Escape and a window close act as Cancel.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -31,7 +32,7 @@ class frmSortOrder : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   void Press(const std::string& control);

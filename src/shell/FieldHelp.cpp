@@ -14,6 +14,8 @@ namespace {
 constexpr int kHelpBase = 1500;
 const std::string kMarker = "<CR>";
 const std::string kLineEnd = "\r\n";
+// The language the table was built in; -1 while it was never built (or was reset).
+int LoadedLanguage = -1;
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string joined;
@@ -81,10 +83,17 @@ void LoadFieldHelpTexts() {
     text.resize(kFieldHelpSlot, ' ');
     FieldHelpTexts[i] = text;
   }
+  LoadedLanguage = common::LangIndex;
+}
+
+const std::string& FieldHelpText(int n) {
+  if (LoadedLanguage >= 0 && LoadedLanguage != common::LangIndex) LoadFieldHelpTexts();
+  return FieldHelpTexts[static_cast<size_t>(n)];
 }
 
 void ResetFieldHelp() {
   for (std::string& text : FieldHelpTexts) text.clear();
+  LoadedLanguage = -1;
 }
 
 }  // namespace shell

@@ -16,6 +16,10 @@ extern std::array<std::string, kFieldHelpCount> FieldHelpTexts;
 // own gets text 1500 "Help Not Available".
 void LoadFieldHelpTexts();
 
+// The help text of help number n (0 .. 90), the table built again first when it was built
+// in another language than the one in use, so help follows a language change at once.
+const std::string& FieldHelpText(int n);
+
 // Breaks the text at every "<CR>" marker and, when width > 0, word-wraps each part; the
 // lines are joined with CR LF.
 std::string WrapText(const std::string& text, int width);

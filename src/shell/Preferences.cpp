@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "reports/PageSettings.h"
 #include "session/ShellState.h"
+#include "shell/FieldHelp.h"
 #include "shell/MenuNavigation.h"
 #include "shell/StatusCommands.h"
 
@@ -85,6 +86,7 @@ void Preferences::Confirm() {
   if (common::LangIndex != openingLanguage_) {
     common::LoadButtonCaptions();
     common::LoadMessageTable();  // the numbered messages speak the new language too
+    LoadFieldHelpTexts();
     RecaptionMainWindow();
     RetranslateMenuForms();
   }

@@ -108,6 +108,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
 
   MainWindowChanged = [this] { Follow(); };
   Follow();
+  // The menu bars of the windows inside come and go with them.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 frmMain::~frmMain() { MainWindowChanged = nullptr; }
@@ -291,7 +293,8 @@ void frmMain::Follow() {
   // window inside ambiguous (Alt+P of the viewer's Print): the other look's menus leave it.
   const QList<QAction*> order = {mnuFile_->menuAction(), mnuPref_, mnuFiles_->menuAction(),
                                  iniVer_};
-  const bool shown[] = {!s.tabLook, !s.tabLook, s.tabLook, true};
+  const bool shown[] = {!s.tabLook && !childMenus_, !s.tabLook && !childMenus_,
+                        s.tabLook && !childMenus_, true};
   QMenuBar* bar = menuBar();
   for (int i = static_cast<int>(order.size()) - 2; i >= 0; --i) {
     QAction* action = order[i];
@@ -382,7 +385,59 @@ void frmMain::changeEvent(QEvent* event) {
     MainWindowActivate();
 }
 
+namespace {
+
+constexpr const char* kCoveredBar = "trivCoveredBar";
+constexpr const char* kWatchedBar = "trivWatchedBar";
+
+// True when a is stacked above b: the first windows of their lines from the main window
+// that differ are siblings, and a later sibling lies on top.
+bool StackedAbove(QWidget* a, QWidget* b) {
+  QList<QWidget*> lineA, lineB;
+  for (QWidget* w = a; w; w = w->parentWidget()) lineA.prepend(w);
+  for (QWidget* w = b; w; w = w->parentWidget()) lineB.prepend(w);
+  qsizetype i = 0;
+  while (i < lineA.size() && i < lineB.size() && lineA[i] == lineB[i]) ++i;
+  if (i == 0 || i >= lineA.size() || i >= lineB.size()) return lineA.size() > lineB.size();
+  const QObjectList& siblings = lineA[i - 1]->children();
+  return siblings.indexOf(lineA[i]) > siblings.indexOf(lineB[i]);
+}
+
+}  // namespace
+
+void frmMain::FollowChildMenus() {
+  QList<QMenuBar*> shown;
+  QMenuBar* top = nullptr;
+  for (QMenuBar* bar : findChildren<QMenuBar*>()) {
+    if (bar == menuBar() || !bar->isVisible()) continue;
+    shown << bar;
+    if (!top || StackedAbove(bar, top)) top = bar;
+  }
+  // A covered bar is visible to Qt, so its keys would still count: it is disabled while
+  // covered, and only a bar disabled here is enabled again.
+  for (QMenuBar* bar : shown) {
+    const bool covered = bar != top;
+    if (covered == bar->property(kCoveredBar).toBool()) continue;
+    bar->setProperty(kCoveredBar, covered);
+    bar->setEnabled(!covered);
+  }
+  if (childMenus_ == (top != nullptr)) return;
+  childMenus_ = top != nullptr;
+  Follow();
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != menuBar()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(watched); bar && bar->window() == this) {
+      FollowChildMenus();
+      // A bar may also go with its window without being hidden first.
+      if (!bar->property(kWatchedBar).toBool()) {
+        bar->setProperty(kWatchedBar, true);
+        connect(
+            bar, &QObject::destroyed, this, [this] { FollowChildMenus(); }, Qt::QueuedConnection);
+      }
+    }
+  }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     for (int i = 0; i < kStatusPanelCount; ++i) {
       if (watched != panels_[i]) continue;

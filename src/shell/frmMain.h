@@ -49,6 +49,10 @@ class frmMain : public QMainWindow {
   void FitToScreen();
   void Follow();
   void LayoutPanels();
+  // A window inside with a menu bar of its own shows it in place of this window's menus,
+  // as a child's menus take the parent's place: this window's menus and the bars of the
+  // windows it covers leave their hot keys to the top one's.
+  void FollowChildMenus();
 
   QMdiArea* mdi_;
   QMenu* mnuFile_ = nullptr;
@@ -71,6 +75,7 @@ class frmMain : public QMainWindow {
   QPoint lastPosition_;
   int captionsVersion_ = -1;
   bool exiting_ = false;
+  bool childMenus_ = false;  // a window inside shows its own menu bar
 };
 
 }  // namespace shell

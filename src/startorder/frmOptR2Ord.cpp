@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/QtDialogCancel.h"
 #include "common/QtDialogHost.h"
 #include "common/QtDialogScaling.h"
 #include "platform/QtText.h"
@@ -74,5 +75,7 @@ void InstallStartListDialogs() {
     if (auto* logic = dynamic_cast<Run2OrderDialog*>(&dialog)) frmOptR2Ord::ShowModal(*logic);
   });
 }
+
+void frmOptR2Ord::reject() { common::ClickCancel(cmdCancel_); }
 
 }  // namespace startorder

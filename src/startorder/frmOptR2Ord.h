@@ -1,7 +1,8 @@
 #pragma once
 // The second-run start order window: three options (normal order, the run-1 order kept,
 // the run-1 order inverted), OK and Cancel, as the order logic (Run2OrderDialog) holds
-// them. Modal, without close box; fitted to the main window when it is shown.
+// them. Modal, without close box (Escape and a window close act as Cancel); fitted to the main
+// window when it is shown.
 #include <QDialog>
 #include <array>
 #include <string>
@@ -28,7 +29,7 @@ class frmOptR2Ord : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void reject() override {}  // no control box
+  void reject() override;  // Escape and a window close act as Cancel
 
  private:
   void Press(const std::string& control);

@@ -101,4 +101,27 @@ TEST_F(FieldHelp, TableHoldsEveryHelpNumberInEachLanguage) {
   EXPECT_EQ(shell::FieldHelpTexts[1], before) << "a reload gives the same table";
 }
 
+// A language changed after the table was built gives the help in the new language at once,
+// whoever changed it; a table never built stays empty (no load behind the caller's back).
+TEST_F(FieldHelp, HelpFollowsALanguageChangeAtOnce) {
+  auto expected = [](int language) {
+    common::LangIndex = language;
+    std::string text = shell::WrapText(common::GetResString(1516), 31);
+    text.resize(256, ' ');
+    return text;
+  };
+  const std::string english = expected(0), french = expected(1);
+  ASSERT_EQ(french.substr(0, 12), "La nation du");
+  common::LangIndex = 0;
+  EXPECT_EQ(shell::FieldHelpText(16), "");
+  shell::LoadFieldHelpTexts();
+  EXPECT_EQ(shell::FieldHelpText(16), english);
+  common::LangIndex = 1;
+  EXPECT_EQ(shell::FieldHelpText(16), french);
+  EXPECT_EQ(shell::FieldHelpTexts[0].substr(0, 10), common::GetResString(1500).substr(0, 10))
+      << "the whole table follows";
+  common::LangIndex = 0;
+  EXPECT_EQ(shell::FieldHelpText(16), english);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/Errors.h"
 #include "common/StringTable.h"
 #include "common/TextHelpers.h"
+#include "shell/FieldHelp.h"
 #include "shell/MenuNavigation.h"
 #include "shell/MenuState.h"
 #include "shell/Preferences.h"
@@ -59,6 +60,8 @@ TEST_F(PreferencesLanguage, ANewLanguageCaptionsMessagesAndMenusAnew) {
     EXPECT_EQ(*shell::FindControl(MenuForm::frmEntry, "Command1")->caption, TextIn(1094, 0));
     common::ShowMsgNo(8);
     EXPECT_EQ(dialogs.Prompts().back(), common::TrimStr(TextIn(1208, language)));
+    EXPECT_EQ(shell::FieldHelpTexts[16].substr(0, 12), TextIn(1516, language).substr(0, 12))
+        << "the field help speaks the new language";
   }
 }
 

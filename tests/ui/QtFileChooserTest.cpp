@@ -2,6 +2,7 @@
 // dialog titled by the load, listing ladder result files of any letter case, and the file
 // picked there loaded into the race.
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "racefile/RaceChooser.h"
 #include "racefile/RaceState.h"
 #include "racefile/RacerRecord.h"
+#include "results/KalvoLoad.h"
 #include "skicross/LadderResultsLoad.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
@@ -92,6 +94,39 @@ class QtFileChooserTest : public QObject {
     racefile::RacerRecord stored;
     QVERIFY(racefile::ReadRacerFileRecord(dir.file("SX1.RCR"), 1, stored));
     QCOMPARE(stored.Text(44), std::string("  1"));
+  }
+
+  // The timing-file load lists its filters by their own texts and still finds its files
+  // whatever their letter case.
+  void theTimingFileFilterShowsItsTextAndMatchesAnyCase() {
+    testsupport::TempDir dir;
+    for (const char* name :
+         {"Trivenko.Dat", "TRIVENKO.DAT", "SL1Run1.dat", "SL1RUN2.DAT", "other.dat", "SL1Run3.dat"})
+      testsupport::WriteFileBytes(dir.file(name), "x");
+    testsupport::ScriptedDialogs dialogs;
+    shell::InstallQtFileDialog();
+    QStringList filters;
+    QString selected;
+    QStringList shown;
+    WhenFileDialog([&](QFileDialog* dialog) {
+      auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QVERIFY(types);
+      for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
+      selected = types->currentText();
+      dialog->setDirectory(QString::fromStdString(dir.folder()));
+      auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+      QVERIFY(view);
+      QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 4);
+      for (int row = 0; row < 4; ++row)
+        shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+      dialog->reject();
+    });
+    results::LoadKalvoRunTimes();
+    QCOMPARE(filters, (QStringList{"Kalvo Output (?*.Dat)", "All Files (*.*)"}));
+    QCOMPARE(selected, QStringLiteral("Kalvo Output (?*.Dat)"));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"SL1RUN2.DAT", "SL1Run1.dat", "TRIVENKO.DAT", "Trivenko.Dat"}));
+    QVERIFY(dialogs.WasAsked("Kalvo FILE NOT LOADED"));
   }
 
   // Qt's own texts of the dialog follow the program's language, and come back to English.

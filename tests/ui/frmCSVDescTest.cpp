@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "results/CsvLoad.h"
 #include "results/frmCSVDesc.h"
@@ -64,6 +65,21 @@ class CsvDescWindowTest : public QObject {
       QVERIFY(!w->isVisible());
     });
     results::ShowCsvDescription();
+    QVERIFY(results::DialogCancelled);
+  }
+
+  void everyWayToCancelIsCancel_data() { AddCancelWays(); }
+  void everyWayToCancelIsCancel() {
+    QFETCH(QString, way);
+    results::frmCSVDesc::Install();
+    bool hidden = false;
+    WhenModal<results::frmCSVDesc>([&](results::frmCSVDesc* w) {
+      QTest::keyClicks(w->txtAns(0), "1");
+      CancelBy(way, w, w->findChild<QPushButton*>("cmdCancel"));
+      hidden = !w->isVisible();
+    });
+    results::ShowCsvDescription();
+    QVERIFY(hidden);
     QVERIFY(results::DialogCancelled);
   }
 };

@@ -50,6 +50,7 @@
 #include "shell/FieldHelp.h"
 #include "shell/MainWindowCommands.h"
 #include "shell/MenuState.h"
+#include "shell/Preferences.h"
 #include "shell/StatusCommands.h"
 #include "shell/frmMain.h"
 #include "support/ResetState.h"
@@ -752,6 +753,41 @@ class EntryTest : public QObject {
     }
     common::LangIndex = 0;
     shell::SetMainLook(false);
+  }
+
+  // Field help speaks the language chosen in the preferences as soon as it is confirmed,
+  // without a restart: the help box of the first header box shows the French text.
+  void helpSpeaksTheLanguageJustChosen() {
+    common::LangList = "01";
+    shell::LoadFieldHelpTexts();
+    shell::FieldHelpOn = 1;
+    OpenHeaderEntry();
+    entry::frmEntry* form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    QTRY_VERIFY(form->HelpBox()->isVisible());
+    const QString english = form->HelpBox()->toPlainText();
+    QVERIFY(!english.isEmpty());
+    QTest::mouseClick(form->Command2(), Qt::LeftButton);
+    QTRY_VERIFY(!entry::frmEntry::Current());
+
+    shell::Preferences preferences;
+    QCOMPARE(preferences.ChooseLanguage(1), 1);
+    preferences.Confirm();
+    OpenHeaderEntry();
+    form = entry::frmEntry::Current();
+    QVERIFY(form);
+    QTRY_COMPARE(QApplication::focusWidget(), form->Box(1));
+    QTRY_VERIFY(form->HelpBox()->isVisible());
+    const QString french = form->HelpBox()->toPlainText();
+    QVERIFY(french != english);
+    QCOMPARE(french.simplified(),
+             platform::ToQString(common::TrimStr(entry::BoxHelpText(1))).simplified());
+    if (const QString folder = qEnvironmentVariable("TRIV_UI_SHOTS"); !folder.isEmpty())
+      form->window()->grab().save(folder + "/header-help-french.png");
+    common::LangIndex = 0;
+    QCOMPARE(platform::ToQString(common::TrimStr(entry::BoxHelpText(1))).simplified(),
+             english.simplified());
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "common/StringTable.h"
 #include "racefile/CopyOptions.h"
 #include "racefile/RaceDialogs.h"
@@ -97,16 +98,26 @@ class OptCpyTest : public QObject {
     QVERIFY(!racefile::CopyRacerData);
   }
 
+  void cancelAndEscape_data() { AddCancelWays(); }
   void cancelAndEscape() {
+    QFETCH(QString, way);
     racefile::frmOptCpy window;
     racefile::CopyHeaderData = racefile::CopyRacerData = true;
     window.show();
-    QTest::keyClick(&window, Qt::Key_Escape);  // no control box
-    QVERIFY(window.isVisible());
-    QTest::mouseClick(window.cmdCancel(), Qt::LeftButton);
+    CancelBy(way, &window, window.cmdCancel());
     QVERIFY(!window.isVisible());
     QVERIFY(!racefile::CopyHeaderData);
     QVERIFY(!racefile::CopyRacerData);
+  }
+
+  void updateOptionsCancel_data() { AddCancelWays(); }
+  void updateOptionsCancel() {
+    QFETCH(QString, way);
+    racefile::frmOptUpd window;
+    window.show();
+    CancelBy(way, &window, window.cmdCancel());
+    QVERIFY(!window.isVisible());
+    QVERIFY(racefile::UpdateOptionsCancelled);
   }
 
   void openingARaceShowsItModally() {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "common/StringTable.h"
@@ -68,17 +69,20 @@ class OptDrwTest : public QObject {
     QCOMPARE(QString::fromStdString(reports::DP2), QString("GS"));
   }
 
+  void internationalKinderKombiOnlyCancels_data() { AddCancelWays(); }
   void internationalKinderKombiOnlyCancels() {
+    QFETCH(QString, way);
     racefile::RaceLevel = "FIS";
     reports::DP1 = "KK";
-    WhenModal<frmOptDrw>([](frmOptDrw* w) {
+    bool hidden = false;
+    WhenModal<frmOptDrw>([&](frmOptDrw* w) {
       QVERIFY(!w->OptDisc(6)->isEnabled() && !w->OptDisc(16)->isEnabled());
       for (int k = 1; k <= 6; ++k) QVERIFY(!w->OptDisc(k)->isChecked());
-      QTest::keyClick(w, Qt::Key_Escape);
-      QVERIFY(w->isVisible());
-      QTest::mouseClick(w->cmdCancel(), Qt::LeftButton);
+      CancelBy(way, w, w->cmdCancel());
+      hidden = !w->isVisible();
     });
     reports::ShowDrawCardOption();
+    QVERIFY(hidden);
     QCOMPARE(QString::fromStdString(reports::DP1), QString());
     QCOMPARE(QString::fromStdString(reports::DP2), QString());
   }

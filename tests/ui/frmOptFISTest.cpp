@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "output/XmlResults.h"
@@ -36,8 +37,6 @@ class OptFISTest : public QObject {
       QVERIFY(w->OptDisc(2)->isChecked());
       QVERIFY(w->OptDisc(1)->x() < w->OptDisc(8)->x());  // left to right
       QCOMPARE(w->Command1()->text(), QString("&Okay"));
-      QTest::keyClick(w, Qt::Key_Escape);  // no control box
-      QVERIFY(w->isVisible());
       QTest::mouseClick(w->OptDisc(3), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
       QVERIFY(w->OptDisc(3)->isChecked() && !w->OptDisc(2)->isChecked());
       QTest::mouseClick(w->Command1(), Qt::LeftButton);
@@ -47,10 +46,17 @@ class OptFISTest : public QObject {
     QCOMPARE(output::FisCategory, std::string("JUN"));
   }
 
+  void cancelEmptiesTheCategory_data() { AddCancelWays(); }
   void cancelEmptiesTheCategory() {
-    WhenModal<frmOptFIS>([](frmOptFIS* w) { QTest::mouseClick(w->Command2(), Qt::LeftButton); });
+    QFETCH(QString, way);
+    bool hidden = false;
+    WhenModal<frmOptFIS>([&](frmOptFIS* w) {
+      CancelBy(way, w, w->Command2());
+      hidden = !w->isVisible();
+    });
     output::FisCategoryDialog dialog;
     reports::ShowOptionDialog(dialog);
+    QVERIFY(hidden);
     QVERIFY(output::FisCategory.empty());
   }
 

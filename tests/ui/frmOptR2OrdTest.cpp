@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "racefile/HeaderFile.h"
@@ -38,8 +39,6 @@ class OptR2OrdTest : public QObject {
       QVERIFY(w->optOrder(0)->isChecked());
       QVERIFY(!w->optOrder(1)->isChecked() && !w->optOrder(2)->isChecked());
       QCOMPARE(w->cmdOkay()->text(), QString("&Okay"));
-      QTest::keyClick(w, Qt::Key_Escape);  // no control box: Escape does nothing
-      QVERIFY(w->isVisible());
       QTest::mouseClick(w->optOrder(2), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
       QVERIFY(w->optOrder(2)->isChecked() && !w->optOrder(0)->isChecked());
       QTest::mouseClick(w->cmdOkay(), Qt::LeftButton);
@@ -66,6 +65,22 @@ class OptR2OrdTest : public QObject {
     });
     startorder::Run2OrderDialog second;
     reports::ShowOptionDialog(second);
+    QCOMPARE(startorder::Run2OrderChoice, -1);
+  }
+
+  // Escape and a window close are Cancel.
+  void everyWayToCancelIsCancel_data() { AddCancelWays(); }
+  void everyWayToCancelIsCancel() {
+    QFETCH(QString, way);
+    bool hidden = false;
+    WhenModal<frmOptR2Ord>([&](frmOptR2Ord* w) {
+      QTest::mouseClick(w->optOrder(2), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+      CancelBy(way, w, w->cmdCancel());
+      hidden = !w->isVisible();
+    });
+    startorder::Run2OrderDialog dialog;
+    reports::ShowOptionDialog(dialog);
+    QVERIFY(hidden);
     QCOMPARE(startorder::Run2OrderChoice, -1);
   }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "platform/Settings.h"
@@ -63,8 +64,6 @@ class OptRptTest : public QObject {
       QVERIFY(w->ChkRpt(5)->isChecked() && !w->ChkRpt(5)->isEnabled());  // P not offered
       QVERIFY(w->ChkRpt(8)->isHidden());                                 // X only in league races
       QVERIFY(w->ChkRpt(6)->isHidden() && w->ChkRpt(7)->isHidden());
-      QTest::keyClick(w, Qt::Key_Escape);  // no close box
-      QVERIFY(w->isVisible());
       Tick(w->ChkRpt(0));  // disabled: nothing
       Tick(w->ChkRpt(1));
       Tick(w->ChkRpt(2));
@@ -87,14 +86,19 @@ class OptRptTest : public QObject {
     QCOMPARE(QString::fromStdString(reports::ReadIncludeOptions()), QString("NDPX"));
   }
 
+  void cancelLeavesTheCallersFlags_data() { AddCancelWays(); }
   void cancelLeavesTheCallersFlags() {
+    QFETCH(QString, way);
     reports::RptIncNation = reports::RptIncClub = true;
-    WhenModal<frmOptRpt>([](frmOptRpt* w) {
+    bool hidden = false;
+    WhenModal<frmOptRpt>([&](frmOptRpt* w) {
       QCOMPARE(w->ChkRpt(8)->isChecked(), true);  // X added to the empty letters
       Tick(w->ChkRpt(0));
-      QTest::mouseClick(w->cmdCancel(), Qt::LeftButton);
+      CancelBy(way, w, w->cmdCancel());
+      hidden = !w->isVisible();
     });
     reports::ShowReportOptions();
+    QVERIFY(hidden);
     QVERIFY(results::RptCancel);
     QVERIFY(reports::RptIncNation && reports::RptIncClub);
     QCOMPARE(QString::fromStdString(platform::GetSetting("Trivenko", "OptRpt", "Options")),

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "platform/Settings.h"
@@ -97,14 +98,17 @@ class OptSrtTest : public QObject {
     QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("SL1.SRT"))));  // no key
   }
 
+  void cancelKeepsTheChoiceBefore_data() { AddCancelWays(); }
   void cancelKeepsTheChoiceBefore() {
+    QFETCH(QString, way);
     reports::SrtByCode = "PTS";
-    WhenModal<frmOptSrt>([](frmOptSrt* w) {
-      QTest::keyClick(w, Qt::Key_Escape);
-      QVERIFY(w->isVisible());
-      QTest::mouseClick(w->cmdCancel(), Qt::LeftButton);
+    bool hidden = false;
+    WhenModal<frmOptSrt>([&](frmOptSrt* w) {
+      CancelBy(way, w, w->cmdCancel());
+      hidden = !w->isVisible();
     });
     reports::ShowSortOptions();
+    QVERIFY(hidden);
     QVERIFY(results::RptCancel);
     QCOMPARE(QString::fromStdString(reports::SrtByCode), QString("PTS"));
   }

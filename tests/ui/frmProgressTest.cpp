@@ -1,8 +1,12 @@
 // The progress window on a real window: its texts and bar, its fit to the main window, and
 // nothing shown without a screen.
+#include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -18,6 +22,36 @@
 #include "support/ResetState.h"
 
 using namespace common;
+
+namespace {
+
+// Counts the paints of the progress window's caption and bar as they reach the screen
+// (the bar with the value it drew), and of one other widget.
+class PaintLog : public QObject {
+ public:
+  explicit PaintLog(QWidget* watched = nullptr) : watched_(watched) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  int caption = 0, bar = 0, other = 0;
+  int barValue = -1;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    if (object == watched_) ++other;
+    if (object->objectName() == "Label1" && qobject_cast<QLabel*>(object)) ++caption;
+    if (auto* b = qobject_cast<QProgressBar*>(object); b && b->objectName() == "Prb") {
+      ++bar;
+      barValue = b->value();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* watched_;
+};
+
+}  // namespace
 
 class ProgressWindowTest : public QObject {
   Q_OBJECT
@@ -75,6 +109,74 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window->size(), QSize(501, 119));
     QCOMPARE(window->Label1()->geometry(), QRect(84, 12, 348, 53));
     UnloadProgress();
+  }
+
+  // A loop's work starts only after its window is on the screen, caption and bar drawn; every
+  // move of the bar is drawn as it happens, not when the loop is over.
+  void theWindowIsDrawnBeforeTheLoopAndAsTheBarMoves() {
+    PaintLog paints;
+    ShowProgress(0, 10, 1146, "None");
+    QVERIFY(paints.caption >= 1);
+    QVERIFY(paints.bar >= 1);
+    QCOMPARE(paints.barValue, 0);
+    for (int i = 1; i <= 3; ++i) {
+      StepProgress();
+      QCOMPARE(paints.barValue, i);
+    }
+    UnloadProgress();
+  }
+
+  // What a closed dialog or a hidden menu left on the main window is repainted before the
+  // loop starts, and what the progress window covered before the pause after it.
+  void theWindowsUnderItAreRepaintedBeforeTheLoop() {
+    QWidget main;
+    main.setObjectName("frmMain");
+    main.setGeometry(100, 50, 800, 600);
+    auto* area = new QWidget(&main);
+    area->setGeometry(0, 0, 800, 600);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QDialog dialog(&main);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PaintLog paints(area);
+    dialog.hide();
+    area->update();  // the part the dialog covered, as its expose asks
+    ShowProgress(0, 10, 1146, "None");
+    QVERIFY(paints.other >= 1);
+    area->update();
+    const int before = paints.other;
+    UnloadProgress();
+    QVERIFY(paints.other > before);
+  }
+
+  // While the window is drawn nothing else of the program runs: calls posted for after the
+  // event, timers and window closes wait (a close is refused); they run when the loop is over.
+  void drawingRunsNothingElseOfTheProgram() {
+    QWidget main;
+    main.setObjectName("frmMain");
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    int posted = 0, ticks = 0;
+    PostAfterEvent(&main, [&posted] {
+      ++posted;
+      QVERIFY(!DrawingWindowsOnly());
+    });
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    QCoreApplication::postEvent(&main, new QCloseEvent);
+    ShowProgress(0, 10, 1146, "None");
+    for (int i = 0; i < 10; ++i) StepProgress();
+    QCOMPARE(posted, 0);
+    QCOMPARE(ticks, 0);
+    QVERIFY(main.isVisible());
+    UnloadProgress();
+    QCOMPARE(posted, 0);
+    timer.stop();
+    QTRY_COMPARE(posted, 1);
+    QVERIFY(main.isVisible());
   }
 
   void progressShowsNothingHeadless() {

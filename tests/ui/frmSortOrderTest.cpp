@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "CancelWays.h"
 #include "ModalHelpers.h"
 #include "common/QtDialogHost.h"
 #include "common/frmQueryBox.h"
@@ -65,18 +66,21 @@ class SortOrderTest : public QObject {
     QCOMPARE(QString::fromStdString(directions), QString("A,D"));
   }
 
+  void redoAndCancel_data() { AddCancelWays(); }
   void redoAndCancel() {
+    QFETCH(QString, way);
     reports::WriteSortOptions("B", "");
-    WhenModal<frmSortOrder>([](frmSortOrder* w) {
+    bool hidden = false;
+    WhenModal<frmSortOrder>([&](frmSortOrder* w) {
       QTest::mouseClick(w->cmdOrder(5), Qt::LeftButton);
       QTest::mouseClick(w->cmdRedo(), Qt::LeftButton);
       QVERIFY(w->cmdSort(1)->isHidden());
       QCOMPARE(w->lblOrder(1)->text(), QString());
-      QTest::keyClick(w, Qt::Key_Escape);
-      QVERIFY(w->isVisible());
-      QTest::mouseClick(w->cmdCancel(), Qt::LeftButton);
+      CancelBy(way, w, w->cmdCancel());
+      hidden = !w->isVisible();
     });
     reports::ShowSortOrder();
+    QVERIFY(hidden);
     QVERIFY(results::RptCancel);
     std::string directions;
     QCOMPARE(QString::fromStdString(reports::ReadSortOptions(directions)), QString("B"));

@@ -90,6 +90,33 @@ class ViewRCRWindowTest : public QObject {
     QVERIFY(QFile::exists(QString::fromStdString(dir_.file("SL1.mdb"))));
   }
 
+  // Accented names sort with their plain letters, both ways, as the picker sorts them.
+  void sortsAccentedNamesWithTheirPlainLetters() {
+    testsupport::WriteFileBytes(dir_.file("SL1.RCR"),
+                                Record("BOUCHARD Luc", "    300", "  5") +
+                                    Record("B\xC9LANGER \xC9mile", "    100", " 12") +
+                                    Record("BRUNNER Eva", "    400", "  1") +
+                                    Record("\xC5NGSTR\xD6M Ida", "    200", "  3") +
+                                    Record("AZNAR Pia", "    500", "  4"));
+    racers::frmViewRCR* viewer = racers::frmViewRCR::Open();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTableView* grid = viewer->Flex();
+    const QStringList ascending = {QString::fromUtf8("ÅNGSTRÖM Ida"), "AZNAR Pia",
+                                   QString::fromUtf8("BÉLANGER Émile"), "BOUCHARD Luc",
+                                   "BRUNNER Eva"};
+    QStringList shown;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) shown << Cell(grid, row, 0);
+    QCOMPARE(shown, ascending);
+    viewer->Command2()->click();
+    shown.clear();
+    for (int row = 0; row < grid->model()->rowCount(); ++row) shown << Cell(grid, row, 0);
+    QStringList descending(ascending.rbegin(), ascending.rend());
+    QCOMPARE(shown, descending);
+    QPointer<racers::frmViewRCR> guard(viewer);
+    viewer->Command1()->click();
+    QTRY_VERIFY(!guard);
+  }
+
   // The viewer lies over the main window (not at the screen's corner) and its buttons and
   // labels below the grid stay inside it.
   void opensOverTheMainWindowWithItsButtonsInView() {

@@ -2,6 +2,7 @@
 // routine, Exit through the return hook, and a file that cannot be loaded.
 #include <QAction>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -13,6 +14,9 @@
 #include "reports/ReportState.h"
 #include "reports/ViewerState.h"
 #include "reports/frmViewer.h"
+#include "session/ShellState.h"
+#include "shell/MainWindowCommands.h"
+#include "shell/frmMain.h"
 #include "support/ResetState.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -114,6 +118,85 @@ class ViewerTest : public QObject {
     QVERIFY(calls.dialogGiven);
     window.mnuPrint()->trigger();
     QCOMPARE(calls.count, 2);
+  }
+
+  // With the viewer open in the main window its own menus hold their hot keys, in both looks
+  // and both languages: every Alt+F opens its File menu (not the main window's, nor that of
+  // the menu window it covers), its Print key prints and no key opens the preferences. Once
+  // it is gone the menu window's bar has its keys back, and with that gone the main window's.
+  void theViewersMenusTakeTheirHotKeys_data() {
+    QTest::addColumn<bool>("tabLook");
+    QTest::addColumn<int>("language");
+    QTest::newRow("classic, English") << false << 0;
+    QTest::newRow("classic, French") << false << 1;
+    QTest::newRow("tab, English") << true << 0;
+    QTest::newRow("tab, French") << true << 1;
+  }
+  void theViewersMenusTakeTheirHotKeys() {
+    QFETCH(bool, tabLook);
+    QFETCH(int, language);
+    common::LangIndex = language;
+    int preferences = 0;
+    shell::Windows.showPreferences = [&preferences] { ++preferences; };
+    shell::frmMain main;
+    shell::MainWindowLoad();
+    shell::SetMainLook(tabLook);
+    shell::ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QMenu* mainFile = tabLook ? main.mnuFiles() : main.mnuFile();
+    const QString file = language == 1 ? "&Fichier" : "&File";
+    QCOMPARE(mainFile->title(), file);
+    // A classic menu window with a File menu of its own, under the viewer.
+    auto* menuWindow = new QWidget(main.MdiArea()->viewport());
+    menuWindow->setGeometry(main.MdiArea()->viewport()->rect());
+    auto* menuWindowBar = new QMenuBar(menuWindow);
+    QMenu* menuWindowFile = menuWindowBar->addMenu(file);
+    menuWindowFile->addAction("x");
+    menuWindow->show();
+
+    reports::InstallReportViewers();
+    reports::ShowReportViewer();
+    auto* viewer = main.findChild<reports::frmViewer*>();
+    QVERIFY(viewer && viewer->isVisible());
+    auto* viewerFile = qobject_cast<QMenu*>(viewer->mnuPrint()->parent());
+    QVERIFY(viewerFile);
+    QCOMPARE(viewerFile->title(), file);
+    const QPointer<QMenu> mainMenu(mainFile), menuWindowMenu(menuWindowFile),
+        viewerMenu(viewerFile);
+    auto pressOpens = [&](QMenu* expected) {
+      for (int press = 1; press <= 3; ++press) {
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+        QVERIFY2(QTest::qWaitFor([expected] { return expected->isVisible(); }, 2000),
+                 qPrintable(QString("press %1").arg(press)));
+        // The viewer's menu goes with it, the menu window's with that.
+        for (const QPointer<QMenu>& other : {mainMenu, menuWindowMenu, viewerMenu})
+          if (other && other != expected) QVERIFY(!other->isVisible());
+        expected->hide();
+        QVERIFY(QTest::qWaitFor([expected] { return !expected->isVisible(); }, 2000));
+      }
+    };
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    // A button's hot key clicks it a moment later, as a click is shown.
+    QTest::keyClick(&main, Qt::Key_P, Qt::AltModifier);
+    if (language == 1) {
+      QTest::qWait(300);
+      QCOMPARE(calls.count, 0);
+      QTest::keyClick(&main, Qt::Key_I, Qt::AltModifier);  // "&Imprimer"
+    }
+    QTRY_COMPARE(calls.count, 1);
+    QCOMPARE(preferences, 0);
+    pressOpens(viewerFile);
+
+    QPointer<reports::frmViewer> guard(viewer);
+    viewer->Command1()->click();
+    QTRY_VERIFY(!guard);
+    pressOpens(menuWindowFile);
+    delete menuWindow;
+    QTRY_VERIFY(main.menuBar()->actions().contains(mainFile->menuAction()));
+    pressOpens(mainFile);
   }
 
   void exitCallsTheReturnHookAndClosesTheViewer() {
