@@ -566,7 +566,16 @@ class EntryTest : public QObject {
   // (a mnemonic clicks without moving the focus), a click, Enter on the focused button, the
   // menu item Save, and the exit question's Yes after the Exit hot key or the menu item Exit.
   void everyWayToSaveStoresTheBoxBeingTyped() {
-    enum class Way { AltEnglish, AltFrench, Click, EnterOnButton, MenuSave, ExitYes, MenuExitYes };
+    enum class Way {
+      AltEnglish,
+      AltFrench,
+      AltFrenchClassic,
+      Click,
+      EnterOnButton,
+      MenuSave,
+      ExitYes,
+      MenuExitYes
+    };
     struct Screen {
       const char* button;
       int field;
@@ -576,15 +585,16 @@ class EntryTest : public QObject {
                               {"Command3", 1, "JRY"},
                               {"Command4", 1, "FOR"},
                               {"Command5", 1, "WTH"}};
-    const Way ways[] = {Way::AltEnglish, Way::AltFrench, Way::Click,      Way::EnterOnButton,
-                        Way::MenuSave,   Way::ExitYes,   Way::MenuExitYes};
+    const Way ways[] = {Way::AltEnglish, Way::AltFrench,     Way::AltFrenchClassic,
+                        Way::Click,      Way::EnterOnButton, Way::MenuSave,
+                        Way::ExitYes,    Way::MenuExitYes};
     int n = 0;
     for (const Screen& screen : screens) {
       for (const Way way : ways) {
         ++n;
         const QString what = QString("%1 way %2").arg(screen.extension).arg(static_cast<int>(way));
-        common::LangIndex = way == Way::AltFrench ? 1 : 0;
-        // The classic look's French sub-menu title holds Alt+E too; the tab look has no menus.
+        common::LangIndex = way == Way::AltFrench || way == Way::AltFrenchClassic ? 1 : 0;
+        // French in both looks: the classic form's menu bar holds hot keys of its own.
         shell::SetMainLook(way == Way::AltFrench);
         dialogs->Answer(common::GetResString(2022), "1", 1);  // the exit question: Yes
         shell::ShowForm(MenuForm::frmMenuHdr);
@@ -606,14 +616,15 @@ class EntryTest : public QObject {
         // its captions stay English under a change of language): the form's keys alone here.
         if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
         // An official or course setter is a first name, a last name and a nation.
-        const QString marker = QString("TYPED") + QChar('A' + n);
+        const QString marker = QString("TYPED") + QChar('A' + n / 26) + QChar('A' + n % 26);
         const bool person = jury || std::string(screen.extension) == "FOR";
         const QString typed = person ? "ANNA " + marker + " CAN" : marker;
         box->selectAll();
         QTest::keyClicks(box, typed);
         switch (way) {
           case Way::AltEnglish: QTest::keyClick(box, Qt::Key_S, Qt::AltModifier); break;
-          case Way::AltFrench: QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); break;
+          case Way::AltFrench:
+          case Way::AltFrenchClassic: QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); break;
           case Way::Click: QTest::mouseClick(form->Command1(), Qt::LeftButton); break;
           case Way::EnterOnButton:
             form->Command1()->setFocus(Qt::TabFocusReason);
