@@ -1,7 +1,9 @@
 #pragma once
 // Guards a text box keystroke by keystroke with the field checks: installed on a QLineEdit
 // with the field's type code, width and decimals. Enter and Escape are reported through
-// moveRequested (1 Enter accepted, 2 Escape) and go no further.
+// moveRequested (1 Enter accepted, 2 Escape) and go no further. A key held with Alt or Ctrl
+// types nothing (it is the window's hot key or nothing), and text pasted by Ctrl+V or
+// Shift+Insert meets the same checks as typed keys.
 #include <QObject>
 
 class QLineEdit;
