@@ -19,11 +19,11 @@ import shutil
 import struct
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from SecretaryRaceTest import SKIP, Failure, Session, first_start, live_records  # noqa: E402
+from SecretaryRaceTest import (Failure, Session, drive, first_start, live_records,  # noqa: E402
+                               missing_tools, side_by_side, skipped)
 
 RACE = "KEYS"
 SAMPLE = "SLNAT"
@@ -253,27 +253,9 @@ def run_scenario(s):
     run_time_saved_by_hot_key(s)
 
 
-def run_session(args, run, results, lines):
+def run_session(args, run):
     look, lang = run.split("-")
-    session = KeysSession(args, look, lang, run)
-    started = time.time()
-    try:
-        session.start_x()
-        session.start_program()
-        run_scenario(session)
-        if session.problems:
-            raise Failure("; ".join(session.problems))
-        lines.append(f"PASS {run} in {time.time() - started:.0f} s; screenshots in "
-                     f"{session.shots}")
-        results[run] = True
-    except Failure as e:
-        lines.append(f"FAIL {run} after {time.time() - started:.0f} s: {e}")
-    except Exception as e:  # a fault of the driver itself still stops the X server
-        lines.append(f"FAIL {run}: {type(e).__name__}: {e}")
-    finally:
-        lines += [f"  NOTICE {n}" for n in session.notices]
-        lines += [f"  {title}: {path}" for title, path in session.met]
-        session.stop()
+    return drive(KeysSession(args, look, lang, run), run, run_scenario)
 
 
 def main():
@@ -284,25 +266,15 @@ def main():
     parser.add_argument("--shots", required=True)
     parser.add_argument("--run", action="append", help="look-language (tab-fr, classic-en)")
     args = parser.parse_args()
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
-               if shutil.which(t) is None]
+    missing = missing_tools()
     if missing:
-        print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
-        return SKIP
+        return skipped(missing)
     os.makedirs(args.shots, exist_ok=True)
     started = time.time()
     runs = args.run or ["tab-fr", "classic-en"]
-    results, outputs = {}, {run: [] for run in runs}
-    threads = [threading.Thread(target=run_session, args=(args, run, results, outputs[run]))
-               for run in runs]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    for run in runs:
-        print("\n".join(outputs[run]))
+    code = side_by_side(runs, lambda run: run_session(args, run))
     print(f"whole run {time.time() - started:.0f} s")
-    return 0 if all(results.get(run) for run in runs) else 1
+    return code
 
 
 if __name__ == "__main__":

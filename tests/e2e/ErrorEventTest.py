@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from LanguageSwitchTest import AccessibleSession  # noqa: E402
-from SecretaryRaceTest import SKIP, Failure, first_start  # noqa: E402
+from SecretaryRaceTest import drive, first_start, missing_tools, skipped  # noqa: E402
 
 
 class PluginSession(AccessibleSession):
@@ -85,30 +85,12 @@ def main():
     if not os.path.exists(args.plugin):
         print(f"FAIL: the plugin {args.plugin} is not built (target triv_e2e_error_event)")
         return 1
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import",
-                           "dbus-daemon", "gdbus")
-               if shutil.which(t) is None]
-    if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
-        missing.append("at-spi2-core")
+    missing = missing_tools(("dbus-daemon", "gdbus"), accessibility=True)
     if missing:
-        print("SKIP: missing " + ", ".join(missing))
-        return SKIP
-    s = PluginSession(args)
-    try:
-        s.start_x()
-        s.start_program()
-        run(s)
-        if s.problems:
-            raise Failure("; ".join(s.problems))
-        print(f"PASS in {time.time() - s.started:.0f} s; screenshots in {s.shots}")
-        return 0
-    except Failure as e:
-        print(f"FAIL after {time.time() - s.started:.0f} s: {e}")
-        return 1
-    finally:
-        for title, path in s.met:
-            print(f"  {title}: {path}")
-        s.stop()
+        return skipped(missing)
+    ok, lines = drive(PluginSession(args), "error event", run)
+    print("\n".join(lines))
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

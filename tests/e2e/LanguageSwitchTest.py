@@ -19,11 +19,11 @@ import re
 import shutil
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from SecretaryRaceTest import SKIP, Failure, Session  # noqa: E402
+from SecretaryRaceTest import (Failure, Session, drive, missing_tools,  # noqa: E402
+                               side_by_side, skipped)
 
 SAMPLE = "GSNAT"  # a national giant slalom with every file up to its results
 SAMPLE_RACES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "selftest",
@@ -280,28 +280,8 @@ def run_look(s):
     check_screen(s, 0, "back to English at the end")
 
 
-def run_session(args, look, results):
-    session = AccessibleSession(args, look, "en")
-    lines = []
-    ok = False
-    try:
-        session.start_x()
-        session.start_program()
-        run_look(session)
-        if session.problems:
-            raise Failure("; ".join(session.problems))
-        ok = True
-        lines.append(f"PASS {look} in {time.time() - session.started:.0f} s; "
-                     f"screenshots in {session.shots}")
-    except Failure as e:
-        lines.append(f"FAIL {look} after {time.time() - session.started:.0f} s: {e}")
-    except Exception as e:  # a fault of the driver itself still stops the X server
-        lines.append(f"FAIL {look}: {type(e).__name__}: {e}")
-    finally:
-        lines += [f"  NOTICE {n}" for n in session.notices]
-        lines += [f"  {title}: {path}" for title, path in session.met]
-        session.stop()
-        results[look] = (ok, "\n".join(lines))
+def run_session(args, look):
+    return drive(AccessibleSession(args, look, "en"), look, run_look)
 
 
 def main():
@@ -310,25 +290,10 @@ def main():
     parser.add_argument("--strings", required=True)
     parser.add_argument("--shots", required=True)
     args = parser.parse_args()
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import",
-                           "convert", "dbus-daemon", "gdbus")
-               if shutil.which(t) is None]
-    # The accessibility bus comes with at-spi2-core, started by the session bus on demand.
-    if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
-        missing.append("at-spi2-core")
+    missing = missing_tools(("convert", "dbus-daemon", "gdbus"), accessibility=True)
     if missing:
-        print("SKIP: missing " + ", ".join(missing))
-        return SKIP
-    looks = ["tab", "classic"]
-    results = {}
-    threads = [threading.Thread(target=run_session, args=(args, look, results)) for look in looks]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    for look in looks:
-        print(results.get(look, (False, f"FAIL {look}: no result"))[1])
-    return 0 if all(results.get(look, (False,))[0] for look in looks) else 1
+        return skipped(missing)
+    return side_by_side(["tab", "classic"], lambda look: run_session(args, look))
 
 
 if __name__ == "__main__":

@@ -27,11 +27,11 @@ import shutil
 import struct
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from SecretaryRaceTest import SKIP, Failure, Session, close_viewer  # noqa: E402
+from SecretaryRaceTest import (Failure, Session, close_viewer, drive,  # noqa: E402
+                               missing_tools, side_by_side, skipped)
 
 RACE = "PRT60"
 RACERS = 60
@@ -445,26 +445,10 @@ def entry_cards(s):
     s.answer(1100, s.hotkey(2142), "cards for every racer")
 
 
-def run_session(args, lang, results, lines):
-    session = PrintSession(args, "tab", lang)
+def run_session(args, lang):
     found = []
-    started = time.time()
-    try:
-        session.start_x()
-        session.start_program()
-        run_scenario(session, found)
-        if session.problems:
-            raise Failure("; ".join(session.problems))
-        lines.append(f"PASS {lang} in {time.time() - started:.0f} s; files in {session.shots}")
-        results[lang] = True
-    except Failure as e:
-        lines.append(f"FAIL {lang} after {time.time() - started:.0f} s: {e}")
-    except Exception as e:  # a fault of the driver itself still stops the X server
-        lines.append(f"FAIL {lang}: {type(e).__name__}: {e}")
-    finally:
-        lines += [f"  {line}" for line in found]
-        lines += [f"  {title}: {path}" for title, path in session.met]
-        session.stop()
+    return drive(PrintSession(args, "tab", lang), lang,
+                 lambda session: run_scenario(session, found), found)
 
 
 def main():
@@ -475,26 +459,15 @@ def main():
     parser.add_argument("--shots", required=True)
     parser.add_argument("--lang", action="append", help="en or fr; default both")
     args = parser.parse_args()
-    tools = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "pdfinfo",
-             "pdftotext", "pdftoppm")
-    missing = [t for t in tools if shutil.which(t) is None]
+    missing = missing_tools(("pdfinfo", "pdftotext", "pdftoppm"))
     if missing:
-        print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
-        return SKIP
+        return skipped(missing)
     os.makedirs(args.shots, exist_ok=True)
     started = time.time()
     langs = args.lang or ["en", "fr"]
-    results, outputs = {}, {lang: [] for lang in langs}
-    threads = [threading.Thread(target=run_session, args=(args, lang, results, outputs[lang]))
-               for lang in langs]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    for lang in langs:
-        print("\n".join(outputs[lang]))
+    code = side_by_side(langs, lambda lang: run_session(args, lang))
     print(f"whole run {time.time() - started:.0f} s")
-    return 0 if all(results.get(lang) for lang in langs) else 1
+    return code
 
 
 if __name__ == "__main__":

@@ -17,14 +17,13 @@ Exit codes: 0 passed, 1 failed, 77 skipped (Xvfb, openbox, xdotool or ImageMagic
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import PrintToPdfTest  # noqa: E402
-from SecretaryRaceTest import SKIP, Failure, close_viewer  # noqa: E402
+from SecretaryRaceTest import Failure, close_viewer, drive, missing_tools, skipped  # noqa: E402
 
 RACERS = 120
 PROGRESS_TITLE = 1149  # "Progress Bar"
@@ -151,36 +150,19 @@ def main():
     parser.add_argument("--samples", required=True)
     parser.add_argument("--shots", required=True)
     args = parser.parse_args()
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import",
-                           "convert", "compare") if shutil.which(t) is None]
+    missing = missing_tools(("convert", "compare"))
     if missing:
-        print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
-        return SKIP
+        return skipped(missing)
     # The print test's race, ten copies of the sample's twelve racers instead of five.
     PrintToPdfTest.RACE = "PRG120"
     PrintToPdfTest.RACERS = RACERS
     PrintToPdfTest.SURNAME_TAILS = [""] + [f"-{t}" for t in
                                            ("LEE", "ROY", "DION", "PARE", "GAUTHIER", "NOEL",
                                             "CARON", "BOIS", "LAVOIE")]
-    s = ProgressSession(args, "tab", "en", "progress-tab-en")
     results = []
-    ok = False
-    try:
-        s.start_x()
-        s.start_program()
-        run_scenario(s, results)
-        if s.problems:
-            raise Failure("; ".join(s.problems))
-        ok = True
-        print(f"PASS progress in {time.time() - s.started:.0f} s; screenshots in {s.shots}")
-    except Failure as e:
-        print(f"FAIL progress after {time.time() - s.started:.0f} s: {e}")
-    finally:
-        for line in results:
-            print("  " + line)
-        for title, path in s.met:
-            print(f"  {title}: {path}")
-        s.stop()
+    ok, lines = drive(ProgressSession(args, "tab", "en", "progress-tab-en"), "progress",
+                      lambda s: run_scenario(s, results), results)
+    print("\n".join(lines))
     return 0 if ok else 1
 
 

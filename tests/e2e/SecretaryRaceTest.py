@@ -1074,36 +1074,82 @@ def first_start(s):
     s.main_window()
 
 
-def run_session(args, run, last, results):
-    look, lang, *kind = run.split("-")
-    session = Session(args, look, lang, run)
+X_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
+A11Y_BUS = "/usr/share/dbus-1/services/org.a11y.Bus.service"
+
+
+def missing_tools(extra=(), accessibility=False):
+    """The tools a run needs that this machine lacks (tools/setup.sh installs them)."""
+    missing = [t for t in X_TOOLS + tuple(extra) if shutil.which(t) is None]
+    # The accessibility bus comes with at-spi2-core, started by the session bus on demand.
+    if accessibility and not os.path.exists(A11Y_BUS):
+        missing.append("at-spi2-core")
+    return missing
+
+
+def skipped(missing):
+    print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
+    return SKIP
+
+
+def drive(session, name, scenario, found=(), keep=False):
+    """Runs one session's scenario on its own X server: (passed, the report's lines). found:
+    lines the scenario adds to the report as it goes."""
     lines = []
     ok = False
     try:
         session.start_x()
         session.start_program()
+        scenario(session)
+        if session.problems:
+            raise Failure("; ".join(session.problems))
+        ok = True
+        lines.append(f"PASS {name} in {time.time() - session.started:.0f} s; "
+                     f"screenshots in {session.shots}")
+    except Failure as e:
+        lines.append(f"FAIL {name} after {time.time() - session.started:.0f} s: {e}")
+    except Exception as e:  # a fault of the driver itself still stops the X server
+        lines.append(f"FAIL {name}: {type(e).__name__}: {e}")
+    finally:
+        lines += [f"  {line}" for line in found]
+        lines += [f"  NOTICE {n}" for n in session.notices]
+        lines += [f"  {title}: {path}" for title, path in session.met]
+        if keep:
+            lines.append(f"kept on DISPLAY={session.display} HOME={session.home}")
+        else:
+            session.stop()
+    return ok, lines
+
+
+def side_by_side(names, run_one):
+    """run_one(name) -> (passed, lines) for every name at once, each on an X server of its own;
+    prints the reports in the names' order and gives the exit code."""
+    results = {}
+
+    def one(name):
+        results[name] = run_one(name)
+
+    threads = [threading.Thread(target=one, args=(name,)) for name in names]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    for name in names:
+        print("\n".join(results.get(name, (False, [f"FAIL {name}: no result"]))[1]))
+    return 0 if all(results.get(name, (False,))[0] for name in names) else 1
+
+
+def run_session(args, run, last):
+    look, lang, *kind = run.split("-")
+
+    def scenario(session):
         if kind == ["league"]:
             first_start(session)
             league_race(session)
         else:
             run_scenario(session)
-        if session.problems:
-            raise Failure("; ".join(session.problems))
-        ok = True
-        lines.append(f"PASS {run} in {time.time() - session.started:.0f} s; "
-                     f"screenshots in {session.shots}")
-    except Failure as e:
-        lines.append(f"FAIL {run} after {time.time() - session.started:.0f} s: {e}")
-    except Exception as e:  # a fault of the driver itself still stops the X server
-        lines.append(f"FAIL {run}: {type(e).__name__}: {e}")
-    finally:
-        lines += [f"  NOTICE {n}" for n in session.notices]
-        lines += [f"  {title}: {path}" for title, path in session.met]
-        if args.keep and last:
-            lines.append(f"kept on DISPLAY={session.display} HOME={session.home}")
-        else:
-            session.stop()
-        results[run] = (ok, "\n".join(lines))
+
+    return drive(Session(args, look, lang, run), run, scenario, keep=args.keep and last)
 
 
 def main():
@@ -1116,24 +1162,11 @@ def main():
                              "race tab-en-league); default all")
     parser.add_argument("--keep", action="store_true", help="leave the last session running")
     args = parser.parse_args()
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
-               if shutil.which(t) is None]
+    missing = missing_tools()
     if missing:
-        print("SKIP: missing " + ", ".join(missing) + " (tools/setup.sh installs them)")
-        return SKIP
+        return skipped(missing)
     runs = args.run or ["tab-en", "classic-en", "tab-fr", "tab-en-league"]
-    # Each run has an X server of its own, so the runs go side by side.
-    results = {}
-    threads = [threading.Thread(target=run_session, args=(args, run, run == runs[-1], results))
-               for run in runs]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    failed = [run for run in runs if not results.get(run, (False,))[0]]
-    for run in runs:
-        print(results.get(run, (False, f"FAIL {run}: no result"))[1])
-    return 1 if failed else 0
+    return side_by_side(runs, lambda run: run_session(args, run, run == runs[-1]))
 
 
 if __name__ == "__main__":

@@ -83,6 +83,13 @@ class WholeFileWritesTest : public calctest::CalcTest {
     fs::create_directories(dir.path() / "other");
     testsupport::WriteFileBytes(OtherRace(), "OLD RACERS");
   }
+  // New times since: the calculation on file is of the old ones.
+  void NewTimesSinceTheCalculation() {
+    WriteCalcRacers({{"WINNER, ANNA", "12.00", 100.00f},
+                     {"SECOND, BEA", "31.00", 105.00f},
+                     {"DNF, CARLA", "5.00", 0, 0, "DNF"},
+                     {"THIRD, DORA", "44.25", 106.10f}});
+  }
   // A time load that takes no time (bib 9 is not in the race) still puts its work copy of
   // the racer file in place.
   void LoadNothing() {
@@ -222,11 +229,7 @@ TEST_F(WholeFileWritesTest, TheRaceNeedsCalculationUntilEveryFileOfItIsWritten) 
   };
   for (const Case& c : cases) {
     CalculatedRace();
-    // New times since: the calculation on file is of the old ones.
-    WriteCalcRacers({{"WINNER, ANNA", "12.00", 100.00f},
-                     {"SECOND, BEA", "31.00", 105.00f},
-                     {"DNF, CARLA", "5.00", 0, 0, "DNF"},
-                     {"THIRD, DORA", "44.25", 106.10f}});
+    NewTimesSinceTheCalculation();
     const std::string racers = testsupport::ReadFileBytes(RacerPath());
     const std::string state = File("MSR"), report = File("CLC"), data = File("SD2");
     {
@@ -287,10 +290,7 @@ TEST_F(WholeFileWritesTest, OneRefusedRacerWriteLeavesTheCalculationUndone) {
   };
   for (const Case& c : cases) {
     CalculatedRace();
-    WriteCalcRacers({{"WINNER, ANNA", "12.00", 100.00f},
-                     {"SECOND, BEA", "31.00", 105.00f},
-                     {"DNF, CARLA", "5.00", 0, 0, "DNF"},
-                     {"THIRD, DORA", "44.25", 106.10f}});
+    NewTimesSinceTheCalculation();
     const std::string report = File("CLC"), data = File("SD2");
     const size_t asked = dialogs.Prompts().size();
     common::SetWriteFailure(RacerPath(), common::WriteFailureScope::OneWrite, c.passingWrites);

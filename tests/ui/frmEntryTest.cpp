@@ -455,17 +455,7 @@ class EntryTest : public QObject {
   // right one, which loads its racer on the first Enter; a stored time typed over; a DNF
   // replaced by the time run. Every time reaches the racer file.
   void runTimesTypedOverRefusedBibsAndStoredTimes() {
-    auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
-      racefile::RacerRecord record;
-      record.SetBytes(entryrace::RacerBytes(name, card, "ASC", "2008"));
-      record.SetText(5, bib);
-      record.SetText(6, start);
-      return record.Bytes();
-    };
-    testsupport::WriteFileBytes(
-        races.file("SL1.RCR"),
-        racer("SMITH John", "1234567", "7", "1") + racer("WONG Peter", "4567890", "8", "2"));
-    testsupport::WriteFileBytes(races.file("SL1.RN1"), "LIST\r\n");
+    TwoDrawnRacers();
     // The real question box: a message is a modal window over the form, as the secretary
     // meets it, and the focus comes back to the form when it closes.
     dialogs.reset();
@@ -664,17 +654,7 @@ class EntryTest : public QObject {
   // The racer screens saved at once by the save key in English and in French: a racer's
   // club on Edit Racer, a bib on bib entry, a run-1 time; each reaches the racer file.
   void racerScreensSavedByTheHotKeyStoreTheBoxBeingTyped() {
-    auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
-      racefile::RacerRecord record;
-      record.SetBytes(entryrace::RacerBytes(name, card, "ASC", "2008"));
-      record.SetText(5, bib);
-      record.SetText(6, start);
-      return record.Bytes();
-    };
-    testsupport::WriteFileBytes(
-        races.file("SL1.RCR"),
-        racer("SMITH John", "1234567", "7", "1") + racer("WONG Peter", "4567890", "8", "2"));
-    testsupport::WriteFileBytes(races.file("SL1.RN1"), "LIST\r\n");
+    TwoDrawnRacers();
     auto stored = [this](int record, int field) {
       racefile::RacerRecord r;
       [&] { QVERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), record, r)); }();
@@ -802,6 +782,20 @@ class EntryTest : public QObject {
   }
 
  private:
+  // Two racers with bibs 7 and 8 at start positions 1 and 2, and the run-1 start list.
+  void TwoDrawnRacers() {
+    auto racer = [](const char* name, const char* card, const char* bib, const char* start) {
+      racefile::RacerRecord record;
+      record.SetBytes(entryrace::RacerBytes(name, card, "ASC", "2008"));
+      record.SetText(5, bib);
+      record.SetText(6, start);
+      return record.Bytes();
+    };
+    testsupport::WriteFileBytes(
+        races.file("SL1.RCR"),
+        racer("SMITH John", "1234567", "7", "1") + racer("WONG Peter", "4567890", "8", "2"));
+    testsupport::WriteFileBytes(races.file("SL1.RN1"), "LIST\r\n");
+  }
   void OpenEntriesCommand(const char* button) {
     shell::ShowForm(MenuForm::frmMenuEnt);
     auto* menu = menus::MenuWindow(MenuForm::frmMenuEnt);
