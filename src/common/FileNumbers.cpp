@@ -659,6 +659,7 @@ int PutFileInPlace(const std::string& temporaryPath, const std::string& path) {
   const bool synced = SyncDescriptor(fd);
   const int syncError = errno;
   ::close(fd);
+  errno = syncError;
   if (!synced) return WriteErrorNumber(syncError);
   if (::rename(temporary.c_str(), target.c_str()) != 0) return RenameErrorNumber(errno);
   SyncFolderOf(target);

@@ -99,7 +99,7 @@ void SetWriteFailure(const std::string& path,
 // Puts a finished file written under another name beside the target (a work copy) in the
 // target's place as the Output files go: synced first, the old file's mode kept, a link's
 // target replaced (the link stays), the folder synced after. 0, or the run-time error number
-// (the temporary is then left to the caller).
+// with errno left at the system's cause (the temporary is then left to the caller).
 [[nodiscard]] int PutFileInPlace(const std::string& temporaryPath, const std::string& path);
 // A name of the temporaries Output files write before they go in place ("SL1.CLC.~" twelve
 // hex digits ".tmp"); one left in a folder is what a killed write left.
@@ -121,6 +121,8 @@ class WorkCopy {
   WorkCopy& operator=(const WorkCopy&) = delete;
   // The copy's own path (memory spelling), to be written by any means.
   const std::string& Path() const { return path_; }
+  // The file it replaces, as given.
+  const std::string& Target() const { return target_; }
   // PutFileInPlace onto the file it replaces; 0, or the error number (the copy then stays
   // held, and goes with Drop or the end of its scope).
   [[nodiscard]] int PutInPlace();

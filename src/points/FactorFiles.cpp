@@ -1,6 +1,7 @@
 #include "points/FactorFiles.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -257,7 +258,7 @@ bool ImportRows(platform::TableDatabase& db, const std::string& table,
 bool PutImportInPlace(common::WorkCopy& work) {
   return Step([&] {
     if (const int error = work.PutInPlace(); error != 0)
-      throw common::RunError(error, common::FileErrorText(error));
+      throw common::RunError(error, common::FileErrorText(error), work.Target(), errno);
   });
 }
 

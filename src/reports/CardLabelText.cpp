@@ -1,5 +1,6 @@
 #include "reports/CardLabelText.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -89,7 +90,7 @@ void ReportBeside::Finish(bool keep) {
   }
   if (keep) {
     if (const int error = common::PutFileInPlace(written_, final_); error != 0)
-      throw common::RunError(error, common::FileErrorText(error));
+      throw common::RunError(error, common::FileErrorText(error), final_, errno);
   } else {
     racefile::DeleteFileQuietly(written_);
   }

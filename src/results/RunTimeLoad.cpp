@@ -1,5 +1,6 @@
 #include "results/RunTimeLoad.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -404,7 +405,7 @@ bool RunTimeLoad::Finish() {
         if (const int err = common::CloseFile(racefile::RacerFileNo); err != 0)
           throw common::RunError(err, "Racer file not written");
         if (const int err = work_->PutInPlace(); err != 0)
-          throw common::RunError(err, common::FileErrorText(err));
+          throw common::RunError(err, common::FileErrorText(err), work_->Target(), errno);
         work_.reset();
       }))
     return false;
