@@ -430,6 +430,7 @@ TEST_F(WholeFileWritesTest, AReplacedFileKeepsItsOwnerAndMode) {
     ASSERT_EQ(::chmod(f.c_str(), 0640), 0) << f;
   }
   std::vector<ino_t> before;
+  before.reserve(files.size());
   for (const std::string& f : files) before.push_back(Inode(f));
   LoadNothing();
   results::RACECALC(true);

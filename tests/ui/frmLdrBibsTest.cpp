@@ -176,7 +176,7 @@ class LadderBibsWindowTest : public QObject {
       QVERIFY2(b->sizeHint().width() <= b->width(),
                qPrintable(caption + " needs " + QString::number(b->sizeHint().width()) + " of " +
                           QString::number(b->width())));
-      const int amp = caption.indexOf('&');
+      const qsizetype amp = caption.indexOf('&');
       QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption));
       const QChar key = caption[amp + 1].toLower();
       QVERIFY2(!keys.contains(key), qPrintable(caption + " repeats a hot key"));
