@@ -6,7 +6,8 @@
 // At the keyboard: the club typed after the special category window is kept, Enter on the
 // focused Save saves, Edit Racer fills the form from the pick list by Enter and by double
 // click, the jury's elevations carry their unit once, and the typing is saved or dropped as
-// answered when the main window closes.
+// answered when the main window closes. A discipline changed on the header or by the
+// weather's F value leaves every other byte of the header as it was.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,89 @@ class EntryTest : public QObject {
     QVERIFY(form);
     QCOMPARE(form->Box(1)->text(), QString("WINTER CUP"));
     QCOMPARE(form->Box(date)->text(), QString("14-03-2026/ ST SAUVEUR"));
+  }
+
+  // A discipline changed on the header and saved, brought in by an F value saved on the
+  // weather screen, or typed and left unsaved: the header file keeps every byte but the
+  // discipline's (the weather record read for the new F value once reached its title lines).
+  void disciplineChangeKeepsTheHeaderOnEveryPath() {
+    enum class Way { HeaderSaved, WeatherSaved, LeftUnsaved };
+    const std::string weather =
+        testsupport::ReadFileBytes(std::string(TRIV_TEST_DATA) + "/selftest/races/SLNAT.WTH");
+    QCOMPARE(weather.size(), size_t{225});
+    racefile::RacerRecord racer;
+    racer.SetBytes(entryrace::RacerBytes("SMITH John", "1234567", "ASC"));
+    racer.SetText(4, "0012.50");
+    racer.SetSingle(28, 12.5f);
+    racer.SetSingle(29, 30.0f);
+    const size_t record = 65, disciplineAt = 5 * record + 46;
+    for (const Way way : {Way::HeaderSaved, Way::WeatherSaved, Way::LeftUnsaved}) {
+      const QString what = QString("way %1").arg(static_cast<int>(way));
+      testsupport::WriteFileBytes(races.file("SL1.HDR"), entryrace::HeaderBytes());
+      testsupport::WriteFileBytes(races.file("SL1.WTH"), weather);
+      testsupport::WriteFileBytes(races.file("SL1.RCR"), racer.Bytes());
+      shell::OpenRaceCommand();
+      QVERIFY2(racefile::RaceOpen && common::TrimStr(racefile::RaceDiscipline) == "S",
+               qPrintable(what));
+      // The header as a save without a change writes it (titles centred).
+      OpenHeaderEntry();
+      entry::frmEntry* form = entry::frmEntry::Current();
+      QVERIFY2(form, qPrintable(what));
+      QTRY_VERIFY2(form->Box(1)->hasFocus(), qPrintable(what));
+      HideMainMenu();
+      QTest::keyClick(form->Box(1), Qt::Key_S, Qt::AltModifier);
+      QTRY_VERIFY2(!entry::frmEntry::Current(), qPrintable(what));
+      const std::string header = testsupport::ReadFileBytes(races.file("SL1.HDR"));
+      QCOMPARE(header.size(), 10 * record);
+      QCOMPARE(header.substr(disciplineAt, 2), std::string(" S"));
+
+      dialogs->Answer(common::GetResString(2022), "2", 1);  // the exit question: No
+      QLineEdit* box = nullptr;
+      if (way == Way::WeatherSaved) {
+        OpenHeaderEntry("Command5");
+        form = entry::frmEntry::Current();
+        QVERIFY2(form, qPrintable(what));
+        QTRY_VERIFY2(form->Box(1)->hasFocus(), qPrintable(what));
+        for (int i = 1; i <= racefile::ActiveFieldCount; ++i)
+          if (form->Box(i)->text().trimmed() == "730") box = form->Box(i);
+        QVERIFY2(box, qPrintable(what));
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, "1010");  // the F value of giant slalom
+      } else {
+        OpenHeaderEntry();
+        form = entry::frmEntry::Current();
+        QVERIFY2(form, qPrintable(what));
+        QTRY_VERIFY2(form->Box(1)->hasFocus(), qPrintable(what));
+        box = form->Box(entry::BoxOfField(7));
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, "G");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY2(!box->hasFocus(), qPrintable(what));  // accepted: the focus moved on
+        QVERIFY2(entry::DisciplineChanged, qPrintable(what));
+      }
+      HideMainMenu();
+      QTest::keyClick(QApplication::focusWidget(), way == Way::LeftUnsaved ? Qt::Key_X : Qt::Key_S,
+                      Qt::AltModifier);
+      QTRY_VERIFY2(!entry::frmEntry::Current(), qPrintable(what));
+      if (way == Way::WeatherSaved)
+        QVERIFY2(dialogs->WasAsked("F FACTOR entered Has CHANGED the Discipline to G"),
+                 qPrintable(what));
+
+      std::string expected = header;
+      if (way != Way::LeftUnsaved) expected.replace(disciplineAt, 2, " G");
+      const std::string saved = testsupport::ReadFileBytes(races.file("SL1.HDR"));
+      QCOMPARE(saved.size(), expected.size());
+      for (size_t at = 0; at < expected.size(); at += record)
+        QVERIFY2(saved.compare(at, record, expected, at, record) == 0,
+                 qPrintable(what + QString(": record %1 holds \"%2\", not \"%3\"")
+                                       .arg(at / record + 1)
+                                       .arg(QString::fromLatin1(saved.substr(at, record)))
+                                       .arg(QString::fromLatin1(expected.substr(at, record)))));
+      QCOMPARE(common::TrimStr(racefile::RaceDiscipline),
+               std::string(way == Way::LeftUnsaved ? "S" : "G"));
+    }
   }
 
   void racersAddedByHandAndFromAPointsList() {
@@ -866,11 +950,16 @@ class EntryTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), form->Command1());
   }
 
-  void OpenHeaderEntry() {
+  // The header menu's button (Command2 the titles and parameters, Command5 the weather).
+  void OpenHeaderEntry(const char* button = "Command2") {
     shell::ShowForm(MenuForm::frmMenuHdr);
     auto* menu = menus::MenuWindow(MenuForm::frmMenuHdr);
     QVERIFY(menu);
-    QTest::mouseClick(menu->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(menu->findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+  // The main menu covered by the form holds hot keys of its own (Alt+X): the form's keys alone.
+  static void HideMainMenu() {
+    if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
   }
 
   testsupport::TempDir races, lists;
