@@ -686,9 +686,7 @@ class EntryTest : public QObject {
         QVERIFY2(form, qPrintable(what));
         QLineEdit* box = form->Box(entry::BoxOfField(screen.field));
         QTRY_VERIFY2(box->hasFocus(), qPrintable(what));
-        // The main menu covered by the form holds hot keys of its own (Alt+X, and Alt+E while
-        // its captions stay English under a change of language): the form's keys alone here.
-        if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
+        HideMainMenu();
         // An official or course setter is a first name, a last name and a nation.
         const QString marker = QString("TYPED") + QChar('A' + n / 26) + QChar('A' + n % 26);
         const bool person = jury || std::string(screen.extension) == "FOR";
@@ -754,11 +752,6 @@ class EntryTest : public QObject {
       WhenModal<racers::frmPickList>(
           [](racers::frmPickList* w) { QTest::mouseClick(w->Command1(), Qt::LeftButton); });
     };
-    // The main menu covered by the form holds hot keys of its own (Alt+E while its captions
-    // stay English under the change of language here).
-    auto hideMainMenu = [] {
-      if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
-    };
     for (const int language : {0, 1}) {
       common::LangIndex = language;
       shell::SetMainLook(language == 1);
@@ -775,7 +768,7 @@ class EntryTest : public QObject {
       clubBox->selectAll();
       QTest::keyClicks(clubBox, club);
       leavePickList();
-      hideMainMenu();
+      HideMainMenu();
       QTest::keyClick(clubBox, saveKey, Qt::AltModifier);
       QTRY_COMPARE(stored(2, 3), club);
       QTest::mouseClick(form->Command2(), Qt::LeftButton);
@@ -798,7 +791,7 @@ class EntryTest : public QObject {
       bibBox->selectAll();
       QTest::keyClicks(bibBox, bib);
       leavePickList();
-      hideMainMenu();
+      HideMainMenu();
       QTest::keyClick(bibBox, saveKey, Qt::AltModifier);
       QTRY_COMPARE(stored(2, 5), bib);
       dialogs->Answer("", "1");
@@ -818,7 +811,7 @@ class EntryTest : public QObject {
       QTRY_COMPARE(QApplication::focusWidget(), timeBox);
       QTest::qWait(0);
       QTest::keyClicks(timeBox, time);
-      hideMainMenu();
+      HideMainMenu();
       QTest::keyClick(timeBox, saveKey, Qt::AltModifier);
       racefile::RacerRecord r;
       QTRY_VERIFY(racefile::ReadRacerFileRecord(races.file("SL1.RCR"), 1, r) &&
@@ -957,7 +950,9 @@ class EntryTest : public QObject {
     QVERIFY(menu);
     QTest::mouseClick(menu->findChild<QPushButton*>(button), Qt::LeftButton);
   }
-  // The main menu covered by the form holds hot keys of its own (Alt+X): the form's keys alone.
+  // The main menu, which these tests leave shown under the form, holds hot keys of its own
+  // (Alt+X, and Alt+E while its captions stay English under a change of language): the
+  // form's keys alone.
   static void HideMainMenu() {
     if (QWidget* main = menus::MenuWindow(MenuForm::frmMenuMain)) main->hide();
   }
