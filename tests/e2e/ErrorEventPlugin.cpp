@@ -35,9 +35,9 @@ class ErrorEventPlugin : public QGenericPlugin {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "ErrorEventPlugin.json")
  public:
-  QObject* create(const QString& key, const QString& specification) override {
+  QObject* create(const QString& key, const QString& triggerFile) override {
     if (key.compare(QLatin1String("trivenkoerrorevent"), Qt::CaseInsensitive) != 0) return nullptr;
-    return new ErrorEvent(specification);
+    return new ErrorEvent(triggerFile);
   }
 };
 
