@@ -676,10 +676,6 @@ bool IsWriterTemporaryName(const std::string& name) {
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string WorkPathBeside(const std::string& path) {
-  return MemoryPath(TemporaryBeside(LinkTarget(NativePath(path))));
-}
-
 WorkCopy::WorkCopy(const std::string& path) : target_(path) {
   std::string made;
   lockFd_ = CreateHeld(LinkTarget(NativePath(path)), true, made);

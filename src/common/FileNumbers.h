@@ -104,10 +104,6 @@ void SetWriteFailure(const std::string& path,
 // A name of the temporaries Output files write before they go in place ("SL1.CLC.~" twelve
 // hex digits ".tmp"); one left in a folder is what a killed write left.
 bool IsWriterTemporaryName(const std::string& name);
-// A name for a work copy of the file at path: a writer's temporary name beside the file it
-// will replace (beside a link's target, so that the rename stays on one file system).
-std::string WorkPathBeside(const std::string& path);
-
 // A work copy: a new empty file under a writer's temporary name beside the file at path
 // (beside a link's target), held under the writers' lock until it is put in place or
 // dropped, so that a race opened meanwhile, by another copy of the program too, leaves it

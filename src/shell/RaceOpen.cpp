@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/DebugLog.h"
@@ -341,10 +342,20 @@ bool ChooseRacerFile(const std::string& path, int newRace) {
   return !LastRaceFile.empty();
 }
 
+// A table database's journal beside it ("<database>-journal"): the database's name, else "".
+std::string DatabaseOfJournal(const std::string& name) {
+  constexpr std::string_view kJournal = "-journal";
+  if (name.size() <= kJournal.size() || !name.ends_with(kJournal)) return "";
+  return name.substr(0, name.size() - kJournal.size());
+}
+
+// What a writer's temporary name adds to its file's name: ".~", twelve hex digits, ".tmp".
+constexpr size_t kTemporaryTail = 2 + 12 + 4;
+
 // A writer's temporary of a file whose name ends so, in any case ("NAT1234.xml.~...tmp").
 bool IsTemporaryOfExtension(const std::string& file, const std::string& extension) {
   if (!common::IsWriterTemporaryName(file)) return false;
-  const std::string target = file.substr(0, file.size() - (2 + 12 + 4));
+  const std::string target = file.substr(0, file.size() - kTemporaryTail);
   return target.size() > extension.size() &&
          common::UCase(target.substr(target.size() - extension.size())) == extension;
 }
@@ -369,10 +380,7 @@ bool IsLeftoverOfRace(const std::string& file, const std::string& race) {
   auto startsWith = [&file](const std::string& start) {
     return file.compare(0, start.size(), start) == 0;
   };
-  const std::string journal = "-journal";
-  if (file.size() > journal.size() &&
-      file.compare(file.size() - journal.size(), journal.size(), journal) == 0) {
-    const std::string database = file.substr(0, file.size() - journal.size());
+  if (const std::string database = DatabaseOfJournal(file); !database.empty()) {
     return database == race + ".FAC~import" ||
            (startsWith(race + ".") && common::IsWriterTemporaryName(database));
   }
@@ -386,25 +394,18 @@ bool IsLeftoverOfRace(const std::string& file, const std::string& race) {
 
 // A journal goes only with its database: while the database is held, so is the journal.
 bool IsHeldJournal(const fs::path& file) {
-  const std::string name = file.string();
-  const std::string journal = "-journal";
-  if (name.size() <= journal.size() ||
-      name.compare(name.size() - journal.size(), journal.size(), journal) != 0)
-    return false;
-  return common::IsHeldByWriter(common::MemoryPath(name.substr(0, name.size() - journal.size())));
+  const std::string database = DatabaseOfJournal(file.string());
+  return !database.empty() && common::IsHeldByWriter(common::MemoryPath(database));
 }
 
 // What stopped writes left goes; what a running write holds, of this copy of the program or
 // another, stays (a second copy opening the race leaves the first one's write whole).
 // A writer's temporary of that one file, or its table database's journal.
 bool IsTemporaryOfFile(const std::string& file, const std::string& target) {
-  const std::string journal = "-journal";
-  std::string name = file;
-  if (name.size() > journal.size() &&
-      name.compare(name.size() - journal.size(), journal.size(), journal) == 0)
-    name.resize(name.size() - journal.size());
-  return name.size() == target.size() + 2 + 12 + 4 && name.compare(0, target.size(), target) == 0 &&
-         common::IsWriterTemporaryName(name);
+  const std::string database = DatabaseOfJournal(file);
+  const std::string& name = database.empty() ? file : database;
+  return name.size() == target.size() + kTemporaryTail &&
+         name.compare(0, target.size(), target) == 0 && common::IsWriterTemporaryName(name);
 }
 
 void RemoveLeftoverWrites() {
