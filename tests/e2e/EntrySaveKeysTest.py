@@ -270,11 +270,8 @@ def main():
     if missing:
         return skipped(missing)
     os.makedirs(args.shots, exist_ok=True)
-    started = time.time()
     runs = args.run or ["tab-fr", "classic-en"]
-    code = side_by_side(runs, lambda run: run_session(args, run))
-    print(f"whole run {time.time() - started:.0f} s")
-    return code
+    return side_by_side(runs, lambda run: run_session(args, run))
 
 
 if __name__ == "__main__":

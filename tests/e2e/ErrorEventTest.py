@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from LanguageSwitchTest import AccessibleSession  # noqa: E402
-from SecretaryRaceTest import drive, first_start, missing_tools, skipped  # noqa: E402
+from SecretaryRaceTest import alone, first_start, missing_tools, skipped  # noqa: E402
 
 
 class PluginSession(AccessibleSession):
@@ -88,9 +88,7 @@ def main():
     missing = missing_tools(("dbus-daemon", "gdbus"), accessibility=True)
     if missing:
         return skipped(missing)
-    ok, lines = drive(PluginSession(args), "error event", run)
-    print("\n".join(lines))
-    return 0 if ok else 1
+    return alone(PluginSession(args), "error event", run)
 
 
 if __name__ == "__main__":

@@ -463,11 +463,8 @@ def main():
     if missing:
         return skipped(missing)
     os.makedirs(args.shots, exist_ok=True)
-    started = time.time()
     langs = args.lang or ["en", "fr"]
-    code = side_by_side(langs, lambda lang: run_session(args, lang))
-    print(f"whole run {time.time() - started:.0f} s")
-    return code
+    return side_by_side(langs, lambda lang: run_session(args, lang))
 
 
 if __name__ == "__main__":

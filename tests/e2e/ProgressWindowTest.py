@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import PrintToPdfTest  # noqa: E402
-from SecretaryRaceTest import Failure, close_viewer, drive, missing_tools, skipped  # noqa: E402
+from SecretaryRaceTest import Failure, alone, close_viewer, missing_tools, skipped  # noqa: E402
 
 RACERS = 120
 PROGRESS_TITLE = 1149  # "Progress Bar"
@@ -160,10 +160,8 @@ def main():
                                            ("LEE", "ROY", "DION", "PARE", "GAUTHIER", "NOEL",
                                             "CARON", "BOIS", "LAVOIE")]
     results = []
-    ok, lines = drive(ProgressSession(args, "tab", "en", "progress-tab-en"), "progress",
-                      lambda s: run_scenario(s, results), results)
-    print("\n".join(lines))
-    return 0 if ok else 1
+    return alone(ProgressSession(args, "tab", "en", "progress-tab-en"), "progress",
+                 lambda s: run_scenario(s, results), results)
 
 
 if __name__ == "__main__":

@@ -1123,7 +1123,8 @@ def drive(session, name, scenario, found=(), keep=False):
 
 def side_by_side(names, run_one):
     """run_one(name) -> (passed, lines) for every name at once, each on an X server of its own;
-    prints the reports in the names' order and gives the exit code."""
+    prints the reports in the names' order and the whole run's time, and gives the exit code."""
+    started = time.time()
     results = {}
 
     def one(name):
@@ -1136,7 +1137,15 @@ def side_by_side(names, run_one):
         t.join()
     for name in names:
         print("\n".join(results.get(name, (False, [f"FAIL {name}: no result"]))[1]))
+    print(f"whole run {time.time() - started:.0f} s")
     return 0 if all(results.get(name, (False,))[0] for name in names) else 1
+
+
+def alone(session, name, scenario, found=()):
+    """drive for a single session: prints its report and gives the exit code."""
+    ok, lines = drive(session, name, scenario, found)
+    print("\n".join(lines))
+    return 0 if ok else 1
 
 
 def run_session(args, run, last):
